@@ -1,0 +1,66 @@
+include(GoogleTest)
+
+set(PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
+
+# The sources of the current folder, with those of the named subfolders.
+function(folder_sources result)
+  set(patterns)
+  foreach(folder . ${ARGN})
+    list(APPEND patterns ${folder}/*.h ${folder}/*.cpp ${folder}/*.qrc)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_module(name [SHARED] [FOLDERS subfolder...] [DEPENDS target...]): the current folder as a library.
+function(add_module name)
+  cmake_parse_arguments(ARG "SHARED" "" "FOLDERS;DEPENDS" ${ARGN})
+  folder_sources(sources ${ARG_FOLDERS})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${sources})
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default LIBRARY_OUTPUT_DIRECTORY ${PROGRAM_DIR})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# `programs` builds what a user needs, without tests and benchmarks.
+add_custom_target(programs)
+
+# add_program(Name library): the current folder's main.cpp on the library that holds the program.
+function(add_program name library)
+  add_executable(${name} main.cpp)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_DIR})
+  target_link_libraries(${name} PRIVATE ${library})
+  add_dependencies(programs ${name})
+endfunction()
+
+# Tests and benchmarks stand beside the programs, because a program finds the others in its own folder.
+function(add_harness name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS;RUNS" ${ARGN})
+  folder_sources(sources ${ARG_FOLDERS})
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  if(ARG_RUNS)
+    add_dependencies(${name} ${ARG_RUNS})
+  endif()
+endfunction()
+
+# add_tests(name [FOLDERS subfolder...] DEPENDS target... [RUNS program...]): the current folder's tests.
+function(add_tests name)
+  add_harness(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE test_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}.)
+endfunction()
+
+# add_benchmark(name DEPENDS target... [RUNS program...]): the current folder's benchmarks.
+function(add_benchmark name)
+  add_harness(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+  target_link_libraries(${name} PRIVATE benchmark::benchmark)
+endfunction()
