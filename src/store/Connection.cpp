@@ -1,0 +1,128 @@
+#include "store/Connection.h"
+
+#include <errmsg.h>
+#include <mysql.h>
+#include <mysqld_error.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace store {
+namespace {
+
+constexpr unsigned kPort = 3306;
+constexpr unsigned kConnectSeconds = 5;
+// MySQL's code for a session that it closed because it was idle.
+constexpr unsigned kClosedWhenIdle = 4031;
+
+bool MeansLostConnection(unsigned code) {
+    return code == CR_SERVER_GONE_ERROR || code == CR_SERVER_LOST || code == CR_SERVER_LOST_EXTENDED ||
+           code == ER_SERVER_SHUTDOWN || code == ER_CONNECTION_KILLED || code == ER_NET_ERROR_ON_WRITE ||
+           code == CR_ERR_NET_WRITE || code == CR_ERR_NET_READ || code == kClosedWhenIdle;
+}
+
+void SetOptions(MYSQL* handle) {
+    const unsigned off = 0;
+    mysql_options(handle, MYSQL_OPT_CONNECT_TIMEOUT, &kConnectSeconds);
+    mysql_options(handle, MYSQL_OPT_LOCAL_INFILE, &off);
+    mysql_options(handle, MYSQL_SET_CHARSET_NAME, "binary");
+}
+
+}  // namespace
+
+Connection::Connection(const Account& account) : handle_(mysql_init(nullptr), mysql_close) {
+    if (!handle_) throw Error("Out of memory");
+    SetOptions(handle_.get());
+    // The library reads the variable only once in a process's life.
+    const char* socket = std::getenv("MYSQL_UNIX_PORT");
+    if (!mysql_real_connect(handle_.get(), account.server.c_str(), account.user.c_str(), account.password.c_str(),
+                            nullptr, kPort, socket, 0)) {
+        throw Error(mysql_error(handle_.get()));
+    }
+    Execute("SET sql_mode='STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION', autocommit=1, innodb_lock_wait_timeout=20");
+    Execute("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+}
+
+Connection::Connection(const Account& account, const std::string& database) : Connection(account) {
+    if (!SelectDatabase(database)) throw Error("There is no corpus '" + database + "' on " + account.server);
+}
+
+std::vector<std::string> Connection::ListDatabases() {
+    std::vector<std::string> names;
+    Query("SHOW DATABASES", [&](const Row& row) { names.emplace_back(row.Text(0)); });
+    return names;
+}
+
+bool Connection::SelectDatabase(const std::string& name) {
+    AwaitPosted();
+    if (name.find('\0') != std::string::npos) return false;
+    if (mysql_select_db(handle_.get(), name.c_str()) != 0) {
+        if (MeansLostConnection(mysql_errno(handle_.get()))) Fail();
+        return false;
+    }
+    database_ = name;
+    return true;
+}
+
+void Connection::Execute(std::string_view sql) {
+    Query(sql, [](const Row&) {});
+}
+
+void Connection::Post(std::string_view sql) {
+    AwaitPosted();
+    if (mysql_send_query(handle_.get(), sql.data(), sql.size()) != 0) Fail();
+    posted_ = true;
+}
+
+void Connection::Query(std::string_view sql, const std::function<void(const Row&)>& onRow) {
+    Post(sql);
+    AwaitPosted();
+    const std::unique_ptr<MYSQL_RES, void (*)(MYSQL_RES*)> result(mysql_use_result(handle_.get()), mysql_free_result);
+    while (MYSQL_ROW values = result ? mysql_fetch_row(result.get()) : nullptr) {
+        onRow(Row(values, mysql_fetch_lengths(result.get())));
+    }
+    if (mysql_errno(handle_.get()) != 0) Fail();
+}
+
+std::uint64_t Connection::QueryNumber(std::string_view sql) {
+    std::uint64_t number = 0;
+    Query(sql, [&](const Row& row) { number = row.Number<std::uint64_t>(0); });
+    return number;
+}
+
+bool Connection::TryExecute(std::string_view sql) noexcept {
+    if (std::exchange(posted_, false)) mysql_read_query_result(handle_.get());
+    return mysql_real_query(handle_.get(), sql.data(), sql.size()) == 0;
+}
+
+std::string Connection::Quote(std::string_view value) const {
+    std::string sql;
+    AppendQuoted(sql, value);
+    return sql;
+}
+
+void Connection::AppendQuoted(std::string& sql, std::string_view value) const {
+    sql += '\'';
+    const std::size_t start = sql.size();
+    sql.resize(start + 2 * value.size() + 1);
+    sql.resize(start + mysql_real_escape_string(handle_.get(), &sql[start], value.data(), value.size()));
+    sql += '\'';
+}
+
+std::string Connection::QuoteName(std::string_view name) {
+    std::string sql = "`";
+    for (const char c : name) sql.append(c == '`' ? 2 : 1, c);
+    return sql + '`';
+}
+
+void Connection::AwaitPosted() {
+    if (std::exchange(posted_, false) && mysql_read_query_result(handle_.get()) != 0) Fail();
+}
+
+void Connection::Fail() const {
+    const std::string text = mysql_error(handle_.get());
+    if (MeansLostConnection(mysql_errno(handle_.get()))) throw ConnectionLost(text);
+    throw Error(text);
+}
+
+}  // namespace store

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <limits>
+
+#include "store/Inserter.h"
+#include "store/PackedSentence.h"
+#include "store/StagingArea.h"
+#include "store/Vocabulary.h"
+
+namespace store {
+
+// Loads a whole corpus, all or nothing: until Commit returns, the corpus that was there answers as before.
+// Its memory grows with the vocabulary, and not with the text.
+class Loader {
+public:
+    struct Options {
+        Spacing spacing = Spacing::Japanese;
+        IfCorpusExists ifExists = IfCorpusExists::Refuse;
+        // The programs keep a position in a signed 32-bit integer.
+        std::uint32_t maxTextLength = std::numeric_limits<std::int32_t>::max();
+    };
+
+    Loader(Connection& connection, const std::string& database, const Options& options);
+
+    // Equal words get the same id. One that no sentence uses is stored too, as a candidate.
+    WordId AddWord(const Word& word) { return vocabulary_.Add(word); }
+    void AddCompound(const Compound& compound) { AddNode(compound, 0); }
+    void BeginSource(const std::string& name);
+    // Appends the words and phrases to the source begun last. The sentence's other fields are the loader's to set.
+    void AddSentence(const Sentence& sentence);
+    void Commit();
+
+    const CorpusInfo& Info() const { return info_; }
+
+private:
+    void AddNode(const Compound& node, std::uint32_t depth);
+    void Count(const std::vector<WordId>& words);
+    void WriteLexicon();
+    void WriteSmallTables();
+
+    Connection& connection_;
+    StagingArea staging_;
+    std::uint32_t maxTextLength_;
+    CorpusInfo info_;
+    Vocabulary vocabulary_;
+    std::vector<Source> sources_;
+    Inserter sentences_;
+    Inserter landmarks_;
+    Inserter structures_;
+    PackedSentence packed_;
+    std::uint32_t nodeCount_ = 0;
+    std::size_t longestSentence_ = 0;
+};
+
+}  // namespace store
