@@ -1,0 +1,90 @@
+#include "engine/text/Encoding.h"
+
+#include <unicode/ucnv.h>
+
+#include <map>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using ConverterPointer = std::unique_ptr<UConverter, ConverterCloser>;
+
+// ICU's converters keep state between calls, so each thread has its own, opened on first use.
+UConverter* ConverterFor(const std::string& name) {
+    thread_local std::map<std::string, ConverterPointer, std::less<>> converters;
+    auto found = converters.find(name);
+    if (found != converters.end()) {
+        ucnv_reset(found->second.get());
+        return found->second.get();
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    ConverterPointer converter(ucnv_open(name.c_str(), &status));
+    if (U_FAILURE(status)) throw UnknownEncoding(name);
+    return converters.emplace(name, std::move(converter)).first->second.get();
+}
+
+const UChar* Units(QStringView text) {
+    return reinterpret_cast<const UChar*>(text.utf16());
+}
+
+}  // namespace
+
+Encoding::Encoding(std::string name) : name_(std::move(name)) {
+    UErrorCode status = U_ZERO_ERROR;
+    utf8_ = std::string_view(ucnv_getName(ConverterFor(name_), &status)) == "UTF-8";
+}
+
+Encoding Encoding::Utf8() {
+    return Encoding("UTF-8");
+}
+
+std::string Encoding::Encode(QStringView text) const {
+    std::string bytes;
+    AppendEncoded(bytes, text);
+    return bytes;
+}
+
+void Encoding::AppendEncoded(std::string& out, QStringView text) const {
+    if (text.isEmpty()) return;
+    if (utf8_) {
+        out += text.toUtf8().toStdString();
+        return;
+    }
+    UConverter* converter = ConverterFor(name_);
+    const std::size_t start = out.size();
+    out.resize(start + UCNV_GET_MAX_BYTES_FOR_STRING(text.size(), ucnv_getMaxCharSize(converter)));
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = ucnv_fromUChars(converter, out.data() + start, static_cast<int32_t>(out.size() - start),
+                                           Units(text), static_cast<int32_t>(text.size()), &status);
+    out.resize(U_FAILURE(status) ? start : start + static_cast<std::size_t>(length));
+}
+
+QString Encoding::Decode(std::string_view bytes) const {
+    if (bytes.empty()) return {};
+    if (utf8_) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    UConverter* converter = ConverterFor(name_);
+    QString text(static_cast<qsizetype>(bytes.size()) * ucnv_getMaxCharSize(converter) + 1, Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()), bytes.data(),
+                      static_cast<int32_t>(bytes.size()), &status);
+    text.resize(U_FAILURE(status) ? 0 : length);
+    return text;
+}
+
+std::string ConvertToEncoding(QStringView text, const std::string& encodingName) {
+    const auto end = text.indexOf(QChar(u'\0'));
+    if (end >= 0) text = text.left(end);
+    std::string bytes = Encoding(encodingName).Encode(text);
+    return bytes.empty() && !text.isEmpty() ? std::string("?") : bytes;
+}
+
+std::string ConvertToMS932(QStringView text) {
+    return ConvertToEncoding(text, "MS932");
+}
+
+}  // namespace engine
