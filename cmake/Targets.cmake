@@ -51,10 +51,16 @@ function(add_harness name)
   endif()
 endfunction()
 
-# add_tests(name [FOLDERS subfolder...] DEPENDS target... [RUNS program...]): the current folder's tests.
+# add_tests(name [GUI] [FOLDERS subfolder...] DEPENDS target... [RUNS program...]): the current folder's tests.
+# With GUI, main makes a QApplication, so the tests can open windows.
 function(add_tests name)
-  add_harness(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE test_main)
+  cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
+  add_harness(${name} ${ARG_UNPARSED_ARGUMENTS})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE gui_test_main test_main)
+  else()
+    target_link_libraries(${name} PRIVATE test_main)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}.)
 endfunction()
 
