@@ -1,0 +1,31 @@
+#include "trelk/Arguments.h"
+
+namespace trelk {
+
+QString Arguments::Text() {
+    reader_.SetQuote(true);
+    if (!reader_.PeekIs('"')) throw Refusal("The command does not parse: a string was expected");
+    QString text;
+    reader_.ReadString(text);
+    return text;
+}
+
+std::string Arguments::String() {
+    return Text().toStdString();
+}
+
+std::string Arguments::Atom() {
+    reader_.SetQuote(false);
+    const std::string atom(reader_.ReadToken());
+    if (atom.empty() || reader_.Failed()) throw Refusal("The command does not parse: a value is missing");
+    return atom;
+}
+
+std::int64_t Arguments::Number() {
+    std::int64_t number = 0;
+    reader_.ReadNumber(number);
+    if (reader_.Failed()) throw Refusal("The command does not parse: a number was expected");
+    return number;
+}
+
+}  // namespace trelk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "store/Connection.h"
+#include "store/Snapshot.h"
+#include "trelk/CorpusData.h"
+#include "trelk/RecordWriter.h"
+
+namespace trelk {
+
+// A corpus as the latest O of its name opened it: the account, the encoding, one connection and, once a command
+// has needed all of it, the corpus in memory.
+class OpenCorpus {
+public:
+    OpenCorpus(std::string name, store::Account account, store::Charset charset, engine::Encoding encoding);
+
+    const std::string& Name() const { return name_; }
+    store::Charset Charset() const { return charset_; }
+    const engine::Encoding& Encoding() const { return encoding_; }
+    // Takes the account and encoding of a new O; the corpus in memory stays when the account is the same.
+    void Reopen(store::Account account, store::Charset charset, engine::Encoding encoding);
+
+    // Runs `work` on a connection to the corpus's database, which is made again once when the server has gone.
+    void WithConnection(const std::function<void(store::Connection&)>& work);
+    // The same within a snapshot.
+    void WithSnapshot(const std::function<void(store::Snapshot&)>& work);
+
+    // The whole corpus, read when first needed and then brought up to date with what others stored since.
+    const CorpusData& Data();
+    // The writer of records in this corpus's encoding, valid for the load that Data() or a snapshot last showed.
+    RecordWriter& Records(std::uint64_t loadId);
+
+private:
+    std::string name_;
+    store::Account account_;
+    store::Charset charset_;
+    engine::Encoding encoding_;
+    std::unique_ptr<store::Connection> connection_;
+    std::unique_ptr<CorpusData> data_;
+    std::optional<RecordWriter> records_;
+    std::uint64_t recordsLoad_ = 0;
+};
+
+}  // namespace trelk

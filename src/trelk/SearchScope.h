@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "trelk/CorpusData.h"
+
+namespace trelk {
+
+// What a query searches: a corpus in memory, the encoding of the last O, and the sources that the text filter
+// lets through (indexed by source id).
+struct SearchScope {
+    const CorpusData& data;
+    store::Charset charset;
+    const std::vector<bool>& sources;
+
+    bool Includes(const SentenceData& sentence) const {
+        return sentence.source < sources.size() && sources[sentence.source];
+    }
+};
+
+}  // namespace trelk

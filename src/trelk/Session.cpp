@@ -1,0 +1,409 @@
+#include "trelk/Session.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <exception>
+
+#include "trelk/Arguments.h"
+#include "trelk/RecordSentences.h"
+#include "trelk/ResultFilter.h"
+#include "trelk/SentenceReplies.h"
+#include "trelk/StringSearch.h"
+#include "trelk/WordCounts.h"
+
+namespace trelk {
+namespace {
+
+struct NamedCharset {
+    std::string_view name;
+    store::Charset charset;
+    const char* icuName;
+};
+
+constexpr NamedCharset kEncodings[] = {{"Shift_JIS", store::Charset::ShiftJis, "Shift_JIS"},
+                                       {"ShiftJIS", store::Charset::ShiftJis, "Shift_JIS"},
+                                       {"EUC_JP", store::Charset::EucJp, "EUC-JP"},
+                                       {"UTF-8", store::Charset::Utf8, "UTF-8"}};
+
+const NamedCharset* FindEncoding(std::string_view name) {
+    for (const NamedCharset& known : kEncodings) {
+        if (known.name == name) return &known;
+    }
+    return nullptr;
+}
+
+// The queries, which end with one E whatever happens.
+bool IsQuery(char letter) {
+    return std::string_view("SGLDWF").find(letter) != std::string_view::npos;
+}
+
+}  // namespace
+
+void Session::Handle(const std::string& line) {
+    if (line.empty()) return;
+    const char letter = line[0];
+    const std::string_view arguments = line.size() > 2 ? std::string_view(line).substr(2) : std::string_view();
+    if (pending_ == Pending::DependencyLines && (letter == 'H' || letter == 'E')) {
+        ContinueDependencyQuery(letter);
+    } else if (pending_ == Pending::ExportPositions) {
+        ContinueExport(line);
+    } else {
+        if (pending_ == Pending::DependencyLines) {
+            // The query's own lines never came: it is answered, and this line is a command of its own.
+            pending_ = Pending::None;
+            Refuse("The dependency query ended before its H and E lines");
+            out_.Line('E', "");
+        }
+        Dispatch(letter, arguments);
+    }
+    out_.Flush();
+}
+
+void Session::RefuseLongLine(char letter) {
+    if (pending_ == Pending::DependencyLines && (letter == 'H' || letter == 'E')) {
+        pendingRefusal_ = "A line of the dependency query is too long";
+        ContinueDependencyQuery(letter);
+    } else {
+        Refuse("The command line is longer than " + std::to_string(kLineLimit >> 20) + " MB");
+        if (IsQuery(letter)) out_.Line('E', "");
+    }
+    out_.Flush();
+}
+
+void Session::Dispatch(char letter, std::string_view arguments) {
+    try {
+        switch (letter) {
+            case 'O': Open(arguments); break;
+            case 'M': Modes(arguments); break;
+            case 'P': Counts(arguments); break;
+            case 'J': {
+                Arguments args(arguments, encoding_);
+                Corpus(args, true);
+                break;
+            }
+            case 'I': TextFilter(arguments); break;
+            case 'S': StringQuery(arguments); break;
+            case 'F': FilterQuery(arguments); break;
+            case 'Q': SentenceQuery(arguments); break;
+            case 'E':
+                if (arguments.empty()) out_.Line('E', "");
+                break;
+            case 'C': Context(arguments); break;
+            case 'Z': CollocateCount(arguments); break;
+            case 'f': Candidates(arguments); break;
+            case 'g': SpanWords(arguments); break;
+            case 'D':
+            case 'W': BeginDependencyQuery(letter, arguments); break;
+            case 'K': BeginExport(arguments); break;
+            case 'G':
+            case 'L': throw Refusal("This engine does not run tag searches yet");
+            case 'Y': throw Refusal("This engine does not show word structures yet");
+            case 'u':
+            case 'v': throw Refusal("This engine does not store corrections yet");
+            default: throw Refusal(std::string("Unknown command: ") + letter);
+        }
+        if (IsQuery(letter)) out_.Line('E', "");
+    } catch (const std::exception& error) {
+        Refuse(error.what());
+        if (IsQuery(letter)) out_.Line('E', "");
+    }
+}
+
+void Session::Refuse(const std::string& reason) {
+    std::string text = reason;
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    out_.Line('n', text);
+}
+
+void Session::Open(std::string_view arguments) {
+    textFilter_.clear();
+    // The encoding is the last argument, and is plain ASCII: read it first, then the rest in it.
+    std::string encodingName;
+    {
+        const engine::Encoding utf8 = engine::Encoding::Utf8();
+        Arguments probe(arguments, utf8);
+        probe.Open();
+        for (int i = 0; i < 5; ++i) encodingName = probe.String();
+        probe.Close();
+    }
+    const NamedCharset* named = FindEncoding(encodingName);
+    if (!named) throw Refusal("Unknown engine encoding '" + encodingName + "'; use Shift_JIS, EUC_JP or UTF-8");
+    encoding_ = engine::Encoding(named->icuName);
+    Arguments args(arguments, encoding_);
+    args.Open();
+    const std::string name = args.String();
+    store::Account account;
+    account.server = args.String();
+    account.user = args.String();
+    account.password = args.String();
+    lastOpened_ = name;
+    lastOpenFailed_ = true;
+    failed_.insert(name);
+    auto& corpus = corpora_[name];
+    if (corpus) {
+        corpus->Reopen(std::move(account), named->charset, encoding_);
+    } else {
+        corpus = std::make_unique<OpenCorpus>(name, std::move(account), named->charset, encoding_);
+    }
+    corpus->WithSnapshot([](store::Snapshot&) {});
+    failed_.erase(name);
+    lastOpenFailed_ = false;
+    out_.Line('y', "");
+}
+
+void Session::Modes(std::string_view arguments) {
+    if (arguments.size() < 3 || arguments[1] != ' ') throw Refusal("The modes must be two letters, w or c");
+    const char query = arguments[0];
+    const char display = arguments[2];
+    if ((query != 'w' && query != 'c') || (display != 'w' && display != 'c'))
+        throw Refusal("The modes must be two letters, w or c");
+    queryMode_ = query;
+    displayMode_ = display;
+}
+
+OpenCorpus* Session::Corpus(Arguments& arguments, bool silentIfFailed) {
+    arguments.Open();
+    const std::string name = arguments.String();
+    if (failed_.contains(name)) {
+        if (silentIfFailed) return nullptr;
+        throw Refusal("The corpus '" + name + "' could not be opened");
+    }
+    const auto found = corpora_.find(name);
+    if (found == corpora_.end()) throw Refusal("The corpus '" + name + "' has not been opened");
+    return found->second.get();
+}
+
+OpenCorpus& Session::LastOpened() {
+    if (lastOpened_.empty()) throw Refusal("No corpus has been opened");
+    if (lastOpenFailed_) throw Refusal("The corpus '" + lastOpened_ + "' could not be opened");
+    return *corpora_.at(lastOpened_);
+}
+
+void Session::Counts(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus* corpus = Corpus(args, true);
+    if (!corpus) return;
+    store::CorpusInfo info;
+    corpus->WithSnapshot([&](store::Snapshot& snapshot) { info = snapshot.Info(); });
+    out_.Line('P', "(" + std::to_string(info.wordCount) + " " + std::to_string(info.distinctWordCount) + ")");
+}
+
+void Session::TextFilter(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus* corpus = Corpus(args, true);
+    if (!corpus) return;
+    textFilter_ = args.String();
+    if (textFilter_.empty()) return;
+    std::vector<store::Source> sources;
+    corpus->WithSnapshot([&](store::Snapshot& snapshot) { sources = snapshot.Sources(); });
+    std::size_t passing = 0;
+    for (const store::Source& source : sources) passing += source.name.find(textFilter_) != std::string::npos;
+    std::string& line = out_.BeginLine('I');
+    corpus->Records(0).AppendString(
+        line, std::to_string(passing) + " of " + std::to_string(sources.size()) + " sources match the text filter");
+    out_.EndLine();
+}
+
+std::vector<bool> Session::SourcesPassing(const CorpusData& data, const std::string& filter) const {
+    std::vector<bool> passing;
+    for (const store::Source& source : data.Sources())
+        passing.push_back(filter.empty() || source.name.find(filter) != std::string::npos);
+    return passing;
+}
+
+void Session::SendHits(OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
+                       std::string_view filter, bool marked) {
+    const std::vector<Hit> sent = ResultFilter::Parse(filter).Select(hits);
+    out_.Line('N', "(" + std::to_string(sent.size()) + " " + std::to_string(hits.size()) + ")");
+    RecordWriter& records = corpus.Records(data.Info().loadId);
+    RecordSentence sentence;
+    for (const Hit& hit : sent) {
+        if (sentence.words.empty() || sentence.id != hit.sentence)
+            sentence = MakeRecordSentence(data, hit.sentence, corpus.Charset());
+        RecordSentence* shown = &sentence;
+        RecordSentence flagged;
+        if (marked) {
+            flagged = sentence;
+            for (std::uint32_t i = hit.begin; i < hit.end; ++i) flagged.words[i].flags |= kConditionFlag;
+            shown = &flagged;
+        }
+        std::string& line = out_.BeginLine('R');
+        records.AppendRecord(line, corpus.Name(), data.Sources()[shown->source].name, *shown, hit.begin, hit.end);
+        out_.EndLine();
+    }
+}
+
+void Session::StringQuery(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const std::string filter = args.Atom();
+    const QString expression = args.Text();
+    bool ignoreCase = false;
+    bool useRegExp = false;
+    args.Open();
+    while (args.PeekIs('(')) {
+        args.Open();
+        const std::string option = args.Atom();
+        const std::int64_t value = args.Number();
+        args.Close();
+        if (option == "IgnoreCase") ignoreCase = value == 1;
+        if (option == "UseRegExp") useRegExp = value == 1;
+    }
+    args.Close();
+    StringSearch search(expression, ignoreCase, useRegExp);
+    const CorpusData& data = corpus.Data();
+    const std::vector<bool> sources = SourcesPassing(data, textFilter_);
+    SendHits(corpus, data, search.Run({data, corpus.Charset(), sources}), filter, false);
+}
+
+void Session::FilterQuery(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    args.Open();
+    const std::string textFilter = args.String();
+    const std::string filter = args.Atom();
+    OpenCorpus& corpus = LastOpened();
+    const CorpusData& data = corpus.Data();
+    const std::vector<bool> sources = SourcesPassing(data, textFilter);
+    std::vector<Hit> hits;
+    for (std::uint32_t id = 0; id < data.Sentences().size(); ++id) {
+        if (sources[data.Sentences()[id].source]) hits.push_back({id, 0, 1});
+    }
+    SendHits(corpus, data, hits, filter, false);
+}
+
+void Session::SentenceQuery(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const std::string where = args.Atom();
+    std::uint32_t number = 0;
+    const bool byId = where[0] == 'L';
+    const std::string_view digits = std::string_view(where).substr(byId ? 1 : 0);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || !args.AtClose()) {
+        // The collocation page's condition line begins with the same letter.
+        out_.Line('n', "Collocations are counted by Tavik itself, not by a query");
+        out_.Line('E', "");
+        return;
+    }
+    std::string payload;
+    corpus.WithSnapshot([&](store::Snapshot& snapshot) {
+        RecordWriter& records = corpus.Records(snapshot.Info().loadId);
+        payload = byId ? SentenceById(snapshot, records, corpus.Name(), corpus.Charset(), number)
+                       : SentenceByPosition(snapshot, records, corpus.Name(), corpus.Charset(), number);
+    });
+    out_.Line('R', payload);
+}
+
+void Session::Context(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const auto position = static_cast<std::uint32_t>(args.Number());
+    ContextUnits units;
+    const auto unit = [&](char sign, std::uint32_t& count) {
+        const std::string atom = args.Atom();
+        std::uint32_t n = 0;
+        const auto [end, error] =
+            std::from_chars(atom.data() + std::min<std::size_t>(1, atom.size()), atom.data() + atom.size(), n);
+        if (atom.size() < 3 || atom[0] != sign || error != std::errc() || end + 1 != atom.data() + atom.size() ||
+            (*end != 'S' && *end != 'W'))
+            throw Refusal("The context must be written as -1S +1S or -5W +5W");
+        count = n;
+        units.words = *end == 'W';
+    };
+    unit('-', units.before);
+    unit('+', units.after);
+    std::string payload;
+    corpus.WithSnapshot([&](store::Snapshot& snapshot) {
+        payload = ContextOf(snapshot, corpus.Records(snapshot.Info().loadId), corpus.Charset(), position, units);
+    });
+    out_.Line('C', payload);
+}
+
+void Session::Candidates(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const std::string surface = args.String();
+    std::string payload;
+    corpus.WithSnapshot([&](store::Snapshot& snapshot) {
+        payload = CandidatesOf(snapshot, corpus.Records(snapshot.Info().loadId), corpus.Charset(), surface);
+    });
+    out_.Line('f', payload);
+}
+
+void Session::SpanWords(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const auto begin = static_cast<std::uint32_t>(args.Number());
+    const auto end = static_cast<std::uint32_t>(args.Number());
+    std::string payload;
+    corpus.WithSnapshot([&](store::Snapshot& snapshot) {
+        payload =
+            WordsOfSpan(snapshot, corpus.Records(snapshot.Info().loadId), corpus.Name(), corpus.Charset(), begin, end);
+    });
+    out_.Line('d', payload);
+}
+
+void Session::CollocateCount(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    std::vector<std::pair<std::size_t, std::string>> values;
+    args.Open();
+    while (args.PeekIs('(')) {
+        args.Open();
+        args.Number();
+        args.Number();
+        const std::string name = args.Atom();
+        const std::string value = args.String();
+        args.Close();
+        static constexpr std::array<std::string_view, store::kAttributeCount> kNames{
+            "morph", "reading", "pronunciation", "base", "pos", "ctype", "cform"};
+        const auto found = std::ranges::find(kNames, name);
+        if (found == kNames.end()) throw Refusal("Unknown attribute '" + name + "'");
+        values.emplace_back(static_cast<std::size_t>(found - kNames.begin()), value);
+    }
+    args.Close();
+    const CorpusData& data = corpus.Data();
+    out_.Line('Z', std::to_string(CountWords(data, corpus.Charset(), values, collocateCounts_)));
+}
+
+void Session::BeginDependencyQuery(char letter, std::string_view arguments) {
+    pendingIsQuery_ = true;
+    Arguments args(arguments, encoding_);
+    Corpus(args);
+    if (letter == 'D') args.Atom();
+    const std::int64_t phrases = args.Number();
+    const std::int64_t edges = args.Number();
+    if (phrases < 0 || edges < 0 || phrases + edges > 4096) throw Refusal("The dependency query is too large");
+    pendingRefusal_ = "This engine does not run dependency searches yet";
+    pendingLines_ = static_cast<std::size_t>(phrases + edges);
+    pending_ = Pending::DependencyLines;
+    if (pendingLines_ == 0) ContinueDependencyQuery('E');
+}
+
+// Called for each H or E line of the pending query; answers once the last has come.
+void Session::ContinueDependencyQuery(char) {
+    if (pendingLines_ > 0) --pendingLines_;
+    if (pendingLines_ > 0) return;
+    pending_ = Pending::None;
+    Refuse(pendingRefusal_);
+    out_.Line('E', "");
+}
+
+void Session::BeginExport(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    Corpus(args);
+    pending_ = Pending::ExportPositions;
+}
+
+void Session::ContinueExport(const std::string& line) {
+    const bool position = !line.empty() && std::isdigit(static_cast<unsigned char>(line[0]));
+    if (position) return;
+    pending_ = Pending::None;
+    out_.Line('E', "n This engine does not export yet");
+    if (line != "E" && line != "E ") Dispatch(line[0], line.size() > 2 ? std::string_view(line).substr(2) : "");
+}
+
+}  // namespace trelk

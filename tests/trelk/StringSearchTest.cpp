@@ -1,0 +1,198 @@
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/text/Encoding.h"
+#include "trelk/EngineProcess.h"
+#include "trelk/ParsedRecord.h"
+#include "trelk/TestCorpus.h"
+
+namespace trelk::test {
+namespace {
+
+// Kana, kanji, Latin letters of both cases, list-format specials, and characters that Shift_JIS or EUC-JP lack.
+const std::vector<std::string> kSurfaces = {"あ", "い", "あい", "漢", "ab", "AB", "b", "x(", "&", "\"", "①", "€", "ß"};
+
+TestCorpus RandomCorpus(std::mt19937& random, store::Spacing spacing) {
+    TestCorpus corpus{{}, spacing};
+    std::uniform_int_distribution<std::size_t> surface(0, kSurfaces.size() - 1), length(1, 6), count(0, 4);
+    for (int s = 0; s < 3; ++s) {
+        TestSource& source = corpus.sources.emplace_back(TestSource{"source" + std::to_string(s) + ".txt", {}});
+        for (std::size_t n = count(random); n > 0; --n) {
+            TestSentence& sentence = source.sentences.emplace_back();
+            for (std::size_t w = length(random); w > 0; --w)
+                sentence.words.push_back(MakeWord(kSurfaces[surface(random)], "pos"));
+        }
+    }
+    return corpus;
+}
+
+struct ExpectedHit {
+    int sentence;
+    std::int64_t position;
+    QStringList centre;
+    bool operator==(const ExpectedHit&) const = default;
+};
+
+QString Received(const QString& text, const engine::Encoding& encoding) {
+    return encoding.Decode(encoding.Encode(text));
+}
+
+// Matches over each sentence's text as the encoding gives it back, mapped to words by character offsets.
+std::vector<ExpectedHit> SlowSearch(const TestCorpus& corpus, const QRegularExpression& pattern,
+                                    const std::string& encodingName) {
+    const engine::Encoding encoding(encodingName);
+    std::vector<ExpectedHit> hits;
+    std::int64_t start = 0;
+    int id = 0;
+    for (const TestSource& source : corpus.sources) {
+        for (const TestSentence& sentence : source.sentences) {
+            QString text;
+            std::vector<qsizetype> begins;
+            std::vector<std::int64_t> positions;
+            std::int64_t position = start;
+            for (const store::Word& word : sentence.words) {
+                if (corpus.spacing == store::Spacing::English && !text.isEmpty()) text += ' ';
+                const QString surface = QString::fromStdString(word[store::kMorph]);
+                begins.push_back(text.size());
+                positions.push_back(position);
+                text += Received(surface, encoding);
+                position += static_cast<std::int64_t>(encoding.Encode(surface).size());
+            }
+            begins.push_back(text.size());
+            for (auto match = pattern.globalMatch(text); match.hasNext();) {
+                const auto m = match.next();
+                if (m.capturedLength() == 0) continue;
+                ExpectedHit hit{id, -1, {}};
+                for (std::size_t w = 0; w < sentence.words.size(); ++w) {
+                    const qsizetype wordEnd =
+                        begins[w] + Received(QString::fromStdString(sentence.words[w][0]), encoding).size();
+                    if (begins[w] < m.capturedEnd() && wordEnd > m.capturedStart()) {
+                        if (hit.position < 0) hit.position = positions[w];
+                        hit.centre << Received(QString::fromStdString(sentence.words[w][0]), encoding);
+                    }
+                }
+                if (!hit.centre.isEmpty()) hits.push_back(hit);
+            }
+            start = position + 1;
+            ++id;
+        }
+    }
+    return hits;
+}
+
+std::vector<ExpectedHit> Answered(const std::vector<std::string>& lines, const std::string& encoding,
+                                  std::int64_t& total) {
+    std::vector<ExpectedHit> hits;
+    EXPECT_EQ(lines.front().substr(0, 2), "N ");
+    total = std::atoll(lines.front().substr(lines.front().find(' ', 3)).c_str());
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        EXPECT_EQ(lines[i][0], 'R') << lines[i];
+        const ParsedRecord record = ParseRecord(lines[i], encoding);
+        ExpectedHit hit{record.sentence, record.position, {}};
+        for (const ParsedWord& word : record.portions[1]) hit.centre << word.values[0];
+        EXPECT_EQ(record.portions[0].front().values[0], "BOS");
+        EXPECT_EQ(record.portions[2].back().values[0], "EOS");
+        hits.push_back(hit);
+    }
+    return hits;
+}
+
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '"')
+            escaped += "&quot;";
+        else if (c == '(')
+            escaped += "&lpar;";
+        else if (c == ')')
+            escaped += "&rpar;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+struct Query {
+    std::string expression;
+    bool ignoreCase;
+    bool regExp;
+};
+
+TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
+    const std::vector<Query> queries = {{"あ", false, false},  {"あい", false, false},   {"b", false, false},
+                                        {"AB", true, false},   {"x(", false, false},     {"&", false, false},
+                                        {"a.?b", false, true}, {"(い|ß)+", false, true}, {"ab|漢", true, true},
+                                        {"b ", false, false},  {"€", false, false}};
+    EngineProcess engine;
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        const TestCorpus corpus = RandomCorpus(random, seed == 3 ? store::Spacing::English : store::Spacing::Japanese);
+        Load(corpus, "trelk_string_search");
+        for (const std::string encodingName : {"Shift_JIS", "EUC_JP", "UTF-8"}) {
+            const engine::Encoding encoding(encodingName);
+            engine.Send(EngineProcess::OpenLine("trelk_string_search", encodingName));
+            ASSERT_EQ(engine.ReadLine(), "y ");
+            for (const Query& query : queries) {
+                SCOPED_TRACE(query.expression + " in " + encodingName + ", seed " + std::to_string(seed));
+                // The expression too reaches the engine as the encoding carries it.
+                const QString expression = Received(QString::fromStdString(query.expression), encoding);
+                const QRegularExpression pattern(
+                    query.regExp ? expression : QRegularExpression::escape(expression),
+                    query.ignoreCase ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
+                const std::vector<ExpectedHit> expected = SlowSearch(corpus, pattern, encodingName);
+                engine.Send("S (\"trelk_string_search\" 0 \"" +
+                            encoding.Encode(QString::fromStdString(Escaped(query.expression))) + "\" ((IgnoreCase " +
+                            (query.ignoreCase ? "1" : "0") + ") (UseRegExp " + (query.regExp ? "1" : "0") + ") ))\n");
+                std::int64_t total = 0;
+                EXPECT_EQ(Answered(engine.ReadUntilE(), encodingName, total), expected);
+                EXPECT_EQ(total, static_cast<std::int64_t>(expected.size()));
+            }
+        }
+    }
+}
+
+TEST(StringSearchTest, ResultFiltersChooseAmongAllHits) {
+    TestCorpus corpus;
+    TestSource source{"a.txt", {}};
+    // Sentences 0 to 3 with one, two, one and three hits.
+    for (const int hits : {1, 2, 1, 3}) {
+        TestSentence sentence;
+        for (int i = 0; i < hits; ++i) sentence.words.push_back(MakeWord("あ", "p"));
+        source.sentences.push_back(sentence);
+    }
+    corpus.sources.push_back(source);
+    Load(corpus, "trelk_result_filters");
+    EngineProcess engine;
+    engine.Send(EngineProcess::OpenLine("trelk_result_filters", "UTF-8"));
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    const struct {
+        std::string filter;
+        std::vector<int> sentences;
+    } cases[] = {
+        {"0", {0, 1, 1, 2, 3, 3, 3}}, {"B0:0", {0, 1, 1, 2, 3, 3, 3}}, {"B2:0", {0}},  {"B3:0", {0, 1, 1}},
+        {"B1:3", {3, 3, 3}},          {"B0:1:2", {1, 1, 2}},           {"E2", {3, 3}}, {"E0", {0, 1, 1, 2, 3, 3, 3}},
+    };
+    for (const auto& [filter, sentences] : cases) {
+        SCOPED_TRACE(filter);
+        engine.Send("S (\"trelk_result_filters\" " + filter + " \"あ\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
+        std::int64_t total = 0;
+        std::vector<int> got;
+        for (const ExpectedHit& hit : Answered(engine.ReadUntilE(), "UTF-8", total)) got.push_back(hit.sentence);
+        EXPECT_EQ(got, sentences);
+        EXPECT_EQ(total, 7);
+    }
+    engine.Send("S (\"trelk_result_filters\" R3 \"あ\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
+    std::int64_t total = 0;
+    const std::vector<ExpectedHit> random = Answered(engine.ReadUntilE(), "UTF-8", total);
+    ASSERT_EQ(random.size(), 3u);
+    EXPECT_TRUE(
+        std::ranges::is_sorted(random, {}, [](const ExpectedHit& h) { return std::pair(h.sentence, h.position); }));
+}
+
+}  // namespace
+}  // namespace trelk::test
