@@ -103,7 +103,8 @@ void Session::Dispatch(char letter, std::string_view arguments) {
             case 'v': throw Refusal("This engine does not store corrections yet");
             default: throw Refusal(std::string("Unknown command: ") + letter);
         }
-        if (IsQuery(letter)) out_.Line('E', "");
+        // A dependency query answers once its H and E lines have come.
+        if (IsQuery(letter) && pending_ != Pending::DependencyLines) out_.Line('E', "");
     } catch (const std::exception& error) {
         Refuse(error.what());
         if (IsQuery(letter)) out_.Line('E', "");
