@@ -1,0 +1,128 @@
+// Run with the database: scripts/database --temporary build/bin/trelk_benchmark
+// Loads ten million words once (a Zipf vocabulary of 200,000 words, fixed seed), then times the engine's commands
+// in-process. "pass" is one count over ten million 32-bit ids, the unit of the engine's speed goals.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include "store/Loader.h"
+#include "trelk/Session.h"
+
+namespace {
+
+constexpr std::size_t kWords = 10'000'000;
+constexpr std::size_t kVocabulary = 200'000;
+const std::string kCorpus = "trelk_benchmark";
+
+store::Account Account() {
+    const char* user = std::getenv("TAVIK_DB_USER");
+    const char* password = std::getenv("TAVIK_DB_PASSWORD");
+    return {"localhost", user ? user : "", password ? password : ""};
+}
+
+std::string Surface(std::size_t rank) {
+    static const char* const kKana[] = {"あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ",
+                                        "さ", "し", "す", "せ", "そ", "た", "ち", "つ", "て", "と"};
+    std::string surface;
+    do {
+        surface += kKana[rank % 20];
+        rank /= 20;
+    } while (rank > 0);
+    return surface;
+}
+
+void LoadOnce() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    store::Connection connection(Account());
+    store::Loader loader(connection, kCorpus, {.ifExists = store::IfCorpusExists::Replace});
+    std::vector<store::WordId> ids(kVocabulary);
+    for (std::size_t rank = 0; rank < kVocabulary; ++rank)
+        ids[rank] = loader.AddWord({Surface(rank), "", "", Surface(rank), rank % 7 == 0 ? "名詞" : "助詞", "", ""});
+    std::vector<double> weights(kVocabulary);
+    for (std::size_t rank = 0; rank < kVocabulary; ++rank) weights[rank] = 1.0 / static_cast<double>(rank + 1);
+    std::discrete_distribution<std::size_t> zipf(weights.begin(), weights.end());
+    std::mt19937 random(42);
+    loader.BeginSource("generated.txt");
+    store::Sentence sentence;
+    for (std::size_t words = 0; words < kWords;) {
+        sentence.words.clear();
+        sentence.phrases.clear();
+        for (int i = 0; i < 25; ++i) sentence.words.push_back(ids[zipf(random)]);
+        for (int p = 0; p < 5; ++p) sentence.phrases.push_back({5, p < 4 ? static_cast<std::uint32_t>(p + 2) : 0, "D"});
+        loader.AddSentence(sentence);
+        words += sentence.words.size();
+    }
+    loader.Commit();
+}
+
+struct Engine {
+    int sink = ::open("/dev/null", O_WRONLY);
+    trelk::ReplyStream out{sink};
+    trelk::Session session{out};
+
+    Engine() {
+        const store::Account account = Account();
+        session.Handle("O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password +
+                       "\" \"UTF-8\" )");
+    }
+    ~Engine() { ::close(sink); }
+};
+
+std::string Search(const std::string& filter, const std::string& text) {
+    return "S (\"" + kCorpus + "\" " + filter + " \"" + text + "\" ((IgnoreCase 0) (UseRegExp 0) ))";
+}
+
+void Pass(benchmark::State& state) {
+    std::vector<std::uint32_t> ids(kWords);
+    std::mt19937 random(1);
+    for (auto& id : ids) id = random() % kVocabulary;
+    for (auto _ : state) {
+        const auto count = std::count(ids.begin(), ids.end(), 17u);
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(Pass)->Unit(benchmark::kMillisecond);
+
+void FirstQuery(benchmark::State& state) {
+    LoadOnce();
+    for (auto _ : state) {
+        Engine engine;
+        engine.session.Handle(Search("E1", Surface(150'000)));
+    }
+}
+BENCHMARK(FirstQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void Query(benchmark::State& state, const std::string& line) {
+    LoadOnce();
+    Engine engine;
+    engine.session.Handle(line);
+    for (auto _ : state) engine.session.Handle(line);
+}
+BENCHMARK_CAPTURE(Query, RareWord, Search("E1", Surface(150'000)))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, FrequentWord, Search("E1", Surface(0)))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, LiteralString, Search("E1", Surface(3) + Surface(1)))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, RegularExpressionOnSurfaces,
+                  "S (\"" + kCorpus + "\" E1 \"あい.う\" ((IgnoreCase 0) (UseRegExp 1) ))")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, HundredThousandRecords, Search("B100000:0", Surface(1)))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, OneZ, "Z (\"" + kCorpus + "\" ((0 0 morph \"" + Surface(5) + "\") ))")
+    ->Unit(benchmark::kMicrosecond);
+
+void OpenAndSentence(benchmark::State& state) {
+    LoadOnce();
+    for (auto _ : state) {
+        Engine engine;
+        engine.session.Handle("Q (\"" + kCorpus + "\" 1234567)");
+    }
+}
+BENCHMARK(OpenAndSentence)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
