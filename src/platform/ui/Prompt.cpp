@@ -1,0 +1,94 @@
+#include "platform/ui/Prompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+#include <QThread>
+
+#include <mutex>
+
+namespace platform::ui {
+namespace {
+
+std::mutex answererMutex;
+Prompt::Answerer& CurrentAnswerer() {
+    static Prompt::Answerer answerer;
+    return answerer;
+}
+
+}  // namespace
+
+Prompt::Answerer Prompt::SetAnswerer(Answerer answerer) {
+    const std::lock_guard lock(answererMutex);
+    std::swap(CurrentAnswerer(), answerer);
+    return answerer;
+}
+
+PromptAnswer Prompt::Ask(const PromptRequest& request, QWidget* parent) {
+    Answerer answerer;
+    {
+        const std::lock_guard lock(answererMutex);
+        answerer = CurrentAnswerer();
+    }
+    if (answerer) return answerer(request);
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread()) return Show(request, parent);
+    // The parent may go while this thread waits; the box then has none.
+    PromptAnswer answer;
+    const QPointer<QWidget> guarded(parent);
+    QMetaObject::invokeMethod(
+        application, [&] { answer = Show(request, guarded.data()); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
+
+PromptAnswer Prompt::Show(const PromptRequest& request, QWidget* parent) {
+    PromptAnswer answer;
+    switch (request.kind) {
+        case PromptRequest::Kind::Message: {
+            QMessageBox box(request.icon, QApplication::applicationDisplayName(), request.text, request.buttons,
+                            parent);
+            answer.button = static_cast<QMessageBox::StandardButton>(box.exec());
+            break;
+        }
+        case PromptRequest::Kind::OpenFile:
+            answer.paths << QFileDialog::getOpenFileName(parent, request.text, request.place, request.filter);
+            break;
+        case PromptRequest::Kind::OpenFiles:
+            answer.paths = QFileDialog::getOpenFileNames(parent, request.text, request.place, request.filter);
+            break;
+        case PromptRequest::Kind::SaveFile:
+            answer.paths << QFileDialog::getSaveFileName(parent, request.text, request.place, request.filter);
+            break;
+        case PromptRequest::Kind::Folder:
+            answer.paths << QFileDialog::getExistingDirectory(parent, request.text, request.place);
+            break;
+    }
+    answer.paths.removeAll(QString());
+    return answer;
+}
+
+QMessageBox::StandardButton Prompt::Message(QMessageBox::Icon icon, const QString& text,
+                                            QMessageBox::StandardButtons buttons, QWidget* parent) {
+    const PromptRequest request{PromptRequest::Kind::Message, text, {}, {}, buttons, icon};
+    return Ask(request, parent).button;
+}
+
+QString Prompt::OpenFileName(const QString& caption, const QString& place, const QString& filter, QWidget* parent) {
+    const QStringList paths = Ask({PromptRequest::Kind::OpenFile, caption, place, filter}, parent).paths;
+    return paths.value(0);
+}
+
+QStringList Prompt::OpenFileNames(const QString& caption, const QString& place, const QString& filter,
+                                  QWidget* parent) {
+    return Ask({PromptRequest::Kind::OpenFiles, caption, place, filter}, parent).paths;
+}
+
+QString Prompt::SaveFileName(const QString& caption, const QString& place, const QString& filter, QWidget* parent) {
+    return Ask({PromptRequest::Kind::SaveFile, caption, place, filter}, parent).paths.value(0);
+}
+
+QString Prompt::ExistingFolder(const QString& caption, const QString& place, QWidget* parent) {
+    return Ask({PromptRequest::Kind::Folder, caption, place, {}}, parent).paths.value(0);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform::ui {
+
+// What a prompt asks, as the answerer that tests install sees it.
+struct PromptRequest {
+    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Folder };
+    Kind kind = Kind::Message;
+    QString text;   // the message, or the dialog's caption
+    QString place;  // the folder or file that a dialog starts at
+    QString filter;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+struct PromptAnswer {
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    QStringList paths;  // empty: the dialog was cancelled
+};
+
+// The one way to show a message box or a file dialog. Any thread may ask; the prompt is shown on the main thread,
+// and the asking thread waits for the answer.
+class Prompt {
+public:
+    using Answerer = std::function<PromptAnswer(const PromptRequest&)>;
+
+    // Answers every prompt in place of the real dialogs; an empty function brings them back. Returns the previous.
+    static Answerer SetAnswerer(Answerer answerer);
+
+    // A message box titled with the application's name.
+    static QMessageBox::StandardButton Message(QMessageBox::Icon icon, const QString& text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QWidget* parent = nullptr);
+    static void Warning(const QString& text, QWidget* parent = nullptr) {
+        Message(QMessageBox::Warning, text, QMessageBox::Ok, parent);
+    }
+
+    // Each returns what the user chose; empty when the dialog was cancelled.
+    static QString OpenFileName(const QString& caption, const QString& place, const QString& filter,
+                                QWidget* parent = nullptr);
+    static QStringList OpenFileNames(const QString& caption, const QString& place, const QString& filter,
+                                     QWidget* parent = nullptr);
+    static QString SaveFileName(const QString& caption, const QString& place, const QString& filter,
+                                QWidget* parent = nullptr);
+    static QString ExistingFolder(const QString& caption, const QString& place, QWidget* parent = nullptr);
+
+private:
+    static PromptAnswer Ask(const PromptRequest& request, QWidget* parent);
+    static PromptAnswer Show(const PromptRequest& request, QWidget* parent);
+};
+
+}  // namespace platform::ui
