@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/QueuedAnswers.h"
+
 // Windows are real, on the screen that DISPLAY names (Xvfb in the test runs), else on Qt's offscreen platform.
+// No real prompt ever opens: a prompt that a test did not queue an answer for fails the test.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    const platform::ui::QueuedAnswers unexpected([](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    });
     return RUN_ALL_TESTS();
 }
