@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace engine {
+
+// How a console runs its child. The main program's console and the editors' differ only in the setting that names
+// the command, which their owners read.
+struct ConsoleSetup {
+    enum class Kind {
+        Engine,     // the query engine: lines go to the listener, and are shown only with showLog
+        RunWindow,  // a preparation tool's run: every line is shown, nothing goes to a listener
+    };
+    Kind kind = Kind::Engine;
+    // A command line, split into a program and its arguments and started without a shell. For the engine, an empty
+    // one runs the command interpreter that the environment variable ComSpec names, with "/U".
+    QString command;
+    QString workingFolder;               // the engine's; a run window's child starts in this process's folder
+    std::string encoding = "Shift_JIS";  // of the engine's lines; a run window reads MS932
+    bool showLog = false;
+};
+
+}  // namespace engine

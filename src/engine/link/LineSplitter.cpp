@@ -1,0 +1,28 @@
+#include "engine/link/LineSplitter.h"
+
+#include <cstring>
+
+namespace engine {
+
+std::span<const std::string_view> LineSplitter::Split(std::string_view block) {
+    lines_.clear();
+    std::size_t start = 0;
+    for (;;) {
+        const void* found = std::memchr(block.data() + start, '\n', block.size() - start);
+        if (!found) break;
+        const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - block.data());
+        if (start == 0 && !rest_.empty()) {
+            joined_.swap(rest_);
+            rest_.clear();
+            joined_.append(block.data(), end);
+            lines_.emplace_back(joined_);
+        } else {
+            lines_.push_back(block.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    rest_.append(block.data() + start, block.size() - start);
+    return lines_;
+}
+
+}  // namespace engine
