@@ -80,8 +80,12 @@ int main(int argc, char** argv) {
             // Reads no more input and writes nothing until it is killed.
             Put("hanging\n");
             for (;;) ::pause();
+        } else if (command == "pid") {
+            Put(std::to_string(::getpid()) + "\n");
         } else if (command == "exit") {
-            Put("bye\n");
+            // "exit CODE TEXT" leaves the text as a last line without its line feed.
+            const std::size_t space = rest.find(' ');
+            Put("bye\n" + (space == std::string::npos ? std::string() : rest.substr(space + 1)));
             return std::atoi(rest.c_str());
         }
     }
