@@ -27,6 +27,12 @@ bool StreamReader::PeekIs(char c) {
     return !AtEnd() && input_[position_] == c;
 }
 
+char StreamReader::ReadChar() {
+    if (!failed_) SkipWhitespace();
+    if (failed_ || AtEnd()) throw ListFormatException(Position(), QStringLiteral("Character expected."));
+    return input_[position_++];
+}
+
 StreamReader& StreamReader::Expect(char c, const char* message) {
     if (PeekIs(c)) {
         ++position_;

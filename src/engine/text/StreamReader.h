@@ -32,6 +32,8 @@ public:
 
     StreamReader& ReadOpenParen() { return Expect('(', "Opening paren expected."); }
     StreamReader& ReadCloseParen() { return Expect(')', "Closing paren expected."); }
+    // The next byte after whitespace, as a stream reads a character; throws at the end of the input.
+    char ReadChar();
     bool PeekIs(char c);
     bool AtCloseParen() { return PeekIs(')'); }
 

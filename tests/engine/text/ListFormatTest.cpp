@@ -87,6 +87,13 @@ TEST(ListFormat, ParenthesesReportTheOffendingByte) {
     }
 }
 
+TEST(ListFormat, ReadsOneCharacterAfterWhitespace) {
+    StreamReader reader(" K(", Encoding::Utf8());
+    EXPECT_EQ(reader.ReadChar(), 'K');
+    EXPECT_EQ(reader.ReadChar(), '(');
+    EXPECT_THROW(reader.ReadChar(), ListFormatException);
+}
+
 TEST(ListFormat, ABadNumberFailsTheReader) {
     StreamReader reader(" 42 -7 +3 +-1 (", Encoding::Utf8());
     EXPECT_EQ(reader.ReadInt(), 42);
