@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTextEdit>
+
+namespace widgets {
+
+// The context window's text: read-only, selectable, with Copy (Ctrl+C, Ctrl+Insert) and Copy All.
+class CKwicContext : public QTextEdit {
+public:
+    static constexpr char kCopy[] = "32951";
+    static constexpr char kCopyAll[] = "32958";
+
+    explicit CKwicContext(QWidget* parent = nullptr);
+
+    // Copies everything and leaves the caret at the end with nothing selected.
+    void CopyAll();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QAction* copy_;
+    QAction* copyAll_;
+};
+
+}  // namespace widgets

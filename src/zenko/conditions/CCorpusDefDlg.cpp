@@ -1,0 +1,54 @@
+#include "zenko/conditions/CCorpusDefDlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/model/Corpus.h"
+
+namespace zenko {
+namespace {
+
+QLineEdit* Field(const QString& text, const char* id) {
+    auto* field = new QLineEdit(text);
+    field->setObjectName(QString::fromLatin1(id));
+    field->setReadOnly(true);
+    field->setCursorPosition(0);
+    return field;
+}
+
+}  // namespace
+
+CCorpusDefDlg::CCorpusDefDlg(const engine::Corpus& corpus, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Corpus Definition"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("File Path:"), Field(corpus.definitionPath, "1000"));
+    form->addRow(QStringLiteral("Corpus Name:"), Field(corpus.corpusName, "1001"));
+    form->addRow(QStringLiteral("Server:"), Field(corpus.server, "1002"));
+    form->addRow(QStringLiteral("Username:"), Field(corpus.user, "1003"));
+    QLineEdit* password = Field(corpus.password, "1004");
+    password->setEchoMode(QLineEdit::Password);
+    form->addRow(QStringLiteral("Password:"), password);
+    form->addRow(QStringLiteral("POS File:"), Field(corpus.posListPath, "1005"));
+    // The part-of-speech hierarchy is shown once the corpus's part-of-speech menu has been built; until then the
+    // field stays empty.
+    auto* posList = new QPlainTextEdit;
+    posList->setObjectName(QStringLiteral("1030"));
+    posList->setReadOnly(true);
+    form->addRow(QStringLiteral("POS List:"), posList);
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+    close->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+}
+
+}  // namespace zenko

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include "zenko/conditions/CCorpusHolder.h"
+
+namespace engine {
+class Request;
+class StreamReader;
+}  // namespace engine
+
+namespace zenko {
+
+class CKwicSearchBar;
+
+// A condition page of the search bar. It writes its condition as engine commands, reads it back from a line of
+// condition text, and answers CCorpusHolder by asking its bar, unless it is the page that knows.
+class CKwicSearchDlg : public QWidget, public CCorpusHolder {
+public:
+    CKwicSearchDlg(CKwicSearchBar* bar, QWidget* parent = nullptr) : QWidget(parent), bar_(bar) {}
+
+    virtual void SetDefaultFocus() = 0;
+    virtual bool LoadState() { return true; }
+    virtual bool SaveState() { return true; }
+    // Appends the page's lines for `mode` (0 search, 1 own state, 2 corpus lines of a search, 3 word count, 4 whole
+    // corpus) to the request, through engine::commands. Throws engine::ListFormatException for unmatched brackets
+    // and UnencodableCondition for a text that the request's encoding cannot carry.
+    virtual void WriteCondition(engine::Request& request, int mode) = 0;
+    // One line of condition text. Throws engine::ListFormatException when the line cannot be read, and then leaves
+    // the page reset.
+    virtual void ReadCondition(engine::StreamReader& reader) = 0;
+    virtual void ResetCondition() = 0;
+    virtual bool SetCorpus(engine::Corpus* corpus) = 0;
+
+    engine::Corpus* GetFirstCorpus() override;
+    engine::Corpus* GetNextCorpus() override;
+    std::vector<engine::Corpus*> GetCorpusList() override;
+    engine::Corpus* GetCurrentCorpus() override;
+    QString GetTextFilter() override;
+    ResultsetFilter GetResultsetFilter() override;
+    engine::Corpus* FindCorpus(const QString& name) override;
+
+protected:
+    CKwicSearchBar* Bar() const { return bar_; }
+    // The current corpus's name, empty without one.
+    QString CurrentCorpusName();
+
+private:
+    CKwicSearchBar* bar_;
+};
+
+}  // namespace zenko

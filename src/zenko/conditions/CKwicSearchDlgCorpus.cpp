@@ -1,0 +1,281 @@
+#include "zenko/conditions/CKwicSearchDlgCorpus.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "engine/link/Commands.h"
+#include "engine/text/StreamReader.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ui/Prompt.h"
+#include "zenko/conditions/CCorpusDefDlg.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/conditions/UnencodableCondition.h"
+
+namespace zenko {
+namespace {
+
+const QString kLoadFailed = QStringLiteral("Failed to load Corpus Definition File");
+const QString kUpdateFailed = QStringLiteral("Current Corpus Update Failed!");
+
+QPushButton* Button(const QString& text, const char* id) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(QString::fromLatin1(id));
+    return button;
+}
+
+}  // namespace
+
+CKwicSearchDlgCorpus::CKwicSearchDlgCorpus(CKwicSearchBar* bar, QWidget* parent) : CKwicSearchDlg(bar, parent) {
+    list_ = new QListWidget;
+    list_->setObjectName(QStringLiteral("1021"));
+    auto* label = new QLabel(QStringLiteral("Corpus Definition Files(&N)："));
+    label->setBuddy(list_);
+    connect(list_, &QListWidget::currentRowChanged, this, &CKwicSearchDlgCorpus::OnSelectionChanged);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &CKwicSearchDlgCorpus::OnShow);
+
+    auto* buttons = new QVBoxLayout;
+    auto* add = Button(QStringLiteral("&Add..."), "1010");
+    auto* remove = Button(QStringLiteral("&Del"), "1011");
+    auto* show = Button(QStringLiteral("&Show..."), "1012");
+    auto* up = Button(QStringLiteral("△"), "1016");
+    auto* down = Button(QStringLiteral("▽"), "1017");
+    up->setToolTip(QStringLiteral("Move Up"));
+    down->setToolTip(QStringLiteral("Move Down"));
+    connect(add, &QPushButton::clicked, this, &CKwicSearchDlgCorpus::OnAdd);
+    connect(remove, &QPushButton::clicked, this, &CKwicSearchDlgCorpus::OnDelete);
+    connect(show, &QPushButton::clicked, this, &CKwicSearchDlgCorpus::OnShow);
+    connect(up, &QPushButton::clicked, this, [this] { OnMove(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { OnMove(1); });
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(up);
+    moves->addWidget(down);
+    for (QPushButton* button : {add, remove, show}) buttons->addWidget(button);
+    buttons->addLayout(moves);
+    buttons->addStretch();
+
+    auto* group = new QGroupBox(QStringLiteral("Select Corpus to Search"));
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(label);
+    listColumn->addWidget(list_, 1);
+    auto* groupLayout = new QHBoxLayout(group);
+    groupLayout->addLayout(listColumn, 1);
+    groupLayout->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+}
+
+void CKwicSearchDlgCorpus::SetDefaultFocus() {
+    list_->setFocus();
+}
+
+bool CKwicSearchDlgCorpus::LoadState() {
+    const QString paths = kwicoption::GetAppSettings().engineLastCorpus;
+    if (paths.isEmpty()) return true;
+    for (const QString& path : paths.split(u';', Qt::SkipEmptyParts)) LoadDefinition(path);
+    RefreshList();
+    if (!corpora_.empty()) SelectCorpus(0);
+    return true;
+}
+
+bool CKwicSearchDlgCorpus::SaveState() {
+    QString paths;
+    for (const auto& corpus : corpora_) paths += corpus->definitionPath + u';';
+    kwicoption::GetAppSettings().engineLastCorpus = paths;
+    return true;
+}
+
+void CKwicSearchDlgCorpus::WriteCondition(engine::Request& request, int mode) {
+    if (mode == 4) {
+        engine::commands::SentenceStarts(request, CurrentCorpusName(), GetResultsetFilter().ToText());
+        return;
+    }
+    if (mode != 0 && mode != 2) return;
+    const engine::Corpus* corpus = GetCurrentCorpus();
+    if (!corpus) return;
+    const QString textFilter = mode == 2 ? GetTextFilter() : QString();
+    UnencodableCondition::Check(request.GetEncoding(), textFilter);
+
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    engine::commands::Open(request, {corpus->corpusName, corpus->server, corpus->user, corpus->password});
+    engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+    engine::commands::CorpusSize(request, corpus->corpusName);
+    if (mode == 2) {
+        engine::commands::NameTable(request, corpus->corpusName);
+        engine::commands::TextFilter(request, corpus->corpusName, textFilter);
+    }
+}
+
+void CKwicSearchDlgCorpus::ReadCondition(engine::StreamReader& reader) {
+    reader.SetQuote(false);
+    if (reader.ReadChar() != 'K') return;
+    ClearCorpora();
+    reader.SetQuote(true);
+    reader.ReadOpenParen();
+    while (!reader.AtCloseParen()) {
+        // Without this the reader would stand at the end for ever, reading empty paths.
+        if (reader.AtEnd()) throw engine::ListFormatException(-1, QStringLiteral("Closing paren expected."));
+        QString path;
+        reader.ReadString(path);
+        LoadDefinition(path);
+    }
+    reader.ReadCloseParen();
+    RefreshList();
+    if (!corpora_.empty()) SelectCorpus(0);
+}
+
+engine::Corpus* CKwicSearchDlgCorpus::GetFirstCorpus() {
+    cursor_ = 0;
+    return corpora_.empty() ? nullptr : corpora_.front().get();
+}
+
+engine::Corpus* CKwicSearchDlgCorpus::GetNextCorpus() {
+    if (cursor_ < corpora_.size()) ++cursor_;
+    return cursor_ < corpora_.size() ? corpora_[cursor_].get() : nullptr;
+}
+
+std::vector<engine::Corpus*> CKwicSearchDlgCorpus::GetCorpusList() {
+    std::vector<engine::Corpus*> list;
+    list.reserve(corpora_.size());
+    for (const auto& corpus : corpora_) list.push_back(corpus.get());
+    return list;
+}
+
+engine::Corpus* CKwicSearchDlgCorpus::GetCurrentCorpus() {
+    if (corpora_.empty()) return nullptr;
+    int index = SelectedIndex();
+    if (index < 0) ShowSelection(index = 0);
+    return corpora_[static_cast<std::size_t>(index)].get();
+}
+
+engine::Corpus* CKwicSearchDlgCorpus::FindCorpus(const QString& name) {
+    for (const auto& corpus : corpora_) {
+        if (corpus->corpusName == name) return corpus.get();
+    }
+    return nullptr;
+}
+
+engine::Corpus* CKwicSearchDlgCorpus::SelectCorpus(int index) {
+    ShowSelection(index);
+    if (index >= 0 && static_cast<std::size_t>(index) < corpora_.size()) {
+        engine::Corpus* corpus = corpora_[static_cast<std::size_t>(index)].get();
+        if (Bar()->SetCurrentCorpus(corpus)) return corpus;
+    }
+    platform::ui::Prompt::Warning(kUpdateFailed, this);
+    return nullptr;
+}
+
+bool CKwicSearchDlgCorpus::SelectCorpusByName(const QString& name) {
+    if (corpora_.empty()) {
+        platform::ui::Prompt::Warning(kUpdateFailed, this);
+        return false;
+    }
+    for (std::size_t i = 0; i < corpora_.size(); ++i) {
+        if (corpora_[i]->corpusName == name) return SelectCorpus(static_cast<int>(i)) != nullptr;
+    }
+    return false;
+}
+
+engine::Corpus* CKwicSearchDlgCorpus::AddCorpus(const engine::Corpus& corpus) {
+    for (std::size_t i = 0; i < corpora_.size(); ++i) {
+        if (corpora_[i]->corpusName == corpus.corpusName && corpora_[i]->server == corpus.server) {
+            return SelectCorpus(static_cast<int>(i));
+        }
+    }
+    auto copy = std::make_unique<engine::Corpus>(corpus);
+    copy->definitionPath = corpus.definitionPath;  // so that the list outlives the program
+    corpora_.push_back(std::move(copy));
+    RefreshList();
+    return SelectCorpus(static_cast<int>(corpora_.size()) - 1);
+}
+
+void CKwicSearchDlgCorpus::ClearCorpora() {
+    const bool hadCorpora = !corpora_.empty();
+    corpora_.clear();
+    cursor_ = 0;
+    RefreshList();
+    // No page may keep a corpus that is gone.
+    if (hadCorpora) MakeCurrent(nullptr);
+}
+
+void CKwicSearchDlgCorpus::RefreshList() {
+    {
+        const QSignalBlocker blocker(list_);
+        list_->clear();
+        for (const auto& corpus : corpora_) list_->addItem(corpus->corpusName);
+    }
+    SaveState();
+    emit listChanged();
+}
+
+void CKwicSearchDlgCorpus::LoadDefinition(const QString& path) {
+    auto corpus = std::make_unique<engine::Corpus>();
+    if (corpus->ReadDefinition(path)) {
+        corpora_.push_back(std::move(corpus));
+    } else {
+        platform::ui::Prompt::Warning(kLoadFailed, this);
+    }
+}
+
+int CKwicSearchDlgCorpus::SelectedIndex() const {
+    return list_->currentRow();
+}
+
+void CKwicSearchDlgCorpus::ShowSelection(int index) {
+    const QSignalBlocker blocker(list_);
+    list_->setCurrentRow(index);
+}
+
+void CKwicSearchDlgCorpus::MakeCurrent(engine::Corpus* corpus) {
+    Bar()->SetCurrentCorpus(corpus);
+}
+
+void CKwicSearchDlgCorpus::OnAdd() {
+    const QStringList paths =
+        platform::ui::Prompt::OpenFileNames(QStringLiteral("Add Corpus Definition Files"), QString(),
+                                            QStringLiteral("Corpus Definition Files (*.def);;All Files (*)"), this);
+    if (paths.isEmpty()) return;
+    for (const QString& path : paths) LoadDefinition(path);
+    RefreshList();
+    SelectCorpus(static_cast<int>(corpora_.size()) - 1);
+}
+
+void CKwicSearchDlgCorpus::OnDelete() {
+    const int index = SelectedIndex();
+    if (index < 0) return;
+    corpora_.erase(corpora_.begin() + index);
+    RefreshList();
+    if (corpora_.empty()) {
+        MakeCurrent(nullptr);
+        return;
+    }
+    const int next = std::min(index, static_cast<int>(corpora_.size()) - 1);
+    ShowSelection(next);
+    MakeCurrent(corpora_[static_cast<std::size_t>(next)].get());
+}
+
+void CKwicSearchDlgCorpus::OnShow() {
+    const int index = SelectedIndex();
+    if (index < 0) return;
+    CCorpusDefDlg dialog(*corpora_[static_cast<std::size_t>(index)], this);
+    dialog.exec();
+}
+
+void CKwicSearchDlgCorpus::OnMove(int step) {
+    const int index = SelectedIndex();
+    const int target = index + step;
+    if (corpora_.size() < 2 || index < 0 || target < 0 || target >= static_cast<int>(corpora_.size())) return;
+    std::swap(corpora_[static_cast<std::size_t>(index)], corpora_[static_cast<std::size_t>(target)]);
+    RefreshList();
+    ShowSelection(target);
+}
+
+void CKwicSearchDlgCorpus::OnSelectionChanged(int row) {
+    if (row >= 0) MakeCurrent(corpora_[static_cast<std::size_t>(row)].get());
+}
+
+}  // namespace zenko

@@ -1,0 +1,155 @@
+#include "zenko/conditions/KwicSearchBar.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "engine/model/Corpus.h"
+#include "zenko/conditions/CKwicSearchDlgCorpus.h"
+#include "zenko/conditions/CKwicSearchDlgFilter.h"
+#include "zenko/conditions/CKwicSearchDlgString.h"
+#include "zenko/conditions/SearchConditionText.h"
+
+namespace zenko {
+
+CKwicSearchBar::CKwicSearchBar(QWidget* frame) : QDockWidget(QStringLiteral("Search Condition"), frame) {
+    setObjectName(QStringLiteral("SearchConditionBar"));
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("2000"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    tabs_->tabBar()->setFont(font);
+    setWidget(tabs_);
+
+    corpusPage_ = new CKwicSearchDlgCorpus(this);
+    filterPage_ = new CKwicSearchDlgFilter(this);
+    AddPage(CorpusPage, corpusPage_, QStringLiteral("Corpus"));
+    AddPage(FilterPage, filterPage_, QStringLiteral("Filter"));
+    AddPage(StringPage, new CKwicSearchDlgString(this), QStringLiteral("String"));
+    connect(corpusPage_, &CKwicSearchDlgCorpus::listChanged, filterPage_, &CKwicSearchDlgFilter::ResetCondition);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { emit activePageChanged(GetActivePageIndex()); });
+
+    // Only once every page exists, since loading the corpora makes one current, which every page is told.
+    for (CKwicSearchDlg* page : pages_) {
+        if (page) page->LoadState();
+    }
+    tabs_->setCurrentIndex(0);
+}
+
+CKwicSearchBar::~CKwicSearchBar() {
+    for (CKwicSearchDlg* page : pages_) {
+        if (page) page->SaveState();
+    }
+}
+
+// Tabs stand in page order, so that later pages slot in between.
+void CKwicSearchBar::AddPage(int index, CKwicSearchDlg* page, const QString& caption) {
+    pages_[static_cast<std::size_t>(index)] = page;
+    int tab = 0;
+    for (int before = 0; before < index; ++before) {
+        if (pages_[static_cast<std::size_t>(before)]) ++tab;
+    }
+    tabs_->insertTab(tab, page, caption);
+}
+
+void CKwicSearchBar::ShowPage(int index) {
+    if (CKwicSearchDlg* page = GetPage(index)) tabs_->setCurrentWidget(page);
+}
+
+int CKwicSearchBar::GetActivePageIndex() const {
+    const QWidget* current = tabs_->currentWidget();
+    for (int index = 0; index < PageCount; ++index) {
+        if (current && pages_[static_cast<std::size_t>(index)] == current) return index;
+    }
+    return -1;
+}
+
+CKwicSearchDlg* CKwicSearchBar::GetPage(int index) const {
+    return index >= 0 && index < PageCount ? pages_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool CKwicSearchBar::SetCurrentCorpus(engine::Corpus* corpus) {
+    bool accepted = true;
+    for (CKwicSearchDlg* page : pages_) {
+        if (page && !page->SetCorpus(corpus)) accepted = false;
+    }
+    emit currentCorpusChanged(corpus);
+    return accepted;
+}
+
+void CKwicSearchBar::WriteActiveCondition(engine::Request& request, int mode) {
+    const int index = GetActivePageIndex();
+    if (index < 0) return;
+    GetPage(index)->WriteCondition(request, index == CorpusPage ? 4 : mode);
+}
+
+void CKwicSearchBar::ResetActiveCondition() {
+    if (CKwicSearchDlg* page = GetPage(GetActivePageIndex())) page->ResetCondition();
+}
+
+void CKwicSearchBar::WriteConditions(std::string& out, const engine::Encoding& encoding) {
+    WriteSearchConditions(*this, out, encoding);
+}
+
+void CKwicSearchBar::ReadConditions(std::string_view text, const engine::Encoding& encoding) {
+    ReadSearchConditions(*this, text, encoding);
+}
+
+void CKwicSearchBar::AppendInfoText(const QString& text) {
+    infoText_ += text + u'\n';
+    filterPage_->ShowInfoText(infoText_);
+}
+
+void CKwicSearchBar::AutoIncrementFrom(int recordNumber) {
+    filterPage_->AutoIncrementFrom(recordNumber);
+}
+
+void CKwicSearchBar::SelectCorpus(int index) {
+    corpusPage_->SelectCorpus(index);
+}
+
+bool CKwicSearchBar::SelectCorpusByName(const QString& name) {
+    return corpusPage_->SelectCorpusByName(name);
+}
+
+void CKwicSearchBar::AddCorpus(const engine::Corpus& corpus) {
+    corpusPage_->AddCorpus(corpus);
+}
+
+void CKwicSearchBar::ClearCorpora() {
+    corpusPage_->ClearCorpora();
+}
+
+void CKwicSearchBar::WriteCorpusLines(engine::Request& request, int mode) {
+    corpusPage_->WriteCondition(request, mode);
+}
+
+engine::Corpus* CKwicSearchBar::GetFirstCorpus() {
+    return corpusPage_->GetFirstCorpus();
+}
+
+engine::Corpus* CKwicSearchBar::GetNextCorpus() {
+    return corpusPage_->GetNextCorpus();
+}
+
+std::vector<engine::Corpus*> CKwicSearchBar::GetCorpusList() {
+    return corpusPage_->GetCorpusList();
+}
+
+engine::Corpus* CKwicSearchBar::GetCurrentCorpus() {
+    return corpusPage_->GetCurrentCorpus();
+}
+
+QString CKwicSearchBar::GetTextFilter() {
+    return filterPage_->GetTextFilter();
+}
+
+ResultsetFilter CKwicSearchBar::GetResultsetFilter() {
+    return filterPage_->GetResultsetFilter();
+}
+
+engine::Corpus* CKwicSearchBar::FindCorpus(const QString& name) {
+    return corpusPage_->FindCorpus(name);
+}
+
+}  // namespace zenko

@@ -1,0 +1,230 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "zenko/conditions/CKwicSearchDlg.h"
+#include "zenko/conditions/CKwicSearchDlgFilter.h"
+#include "zenko/conditions/SearchBarFixture.h"
+#include "zenko/conditions/UnencodableCondition.h"
+
+namespace zenko {
+namespace {
+
+class ConditionPagesTest : public SearchBarFixture {
+protected:
+    void SetUp() override {
+        SearchBarFixture::SetUp();
+        MakeBar(Definition("a.def", "a"));
+    }
+    template <class Control>
+    Control* Find(int page, const char* id) {
+        return bar_->GetPage(page)->findChild<Control*>(QString::fromLatin1(id));
+    }
+    QLineEdit* Field(int page, const char* id) { return Find<QLineEdit>(page, id); }
+    QAbstractButton* Check(int page, const char* id) { return Find<QAbstractButton>(page, id); }
+    std::string Page(int page, int mode = 0) {
+        return Written([&](auto& r) { bar_->GetPage(page)->WriteCondition(r, mode); });
+    }
+    void Read(std::string_view text) { bar_->ReadConditions(text, engine::Encoding::Utf8()); }
+    std::string File() {
+        std::string text;
+        bar_->WriteConditions(text, engine::Encoding::Utf8());
+        return text;
+    }
+    static constexpr int kFilter = CKwicSearchBar::FilterPage;
+    static constexpr int kString = CKwicSearchBar::StringPage;
+};
+
+TEST_F(ConditionPagesTest, TheFilterLineFollowsTheControls) {
+    EXPECT_EQ(Page(kFilter), "F (\"\" B0:0 0 )\n");
+    struct Case {
+        const char *maximum, *from, *to;
+        const char* text;
+    };
+    for (const Case& c : {Case{"10", "5", "5", "B10:5"}, Case{"10", "5", "20", "B10:5:20"},
+                          Case{"10", "5", "", "B10:5"}, Case{"-1", "5", "20", "0"}, Case{"", "", "", "B0:0"}}) {
+        Field(kFilter, "1022")->setText(c.maximum);
+        Field(kFilter, "1001")->setText(c.from);
+        Field(kFilter, "1002")->setText(c.to);
+        EXPECT_EQ(bar_->GetResultsetFilter().ToText(), c.text) << c.text;
+    }
+    bar_->ShowPage(kFilter);
+    QTest::mouseClick(Check(kFilter, "1016"), Qt::LeftButton);
+    Field(kFilter, "1022")->setText("25");
+    Field(kFilter, "1013")->setText("src \"x\"");
+    EXPECT_EQ(Page(kFilter), "F (\"src &quot;x&quot;\" E25 0 )\n");
+    // Only From Begining pages through a result.
+    EXPECT_FALSE(Field(kFilter, "1001")->isEnabled());
+    EXPECT_FALSE(Check(kFilter, "1006")->isEnabled());
+    QTest::mouseClick(Check(kFilter, "1015"), Qt::LeftButton);
+    EXPECT_TRUE(Field(kFilter, "1001")->isEnabled());
+
+    bar_->AutoIncrementFrom(41);
+    EXPECT_EQ(Field(kFilter, "1001")->text(), "");
+    Check(kFilter, "1006")->setChecked(true);
+    bar_->AutoIncrementFrom(41);
+    EXPECT_EQ(Field(kFilter, "1001")->text(), "41");
+    EXPECT_EQ(Page(kFilter), "F (\"src &quot;x&quot;\" B25:41 1 )\n");
+}
+
+TEST_F(ConditionPagesTest, TheStringLineFollowsTheControls) {
+    EXPECT_EQ(Page(kString), "S (\"a\" B0:0 \"\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
+    Field(kString, "1000")->setText("(本)");
+    Check(kString, "1006")->setChecked(false);
+    Check(kString, "1007")->setChecked(true);
+    Field(kFilter, "1022")->setText("5");
+    EXPECT_EQ(Page(kString, 3), "S (\"a\" B5:0 \"&lpar;本&rpar;\" ((IgnoreCase 1) (UseRegExp 1) ))\n");
+}
+
+TEST_F(ConditionPagesTest, AConditionFileComesBackWhole) {
+    Field(kFilter, "1013")->setText("新聞");
+    bar_->ShowPage(kFilter);
+    QTest::mouseClick(Check(kFilter, "1017"), Qt::LeftButton);
+    Field(kFilter, "1022")->setText("10");
+    Field(kString, "1000")->setText("a\"b");
+    Check(kString, "1006")->setChecked(false);
+    const std::string file = File();
+    EXPECT_EQ(file,
+              "[Filter]\nF (\"新聞\" R10 0 )\n\n"
+              "[Simple]\nS (\"a\" R10 \"a&quot;b\" ((IgnoreCase 1) (UseRegExp 0) ))\n\n");
+
+    bar_->GetPage(kFilter)->ResetCondition();
+    bar_->GetPage(kString)->ResetCondition();
+    Read(file);
+    EXPECT_EQ(File(), file);
+    EXPECT_FALSE(Check(kString, "1006")->isChecked());
+}
+
+TEST_F(ConditionPagesTest, LinesAreRoutedByTheirFirstLetterOnly) {
+    Read(
+        "[Simple]\nF (\"t\" E3 0 )\n S (\"\" B0:0 \"skipped\" ())\nQ (whatever\nW (x)\n"
+        "S (\"\" B0:0 \"x\" ((UseRegExp 1) (Other 5) (IgnoreCase 0)))");
+    EXPECT_EQ(bar_->GetTextFilter(), "t");
+    EXPECT_EQ(Field(kString, "1000")->text(), "x");
+    EXPECT_TRUE(Check(kString, "1007")->isChecked());
+    EXPECT_TRUE(Check(kString, "1006")->isChecked());
+
+    const std::string before = File();
+    Read("");
+    Read("[Filter]\n\n");
+    EXPECT_EQ(File(), before);
+}
+
+TEST_F(ConditionPagesTest, ABadLineNamesItsSectionAndLeavesItsPageReset) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"F (\"kept\" E3 1 )\nS (\"\" B0:0 \"x\" ((IgnoreCase 0)", "Format error in [Simple] section."},
+        {"F (\"\" B0:0 x )", "Format error in [Filter] section."},
+        {"F", "Format error in [Filter] section."},
+        {"K (", "Format error in [Corpus] section."},
+    };
+    for (const Case& c : cases) {
+        Field(kString, "1000")->setText("before");
+        try {
+            Read(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    // The lines before the bad one stay read.
+    EXPECT_THROW(Read("F (\"kept\" E3 1 )\nS (\"\" B0:0 \"x\" x)"), std::runtime_error);
+    EXPECT_EQ(bar_->GetTextFilter(), "kept");
+    EXPECT_EQ(Field(kString, "1000")->text(), "");
+}
+
+TEST_F(ConditionPagesTest, AKLineReplacesTheCorpusList) {
+    const QString b = Definition("b.def", "b");
+    const std::string line = "K (\"" + b.toStdString() + "\" \"" + b.toStdString() + "\" )";
+    Read(line);
+    ASSERT_EQ(bar_->GetCorpusList().size(), 2u);
+    EXPECT_EQ(bar_->GetCurrentCorpus()->corpusName, "b");
+
+    QSignalSpy changes(bar_, &CKwicSearchBar::currentCorpusChanged);
+    Read("K ( )");
+    EXPECT_TRUE(bar_->GetCorpusList().empty());
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].value<engine::Corpus*>(), nullptr);
+}
+
+TEST_F(ConditionPagesTest, ACharacterTheEncodingLacksIsRefused) {
+    Field(kString, "1000")->setText("한국");
+    try {
+        Page(kString, 0);
+    } catch (const UnencodableCondition&) {
+        ADD_FAILURE() << "UTF-8 carries every character";
+    }
+    try {
+        Written([&](auto& r) { bar_->GetPage(kString)->WriteCondition(r, 0); }, "Shift_JIS");
+        ADD_FAILURE() << "not refused";
+    } catch (const UnencodableCondition& refusal) {
+        EXPECT_TRUE(refusal.Message().contains("Shift_JIS"));
+        EXPECT_TRUE(refusal.Message().contains("한 국"));
+    }
+    Field(kString, "1000")->setText("日本");
+    EXPECT_EQ(Written([&](auto& r) { bar_->GetPage(kString)->WriteCondition(r, 0); }, "Shift_JIS"),
+              "S (\"a\" B0:0 \"\x93\xfa\x96\x7b\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
+
+    Field(kFilter, "1013")->setText("丂");  // not in Shift_JIS
+    EXPECT_THROW(Written([&](auto& r) { bar_->GetPage(kFilter)->WriteCondition(r, 0); }, "Shift_JIS"),
+                 UnencodableCondition);
+    EXPECT_THROW(Written([&](auto& r) { bar_->WriteCorpusLines(r, 2); }, "Shift_JIS"), UnencodableCondition);
+    // The page's own state is kept as it stands.
+    EXPECT_TRUE(bar_->GetPage(kFilter)->SaveState());
+}
+
+TEST_F(ConditionPagesTest, TheBarReportsTabsAndCorpora) {
+    QSignalSpy pages(bar_, &CKwicSearchBar::activePageChanged);
+    bar_->ShowPage(kString);
+    bar_->ShowPage(kString);
+    bar_->ShowPage(CKwicSearchBar::TagPage);  // not built: no tab, no page
+    EXPECT_EQ(bar_->GetPage(CKwicSearchBar::TagPage), nullptr);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0][0].toInt(), kString);
+    EXPECT_EQ(bar_->GetActivePageIndex(), kString);
+    bar_->ShowPage(kFilter);
+    EXPECT_EQ(pages.size(), 2);
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, 3); }), "F (\"\" B0:0 0 )\n");
+    Field(kFilter, "1013")->setText("x");
+    bar_->ResetActiveCondition();
+    EXPECT_EQ(bar_->GetTextFilter(), "");
+
+    bar_->AppendInfoText("I 3");
+    bar_->AppendInfoText("I 4");
+    EXPECT_EQ(Find<QPlainTextEdit>(kFilter, "info")->toPlainText(), "I 3\nI 4\n");
+
+    QSignalSpy corpora(bar_, &CKwicSearchBar::currentCorpusChanged);
+    EXPECT_TRUE(bar_->SetCurrentCorpus(nullptr));
+    EXPECT_EQ(corpora.size(), 1);
+}
+
+TEST_F(ConditionPagesTest, ReturnOnTheStringPageStartsTheSearchOnce) {
+    auto* search = new QAction(frame_.get());
+    search->setObjectName("22060");
+    frame_->addAction(search);
+    QSignalSpy searches(search, &QAction::triggered);
+    bar_->ShowPage(kString);
+    for (QWidget* target :
+         {static_cast<QWidget*>(Field(kString, "1000")), static_cast<QWidget*>(Check(kString, "1007"))}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_TRUE(searches.wait(5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(searches.size(), 1);  // also with an empty expression
+        searches.clear();
+    }
+    QTest::keyClick(Field(kString, "1000"), Qt::Key_A);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(searches.size(), 0);
+}
+
+}  // namespace
+}  // namespace zenko

@@ -1,0 +1,174 @@
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/model/Corpus.h"
+#include "zenko/conditions/CKwicSearchDlg.h"
+#include "zenko/conditions/CKwicSearchDlgFilter.h"
+#include "zenko/conditions/SearchBarFixture.h"
+
+namespace zenko {
+namespace {
+
+using Prompt = platform::ui::PromptRequest;
+
+class CorpusPageTest : public SearchBarFixture {
+protected:
+    QPushButton* Button(const char* id) { return bar_->findChild<QPushButton*>(QString::fromLatin1(id)); }
+    QListWidget* List() { return bar_->findChild<QListWidget*>(QStringLiteral("1021")); }
+    QStringList Names() {
+        QStringList names;
+        for (const engine::Corpus* corpus : bar_->GetCorpusList()) names << corpus->corpusName;
+        return names;
+    }
+    auto* Filter() { return static_cast<CKwicSearchDlgFilter*>(bar_->GetPage(CKwicSearchBar::FilterPage)); }
+};
+
+TEST_F(CorpusPageTest, LoadsTheLastListSkippingWhatCannotBeRead) {
+    const QString a = Definition("a.def", "a");
+    const QString b = Definition("b.def", "b");
+    const QString missing = folder_.filePath("missing.def");
+    answers_.AnswerMessage(QMessageBox::Ok);
+    MakeBar(a + ";;" + missing + ";" + b);
+    ASSERT_EQ(answers_.Asked().size(), 1u);
+    EXPECT_EQ(answers_.Asked()[0].text, "Failed to load Corpus Definition File");
+    EXPECT_EQ(Names(), (QStringList{"a", "b"}));
+    EXPECT_EQ(kwicoption::GetAppSettings().engineLastCorpus, a + ";" + b + ";");
+    ASSERT_NE(bar_->GetCurrentCorpus(), nullptr);
+    EXPECT_EQ(bar_->GetCurrentCorpus()->corpusName, "a");
+    EXPECT_EQ(List()->currentRow(), 0);
+
+    EXPECT_EQ(bar_->GetFirstCorpus()->corpusName, "a");
+    EXPECT_EQ(bar_->GetNextCorpus()->corpusName, "b");
+    EXPECT_EQ(bar_->GetNextCorpus(), nullptr);
+    EXPECT_EQ(bar_->GetNextCorpus(), nullptr);
+    EXPECT_EQ(bar_->FindCorpus("b")->corpusName, "b");
+    EXPECT_EQ(bar_->FindCorpus("c"), nullptr);
+}
+
+TEST_F(CorpusPageTest, WritesTheCorpusLinesAndTheWholeCorpusQuery) {
+    MakeBar();
+    EXPECT_EQ(bar_->GetCurrentCorpus(), nullptr);
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, 2); }), "");
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, 0); }), "G (\"\" B0:0 ((0 0 morph \"BOS\" ) ))\n");
+
+    bar_->AddCorpus([&] {
+        engine::Corpus corpus;
+        corpus.ReadDefinition(Definition("a.def", "a&b"));
+        return corpus;
+    }());
+    kwicoption::GetAppSettings().compoundWordDispMode = 1;
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, 0); }),
+              "O (\"a&amp;b\" \"localhost\" \"u\" \"p\" \"UTF-8\" )\nM w c\nP (\"a&amp;b\")\n");
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, 2); }),
+              "O (\"a&amp;b\" \"localhost\" \"u\" \"p\" \"UTF-8\" )\nM w c\nP (\"a&amp;b\")\nJ (\"a&amp;b\")\n"
+              "I (\"a&amp;b\" \"\")\n");
+    // The corpus page answers with every sentence, whatever mode the caller asked for.
+    bar_->ShowPage(CKwicSearchBar::CorpusPage);
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, 3); }),
+              "G (\"a&amp;b\" B0:0 ((0 0 morph \"BOS\" ) ))\n");
+    // The definition path outlives the program.
+    EXPECT_EQ(kwicoption::GetAppSettings().engineLastCorpus, folder_.filePath("a.def") + ";");
+}
+
+TEST_F(CorpusPageTest, AddingTheSameCorpusSelectsIt) {
+    MakeBar();
+    engine::Corpus a;
+    a.corpusName = "a";
+    engine::Corpus b = a;
+    b.corpusName = "b";
+    engine::Corpus elsewhere = a;
+    elsewhere.server = "other";
+    for (const engine::Corpus* corpus : {&a, &b, &elsewhere}) bar_->AddCorpus(*corpus);
+    EXPECT_EQ(Names(), (QStringList{"a", "b", "a"}));
+    QSignalSpy changes(bar_, &CKwicSearchBar::currentCorpusChanged);
+    bar_->AddCorpus(b);
+    EXPECT_EQ(Names().size(), 3);
+    EXPECT_EQ(List()->currentRow(), 1);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].value<engine::Corpus*>(), bar_->GetCorpusList()[1]);
+
+    EXPECT_TRUE(bar_->SelectCorpusByName("a"));
+    EXPECT_EQ(List()->currentRow(), 0);
+    EXPECT_FALSE(bar_->SelectCorpusByName("none"));
+    EXPECT_EQ(List()->currentRow(), 0);
+    answers_.AnswerMessage(QMessageBox::Ok);
+    bar_->SelectCorpus(3);
+    EXPECT_EQ(answers_.Asked().back().text, "Current Corpus Update Failed!");
+}
+
+TEST_F(CorpusPageTest, TheButtonsDeleteAndMoveWithoutLeavingAGoneCorpusCurrent) {
+    MakeBar(Definition("a.def", "a") + ";" + Definition("b.def", "b") + ";" + Definition("c.def", "c"));
+    QSignalSpy changes(bar_, &CKwicSearchBar::currentCorpusChanged);
+    Filter()->SetTextFilter("kept until the list changes");
+
+    QTest::mouseClick(Button("1016"), Qt::LeftButton);  // up, on the first entry
+    EXPECT_EQ(Names(), (QStringList{"a", "b", "c"}));
+    QTest::mouseClick(Button("1017"), Qt::LeftButton);  // down
+    EXPECT_EQ(Names(), (QStringList{"b", "a", "c"}));
+    EXPECT_EQ(List()->currentRow(), 1);
+    EXPECT_EQ(bar_->GetCurrentCorpus()->corpusName, "a");
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_EQ(bar_->GetTextFilter(), "");
+
+    List()->setCurrentRow(2);  // as a click does
+    ASSERT_EQ(changes.size(), 1);
+    QTest::mouseClick(Button("1017"), Qt::LeftButton);  // down, on the last entry
+    EXPECT_EQ(Names(), (QStringList{"b", "a", "c"}));
+    QTest::mouseClick(Button("1011"), Qt::LeftButton);  // delete the last: the new last becomes current
+    EXPECT_EQ(Names(), (QStringList{"b", "a"}));
+    EXPECT_EQ(changes.back()[0].value<engine::Corpus*>()->corpusName, "a");
+    QTest::mouseClick(Button("1011"), Qt::LeftButton);
+    QTest::mouseClick(Button("1011"), Qt::LeftButton);
+    EXPECT_TRUE(Names().isEmpty());
+    EXPECT_EQ(changes.back()[0].value<engine::Corpus*>(), nullptr);
+    EXPECT_EQ(kwicoption::GetAppSettings().engineLastCorpus, "");
+
+    bar_->AddCorpus(engine::Corpus());
+    changes.clear();
+    bar_->ClearCorpora();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].value<engine::Corpus*>(), nullptr);
+}
+
+TEST_F(CorpusPageTest, AddLoadsEveryChosenFile) {
+    MakeBar();
+    answers_.AnswerDialog(Prompt::Kind::OpenFiles, {});
+    QTest::mouseClick(Button("1010"), Qt::LeftButton);
+    EXPECT_TRUE(Names().isEmpty());
+
+    const QString a = Definition("a.def", "a");
+    answers_.AnswerDialog(Prompt::Kind::OpenFiles, {a, folder_.filePath("gone.def"), a});
+    answers_.AnswerMessage(QMessageBox::Ok);
+    QTest::mouseClick(Button("1010"), Qt::LeftButton);
+    EXPECT_EQ(Names(), (QStringList{"a", "a"}));
+    EXPECT_EQ(List()->currentRow(), 1);
+    EXPECT_EQ(answers_.Asked().back().text, "Failed to load Corpus Definition File");
+    EXPECT_TRUE(answers_.Asked()[0].filter.contains("*.def"));
+}
+
+TEST_F(CorpusPageTest, ShowOpensTheDefinitionReadOnly) {
+    MakeBar(Definition("a.def", "a", "poslist=pos.txt\n"));
+    QString shown;
+    bool masked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Corpus Definition");
+        shown = dialog->findChild<QLineEdit*>("1005")->text();
+        auto* password = dialog->findChild<QLineEdit*>("1004");
+        masked = password->echoMode() == QLineEdit::Password && password->isReadOnly();
+        dialog->accept();
+    });
+    QTest::mouseClick(Button("1012"), Qt::LeftButton);
+    EXPECT_EQ(shown, folder_.filePath("pos.txt"));
+    EXPECT_TRUE(masked);
+}
+
+}  // namespace
+}  // namespace zenko

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDir>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/link/Request.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/SafeFile.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "zenko/conditions/KwicSearchBar.h"
+
+namespace zenko {
+
+// A search bar in a frame of its own, over definition files in a throw-away folder. The settings start as a new
+// user's; prompts are answered from the queue, and one that was not queued fails the test.
+class SearchBarFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+        settings.SetEngineEncode(QStringLiteral("UTF-8"));
+        settings.compoundWordQueryMode = settings.compoundWordDispMode = 0;
+        settings.engineLastFilter.clear();
+    }
+
+    // A definition file of that corpus name; the text after it is appended as further lines.
+    QString Definition(const QString& file, const QString& name, const QString& more = QString()) {
+        const QString path = folder_.filePath(file);
+        const QString text = "corpusname=" + name + "\nserver=localhost\nuser=u\npassword=p\n" + more;
+        EXPECT_TRUE(platform::SaveFile(path, text.toUtf8()));
+        return path;
+    }
+
+    CKwicSearchBar& MakeBar(const QString& lastCorpus = QString()) {
+        kwicoption::GetAppSettings().engineLastCorpus = lastCorpus;
+        frame_ = std::make_unique<QMainWindow>();
+        bar_ = new CKwicSearchBar(frame_.get());
+        frame_->addDockWidget(Qt::TopDockWidgetArea, bar_);
+        frame_->resize(900, 400);
+        frame_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+        return *bar_;
+    }
+
+    template <class Write>
+    std::string Written(Write write, const char* encoding = "UTF-8") {
+        engine::Request request{engine::Encoding(encoding)};
+        write(request);
+        return request.Bytes();
+    }
+
+    QTemporaryDir folder_;
+    platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    }};
+    std::unique_ptr<QMainWindow> frame_;
+    CKwicSearchBar* bar_ = nullptr;
+};
+
+}  // namespace zenko
