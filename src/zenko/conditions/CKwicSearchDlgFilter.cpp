@@ -23,7 +23,7 @@ QLineEdit* NumberField(const char* id) {
     auto* field = new QLineEdit;
     field->setObjectName(QString::fromLatin1(id));
     field->setValidator(new QIntValidator(field));
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000000000")));
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
     return field;
 }
 
@@ -42,6 +42,7 @@ QString FieldText(int number) {
 QLabel* LabelFor(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
     label->setBuddy(buddy);
+    label->setMinimumWidth(label->sizeHint().width());
     return label;
 }
 
@@ -90,16 +91,23 @@ QWidget* CKwicSearchDlgFilter::MakeResultsetGroup() {
     to_ = NumberField("1002");
     autoIncrement_ = new QCheckBox(QStringLiteral("&Auto Increment"));
     autoIncrement_->setObjectName(QStringLiteral("1006"));
+    auto* maximumRow = new QHBoxLayout;
+    maximumRow->addWidget(maximum_);
+    maximumRow->addWidget(new QLabel(QStringLiteral(" ( '0' for 'all ' )")));
+    maximumRow->addStretch();
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(from_);
+    rangeRow->addSpacing(4);
+    rangeRow->addWidget(LabelFor(QStringLiteral("&To"), to_));
+    rangeRow->addSpacing(4);
+    rangeRow->addWidget(to_);
+    rangeRow->addStretch();
     auto* fields = new QGridLayout;
     fields->addWidget(LabelFor(QStringLiteral("&Max. Count:"), maximum_), 0, 0);
-    fields->addWidget(maximum_, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral(" ( '0' for 'all ' )")), 0, 2, 1, 3);
+    fields->addLayout(maximumRow, 0, 1);
     fields->addWidget(LabelFor(QStringLiteral("&From"), from_), 1, 0);
-    fields->addWidget(from_, 1, 1);
-    fields->addWidget(LabelFor(QStringLiteral("&To"), to_), 1, 2);
-    fields->addWidget(to_, 1, 3);
-    fields->addWidget(autoIncrement_, 2, 1, 1, 3);
-    fields->setColumnStretch(4, 1);
+    fields->addLayout(rangeRow, 1, 1);
+    fields->addWidget(autoIncrement_, 2, 1);
     fields->setRowStretch(3, 1);
 
     auto* layout = new QHBoxLayout(group);
