@@ -6,10 +6,12 @@
 #include <exception>
 
 #include "trelk/Arguments.h"
+#include "trelk/HitReplies.h"
 #include "trelk/RecordSentences.h"
 #include "trelk/ResultFilter.h"
 #include "trelk/SentenceReplies.h"
 #include "trelk/StringSearch.h"
+#include "trelk/TagSearch.h"
 #include "trelk/WordCounts.h"
 
 namespace trelk {
@@ -97,7 +99,7 @@ void Session::Dispatch(char letter, std::string_view arguments) {
             case 'W': BeginDependencyQuery(letter, arguments); break;
             case 'K': BeginExport(arguments); break;
             case 'G':
-            case 'L': throw Refusal("This engine does not run tag searches yet");
+            case 'L': TagQuery(letter, arguments); break;
             case 'Y': throw Refusal("This engine does not show word structures yet");
             case 'u':
             case 'v': throw Refusal("This engine does not store corrections yet");
@@ -215,28 +217,6 @@ std::vector<bool> Session::SourcesPassing(const CorpusData& data, const std::str
     return passing;
 }
 
-void Session::SendHits(OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
-                       std::string_view filter, bool marked) {
-    const std::vector<Hit> sent = ResultFilter::Parse(filter).Select(hits);
-    out_.Line('N', "(" + std::to_string(sent.size()) + " " + std::to_string(hits.size()) + ")");
-    RecordWriter& records = corpus.Records(data.Info().loadId);
-    RecordSentence sentence;
-    for (const Hit& hit : sent) {
-        if (sentence.words.empty() || sentence.id != hit.sentence)
-            sentence = MakeRecordSentence(data, hit.sentence, corpus.Charset());
-        RecordSentence* shown = &sentence;
-        RecordSentence flagged;
-        if (marked) {
-            flagged = sentence;
-            for (std::uint32_t i = hit.begin; i < hit.end; ++i) flagged.words[i].flags |= kConditionFlag;
-            shown = &flagged;
-        }
-        std::string& line = out_.BeginLine('R');
-        records.AppendRecord(line, corpus.Name(), data.Sources()[shown->source].name, *shown, hit.begin, hit.end);
-        out_.EndLine();
-    }
-}
-
 void Session::StringQuery(std::string_view arguments) {
     Arguments args(arguments, encoding_);
     OpenCorpus& corpus = *Corpus(args);
@@ -257,7 +237,22 @@ void Session::StringQuery(std::string_view arguments) {
     StringSearch search(expression, ignoreCase, useRegExp);
     const CorpusData& data = corpus.Data();
     const std::vector<bool> sources = SourcesPassing(data, textFilter_);
-    SendHits(corpus, data, search.Run({data, corpus.Charset(), sources}), filter, false);
+    SendHits(out_, corpus, data, search.Run({data, corpus.Charset(), sources}), filter);
+}
+
+void Session::TagQuery(char letter, std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const std::string filter = args.Atom();
+    args.Open();
+    TagSearch search(ReadConditionItems(args));
+    args.Close();
+    const CorpusData& data = corpus.Data();
+    const std::vector<bool> sources = SourcesPassing(data, textFilter_);
+    const std::vector<Hit> hits = search.Run({data, corpus.Charset(), sources});
+    if (letter == 'L') return SendWordCounts(out_, corpus, data, hits, filter);
+    SendHits(out_, corpus, data, hits, filter,
+             [&](const Hit& hit, RecordSentence& record) { search.Mark(hit, record); });
 }
 
 void Session::FilterQuery(std::string_view arguments) {
@@ -272,7 +267,7 @@ void Session::FilterQuery(std::string_view arguments) {
     for (std::uint32_t id = 0; id < data.Sentences().size(); ++id) {
         if (sources[data.Sentences()[id].source]) hits.push_back({id, 0, 1});
     }
-    SendHits(corpus, data, hits, filter, false);
+    SendHits(out_, corpus, data, hits, filter);
 }
 
 void Session::SentenceQuery(std::string_view arguments) {

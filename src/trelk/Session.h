@@ -36,6 +36,7 @@ private:
     void Counts(std::string_view arguments);
     void TextFilter(std::string_view arguments);
     void StringQuery(std::string_view arguments);
+    void TagQuery(char letter, std::string_view arguments);
     void FilterQuery(std::string_view arguments);
     void SentenceQuery(std::string_view arguments);
     void Context(std::string_view arguments);
@@ -52,8 +53,6 @@ private:
     OpenCorpus* Corpus(Arguments& arguments, bool silentIfFailed = false);
     OpenCorpus& LastOpened();
     std::vector<bool> SourcesPassing(const CorpusData& data, const std::string& filter) const;
-    void SendHits(OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits, std::string_view filter,
-                  bool marked);
     void Refuse(const std::string& reason);
 
     ReplyStream& out_;
