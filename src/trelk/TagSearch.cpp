@@ -102,6 +102,8 @@ std::vector<Hit> TagSearch::Run(const SearchScope& scope) {
     }
     for (Column& column : columns_) column.meets = column.condition.Evaluate(scope.data, scope.charset);
     const std::vector<std::uint32_t> places = Candidates(scope);
+    // One word and its condition: the words that meet it are the hits, with nothing to fit around them.
+    const bool single = columns_.size() == 1 && columns_[0].from == 0 && columns_[0].to == 0;
     std::vector<std::uint32_t> centres;
     std::uint32_t id = 0;
     for (std::size_t i = 0; i < places.size();) {
@@ -109,7 +111,12 @@ std::vector<Hit> TagSearch::Run(const SearchScope& scope) {
         const std::uint32_t end = sentences[id].first + sentences[id].size;
         std::size_t next = i;
         while (next < places.size() && places[next] < end) ++next;
-        if (scope.Includes(sentences[id])) {
+        if (single && scope.Includes(sentences[id])) {
+            for (std::size_t k = i; k < next; ++k) {
+                const std::uint32_t at = places[k] - sentences[id].first;
+                hits.push_back({id, at, at + 1});
+            }
+        } else if (scope.Includes(sentences[id])) {
             centres.assign(places.begin() + static_cast<std::ptrdiff_t>(i),
                            places.begin() + static_cast<std::ptrdiff_t>(next));
             SentenceHits(scope, id, centres, hits);
