@@ -56,9 +56,7 @@ StreamReader& KwicPortion::Read(StreamReader& reader) {
         reader.ReadOpenParen();
         while (reader.PeekIs('(')) {
             reader.ReadOpenParen();
-            KwicProperty word;
-            word.Read(reader);
-            scratch.push_back(std::move(word));
+            scratch.push_back(KwicProperty::ReadRecord(reader));
         }
         reader.ReadCloseParen();
     } catch (const ListFormatException&) {

@@ -67,12 +67,22 @@ StreamWriter& KwicProperty::Write(StreamWriter& writer) const {
 }
 
 StreamReader& KwicProperty::Read(StreamReader& reader) {
-    ReadValues(reader);
+    *this = ReadRecord(reader);
+    return reader;
+}
+
+// The word is made with its values, so that taking them from the table costs one count.
+KwicProperty KwicProperty::ReadRecord(StreamReader& reader) {
+    KwicProperty word(ReadValues(reader));
+    word.ReadNumbers(reader);
+    return word;
+}
+
+void KwicProperty::ReadNumbers(StreamReader& reader) {
     reader.ReadNumber(flags_);
     if (reader.AtCloseParen()) {
-        phrase_ = third_ = head_ = 0;
-        relation_ = ' ';
-        return reader.ReadCloseParen();
+        reader.ReadCloseParen();
+        return;
     }
     std::int32_t phrase = 0;
     std::int32_t third = 0;
@@ -81,7 +91,7 @@ StreamReader& KwicProperty::Read(StreamReader& reader) {
     third_ = static_cast<std::int16_t>(third);
     reader.SetQuote(false);
     ParseHead(reader.ReadToken(), head_, relation_);
-    return reader.ReadCloseParen();
+    reader.ReadCloseParen();
 }
 
 void KwicProperty::WriteValues(StreamWriter& writer, const WordValues& values) {
@@ -90,17 +100,14 @@ void KwicProperty::WriteValues(StreamWriter& writer, const WordValues& values) {
 }
 
 // The seven strings are first passed over; only bytes not seen before are decoded.
-void KwicProperty::ReadValues(StreamReader& reader) {
+QSharedDataPointer<WordValues> KwicProperty::ReadValues(StreamReader& reader) {
     reader.SetQuote(true);
     const std::string_view rest = reader.Rest();
     const std::size_t start = reader.Offset();
     for (int i = 0; i < kAttributeCount; ++i) reader.ReadToken();
     const std::string_view bytes = rest.substr(0, reader.Offset() - start);
     WordCache& cache = WordCache::ForThisThread();
-    if (const auto* known = cache.Find(reader.GetEncoding().Name(), bytes)) {
-        values_ = *known;
-        return;
-    }
+    if (const auto* known = cache.Find(reader.GetEncoding().Name(), bytes)) return *known;
     QSharedDataPointer<WordValues> values(new WordValues);
     StreamReader again(bytes, reader.GetEncoding());
     for (QString& value : values->values) again.ReadString(value);
@@ -108,7 +115,7 @@ void KwicProperty::ReadValues(StreamReader& reader) {
     WriteValues(writer, *values);
     values->encoding = reader.GetEncoding().Name();
     cache.Add(bytes, values);
-    values_ = std::move(values);
+    return values;
 }
 
 bool KwicProperty::IsMorphOnly() const {

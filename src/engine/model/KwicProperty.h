@@ -54,6 +54,8 @@ public:
     // The word record after its "(", which the caller has read. Words read before on this thread from the same
     // bytes share their values.
     StreamReader& Read(StreamReader& reader);
+    // The same, as a new word.
+    static KwicProperty ReadRecord(StreamReader& reader);
 
     bool IsMorphOnly() const;
     // Every attribute not selected becomes "*".
@@ -68,7 +70,9 @@ public:
 
 private:
     static std::size_t Slot(int attribute) { return static_cast<std::size_t>(attribute); }
-    void ReadValues(StreamReader& reader);
+    explicit KwicProperty(QSharedDataPointer<WordValues> values) : values_(std::move(values)) {}
+    static QSharedDataPointer<WordValues> ReadValues(StreamReader& reader);
+    void ReadNumbers(StreamReader& reader);
     static void WriteValues(StreamWriter& writer, const WordValues& values);
 
     QSharedDataPointer<WordValues> values_;
