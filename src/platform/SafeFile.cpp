@@ -12,7 +12,9 @@ bool SaveFile(const QString& path, const std::function<bool(QIODevice&)>& write,
         return false;
     };
     if (!file.open(QIODevice::WriteOnly)) return fail();
-    if (!write(file) || file.error() != QFileDevice::NoError) return fail();
+    // The explicit flush matters: a write that fails while QSaveFile empties its buffer in commit would not stop
+    // it from replacing the old file with the part that was written.
+    if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) return fail();
     if (!file.commit()) {
         if (error) *error = file.errorString();
         return false;

@@ -53,10 +53,13 @@ TEST_F(SafeFileTest, AWriteThatFailsPartWayLeavesTheOldFile) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = SaveFile(path_, QByteArray(1 << 20, 'x'));
+    // Larger than the save file's buffer, and smaller, so that the failure comes from a write or from the flush.
+    const bool large = SaveFile(path_, QByteArray(1 << 20, 'x'));
+    const bool small_ = SaveFile(path_, QByteArray(8000, 'x'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(saved_ok);
+    EXPECT_FALSE(large);
+    EXPECT_FALSE(small_);
     EXPECT_EQ(Contents(path_), "old");
 }
 

@@ -184,7 +184,10 @@ bool Corpus::SaveColorRules() const {
     const std::string bytes = Encoding("UTF-16LE").Encode(text);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    // The explicit flush matters: a write that fails while QSaveFile empties its buffer in commit would not stop
+    // it from replacing the old file with the part that was written.
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -28,6 +28,13 @@ void ParseHead(std::string_view atom, std::int16_t& head, char& relation) {
 
 KwicProperty::KwicProperty() : values_(EmptyValues()) {}
 
+void KwicProperty::SetValue(int attribute, QString value) {
+    WordValues& values = *values_;
+    values.values[Slot(attribute)] = std::move(value);
+    values.encoded.clear();
+    values.encoding.clear();
+}
+
 void KwicProperty::Clear() {
     values_ = EmptyValues();
 }
@@ -46,8 +53,13 @@ bool KwicProperty::operator<(const KwicProperty& other) const {
 }
 
 StreamWriter& KwicProperty::Write(StreamWriter& writer) const {
-    writer.Put('(').SetQuote(true);
-    for (const QString& value : std::as_const(values_)->values) writer.WriteString(value).Put(' ');
+    writer.Put('(');
+    const WordValues& values = *std::as_const(values_);
+    if (!values.encoded.empty() && values.encoding == writer.GetEncoding().Name()) {
+        writer.Put(values.encoded);
+    } else {
+        WriteValues(writer, values);
+    }
     writer.SetQuote(false);
     writer.PutNumber(flags_).Put(' ').PutNumber(phrase_).Put(' ').PutNumber(third_).Put(' ').PutNumber(head_);
     if (relation_ != ' ') writer.Put('=').Put(relation_);
@@ -55,12 +67,22 @@ StreamWriter& KwicProperty::Write(StreamWriter& writer) const {
 }
 
 StreamReader& KwicProperty::Read(StreamReader& reader) {
-    ReadValues(reader);
+    *this = ReadRecord(reader);
+    return reader;
+}
+
+// The word is made with its values, so that taking them from the table costs one count.
+KwicProperty KwicProperty::ReadRecord(StreamReader& reader) {
+    KwicProperty word(ReadValues(reader));
+    word.ReadNumbers(reader);
+    return word;
+}
+
+void KwicProperty::ReadNumbers(StreamReader& reader) {
     reader.ReadNumber(flags_);
     if (reader.AtCloseParen()) {
-        phrase_ = third_ = head_ = 0;
-        relation_ = ' ';
-        return reader.ReadCloseParen();
+        reader.ReadCloseParen();
+        return;
     }
     std::int32_t phrase = 0;
     std::int32_t third = 0;
@@ -69,26 +91,31 @@ StreamReader& KwicProperty::Read(StreamReader& reader) {
     third_ = static_cast<std::int16_t>(third);
     reader.SetQuote(false);
     ParseHead(reader.ReadToken(), head_, relation_);
-    return reader.ReadCloseParen();
+    reader.ReadCloseParen();
+}
+
+void KwicProperty::WriteValues(StreamWriter& writer, const WordValues& values) {
+    writer.SetQuote(true);
+    for (const QString& value : values.values) writer.WriteString(value).Put(' ');
 }
 
 // The seven strings are first passed over; only bytes not seen before are decoded.
-void KwicProperty::ReadValues(StreamReader& reader) {
+QSharedDataPointer<WordValues> KwicProperty::ReadValues(StreamReader& reader) {
     reader.SetQuote(true);
     const std::string_view rest = reader.Rest();
     const std::size_t start = reader.Offset();
     for (int i = 0; i < kAttributeCount; ++i) reader.ReadToken();
     const std::string_view bytes = rest.substr(0, reader.Offset() - start);
     WordCache& cache = WordCache::ForThisThread();
-    if (const auto* known = cache.Find(reader.GetEncoding().Name(), bytes)) {
-        values_ = *known;
-        return;
-    }
+    if (const auto* known = cache.Find(reader.GetEncoding().Name(), bytes)) return *known;
     QSharedDataPointer<WordValues> values(new WordValues);
     StreamReader again(bytes, reader.GetEncoding());
     for (QString& value : values->values) again.ReadString(value);
+    StreamWriter writer(values->encoded, reader.GetEncoding());
+    WriteValues(writer, *values);
+    values->encoding = reader.GetEncoding().Name();
     cache.Add(bytes, values);
-    values_ = std::move(values);
+    return values;
 }
 
 bool KwicProperty::IsMorphOnly() const {

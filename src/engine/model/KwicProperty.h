@@ -22,7 +22,7 @@ public:
     KwicProperty();
 
     const QString& GetValue(int attribute) const { return values_->values[Slot(attribute)]; }
-    void SetValue(int attribute, QString value) { values_->values[Slot(attribute)] = std::move(value); }
+    void SetValue(int attribute, QString value);
     // Empties the seven values.
     void Clear();
 
@@ -54,6 +54,8 @@ public:
     // The word record after its "(", which the caller has read. Words read before on this thread from the same
     // bytes share their values.
     StreamReader& Read(StreamReader& reader);
+    // The same, as a new word.
+    static KwicProperty ReadRecord(StreamReader& reader);
 
     bool IsMorphOnly() const;
     // Every attribute not selected becomes "*".
@@ -68,7 +70,10 @@ public:
 
 private:
     static std::size_t Slot(int attribute) { return static_cast<std::size_t>(attribute); }
-    void ReadValues(StreamReader& reader);
+    explicit KwicProperty(QSharedDataPointer<WordValues> values) : values_(std::move(values)) {}
+    static QSharedDataPointer<WordValues> ReadValues(StreamReader& reader);
+    void ReadNumbers(StreamReader& reader);
+    static void WriteValues(StreamWriter& writer, const WordValues& values);
 
     QSharedDataPointer<WordValues> values_;
     std::int32_t flags_ = 0;

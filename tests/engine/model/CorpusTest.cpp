@@ -3,6 +3,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/model/Corpus.h"
 #include "platform/SafeFile.h"
@@ -111,17 +114,27 @@ TEST_F(CorpusTest, ANameCannotLeadOutOfTheDefinitionFolder) {
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder_.path()).absolutePath() + "/escape.clr"));
 }
 
-TEST_F(CorpusTest, ASaveThatCannotCommitLeavesTheOldRules) {
+// A file size limit makes the write fail part-way, as a full disk would.
+TEST_F(CorpusTest, ASaveThatFailsLeavesTheOldRules) {
     Corpus corpus;
     corpus.definitionPath = Write("x.def", "");
     corpus.corpusName = "x";
     const QString rules = Write("x.clr", "old");
-    QDir().mkdir(folder_.filePath("x.clr.dir"));
-    corpus.definitionPath = folder_.filePath("gone/x.def");
-    EXPECT_FALSE(corpus.SaveColorRules());
+    corpus.colorRules[0].SetPatternText(QString(4000, u'p'));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool savedRules = corpus.SaveColorRules();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(savedRules);
     QFile file(rules);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(CorpusTest, NameEntries) {
