@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/model/KwicItem.h"
 
 namespace engine {
@@ -22,7 +24,12 @@ public:
     bool operator()(const KwicItem& a, const KwicItem& b) const;
     bool operator()(const KwicItem* a, const KwicItem* b) const { return (*this)(*a, *b); }
 
+    // The same order as sorting with this comparator. For the contexts, each item's first compared value is taken
+    // out once, so that most comparisons read one array instead of following each item to its words.
+    void Sort(std::vector<const KwicItem*>& items) const;
+
 private:
+    const KwicPortion* SortedPortion(const KwicItem& item) const;
     int ComparePortions(const KwicPortion& a, const KwicPortion& b, bool backwards) const;
     int CompareWords(const KwicProperty& a, const KwicProperty& b) const;
 

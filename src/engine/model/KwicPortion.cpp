@@ -1,6 +1,7 @@
 #include "engine/model/KwicPortion.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -42,16 +43,30 @@ StreamWriter& KwicPortion::Write(StreamWriter& writer) const {
     return writer;
 }
 
+// The words are collected in a scratch list of this thread and then moved to a list of their exact number, so a
+// worksheet holds no spare room.
 StreamReader& KwicPortion::Read(StreamReader& reader) {
+    thread_local std::vector<KwicProperty> scratch;
+    scratch.clear();
     words_.clear();
-    reader.ReadOpenParen();
-    while (reader.PeekIs('(')) {
+    const auto keep = [&] {
+        words_.assign(std::make_move_iterator(scratch.begin()), std::make_move_iterator(scratch.end()));
+    };
+    try {
         reader.ReadOpenParen();
-        KwicProperty word;
-        word.Read(reader);
-        words_.push_back(std::move(word));
+        while (reader.PeekIs('(')) {
+            reader.ReadOpenParen();
+            KwicProperty word;
+            word.Read(reader);
+            scratch.push_back(std::move(word));
+        }
+        reader.ReadCloseParen();
+    } catch (const ListFormatException&) {
+        keep();
+        throw;
     }
-    return reader.ReadCloseParen();
+    keep();
+    return reader;
 }
 
 bool KwicPortion::IsMorphOnly() const {

@@ -28,6 +28,13 @@ void ParseHead(std::string_view atom, std::int16_t& head, char& relation) {
 
 KwicProperty::KwicProperty() : values_(EmptyValues()) {}
 
+void KwicProperty::SetValue(int attribute, QString value) {
+    WordValues& values = *values_;
+    values.values[Slot(attribute)] = std::move(value);
+    values.encoded.clear();
+    values.encoding.clear();
+}
+
 void KwicProperty::Clear() {
     values_ = EmptyValues();
 }
@@ -46,8 +53,13 @@ bool KwicProperty::operator<(const KwicProperty& other) const {
 }
 
 StreamWriter& KwicProperty::Write(StreamWriter& writer) const {
-    writer.Put('(').SetQuote(true);
-    for (const QString& value : std::as_const(values_)->values) writer.WriteString(value).Put(' ');
+    writer.Put('(');
+    const WordValues& values = *std::as_const(values_);
+    if (!values.encoded.empty() && values.encoding == writer.GetEncoding().Name()) {
+        writer.Put(values.encoded);
+    } else {
+        WriteValues(writer, values);
+    }
     writer.SetQuote(false);
     writer.PutNumber(flags_).Put(' ').PutNumber(phrase_).Put(' ').PutNumber(third_).Put(' ').PutNumber(head_);
     if (relation_ != ' ') writer.Put('=').Put(relation_);
@@ -72,6 +84,11 @@ StreamReader& KwicProperty::Read(StreamReader& reader) {
     return reader.ReadCloseParen();
 }
 
+void KwicProperty::WriteValues(StreamWriter& writer, const WordValues& values) {
+    writer.SetQuote(true);
+    for (const QString& value : values.values) writer.WriteString(value).Put(' ');
+}
+
 // The seven strings are first passed over; only bytes not seen before are decoded.
 void KwicProperty::ReadValues(StreamReader& reader) {
     reader.SetQuote(true);
@@ -87,6 +104,9 @@ void KwicProperty::ReadValues(StreamReader& reader) {
     QSharedDataPointer<WordValues> values(new WordValues);
     StreamReader again(bytes, reader.GetEncoding());
     for (QString& value : values->values) again.ReadString(value);
+    StreamWriter writer(values->encoded, reader.GetEncoding());
+    WriteValues(writer, *values);
+    values->encoding = reader.GetEncoding().Name();
     cache.Add(bytes, values);
     values_ = std::move(values);
 }

@@ -22,7 +22,7 @@ public:
     KwicProperty();
 
     const QString& GetValue(int attribute) const { return values_->values[Slot(attribute)]; }
-    void SetValue(int attribute, QString value) { values_->values[Slot(attribute)] = std::move(value); }
+    void SetValue(int attribute, QString value);
     // Empties the seven values.
     void Clear();
 
@@ -69,6 +69,7 @@ public:
 private:
     static std::size_t Slot(int attribute) { return static_cast<std::size_t>(attribute); }
     void ReadValues(StreamReader& reader);
+    static void WriteValues(StreamWriter& writer, const WordValues& values);
 
     QSharedDataPointer<WordValues> values_;
     std::int32_t flags_ = 0;

@@ -2,9 +2,11 @@
 
 #include <QSharedDataPointer>
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/model/WordValues.h"
 
@@ -14,6 +16,8 @@ namespace engine {
 // costs a lookup and shares the values read the first time. Each thread has its own table (the console's reader
 // parses replies, the main thread worksheets), so none needs a lock; the values it hands out are shared safely
 // across threads. It forgets everything when the encoding changes or when it holds kMaxWords words.
+//
+// An open-addressing table of hashes over one buffer of keys: a lookup touches one slot and one key.
 class WordCache {
 public:
     static constexpr std::size_t kMaxWords = 1 << 18;
@@ -23,17 +27,31 @@ public:
     // The values that these bytes gave before in that encoding, or null.
     const QSharedDataPointer<WordValues>* Find(std::string_view encoding, std::string_view bytes);
     void Add(std::string_view bytes, const QSharedDataPointer<WordValues>& values);
-    void Clear() { words_.clear(); }
-    std::size_t Size() const { return words_.size(); }
+    void Clear();
+    std::size_t Size() const { return values_.size(); }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t keyOffset = 0;
+        std::uint32_t keyLength = 0;
+        // Index into values_ plus one; 0 is an empty slot.
+        std::uint32_t value = 0;
+        // The entry of values_, beside the hash, so that a hit reads no other table.
+        const QSharedDataPointer<WordValues>* values = nullptr;
     };
 
+    static std::uint64_t Hash(std::string_view bytes);
+    Slot* Probe(std::uint64_t hash, std::string_view bytes);
+    void Grow();
+
     std::string encoding_;
-    std::unordered_map<std::string, QSharedDataPointer<WordValues>, Hash, std::equal_to<>> words_;
+    std::vector<Slot> slots_;
+    std::string keys_;
+    // A deque, so that the slots' pointers into it stay valid as it grows.
+    std::deque<QSharedDataPointer<WordValues>> values_;
+    // The last lookup's hash and bytes, so that Add does not hash again.
+    std::uint64_t lastHash_ = 0;
 };
 
 }  // namespace engine

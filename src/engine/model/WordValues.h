@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 #include "engine/model/AttributeNames.h"
 
@@ -13,6 +14,10 @@ namespace engine {
 // millions of words and only some thousands of distinct ones.
 struct WordValues : QSharedData {
     std::array<QString, kAttributeCount> values;
+    // The seven values as a word record writes them, in `encoding`, when they were read from a reader; writing the
+    // word again in that encoding copies them. Set before the values are shared, and dropped by any change.
+    std::string encoded;
+    std::string encoding;
 };
 
 }  // namespace engine

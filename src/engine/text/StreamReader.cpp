@@ -57,7 +57,7 @@ std::string_view StreamReader::ReadToken() {
     while (!AtEnd() && input_[position_] == ' ') ++position_;
     if (quote_) {
         std::size_t start = position_;
-        const std::size_t open = input_.find('"', position_);
+        const std::size_t open = !AtEnd() && input_[position_] == '"' ? position_ : input_.find('"', position_);
         if (open == std::string_view::npos) {
             position_ = input_.size();
             return input_.substr(start);

@@ -142,6 +142,24 @@ TEST(KwicItemLess, SortsByTheChosenColumnAndKeys) {
     for (const KwicItem& sorted : items) order.push_back(sorted.index);
     EXPECT_EQ(order, (std::vector<int>{2, 3, 1, 0}));
 
+    // Values that share their first code units, and an empty context, for the sort that takes prefixes out.
+    items.push_back(item(WordRecord("aaaaab"), "N", 4));
+    items.push_back(item(WordRecord("aaaaa") + WordRecord("z"), "N", 5));
+    items.push_back(item(WordRecord("aaaaa") + WordRecord("y"), "N", 6));
+    items.push_back(ReadItem("(0 \"t\" 0 () () ())"));
+
+    for (const int column : {KwicSortOrder::Left, KwicSortOrder::Centre, KwicSortOrder::Right, KwicSortOrder::Index}) {
+        const KwicItemLess less({column, Morph, Pos});
+        std::vector<const KwicItem*> sorted;
+        for (const KwicItem& each : items) sorted.push_back(&each);
+        std::vector<const KwicItem*> expected = sorted;
+        std::sort(expected.begin(), expected.end(), less);
+        less.Sort(sorted);
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            EXPECT_FALSE(less(sorted[i], expected[i]) || less(expected[i], sorted[i])) << column << " " << i;
+        }
+    }
+
     const KwicItemLess outOfRange({KwicSortOrder::Right, 99, -1});
     EXPECT_FALSE(outOfRange(items[0], items[3]));
     EXPECT_TRUE(KwicItemLess({KwicSortOrder::Index})(items[3], items[0]));
