@@ -38,12 +38,14 @@ StreamReader& StreamReader::Expect(char c, const char* message) {
 bool StreamReader::ParseNumber(long long& number) {
     if (failed_) return false;
     SkipWhitespace();
-    const char* begin = input_.data() + position_;
+    const char* start = input_.data() + position_;
     const char* end = input_.data() + input_.size();
-    if (begin != end && *begin == '+') return false;
+    const char* begin = start;
+    // Like a stream's extraction, a "+" may stand before the digits, but not before a "-".
+    if (begin != end && *begin == '+' && begin + 1 != end && *(begin + 1) != '-') ++begin;
     const auto [next, error] = std::from_chars(begin, end, number);
     if (error != std::errc()) return false;
-    position_ += static_cast<std::size_t>(next - begin);
+    position_ += static_cast<std::size_t>(next - start);
     return true;
 }
 
@@ -55,7 +57,7 @@ std::string_view StreamReader::ReadToken() {
     while (!AtEnd() && input_[position_] == ' ') ++position_;
     if (quote_) {
         std::size_t start = position_;
-        const std::size_t open = input_.find('"', position_);
+        const std::size_t open = !AtEnd() && input_[position_] == '"' ? position_ : input_.find('"', position_);
         if (open == std::string_view::npos) {
             position_ = input_.size();
             return input_.substr(start);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QSharedDataPointer>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/model/WordValues.h"
+
+namespace engine {
+
+// The words already read on this thread, by the bytes that carried their seven values, so that a word read again
+// costs a lookup and shares the values read the first time. Each thread has its own table (the console's reader
+// parses replies, the main thread worksheets), so none needs a lock; the values it hands out are shared safely
+// across threads. It forgets everything when the encoding changes or when it holds kMaxWords words.
+//
+// An open-addressing table of hashes over one buffer of keys: a lookup touches one slot and one key.
+class WordCache {
+public:
+    static constexpr std::size_t kMaxWords = 1 << 18;
+
+    static WordCache& ForThisThread();
+
+    // The values that these bytes gave before in that encoding, or null.
+    const QSharedDataPointer<WordValues>* Find(std::string_view encoding, std::string_view bytes);
+    void Add(std::string_view bytes, const QSharedDataPointer<WordValues>& values);
+    void Clear();
+    std::size_t Size() const { return values_.size(); }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t keyOffset = 0;
+        std::uint32_t keyLength = 0;
+        // Index into values_ plus one; 0 is an empty slot.
+        std::uint32_t value = 0;
+        // The entry of values_, beside the hash, so that a hit reads no other table.
+        const QSharedDataPointer<WordValues>* values = nullptr;
+    };
+
+    static std::uint64_t Hash(std::string_view bytes);
+    Slot* Probe(std::uint64_t hash, std::string_view bytes);
+    void Grow();
+
+    std::string encoding_;
+    std::vector<Slot> slots_;
+    std::string keys_;
+    // A deque, so that the slots' pointers into it stay valid as it grows.
+    std::deque<QSharedDataPointer<WordValues>> values_;
+    // The last lookup's hash and bytes, so that Add does not hash again.
+    std::uint64_t lastHash_ = 0;
+};
+
+}  // namespace engine
