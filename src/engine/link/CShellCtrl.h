@@ -67,6 +67,7 @@ private:
     void OnOutput(std::string_view block) override;
     void OnFinished(int exitCode) override;
     void Show(const QString& text);
+    QString DecodeLine(std::string_view line) const;
     bool Launch();
     QString CommandLine() const;
     void Ended();
