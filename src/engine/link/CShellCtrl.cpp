@@ -72,9 +72,9 @@ bool CShellCtrl::Launch() {
     exitCode_.reset();
     auto child = std::make_unique<platform::ChildProcess>(
         platform::ChildProcess::Setup{program, arguments, engine ? setup_.workingFolder : QString(), this, false});
-    QString error;
-    if (!child->Start(&error)) {
-        if (!engine) AppendText(error + QLatin1Char('\n'));
+    startError_.clear();
+    if (!child->Start(&startError_)) {
+        if (!engine) AppendText(startError_ + QLatin1Char('\n'));
         return false;
     }
     child_ = std::move(child);
