@@ -29,8 +29,10 @@ void CPage1::Show() {
 }
 
 bool CPage1::validatePage() {
+    // A new definition starts afresh from one that was read; what was typed for a new one stays, so that Back and
+    // Next lose nothing.
     if (create_->isChecked()) {
-        record_.Reset();
+        if (!record_.definitionPath.isEmpty()) record_.Reset();
         return true;
     }
     record_.task = modify_->isChecked();
