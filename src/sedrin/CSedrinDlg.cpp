@@ -1,5 +1,6 @@
 #include "sedrin/CSedrinDlg.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +90,16 @@ CSedrinDlg::CSedrinDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(modelBox);
     layout->addLayout(resource);
     layout->addWidget(Buttons());
+
+    // The desktop gives a dialog no window menu of its own, so the about command is on the dialog's context menu.
+    auto* about = new QAction(QStringLiteral("バージョン情報 Sedrin(&A)..."), this);
+    about->setObjectName(QStringLiteral("16"));
+    connect(about, &QAction::triggered, this, [this] {
+        platform::ui::Prompt::Message(QMessageBox::Information, QStringLiteral("Sedrin Version 1.0"), QMessageBox::Ok,
+                                      this);
+    });
+    addAction(about);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     QSettings profile = Profile();
     settings_.Load(profile);
