@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QUrl>
 
@@ -59,17 +60,21 @@ bool CShellCtrl::EnsureRunning() {
 
 bool CShellCtrl::Launch() {
     child_.reset();  // a child that ended by itself: its reader has finished
-    QStringList arguments = platform::ChildProcess::SplitCommand(CommandLine());
-    if (arguments.isEmpty()) return false;
-    const QString program = arguments.takeFirst();
+    QStringList arguments = setup_.arguments;
+    QString program = setup_.program;
+    if (program.isEmpty()) {
+        arguments = platform::ChildProcess::SplitCommand(CommandLine());
+        if (arguments.isEmpty()) return false;
+        program = arguments.takeFirst();
+    }
     const bool engine = setup_.kind == ConsoleSetup::Kind::Engine;
     splitter_.Clear();
     exitCode_.reset();
     auto child = std::make_unique<platform::ChildProcess>(
         platform::ChildProcess::Setup{program, arguments, engine ? setup_.workingFolder : QString(), this, false});
-    QString error;
-    if (!child->Start(&error)) {
-        if (!engine) AppendText(error + QLatin1Char('\n'));
+    startError_.clear();
+    if (!child->Start(&startError_)) {
+        if (!engine) AppendText(startError_ + QLatin1Char('\n'));
         return false;
     }
     child_ = std::move(child);
@@ -129,7 +134,7 @@ void CShellCtrl::OnOutput(std::string_view block) {
     if (lines.empty()) return;
     if (setup_.kind == ConsoleSetup::Kind::RunWindow || setup_.showLog) {
         QString text;
-        for (const std::string_view line : lines) text += encoding_.Decode(line) + QLatin1Char('\n');
+        for (const std::string_view line : lines) text += DecodeLine(line) + QLatin1Char('\n');
         Show(text);
     }
     if (setup_.kind != ConsoleSetup::Kind::Engine) return;
@@ -140,7 +145,7 @@ void CShellCtrl::OnOutput(std::string_view block) {
 void CShellCtrl::OnFinished(int exitCode) {
     if (setup_.kind == ConsoleSetup::Kind::RunWindow) {
         // A last line without its line feed is still worth reading in a run window.
-        if (!splitter_.Rest().empty()) Show(encoding_.Decode(splitter_.Rest()) + QLatin1Char('\n'));
+        if (!splitter_.Rest().empty()) Show(DecodeLine(splitter_.Rest()) + QLatin1Char('\n'));
         QMetaObject::invokeMethod(
             this,
             [this, exitCode] {
@@ -150,6 +155,16 @@ void CShellCtrl::OnFinished(int exitCode) {
             Qt::QueuedConnection);
     }
     Ended();
+}
+
+// A run window's programs write UTF-8 here, and MS932 elsewhere, so a line that is not valid UTF-8 is MS932.
+QString CShellCtrl::DecodeLine(std::string_view line) const {
+    if (setup_.kind == ConsoleSetup::Kind::RunWindow) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+        if (!utf8.hasError()) return text;
+    }
+    return encoding_.Decode(line);
 }
 
 // Queued to the main thread; dropped when the console has gone first.

@@ -38,6 +38,8 @@ public:
     // Ends the child and the reader; the listener hears OnEngineStopped, and the next EnsureRunning starts anew.
     void Stop();
     bool Started() const { return started_; }
+    // Why the last start failed; empty after a start that worked.
+    const QString& StartError() const { return startError_; }
 
     // The send routine of every engine command: starts the engine when needed, sets the listener and writes the
     // request. A request that cannot be sent, or an engine that cannot be started, is reported to the user, and
@@ -67,6 +69,7 @@ private:
     void OnOutput(std::string_view block) override;
     void OnFinished(int exitCode) override;
     void Show(const QString& text);
+    QString DecodeLine(std::string_view line) const;
     bool Launch();
     QString CommandLine() const;
     void Ended();
@@ -83,6 +86,7 @@ private:
     LineSplitter splitter_;  // the reader thread's
     int prompt_ = 0;
     std::optional<int> exitCode_;
+    QString startError_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -18,8 +19,12 @@ struct ConsoleSetup {
     // one runs the command interpreter that the environment variable ComSpec names, with "/U".
     QString command;
     QString workingFolder;               // the engine's; a run window's child starts in this process's folder
-    std::string encoding = "Shift_JIS";  // of the engine's lines; a run window reads MS932
+    std::string encoding = "Shift_JIS";  // of the engine's lines; a run window reads UTF-8, else MS932
     bool showLog = false;
+    // A run window's program and its arguments, each passed as it stands; when set, `command` is what the window
+    // echoes, so that it can hide a password.
+    QString program;
+    QStringList arguments;
 };
 
 }  // namespace engine

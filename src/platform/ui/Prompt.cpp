@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+#include "platform/ui/CFileFolderDialog.h"
+
 namespace platform::ui {
 namespace {
 
@@ -62,6 +64,11 @@ PromptAnswer Prompt::Show(const PromptRequest& request, QWidget* parent) {
         case PromptRequest::Kind::Folder:
             answer.paths << QFileDialog::getExistingDirectory(parent, request.text, request.place);
             break;
+        case PromptRequest::Kind::FileOrFolder: {
+            CFileFolderDialog dialog(parent, request.text, request.place, request.filter);
+            if (dialog.exec() == QDialog::Accepted) answer.paths = dialog.selectedFiles().mid(0, 1);
+            break;
+        }
     }
     answer.paths.removeAll(QString());
     return answer;
@@ -89,6 +96,10 @@ QString Prompt::SaveFileName(const QString& caption, const QString& place, const
 
 QString Prompt::ExistingFolder(const QString& caption, const QString& place, QWidget* parent) {
     return Ask({PromptRequest::Kind::Folder, caption, place, {}}, parent).paths.value(0);
+}
+
+QString Prompt::OpenFileOrFolder(const QString& caption, const QString& place, const QString& filter, QWidget* parent) {
+    return Ask({PromptRequest::Kind::FileOrFolder, caption, place, filter}, parent).paths.value(0);
 }
 
 }  // namespace platform::ui

@@ -12,7 +12,7 @@ namespace platform::ui {
 
 // What a prompt asks, as the answerer that tests install sees it.
 struct PromptRequest {
-    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Folder };
+    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Folder, FileOrFolder };
     Kind kind = Kind::Message;
     QString text;   // the message, or the dialog's caption
     QString place;  // the folder or file that a dialog starts at
@@ -51,6 +51,9 @@ public:
     static QString SaveFileName(const QString& caption, const QString& place, const QString& filter,
                                 QWidget* parent = nullptr);
     static QString ExistingFolder(const QString& caption, const QString& place, QWidget* parent = nullptr);
+    // An existing file, or a folder.
+    static QString OpenFileOrFolder(const QString& caption, const QString& place, const QString& filter,
+                                    QWidget* parent = nullptr);
 
 private:
     static PromptAnswer Ask(const PromptRequest& request, QWidget* parent);

@@ -181,12 +181,12 @@ TEST(CShellCtrl, ARunWindowShowsItsCommandAndOutputAndKeepsTheExitCode) {
     CShellCtrl console({ConsoleSetup::Kind::RunWindow, command, {}, "UTF-8", false});
     QSignalSpy finished(&console, &CShellCtrl::finished);
     ASSERT_TRUE(console.EnsureRunning());
-    // Shift_JIS for 日本, a line without its line feed at the end.
-    console.WriteText("raw 93fa967b0a\nexit 4 last\n");
+    // Shift_JIS for 日本, then UTF-8 for 語, and a line without its line feed at the end.
+    console.WriteText("raw 93fa967b0a\nraw e8aa9e0a\nexit 4 last\n");
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(finished.front().front().toInt(), 4);
     EXPECT_EQ(console.GetExitCode(), 4);
-    EXPECT_TRUE(Shows(console, "> " + command + "\n日本\nbye\nlast\n"));
+    EXPECT_TRUE(Shows(console, "> " + command + "\n日本\n語\nbye\nlast\n"));
 }
 
 }  // namespace

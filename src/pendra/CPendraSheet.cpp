@@ -1,0 +1,39 @@
+#include "pendra/CPendraSheet.h"
+
+#include "pendra/CPage1.h"
+#include "pendra/CPage2.h"
+#include "pendra/CPage3.h"
+#include "pendra/CPage4.h"
+#include "widgets/CShellView.h"
+
+namespace pendra {
+
+CPendraSheet::CPendraSheet(QWidget* parent) : QWizard(parent) {
+    setWindowTitle(QStringLiteral("Pendra for Tavik"));
+    setWizardStyle(QWizard::ClassicStyle);
+    setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoDefaultButton);
+    pages_ = {new CPage1(record_, this), new CPage2(record_, this), new CPage3(record_, this),
+              new CPage4(record_, this)};
+    for (std::size_t i = 0; i < pages_.size(); ++i) setPage(static_cast<int>(i), pages_[i]);
+    setStartId(0);
+    connect(this, &QWizard::currentIdChanged, this, &CPendraSheet::Entered);
+}
+
+CPendraSheet::~CPendraSheet() = default;
+
+// The page that is left gives its values to the record; the page that is entered shows them.
+void CPendraSheet::Entered(int id) {
+    if (current_ >= 0) Page(current_)->Take();
+    current_ = id;
+    if (id >= 0) Page(id)->Show();
+}
+
+std::unique_ptr<widgets::CShellView> CPendraSheet::RunConverter(QWidget* parent) const {
+    const CorpusDefinition::ConverterRun run = record_.GetConverterArguments();
+    return std::make_unique<widgets::CShellView>(
+        widgets::CShellView::Run{QStringLiteral("MorvaneView"), run.program, run.arguments,
+                                 record_.GetConverterCommandLine()},
+        parent);
+}
+
+}  // namespace pendra

@@ -1,0 +1,5 @@
+#include "pendra/CPendraApp.h"
+
+int main(int argc, char** argv) {
+    return pendra::CPendraApp(argc, argv).Run();
+}

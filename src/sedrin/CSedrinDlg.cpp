@@ -1,0 +1,247 @@
+#include "sedrin/CSedrinDlg.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/ChildProcess.h"
+#include "platform/Profile.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Prompt.h"
+#include "widgets/CShellView.h"
+
+namespace sedrin {
+namespace {
+
+const QString kTextFiles = QStringLiteral("Text Files (*.txt);;All Files (*)");
+const QString kParsedFiles = QStringLiteral("CaboCha Files (*.cabocha);;All Files (*)");
+const QString kModelFiles = QStringLiteral("Model Files (*.model);;All Files (*)");
+const QString kResourceFiles = QStringLiteral("Resource Files (*.rc);;All Files (*)");
+
+// The settings controls that the resource file stands in for.
+constexpr int kOwnSettings[] = {1000, 1002, 1008, 1010, 1013, 1019, 1021, 1004, 1005, 1012, 1023, 1007};
+
+QSettings Profile() {
+    return QSettings(QString::fromUtf8(platform::kOrganisation), QStringLiteral("Sedrin"));
+}
+
+QPushButton* MakeButton(QWidget* parent, int id, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CSedrinDlg::CSedrinDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Sedrin"));
+    auto* files = new QGridLayout;
+    AddFile(files, 0, 1000, 1001, QStringLiteral("Input File:"), kTextFiles);
+    AddFile(files, 1, 1002, 1003, QStringLiteral("Output File:"), kParsedFiles, true);
+    auto* editInput = MakeButton(this, 1029, QStringLiteral("Edit"));
+    auto* editOutput = MakeButton(this, 1024, QStringLiteral("Edit"));
+    files->addWidget(editInput, 0, 3);
+    files->addWidget(editOutput, 1, 3);
+    connect(editInput, &QPushButton::clicked, this, [this] { RunEditor(1000); });
+    connect(editOutput, &QPushButton::clicked, this, [this] { RunEditor(1002); });
+
+    auto* layers = new QGridLayout;
+    AddList(layers, 0, 1007, QStringLiteral("Output Format:"), {"Tree", "Sequence", "Tree + Sequence", "XML"});
+    AddList(layers, 1, 1004, QStringLiteral("Input Layer:"),
+            {"Raw sentence Layer", "POS tagged Layer", "POS tagger and Chunked Layer",
+             "POS tagged, Chunked and Feature selected Layer"});
+    AddList(layers, 2, 1005, QStringLiteral("Output Layer:"),
+            {"POS tagged Layer", "POS tagger and Chunked Layer", "POS tagged, Chunked and Feature selected Layer",
+             "Parsed Layer"});
+    AddList(layers, 3, 1012, QStringLiteral("NE Mode:"),
+            {"Output without NE", "Output NE with chunk tags", "Output NE without chunk tags"});
+    AddList(layers, 4, 1023, QStringLiteral("Morphological-analyzer type:"), {"chasen", "mecab"});
+    auto* layerBox = new QGroupBox(QStringLiteral("Layer settings"), this);
+    layerBox->setLayout(layers);
+
+    auto* models = new QGridLayout;
+    AddFile(models, 0, 1008, 1009, QStringLiteral("Parser Model File:"), kModelFiles);
+    AddFile(models, 1, 1010, 1011, QStringLiteral("Chunker Model File:"), kModelFiles);
+    AddFile(models, 2, 1013, 1014, QStringLiteral("NE Model File:"), kModelFiles);
+    AddFile(models, 3, 1019, 1020, QStringLiteral("Chasenrc File:"), kResourceFiles);
+    AddFile(models, 4, 1021, 1022, QStringLiteral("Mecabrc File:"), kResourceFiles);
+    auto* modelBox = new QGroupBox(QStringLiteral("Model Files"), this);
+    modelBox->setLayout(models);
+
+    auto* resource = new QGridLayout;
+    useResourceFile_ = new QCheckBox(QStringLiteral("Use settings in\nResource File:"), this);
+    useResourceFile_->setObjectName(QStringLiteral("1027"));
+    connect(useResourceFile_, &QCheckBox::clicked, this, &CSedrinDlg::UpdateControls);
+    resource->addWidget(useResourceFile_, 0, 0);
+    AddFile(resource, 0, 1025, 1026, {}, kResourceFiles);
+    auto* editResource = MakeButton(this, 1030, QStringLiteral("Edit"));
+    resource->addWidget(editResource, 0, 3);
+    connect(editResource, &QPushButton::clicked, this, [this] { RunEditor(1025); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(files);
+    layout->addWidget(layerBox);
+    layout->addWidget(modelBox);
+    layout->addLayout(resource);
+    layout->addWidget(Buttons());
+
+    // The desktop gives a dialog no window menu of its own, so the about command is on the dialog's context menu.
+    auto* about = new QAction(QStringLiteral("バージョン情報 Sedrin(&A)..."), this);
+    about->setObjectName(QStringLiteral("16"));
+    connect(about, &QAction::triggered, this, [this] {
+        platform::ui::Prompt::Message(QMessageBox::Information, QStringLiteral("Sedrin Version 1.0"), QMessageBox::Ok,
+                                      this);
+    });
+    addAction(about);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    QSettings profile = Profile();
+    settings_.Load(profile);
+    ShowSettings();
+    UpdateControls();
+}
+
+QWidget* CSedrinDlg::Buttons() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* version = MakeButton(row, 1006, QStringLiteral("Show Cabocha Version"));
+    auto* save = MakeButton(row, 1031, QStringLiteral("Save as Resource File"));
+    auto* run = MakeButton(row, 1028, QStringLiteral("Run"));
+    auto* exit = MakeButton(row, 2, QStringLiteral("Exit"));
+    layout->addWidget(version);
+    layout->addWidget(save);
+    layout->addStretch();
+    layout->addWidget(run);
+    layout->addWidget(exit);
+    connect(version, &QPushButton::clicked, this, [this] { Run(QStringLiteral("cabocha -v"), {"-v"}); });
+    connect(save, &QPushButton::clicked, this, &CSedrinDlg::SaveResourceFile);
+    connect(run, &QPushButton::clicked, this, [this] {
+        ReadSettings();
+        Run(settings_.GetCommandLine(), settings_.GetArguments());
+    });
+    connect(exit, &QPushButton::clicked, this, &CSedrinDlg::reject);
+    return row;
+}
+
+QLineEdit* CSedrinDlg::AddFile(QGridLayout* grid, int row, int id, int browse, const QString& label,
+                               const QString& filter, bool save) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::number(id));
+    edit->setMinimumWidth(320);
+    edits_[id] = edit;
+    if (!label.isEmpty()) {
+        auto* name = new QLabel(label, this);
+        name->setBuddy(edit);
+        grid->addWidget(name, row, 0);
+    }
+    auto* button = MakeButton(this, browse, QStringLiteral("Browse..."));
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(button, row, 2);
+    connect(button, &QPushButton::clicked, this, [this, edit, filter, save] {
+        const QString path = save ? platform::ui::Prompt::SaveFileName({}, edit->text(), filter, this)
+                                  : platform::ui::Prompt::OpenFileName({}, edit->text(), filter, this);
+        if (!path.isEmpty()) edit->setText(path);
+    });
+    return edit;
+}
+
+QComboBox* CSedrinDlg::AddList(QGridLayout* grid, int row, int id, const QString& label, const QStringList& items) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(QString::number(id));
+    list->addItems(items);
+    lists_[id] = list;
+    auto* name = new QLabel(label, this);
+    name->setBuddy(list);
+    grid->addWidget(name, row, 0);
+    grid->addWidget(list, row, 1);
+    return list;
+}
+
+void CSedrinDlg::ShowSettings() {
+    const ParserSettings& s = settings_;
+    const std::pair<int, QString> texts[] = {
+        {1000, s.inputFile},   {1002, s.outputFile},   {1008, s.parserModelFile}, {1010, s.chunkerModelFile},
+        {1013, s.neModelFile}, {1019, s.chasenrcFile}, {1021, s.mecabrcFile},     {1025, s.resourceFile}};
+    for (const auto& [id, text] : texts) edits_.at(id)->setText(text);
+    const std::pair<int, int> indexes[] = {
+        {1007, s.outputFormat}, {1004, s.inputLayer}, {1005, s.outputLayer}, {1012, s.neMode}, {1023, s.analyzerType}};
+    for (const auto& [id, index] : indexes) lists_.at(id)->setCurrentIndex(index);
+    useResourceFile_->setChecked(s.useResourceFile);
+}
+
+void CSedrinDlg::ReadSettings() {
+    ParserSettings& s = settings_;
+    const std::pair<int, QString*> texts[] = {
+        {1000, &s.inputFile},   {1002, &s.outputFile},   {1008, &s.parserModelFile}, {1010, &s.chunkerModelFile},
+        {1013, &s.neModelFile}, {1019, &s.chasenrcFile}, {1021, &s.mecabrcFile},     {1025, &s.resourceFile}};
+    for (const auto& [id, text] : texts) *text = edits_.at(id)->text();
+    // An index that a list does not hold, from a hand-edited profile, is kept.
+    const std::pair<int, int*> indexes[] = {{1007, &s.outputFormat},
+                                            {1004, &s.inputLayer},
+                                            {1005, &s.outputLayer},
+                                            {1012, &s.neMode},
+                                            {1023, &s.analyzerType}};
+    for (const auto& [id, index] : indexes) {
+        if (lists_.at(id)->currentIndex() >= 0) *index = lists_.at(id)->currentIndex();
+    }
+    s.useResourceFile = useResourceFile_->isChecked();
+}
+
+void CSedrinDlg::UpdateControls() {
+    const bool resource = useResourceFile_->isChecked();
+    edits_.at(1025)->setEnabled(resource);
+    for (const int id : kOwnSettings) {
+        QWidget* control = edits_.count(id) ? static_cast<QWidget*>(edits_.at(id)) : lists_.at(id);
+        control->setEnabled(!resource);
+    }
+}
+
+void CSedrinDlg::done(int result) {
+    ReadSettings();
+    QSettings profile = Profile();
+    settings_.Save(profile);
+    QDialog::done(result);
+}
+
+void CSedrinDlg::Run(const QString& echo, const QStringList& arguments) {
+    widgets::CShellView view({QStringLiteral("CabochaView"), QStringLiteral("cabocha"), arguments, echo}, this);
+    view.exec();
+}
+
+void CSedrinDlg::SaveResourceFile() {
+    ReadSettings();
+    const QString path = platform::ui::Prompt::SaveFileName({}, settings_.resourceFile, kResourceFiles, this);
+    if (path.isEmpty() || settings_.WriteResourceFile(path)) return;
+    platform::ui::Prompt::Message(QMessageBox::Warning, QStringLiteral("File I/O Error"), QMessageBox::Ok, this);
+}
+
+// The editor "Notepad" is the desktop's editor for the file. Any other is started on the path, which reaches it
+// as one argument, whatever it holds.
+void CSedrinDlg::RunEditor(int field) {
+    const QString path = edits_.at(field)->text();
+    QString error;
+    QStringList command = platform::ChildProcess::SplitCommand(settings_.editor);
+    const bool desktop = command.isEmpty() ||
+                         command.front().compare(QLatin1String("Notepad"), Qt::CaseInsensitive) == 0 ||
+                         command.front().compare(QLatin1String("Notepad.exe"), Qt::CaseInsensitive) == 0;
+    if (desktop) {
+        if (platform::ui::OpenWithDesktop(path)) return;
+        error = QStringLiteral("No program opens this file.");
+    } else {
+        const QString program = command.takeFirst();
+        platform::ChildProcess editor({program, command << path, {}, nullptr, true});
+        if (editor.Start(&error)) return;
+    }
+    platform::ui::Prompt::Message(QMessageBox::Information,
+                                  QStringLiteral("command = [%1 %2]\n  %3").arg(settings_.editor, path, error),
+                                  QMessageBox::Ok, this);
+}
+
+}  // namespace sedrin

@@ -1,0 +1,94 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/QueuedAnswers.h"
+#include "sedrin/CSedrinDlg.h"
+#include "support/Recorder.h"
+#include "widgets/CShellView.h"
+
+namespace sedrin {
+namespace {
+
+class CSedrinDlgTest : public testing::Test {
+protected:
+    CSedrinDlgTest()
+        : answers_([](const platform::ui::PromptRequest& request) {
+              ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+          }) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile_.path());
+    }
+
+    template <typename Control>
+    static Control* Find(QWidget& dialog, const char* id) {
+        auto* control = dialog.findChild<Control*>(id);
+        EXPECT_NE(control, nullptr) << id;
+        return control;
+    }
+    // Presses the button, and closes the run window that it opens once the program has ended.
+    static QString RunAndClose(CSedrinDlg& dialog, const char* id) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* view = dialog.findChild<widgets::CShellView*>();
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->windowTitle(), "CabochaView");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view->Status().startsWith("Done. Return code = 0"); }));
+            shown = view->findChild<QWidget*>("console")->property("plainText").toString();
+            view->reject();
+        });
+        QTest::mouseClick(Find<QPushButton>(dialog, id), Qt::LeftButton);
+        return shown;
+    }
+
+    QTemporaryDir profile_;
+    platform::ui::QueuedAnswers answers_;
+};
+
+TEST_F(CSedrinDlgTest, RunsTheParserWithItsSettingsAndKeepsThemForNextTime) {
+    test::Recorder cabocha("cabocha");
+    {
+        CSedrinDlg dialog;
+        dialog.show();
+        QTest::keyClicks(Find<QLineEdit>(dialog, "1000"), "my \"input\" \\ file.txt");
+        QTest::keyClick(Find<QComboBox>(dialog, "1023"), Qt::Key_Down);  // mecab
+        const QString shown = RunAndClose(dialog, "1028");
+        EXPECT_EQ(cabocha.Arguments(), QStringList({"-amecab", "my \"input\" \\ file.txt"}));
+        EXPECT_TRUE(shown.startsWith("> cabocha -amecab \"my \\\"input\\\" \\\\ file.txt\"\n")) << shown.toStdString();
+
+        RunAndClose(dialog, "1006");
+        EXPECT_EQ(cabocha.Arguments(), QStringList({"-v"}));
+
+        // The resource file stands in for the other settings.
+        QTest::mouseClick(Find<QCheckBox>(dialog, "1027"), Qt::LeftButton);
+        EXPECT_TRUE(Find<QLineEdit>(dialog, "1025")->isEnabled());
+        EXPECT_FALSE(Find<QLineEdit>(dialog, "1000")->isEnabled());
+        EXPECT_FALSE(Find<QComboBox>(dialog, "1007")->isEnabled());
+        QTest::keyClicks(Find<QLineEdit>(dialog, "1025"), "all.rc");
+        QTest::mouseClick(Find<QPushButton>(dialog, "2"), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    CSedrinDlg reopened;
+    EXPECT_EQ(Find<QLineEdit>(reopened, "1000")->text(), "my \"input\" \\ file.txt");
+    EXPECT_TRUE(Find<QCheckBox>(reopened, "1027")->isChecked());
+    EXPECT_FALSE(Find<QLineEdit>(reopened, "1000")->isEnabled());
+    EXPECT_EQ(reopened.Settings().GetArguments(), QStringList({"-rall.rc", "my \"input\" \\ file.txt"}));
+}
+
+TEST_F(CSedrinDlgTest, TellsWhenTheResourceFileCannotBeWritten) {
+    CSedrinDlg dialog;
+    answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {profile_.filePath("missing/out.rc")});
+    answers_.AnswerMessage(QMessageBox::Ok);
+    QTest::mouseClick(Find<QPushButton>(dialog, "1031"), Qt::LeftButton);
+    EXPECT_EQ(answers_.Asked().back().text, "File I/O Error");
+    EXPECT_EQ(answers_.Asked().back().icon, QMessageBox::Warning);
+}
+
+}  // namespace
+}  // namespace sedrin
