@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -5,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "store/Snapshot.h"
 #include "trelk/EngineProcess.h"
 #include "trelk/TestCorpus.h"
 
@@ -114,6 +117,49 @@ TEST_F(ExportTest, AFailedExportLeavesTheFileAsItWas) {
     EXPECT_EQ(Contents(path), "old\n");
     EXPECT_EQ(Export(path, "Plain", "0\n"), "y ");
     EXPECT_EQ(Contents(path), "猫が鳴く\n");
+}
+
+std::vector<store::Sentence> SentencesWithWords(const std::string& corpus, std::vector<store::Word>& words) {
+    store::Connection connection(TestAccount(), corpus);
+    store::Snapshot snapshot(connection);
+    std::vector<store::Sentence> sentences;
+    snapshot.ForEachSentence([&](const store::Sentence& sentence) { sentences.push_back(sentence); });
+    for (const store::Sentence& sentence : sentences) {
+        const auto values = snapshot.Words(sentence.words);
+        for (const store::WordId id : sentence.words) words.push_back(values.at(id));
+    }
+    return sentences;
+}
+
+TEST_F(ExportTest, CaboChaLoadsBackToTheSameSentences) {
+    // Values that the features must quote, more levels of part of speech than four, a word that looks like a
+    // phrase line, a label of several characters, and a sentence without phrases.
+    const std::vector<store::Word> odd{{"*", "ア\"イ", "", "", "記号-括弧-開-一-二", "", ""},
+                                       {"言う", "イウ", "ユー", "言う", "動詞-自立", "五段,ワ行", "基本形"}};
+    const TestCorpus corpus{
+        {{"one.txt", {{odd, {{1, 2, "Obj"}, {1, 0, ""}}}, {{MakeWord("犬", "名詞"), MakeWord("だ", "助動詞")}, {}}}}}};
+    Load(corpus, "trelk_export_there");
+    engine_.Send(EngineProcess::OpenLine("trelk_export_there", "UTF-8"));
+    ASSERT_EQ(engine_.ReadLine(), "y ");
+    const std::string path = Path("all.cabocha");
+    engine_.Send("K (\"trelk_export_there\" \"" + path + "\" CaboCha)\n0\n8\nE\n");
+    ASSERT_EQ(engine_.ReadLine(), "y ");
+
+    const store::Account account = TestAccount();
+    QProcess morvane;
+    morvane.start(QCoreApplication::applicationDirPath() + "/Morvane",
+                  {"-c", QString::fromStdString(path), "--force", "--corpusformat", "CaboCha", "--spacing", "Japanese",
+                   "-h", "localhost", "-u", QString::fromStdString(account.user), "-p",
+                   QString::fromStdString(account.password), "-d", "trelk_export_back"});
+    ASSERT_TRUE(morvane.waitForFinished(60000));
+    ASSERT_EQ(morvane.exitCode(), 0) << morvane.readAllStandardError().toStdString();
+
+    std::vector<store::Word> there, back;
+    const std::vector<store::Sentence> exported = SentencesWithWords("trelk_export_there", there);
+    const std::vector<store::Sentence> loaded = SentencesWithWords("trelk_export_back", back);
+    EXPECT_EQ(back, there);
+    ASSERT_EQ(loaded.size(), exported.size());
+    for (std::size_t i = 0; i < loaded.size(); ++i) EXPECT_EQ(loaded[i].phrases, exported[i].phrases);
 }
 
 }  // namespace

@@ -6,13 +6,8 @@
 namespace trelk::test {
 
 std::vector<SequenceRow> SequenceOf(const std::string& corpus, std::uint32_t sentence) {
-    store::Connection connection(TestAccount(), corpus);
     std::vector<SequenceRow> rows;
-    connection.Query(
-        "select bid,depid,deprel from sequence where senid=" + std::to_string(sentence) + " order by id",
-        [&](const store::Row& row) {
-            rows.push_back({row.Number<std::int64_t>(0), row.Number<std::int64_t>(1), std::string(row.Text(2))});
-        });
+    engine::DependencyDb(TestAccount(), corpus).QueryDependencies(static_cast<std::int32_t>(sentence), rows);
     return rows;
 }
 

@@ -4,24 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/link/DependencyDb.h"
 #include "store/Records.h"
+
+namespace engine {
+
+inline void PrintTo(const DependencyRecord& row, std::ostream* out) {
+    *out << "{" << row.bid << ", " << row.depid << ", \"" << row.deprel << "\"}";
+}
+
+}  // namespace engine
 
 namespace trelk::test {
 
 // What the database holds, read around the engine.
 
-// A row of the `sequence` view, as the dependency lookup reads it.
-struct SequenceRow {
-    std::int64_t bid = 0;
-    std::int64_t depid = 0;
-    std::string deprel;
-
-    bool operator==(const SequenceRow&) const = default;
-};
-
-inline void PrintTo(const SequenceRow& row, std::ostream* out) {
-    *out << "{" << row.bid << ", " << row.depid << ", \"" << row.deprel << "\"}";
-}
+// A row of the `sequence` view, read by the tree view's own lookup.
+using SequenceRow = engine::DependencyRecord;
 
 // The rows of the sentence, boundary words included.
 std::vector<SequenceRow> SequenceOf(const std::string& corpus, std::uint32_t sentence);
