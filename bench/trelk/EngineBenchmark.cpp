@@ -10,6 +10,7 @@
 #include <random>
 
 #include "store/Loader.h"
+#include "store/Snapshot.h"
 #include "trelk/Session.h"
 
 namespace {
@@ -142,6 +143,56 @@ void OpenAndSentence(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenAndSentence)->Unit(benchmark::kMillisecond);
+
+// A record of the word as an editor sends it back; the benchmark's values need no escapes.
+std::string WordRecord(const store::Word& word, std::uint32_t phrase, std::uint32_t head) {
+    std::string text = "(";
+    for (const std::string& value : word) text += "\"" + value + "\" ";
+    return text + "0 " + std::to_string(phrase) + " -1 " + std::to_string(head) + " )";
+}
+
+// The u and v lines that store the sentence at a position as it stands: each is a whole transaction all the same.
+std::pair<std::string, std::string> EditLines(std::uint32_t position) {
+    store::Connection connection(Account(), kCorpus);
+    store::Snapshot snapshot(connection);
+    const store::Sentence sentence = *snapshot.SentenceAt(position, store::Charset::Utf8);
+    const auto words = snapshot.Words(sentence.words);
+    const std::uint32_t start = sentence.start[store::Charset::Utf8];
+    const store::Word& first = words.at(sentence.words[0]);
+    const std::string corpus = "\"" + kCorpus + "\" ";
+    const std::string u = "u (" + corpus + "((" + std::to_string(start) + " " +
+                          std::to_string(start + first[store::kMorph].size()) + ") ) (" + WordRecord(first, 0, 0) +
+                          " ))";
+    std::string v = "v (" + corpus + std::to_string(start) + " 0 (";
+    std::size_t word = 0;
+    for (std::size_t p = 0; p < sentence.phrases.size(); ++p) {
+        const store::Phrase& phrase = sentence.phrases[p];
+        for (std::uint32_t i = 0; i < phrase.wordCount; ++i, ++word) {
+            const std::uint32_t head =
+                phrase.head == 0 ? static_cast<std::uint32_t>(sentence.phrases.size() + 1) : phrase.head;
+            v += WordRecord(words.at(sentence.words[word]), static_cast<std::uint32_t>(p + 1), head) + " ";
+        }
+    }
+    return {u, v + "))"};
+}
+
+void OpenAndStore(benchmark::State& state, bool tree) {
+    LoadOnce();
+    const auto [u, v] = EditLines(1234567);
+    const auto revision = [] {
+        store::Connection connection(Account(), kCorpus);
+        return store::Snapshot(connection).Info().revision;
+    };
+    const std::uint64_t before = revision();
+    for (auto _ : state) {
+        Engine engine;
+        engine.session.Handle(tree ? v : u);
+    }
+    if (revision() - before != static_cast<std::uint64_t>(state.iterations()))
+        state.SkipWithError("The engine refused the edit");
+}
+BENCHMARK_CAPTURE(OpenAndStore, Words, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndStore, Tree, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,9 +12,12 @@
 #include "trelk/RecordSentences.h"
 #include "trelk/ResultFilter.h"
 #include "trelk/SentenceReplies.h"
+#include "trelk/StoreTree.h"
+#include "trelk/StoreWords.h"
 #include "trelk/StringSearch.h"
 #include "trelk/TagSearch.h"
 #include "trelk/WordCounts.h"
+#include "trelk/WordStructure.h"
 
 namespace trelk {
 namespace {
@@ -102,9 +105,9 @@ void Session::Dispatch(char letter, std::string_view arguments) {
             case 'K': BeginExport(arguments); break;
             case 'G':
             case 'L': TagQuery(letter, arguments); break;
-            case 'Y': throw Refusal("This engine does not show word structures yet");
-            case 'u':
-            case 'v': throw Refusal("This engine does not store corrections yet");
+            case 'Y': Structure(arguments); break;
+            case 'u': StoreWords(arguments); break;
+            case 'v': StoreTree(arguments); break;
             default: throw Refusal(std::string("Unknown command: ") + letter);
         }
         // A dependency query answers once its H and E lines have come.
@@ -442,17 +445,97 @@ void Session::FinishDependencyQuery() {
 }
 
 void Session::BeginExport(std::string_view arguments) {
-    Arguments args(arguments, encoding_);
-    Corpus(args);
     pending_ = Pending::ExportPositions;
+    exportRefusal_.clear();
+    export_.reset();
+    // The answer waits for the closing E, which the sender writes whatever this line was.
+    try {
+        Arguments args(arguments, encoding_);
+        OpenCorpus& corpus = *Corpus(args);
+        const std::string path = args.String();
+        const std::string format = args.Atom();
+        const auto kind = ExportFormat::Named(format);
+        if (!kind) throw Refusal("Unknown export format '" + format + "'");
+        export_.emplace(corpus.Name(), path, *kind);
+    } catch (const std::exception& error) {
+        exportRefusal_ = error.what();
+    }
 }
 
 void Session::ContinueExport(const std::string& line) {
-    const bool position = !line.empty() && std::isdigit(static_cast<unsigned char>(line[0]));
-    if (position) return;
+    std::uint32_t position = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), position);
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
+        if (error != std::errc() || end != line.data() + line.size()) {
+            if (exportRefusal_.empty()) exportRefusal_ = "The export position '" + line + "' is not a position";
+        } else if (export_) {
+            export_->Add(position);
+        }
+        return;
+    }
     pending_ = Pending::None;
-    out_.Line('E', "n This engine does not export yet");
-    if (line != "E" && line != "E ") Dispatch(line[0], line.size() > 2 ? std::string_view(line).substr(2) : "");
+    if (line == "E" || line == "E ") {
+        FinishExport();
+        return;
+    }
+    Refuse("The export ended before its E line, and nothing was written");
+    Dispatch(line[0], line.size() > 2 ? std::string_view(line).substr(2) : "");
+}
+
+void Session::FinishExport() {
+    try {
+        if (!exportRefusal_.empty()) throw Refusal(exportRefusal_);
+        OpenCorpus& corpus = *corpora_.at(export_->Corpus());
+        corpus.WithSnapshot([&](store::Snapshot& snapshot) { export_->Write(snapshot, corpus.Charset()); });
+        out_.Line('y', "");
+    } catch (const std::exception& error) {
+        Refuse(error.what());
+    }
+    export_.reset();
+}
+
+void Session::Structure(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const auto position = static_cast<std::uint32_t>(std::clamp<std::int64_t>(args.Number(), 0, UINT32_MAX));
+    std::string payload;
+    corpus.WithSnapshot([&](store::Snapshot& snapshot) {
+        payload = WordStructureAt(snapshot, corpus.Records(snapshot.Info().loadId), corpus.Charset(), position);
+    });
+    out_.Line('T', payload);
+}
+
+void Session::StoreWords(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const std::vector<Span> spans = ReadSpans(args);
+    const std::vector<SentWord> words = ReadWordList(args);
+    Edit(corpus,
+         [&](store::Transaction& transaction) { trelk::StoreWords(transaction, corpus.Charset(), spans, words); });
+}
+
+// The tree text begins like a command's arguments, with the corpus; its end position is not used.
+void Session::StoreTree(std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const std::int64_t start = args.Number();
+    args.Number();
+    const std::vector<SentWord> words = ReadWordList(args);
+    if (start < 0 || start > UINT32_MAX)
+        throw Refusal("The position " + std::to_string(start) + " lies outside the corpus's text");
+    Edit(corpus, [&](store::Transaction& transaction) {
+        trelk::StoreTree(transaction, corpus.Charset(), static_cast<std::uint32_t>(start), words);
+    });
+}
+
+// One transaction, and the answer only once it is committed.
+void Session::Edit(OpenCorpus& corpus, const std::function<void(store::Transaction&)>& change) {
+    corpus.WithConnection([&](store::Connection& connection) {
+        store::Transaction transaction(connection);
+        change(transaction);
+        transaction.Commit();
+    });
+    out_.Line('y', "");
 }
 
 }  // namespace trelk

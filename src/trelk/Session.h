@@ -2,10 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "store/Transaction.h"
 #include "trelk/DependencyQuery.h"
+#include "trelk/Export.h"
 #include "trelk/Hit.h"
 #include "trelk/OpenCorpus.h"
 #include "trelk/ReplyStream.h"
@@ -59,6 +62,11 @@ private:
     void FinishDependencyQuery();
     void BeginExport(std::string_view arguments);
     void ContinueExport(const std::string& line);
+    void FinishExport();
+    void Structure(std::string_view arguments);
+    void StoreWords(std::string_view arguments);
+    void StoreTree(std::string_view arguments);
+    void Edit(OpenCorpus& corpus, const std::function<void(store::Transaction&)>& change);
 
     // The corpus that the arguments name, which an O must have opened. Silent commands get null for one whose O
     // failed; others get a Refusal.
@@ -79,6 +87,9 @@ private:
     Pending pending_ = Pending::None;
     std::size_t pendingLines_ = 0;
     PendingDependencyQuery dependency_;
+    // The export whose positions are coming, or why it will be refused at its closing E.
+    std::optional<Export> export_;
+    std::string exportRefusal_;
     // Counts of Z, kept for the load and revision that they were made from.
     WordCountCache collocateCounts_;
 };

@@ -24,6 +24,11 @@ EngineProcess::~EngineProcess() {
     if (!process_.waitForFinished(10000)) process_.kill();
 }
 
+void EngineProcess::Kill() {
+    process_.kill();
+    process_.waitForFinished(10000);
+}
+
 void EngineProcess::Send(const std::string& bytes) {
     process_.write(bytes.data(), static_cast<qint64>(bytes.size()));
     process_.waitForBytesWritten(10000);

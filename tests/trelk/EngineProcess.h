@@ -19,6 +19,8 @@ public:
     ~EngineProcess();
 
     void Send(const std::string& bytes);
+    // Ends the engine at once, as a crash would.
+    void Kill();
     // The next reply line without its line feed; empty after ten seconds without one.
     std::string ReadLine();
     // The lines up to and including the next "E ".

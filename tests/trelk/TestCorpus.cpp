@@ -17,6 +17,7 @@ void Load(const TestCorpus& corpus, const std::string& name) {
             loader.AddSentence(stored);
         }
     }
+    for (const store::Compound& compound : corpus.compounds) loader.AddCompound(compound);
     loader.Commit();
 }
 

@@ -21,6 +21,7 @@ struct TestSource {
 struct TestCorpus {
     std::vector<TestSource> sources;
     store::Spacing spacing = store::Spacing::Japanese;
+    std::vector<store::Compound> compounds;
 };
 
 // Loads it into the database `name`, replacing what is there.
