@@ -1,0 +1,87 @@
+#include "morvane/Converter.h"
+
+#include <numeric>
+
+#include "morvane/LexiconParser.h"
+#include "morvane/ParseError.h"
+#include "morvane/ParsingThread.h"
+#include "morvane/Progress.h"
+#include "morvane/SourceFile.h"
+#include "morvane/SourceList.h"
+#include "store/Loader.h"
+
+namespace morvane {
+namespace {
+
+std::string Where(const std::filesystem::path& path, std::uint64_t line) {
+    return path.string() + ":" + std::to_string(line) + ": ";
+}
+
+// Runs `read` over the lexicon's lines and puts the place of a ParseError before its text.
+template <class Read>
+void ReadFile(const std::filesystem::path& path, Read read) {
+    std::uint64_t current = 0;
+    try {
+        const SourceFile file(path);
+        file.ForEachLine([&](std::string_view line, std::uint64_t number) {
+            current = number;
+            read(line, number);
+        });
+    } catch (const ParseError& error) {
+        throw ParseError(current == 0 ? path.string() + ": " + error.what() : Where(path, current) + error.what());
+    }
+}
+
+void ReadLexicon(const Settings& settings, store::Loader& loader) {
+    LexiconParser parser(
+        *settings.lexiconFormat, [&](const store::Word& word) { loader.AddWord(word); },
+        [&](const store::Compound& compound) { loader.AddCompound(compound); });
+    ReadFile(settings.lexicon, [&](std::string_view line, std::uint64_t) { parser.Read(line); });
+}
+
+void ReadSource(const Settings& settings, const SourceEntry& entry, store::Loader& loader, Progress& progress) {
+    loader.BeginSource(entry.name);
+    ParsingThread parsing(entry.path, settings.corpusFormat);
+    ParsingThread::Batch batch;
+    store::Sentence sentence;
+    while (parsing.Next(batch)) {
+        for (const std::string& warning : batch.warnings) progress.Warn(warning);
+        for (ParsedSentence& parsed : batch.sentences) {
+            sentence.words.clear();
+            for (const store::Word& word : parsed.words) sentence.words.push_back(loader.AddWord(word));
+            sentence.phrases = std::move(parsed.phrases);
+            loader.AddSentence(sentence);
+        }
+        progress.Advance(batch.bytes);
+    }
+}
+
+}  // namespace
+
+Converter::Converter(const Settings& settings, std::FILE* out) : settings_(settings), out_(out) {}
+
+LoadCounts Converter::Run() {
+    const std::vector<SourceEntry> sources = ListSources(settings_.source, settings_.sourceIsFolder);
+    const std::uint64_t totalBytes =
+        std::accumulate(sources.begin(), sources.end(), std::uint64_t{0},
+                        [](std::uint64_t sum, const SourceEntry& e) { return sum + e.size; });
+    Progress progress(out_, totalBytes);
+
+    store::Connection connection(settings_.account);
+    store::Loader loader(
+        connection, settings_.database,
+        {.spacing = settings_.spacing,
+         .ifExists = settings_.force ? store::IfCorpusExists::Replace : store::IfCorpusExists::Refuse});
+    if (settings_.lexiconFormat) ReadLexicon(settings_, loader);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        progress.BeginFile(sources[i].name, i, sources.size());
+        ReadSource(settings_, sources[i], loader, progress);
+    }
+    if (loader.Info().sentenceCount == 0)
+        throw ParseError("the source holds no sentences; the corpus is left as it was");
+    progress.Say("Storing the corpus '" + settings_.database + "'");
+    loader.Commit();
+    return {sources.size(), loader.Info().sentenceCount, loader.Info().wordCount};
+}
+
+}  // namespace morvane
