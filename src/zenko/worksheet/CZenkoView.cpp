@@ -220,11 +220,6 @@ void CZenkoView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void CZenkoView::leaveEvent(QEvent* event) {
-    hover_->Track(QPoint(-1, -1), QPoint(), -1);
-    QTableView::leaveEvent(event);
-}
-
 void CZenkoView::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
     hover_->HideTip();

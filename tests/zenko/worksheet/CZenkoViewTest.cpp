@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +39,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
     void Trigger(int id) { view->Action(id)->trigger(); }
+    // Sent to the view itself rather than through the pointer that the other tests' windows share.
+    void MoveMouse(QPoint point) {
+        QMouseEvent move(QEvent::MouseMove, point, view->viewport()->mapToGlobal(point), Qt::NoButton, {}, {});
+        QApplication::sendEvent(view->viewport(), &move);
+    }
     QColor Pixel(QPoint point) { return view->viewport()->grab().toImage().pixelColor(point); }
     // The middle of the first centre word's first row, on row 0.
     QPoint CentreWord() const {
@@ -111,7 +117,7 @@ TEST_F(CZenkoViewTest, HoverGivesTheWordItsByteOffsetAndTheBibText) {
         Word("c", "N"), Word("r"), std::string(70, 'b'))));
     QSignalSpy status(view.get(), &CZenkoView::statusText);
     QSignalSpy hovered(view.get(), &CZenkoView::wordHovered);
-    QTest::mouseMove(view->viewport(), CentreWord());
+    MoveMouse(CentreWord());
     ASSERT_TRUE(view->Hover()->HoveredWord());
     EXPECT_EQ(view->Hover()->HoveredWord()->GetValue(engine::Morph), "c");
     // The left context starts 4 Shift-JIS bytes before the centre; the boundary word has none.
@@ -126,7 +132,7 @@ TEST_F(CZenkoViewTest, HoverGivesTheWordItsByteOffsetAndTheBibText) {
     kwicoption::GetAppSettings().colWidth = {50, 20, 0, 70, 0, 0, 0, 0, 0};
     view->SetupColumns();
     view->Refresh();
-    QTest::mouseMove(view->viewport(), QPoint(100, 5));
+    MoveMouse(QPoint(100, 5));
     EXPECT_FALSE(view->Hover()->HoveredWord());
     EXPECT_FALSE(view->Tip()->IsShown());
     EXPECT_TRUE(status.back()[0].toString().startsWith("bibinfo=[b"));
