@@ -18,14 +18,16 @@ namespace {
 
 using platform::ui::Prompt;
 
-// The column that the worksheets were last sorted by, shared by every worksheet of the process.
-int sortColumn = engine::KwicSortOrder::Index;
-
 void ShowError(const QString& path) {
     Prompt::Message(QMessageBox::Warning, QStringLiteral("Error: %1").arg(path));
 }
 
 }  // namespace
+
+int& KwicSortColumn() {
+    static int column = engine::KwicSortOrder::Index;
+    return column;
+}
 
 CZenkoDoc::CZenkoDoc(QObject* parent) : QObject(parent) {}
 
@@ -95,10 +97,10 @@ void CZenkoDoc::SetWordHighlight(int offset, bool on) {
 }
 
 void CZenkoDoc::SortItems(int column) {
-    if (sorted_ && column == sortColumn) {
+    if (sorted_ && column == KwicSortColumn()) {
         std::reverse(items_.begin(), items_.end());
     } else {
-        sortColumn = column;
+        KwicSortColumn() = column;
         const auto& settings = kwicoption::GetAppSettings();
         engine::KwicSortOrder order;
         order.column = column;

@@ -14,12 +14,18 @@ namespace zenko {
 
 class CCorpusHolder;
 
+// The column that the worksheets were last sorted by, shared by every worksheet of the process.
+int& KwicSortColumn();
+
 // The worksheet: the concordance lines of one KWIC window, its current line and its sort state. It owns its
 // items; main thread only.
 class CZenkoDoc : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr const char* kFileFilter = "Tavik Worksheets (*.kwc)";
+    static constexpr const char* kExtension = ".kwc";
+
     explicit CZenkoDoc(QObject* parent = nullptr);
     ~CZenkoDoc() override;
 
