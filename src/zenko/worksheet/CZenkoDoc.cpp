@@ -1,0 +1,252 @@
+#include "zenko/worksheet/CZenkoDoc.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include "engine/model/KwicItemLess.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/SafeFile.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/WaitCursor.h"
+#include "zenko/conditions/CCorpusHolder.h"
+#include "zenko/worksheet/EngineEncoding.h"
+#include "zenko/worksheet/RecordSyntaxError.h"
+
+namespace zenko {
+namespace {
+
+using platform::ui::Prompt;
+
+void ShowError(const QString& path) {
+    Prompt::Message(QMessageBox::Warning, QStringLiteral("Error: %1").arg(path));
+}
+
+}  // namespace
+
+int& KwicSortColumn() {
+    static int column = engine::KwicSortOrder::Index;
+    return column;
+}
+
+CZenkoDoc::CZenkoDoc(QObject* parent) : QObject(parent) {}
+
+CZenkoDoc::~CZenkoDoc() = default;
+
+engine::KwicItem* CZenkoDoc::GetItem(int row) const {
+    return row >= 0 && row < ItemCount() ? items_[static_cast<std::size_t>(row)].get() : nullptr;
+}
+
+void CZenkoDoc::AppendItems(std::vector<std::unique_ptr<engine::KwicItem>> items) {
+    if (items.empty()) return;
+    const int first = ItemCount();
+    items_.reserve(items_.size() + items.size());
+    for (auto& item : items) {
+        item->index = nextIndex_++;
+        items_.push_back(std::move(item));
+    }
+    emit rowsInserted(first, ItemCount() - first);
+    Changed();
+}
+
+void CZenkoDoc::AppendItem(std::unique_ptr<engine::KwicItem> item) {
+    std::vector<std::unique_ptr<engine::KwicItem>> one;
+    one.push_back(std::move(item));
+    AppendItems(std::move(one));
+}
+
+void CZenkoDoc::InsertItem(int row, std::unique_ptr<engine::KwicItem> item) {
+    row = std::clamp(row, 0, ItemCount());
+    item->index = nextIndex_++;
+    items_.insert(items_.begin() + row, std::move(item));
+    if (currentItem_ >= row) ++currentItem_;
+    emit rowsInserted(row, 1);
+    Changed();
+}
+
+void CZenkoDoc::ReserveItems(int count) {
+    if (count > 0) items_.reserve(static_cast<std::size_t>(count));
+}
+
+void CZenkoDoc::DeleteAllItems() {
+    items_.clear();
+    nextIndex_ = 0;
+    sorted_ = false;
+    currentItem_ = -1;
+    emit rowsReset();
+    emit itemsChanged();
+    emit currentItemChanged(-1);
+}
+
+void CZenkoDoc::SetCurrentItem(int row) {
+    if (row < 0 || row >= ItemCount() || row == currentItem_) return;
+    currentItem_ = row;
+    emit currentItemChanged(row);
+}
+
+void CZenkoDoc::ShiftPivot(int n) {
+    const engine::Encoding encoding = EngineEncoding();
+    for (auto& item : items_) item->ShiftPivot(n, encoding);
+    pivotShift_ += n;
+    Changed();
+}
+
+void CZenkoDoc::SetWordHighlight(int offset, bool on) {
+    for (auto& item : items_) item->SetWordHighlight(offset, on);
+    Changed();
+}
+
+void CZenkoDoc::SortItems(int column) {
+    if (sorted_ && column == KwicSortColumn()) {
+        std::reverse(items_.begin(), items_.end());
+    } else {
+        KwicSortColumn() = column;
+        const auto& settings = kwicoption::GetAppSettings();
+        engine::KwicSortOrder order;
+        order.column = column;
+        order.firstKey = settings.sortKey[0];
+        order.secondKey = settings.sortKey[1];
+        const engine::KwicItemLess less(order);
+        std::sort(items_.begin(), items_.end(), [&](const auto& a, const auto& b) { return less(*a, *b); });
+        sorted_ = true;
+    }
+    emit rowsReset();
+    emit itemsChanged();
+}
+
+void CZenkoDoc::CheckAll(bool on) {
+    for (auto& item : items_) item->check = on;
+    sorted_ = false;
+    emit itemsChanged();
+}
+
+void CZenkoDoc::ToggleCheck(int row) {
+    if (engine::KwicItem* item = GetItem(row)) {
+        item->check = !item->check;
+        sorted_ = false;
+        emit itemsChanged();
+    }
+}
+
+void CZenkoDoc::CheckRows(const std::vector<int>& rows) {
+    for (int row : rows) {
+        if (engine::KwicItem* item = GetItem(row)) item->check = true;
+    }
+    sorted_ = false;
+    emit itemsChanged();
+}
+
+bool CZenkoDoc::HasNoAttributes() const {
+    return !items_.empty() && std::all_of(items_.begin(), items_.end(), [](const auto& item) {
+        return item->left.IsMorphOnly() && item->centre.IsMorphOnly() && item->right.IsMorphOnly();
+    });
+}
+
+void CZenkoDoc::RetrieveAttributes(CCorpusHolder& corpora) {
+    const engine::Corpus* corpus = corpora.GetCurrentCorpus();
+    if (!corpus) {
+        Prompt::Warning(QStringLiteral("Selection contains unmatched corpus.  Check current corpus setting."));
+        return;
+    }
+    QString name = corpus->corpusName;
+    std::vector<long long> positions;
+    positions.reserve(items_.size());
+    for (const auto& item : items_) {
+        const QString target = item->GetTargetName();
+        if (target != name && !name.isEmpty()) {
+            Prompt::Warning(QStringLiteral("Cannot export multiple corpus data."));
+            return;
+        }
+        name = target;
+        positions.push_back(static_cast<long long>(item->position) + item->pivotOffset);
+    }
+    emit sentencesWanted(*corpus, positions, false);
+    SetModified(true);
+}
+
+bool CZenkoDoc::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowError(path);
+        return false;
+    }
+    const platform::ui::WaitCursor wait;
+    DeleteAllItems();
+    SetModified(true);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !ReadWorksheet(bytes)) {
+        ShowError(path);
+        return false;
+    }
+    path_ = path;
+    SetModified(false);
+    return true;
+}
+
+bool CZenkoDoc::ReadWorksheet(const QByteArray& bytes) {
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::size_t end = text.find('\n');
+    const std::string_view countLine = text.substr(0, end);
+    engine::StreamReader reader(countLine, EngineEncoding());
+    int count = 0;
+    reader.ReadNumber(count);
+    if (reader.Failed() || count < 0) return false;
+    return ReadRecords(end == std::string_view::npos ? std::string_view() : text.substr(end + 1), count);
+}
+
+bool CZenkoDoc::ReadRecords(std::string_view text, int count) {
+    const engine::Encoding encoding = EngineEncoding();
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    for (int k = 0; k < count; ++k) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        auto item = std::make_unique<engine::KwicItem>();
+        engine::StreamReader reader(line, encoding);
+        try {
+            item->Read(reader);
+        } catch (const engine::ListFormatException& error) {
+            if (!ConfirmSyntaxError(error, k + 1)) break;
+        }
+        items.push_back(std::move(item));
+    }
+    AppendItems(std::move(items));
+    return true;
+}
+
+std::string CZenkoDoc::WriteWorksheet() const {
+    // The count is the next index, which equals the number of items: numbering restarts only with Delete All.
+    std::string out = std::to_string(ItemCount()) + "\n";
+    engine::StreamWriter writer(out, EngineEncoding());
+    for (const auto& item : items_) {
+        item->Write(writer);
+        out += '\n';
+    }
+    return out;
+}
+
+bool CZenkoDoc::OnSaveDocument(const QString& path) {
+    const platform::ui::WaitCursor wait;
+    const std::string bytes = WriteWorksheet();
+    if (!platform::SaveFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+        ShowError(path);
+        return false;
+    }
+    path_ = path;
+    SetModified(false);
+    return true;
+}
+
+void CZenkoDoc::SetModified(bool modified) {
+    if (modified_ == modified) return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void CZenkoDoc::Changed() {
+    sorted_ = false;
+    SetModified(true);
+    emit itemsChanged();
+}
+
+}  // namespace zenko

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+
+namespace zenko {
+
+using ColumnWidths = std::array<int, 9>;
+
+// Shares the room that the client area leaves between the left and right context columns; a hidden centre
+// column gets 10 pixels from them first.
+ColumnWidths AutoAdjustWidths(ColumnWidths widths, int clientWidth);
+// Gives the left and centre columns' room to the right context column.
+ColumnWidths AdjustWidthsLeft(ColumnWidths widths);
+
+}  // namespace zenko

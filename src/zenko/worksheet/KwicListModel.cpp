@@ -1,0 +1,67 @@
+#include "zenko/worksheet/KwicListModel.h"
+
+#include "kwicoption/AppSettings.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/KwicRowPainter.h"
+
+namespace zenko {
+
+KwicListModel::KwicListModel(CZenkoDoc* document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document), rows_(document->ItemCount()) {
+    connect(document, &CZenkoDoc::rowsInserted, this, &KwicListModel::Insert);
+    connect(document, &CZenkoDoc::rowsReset, this, &KwicListModel::Reset);
+}
+
+int KwicListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int KwicListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kKwicColumnCount;
+}
+
+QVariant KwicListModel::data(const QModelIndex& index, int role) const {
+    const engine::KwicItem* item = document_->GetItem(index.row());
+    if (!item || role != Qt::DisplayRole) return {};
+    switch (index.column()) {
+        case IndexColumn: return item->index + 1;
+        case CheckColumn: return item->check;
+        case CorpusColumn: return item->GetTargetName();
+        case PositionColumn: return item->position;
+        case RecordColumn: return item->recordNumber;
+        case LeftColumn: return item->left.ToString();
+        case CentreColumn: return item->centre.ToString();
+        case RightColumn: return item->right.ToString();
+        default: return item->bib;
+    }
+}
+
+QVariant KwicListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kKwicColumnCount) return {};
+    if (role == Qt::DisplayRole) return kwicoption::GetAppSettings().colTitle[static_cast<std::size_t>(section)];
+    if (role == Qt::TextAlignmentRole) {
+        const Qt::Alignment horizontal = section == LeftColumn    ? Qt::AlignRight
+                                         : section == RightColumn ? Qt::AlignLeft
+                                                                  : Qt::AlignHCenter;
+        return QVariant::fromValue(horizontal | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+void KwicListModel::UpdateHeaders() {
+    emit headerDataChanged(Qt::Horizontal, 0, kKwicColumnCount - 1);
+}
+
+void KwicListModel::Insert(int row, int count) {
+    beginInsertRows({}, row, row + count - 1);
+    rows_ += count;
+    endInsertRows();
+}
+
+void KwicListModel::Reset() {
+    beginResetModel();
+    rows_ = document_->ItemCount();
+    endResetModel();
+}
+
+}  // namespace zenko

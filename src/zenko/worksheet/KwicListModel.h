@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+namespace zenko {
+
+class CZenkoDoc;
+
+// The worksheet's items as the nine columns of the KWIC list. Its rows only count the items: row i is item i of
+// the document, which the delegate paints. It follows the document's signals.
+class KwicListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit KwicListModel(CZenkoDoc* document, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    // The cell's text, for accessibility and tests; painting does not use it.
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The titles of the settings.
+    void UpdateHeaders();
+
+private:
+    void Insert(int row, int count);
+    void Reset();
+
+    CZenkoDoc* document_;
+    int rows_ = 0;
+};
+
+}  // namespace zenko

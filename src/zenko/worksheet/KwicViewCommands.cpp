@@ -1,0 +1,303 @@
+#include "zenko/worksheet/KwicViewCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStyle>
+
+#include <algorithm>
+#include <functional>
+
+#include "kwicoption/AppSettings.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Prompt.h"
+#include "widgets/CWordTip.h"
+#include "zenko/conditions/CCorpusHolder.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
+#include "zenko/worksheet/EngineEncoding.h"
+#include "zenko/worksheet/KwicClipboardText.h"
+#include "zenko/worksheet/KwicHover.h"
+
+namespace zenko {
+namespace {
+
+using platform::ui::Prompt;
+
+struct Command {
+    int id;
+    const char* text;
+    std::vector<QKeySequence> keys;
+    QStyle::StandardPixmap icon;
+    std::function<void(CZenkoView&)> run;
+    bool checkable = false;
+};
+
+constexpr auto kNoIcon = QStyle::SP_CustomBase;
+
+void NeedSelection() {
+    Prompt::Warning(QStringLiteral("Select an item first."));
+}
+
+}  // namespace
+
+QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
+    using K = QKeySequence;
+    const Command table[] = {
+        {24000,
+         "Shift Pivot &Left",
+         {K(Qt::CTRL | Qt::Key_Left)},
+         QStyle::SP_ArrowLeft,
+         [](CZenkoView& v) { ShiftPivot(v, 1); }},
+        {24010,
+         "Shift Pivot &Right",
+         {K(Qt::CTRL | Qt::Key_Right)},
+         QStyle::SP_ArrowRight,
+         [](CZenkoView& v) { ShiftPivot(v, -1); }},
+        {24020,
+         "Highlight &Previous Word",
+         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
+         QStyle::SP_MediaSeekBackward,
+         [](CZenkoView& v) { MoveHighlight(v, -1); }},
+        {24030,
+         "Highlight &Next Word",
+         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+         QStyle::SP_MediaSeekForward,
+         [](CZenkoView& v) { MoveHighlight(v, 1); }},
+        {21000, "&Delete All", {}, QStyle::SP_TrashIcon, [](CZenkoView& v) { v.DeleteAll(); }},
+        {32887, "&Select All", {K(Qt::CTRL | Qt::Key_L)}, kNoIcon, [](CZenkoView& v) { v.selectAll(); }},
+        {32889, "Select C&hecked", {}, kNoIcon, SelectChecked},
+        {32893, "Check S&elected", {}, kNoIcon, CheckSelected},
+        {32890, "Check &All", {}, QStyle::SP_DialogApplyButton, [](CZenkoView& v) { v.GetDocument()->CheckAll(true); }},
+        {32891,
+         "&Uncheck All",
+         {},
+         QStyle::SP_DialogResetButton,
+         [](CZenkoView& v) { v.GetDocument()->CheckAll(false); }},
+        {32814,
+         "Auto Ad&just Row Width",
+         {},
+         QStyle::SP_TitleBarMaxButton,
+         [](CZenkoView& v) { AdjustWidths(v, false); }},
+        {32947,
+         "Adjust Row Width to the &Left",
+         {},
+         QStyle::SP_TitleBarShadeButton,
+         [](CZenkoView& v) { AdjustWidths(v, true); }},
+        {23030, "&View Attributes", {}, QStyle::SP_FileDialogDetailedView, ViewAttributes, true},
+        {32998, "Show P&hrases", {}, kNoIcon, TogglePhrases, true},
+        {32816, "&Popup Attributes", {}, QStyle::SP_MessageBoxInformation, nullptr, true},
+        {57634, "&Copy", {K::Copy, K(Qt::CTRL | Qt::Key_Insert)}, QStyle::SP_FileDialogNewFolder, Copy},
+        {57637, "&Paste", {K::Paste, K(Qt::SHIFT | Qt::Key_Insert)}, QStyle::SP_DialogOpenButton, Paste},
+        // Cut and Clear take their keys so that nothing else acts on them, and change nothing.
+        {57635, "Cu&t", {K::Cut, K(Qt::SHIFT | Qt::Key_Delete)}, kNoIcon, [](CZenkoView&) {}},
+        {57632, "C&lear", {K(Qt::CTRL | Qt::Key_Delete)}, kNoIcon, [](CZenkoView&) {}},
+        {32840, "&Lunet", {}, QStyle::SP_FileDialogContentsView, Lunet},
+        {32903, "&Borvo", {}, QStyle::SP_DirLinkIcon, [](CZenkoView& v) { OneSelected(v, true); }},
+        {32937, "Show &Bib Info", {}, QStyle::SP_FileDialogInfoView, [](CZenkoView& v) { OneSelected(v, false); }},
+        {32932, "Show &Morphological Structure", {}, kNoIcon, MorphologicalStructure},
+        {57607, "&Print...", {K::Print}, QStyle::SP_DriveFDIcon, [](CZenkoView& v) { PrintWithDialog(v, false); }},
+        {57608,
+         "Print &Direct",
+         {},
+         kNoIcon,
+         [](CZenkoView& v) {
+             QPrinter printer;
+             Print(v, printer);
+         }},
+        {57609,
+         "Print Pre&view",
+         {},
+         QStyle::SP_FileDialogContentsView,
+         [](CZenkoView& v) { PrintWithDialog(v, true); }},
+    };
+    QList<QAction*> actions;
+    CZenkoView* target = &view;
+    for (const Command& command : table) {
+        auto* action = new QAction(QString::fromUtf8(command.text), &view);
+        action->setObjectName(QString::number(command.id));
+        action->setShortcuts(QList<QKeySequence>(command.keys.begin(), command.keys.end()));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        if (command.icon != kNoIcon) action->setIcon(view.style()->standardIcon(command.icon));
+        QString tip = action->text().remove(u'&');
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+        action->setCheckable(command.checkable);
+        if (command.run) {
+            auto run = command.run;
+            QObject::connect(action, &QAction::triggered, &view, [run, target] { run(*target); });
+        }
+        actions.push_back(action);
+    }
+    const auto find = [&](int id) {
+        return *std::find_if(actions.begin(), actions.end(),
+                             [&](QAction* a) { return a->objectName() == QString::number(id); });
+    };
+    QAction* popup = find(32816);
+    popup->setChecked(kwicoption::GetAppSettings().showWordTip != 0);
+    QObject::connect(popup, &QAction::toggled, &view, [target](bool on) { TogglePopup(*target, on); });
+    find(23030)->setChecked(view.IsTwoRows());
+    find(32998)->setChecked(view.style_.showPhrases);
+    return actions;
+}
+
+void KwicViewCommands::ShiftPivot(CZenkoView& view, int n) {
+    view.GetDocument()->ShiftPivot(n);
+    view.highlightOffset_ += n;
+    view.viewport()->update();
+    emit view.pivotShifted(n);
+}
+
+void KwicViewCommands::MoveHighlight(CZenkoView& view, int step) {
+    CZenkoDoc* document = view.GetDocument();
+    document->SetWordHighlight(view.highlightOffset_, false);
+    view.highlightOffset_ += step;
+    document->SetWordHighlight(view.highlightOffset_, true);
+    view.viewport()->update();
+}
+
+void KwicViewCommands::SelectChecked(CZenkoView& view) {
+    QItemSelection selection;
+    CZenkoDoc* document = view.GetDocument();
+    for (int row = 0; row < document->ItemCount(); ++row) {
+        if (document->GetItem(row)->check) {
+            selection.select(view.model()->index(row, 0), view.model()->index(row, kKwicColumnCount - 1));
+        }
+    }
+    view.selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void KwicViewCommands::CheckSelected(CZenkoView& view) {
+    view.GetDocument()->CheckRows(view.SelectedRows());
+}
+
+void KwicViewCommands::AdjustWidths(CZenkoView& view, bool left) {
+    const ColumnWidths widths =
+        left ? AdjustWidthsLeft(view.Widths()) : AutoAdjustWidths(view.Widths(), view.viewport()->width());
+    kwicoption::GetAppSettings().colWidth = widths;
+    view.SetupColumns();
+    view.Refresh();
+}
+
+void KwicViewCommands::ViewAttributes(CZenkoView& view) {
+    if (view.IsTwoRows()) {
+        view.SetDisplayMode(false);
+        return;
+    }
+    if (view.GetDocument()->HasNoAttributes() && view.corpora_ &&
+        Prompt::Message(QMessageBox::Question, QStringLiteral("Current data has no attributes.  Retrieve them now?"),
+                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        view.GetDocument()->RetrieveAttributes(*view.corpora_);
+    }
+    view.SetDisplayMode(true);
+}
+
+void KwicViewCommands::TogglePhrases(CZenkoView& view) {
+    view.style_.showPhrases = !view.style_.showPhrases;
+    view.Action(32998)->setChecked(view.style_.showPhrases);
+    view.viewport()->update();
+}
+
+void KwicViewCommands::TogglePopup(CZenkoView& view, bool on) {
+    kwicoption::GetAppSettings().showWordTip = on ? 1 : 0;
+    if (!on) view.hover_->HideTip();
+}
+
+void KwicViewCommands::Copy(CZenkoView& view) {
+    std::vector<const engine::KwicItem*> items;
+    for (int row : view.SelectedRows()) items.push_back(view.GetDocument()->GetItem(row));
+    if (!items.empty()) platform::ui::CopyText(ItemsToClipboardText(items));
+}
+
+void KwicViewCommands::Paste(CZenkoView& view) {
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    const std::vector<int> selected = view.SelectedRows();
+    int row = selected.empty() ? -1 : selected.front();
+    CZenkoDoc* document = view.GetDocument();
+    ReadClipboardItems(text, [&](std::unique_ptr<engine::KwicItem> item) {
+        if (row < 0) {
+            document->AppendItem(std::move(item));
+        } else {
+            document->InsertItem(row++, std::move(item));
+        }
+    });
+    view.viewport()->update();
+}
+
+void KwicViewCommands::Lunet(CZenkoView& view) {
+    std::vector<const engine::KwicItem*> items;
+    for (int row : view.SelectedRows()) items.push_back(view.GetDocument()->GetItem(row));
+    if (items.empty()) return NeedSelection();
+    emit view.lunetWanted(items);
+}
+
+void KwicViewCommands::OneSelected(CZenkoView& view, bool borvo) {
+    const std::vector<int> rows = view.SelectedRows();
+    if (rows.empty()) return NeedSelection();
+    if (rows.size() > 1) return Prompt::Warning(QStringLiteral("Multiple selection not allowed."));
+    const engine::KwicItem& item = *view.GetDocument()->GetItem(rows.front());
+    if (borvo) {
+        emit view.borvoWanted(item);
+    } else {
+        emit view.bibInfoWanted(item);
+    }
+}
+
+void KwicViewCommands::MorphologicalStructure(CZenkoView& view) {
+    const QString& target = view.hover_->HoveredTarget();
+    if (target.isEmpty() || view.menuBytePosition_ < 0) return;
+    std::string line = "Y (";
+    engine::StreamWriter writer(line, EngineEncoding());
+    writer.WriteString(target);
+    line += ' ' + std::to_string(view.menuBytePosition_) + " )\n";
+    emit view.engineLineWanted(line);
+}
+
+void KwicViewCommands::PrintWithDialog(CZenkoView& view, bool preview) {
+    QPrinter printer;
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, &view);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &view,
+                         [&view](QPrinter* target) { Print(view, *target); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, &view);
+    if (dialog.exec() == QDialog::Accepted) Print(view, printer);
+}
+
+void KwicViewCommands::Print(CZenkoView& view, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const KwicRowPainter rows = view.MakePainter();
+    const ColumnWidths widths = view.Widths();
+    int total = 0;
+    for (int width : widths) total += width;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    // The rows keep the list's pixel geometry, scaled as a whole to the page's width.
+    const double scale = total > 0 ? std::min(2.0, page.width() / static_cast<double>(total)) : 1.0;
+    painter.scale(scale, scale);
+    const int rowHeight = view.verticalHeader()->defaultSectionSize();
+    const int perPage = std::max(1, static_cast<int>(page.height() / scale) / rowHeight);
+    CZenkoDoc* document = view.GetDocument();
+    for (int row = 0; row < document->ItemCount(); ++row) {
+        if (row > 0 && row % perPage == 0) printer.newPage();
+        const int top = (row % perPage) * rowHeight;
+        int x = 0;
+        for (int column = 0; column < kKwicColumnCount; ++column) {
+            const int width = widths[static_cast<std::size_t>(column)];
+            if (width <= 0) continue;
+            rows.PaintCell(painter, *document->GetItem(row), column, QRect(x, top, width, rowHeight), total, false);
+            x += width;
+        }
+    }
+    painter.end();
+}
+
+}  // namespace zenko

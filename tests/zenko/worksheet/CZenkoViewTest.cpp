@@ -1,0 +1,222 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "kwicoption/AppSettings.h"
+#include "kwicoption/CFontManager.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "widgets/CWordTip.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
+#include "zenko/worksheet/KwicHover.h"
+#include "zenko/worksheet/WorksheetFixture.h"
+
+namespace zenko {
+namespace {
+
+using namespace test;
+using platform::ui::PromptRequest;
+using platform::ui::QueuedAnswers;
+
+class CZenkoViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        kwicoption::GetFontManager().CreateDefaultFonts();
+        auto& settings = kwicoption::GetAppSettings();
+        settings.colWidth = {50, 20, 0, 70, 0, 200, 60, 200, 0};
+        settings.showWordTip = 1;
+        view = std::make_unique<CZenkoView>(&document, &corpora, nullptr);
+        view->resize(700, 300);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+    void Trigger(int id) { view->Action(id)->trigger(); }
+    // Sent to the view itself rather than through the pointer that the other tests' windows share.
+    void MoveMouse(QPoint point) {
+        QMouseEvent move(QEvent::MouseMove, point, view->viewport()->mapToGlobal(point), Qt::NoButton, {}, {});
+        QApplication::sendEvent(view->viewport(), &move);
+    }
+    QColor Pixel(QPoint point) { return view->viewport()->grab().toImage().pixelColor(point); }
+    // The middle of the first centre word's first row, on row 0.
+    QPoint CentreWord() const {
+        const QRect cell = view->visualRect(view->model()->index(0, CentreColumn));
+        return {cell.center().x(), cell.top() + 6};
+    }
+
+    CZenkoDoc document;
+    Corpora corpora;
+    std::unique_ptr<CZenkoView> view;
+};
+
+TEST_F(CZenkoViewTest, RowsPaintTheirItemsWithTheRowColours) {
+    view->AddItems(Items(3));
+    EXPECT_EQ(view->model()->rowCount(), 3);
+    const QRect row1 = view->visualRect(view->model()->index(1, RightColumn));
+    EXPECT_EQ(Pixel(row1.bottomRight() - QPoint(5, 2)), QColor(250, 240, 230));
+    view->selectRow(1);
+    EXPECT_EQ(Pixel(row1.bottomRight() - QPoint(5, 2)), QColor(46, 109, 197));
+    // Below the last row nothing is painted.
+    const QPoint below(row1.center().x(), view->visualRect(view->model()->index(2, 0)).bottom() + 10);
+    EXPECT_NE(Pixel(below), QColor(250, 240, 230));
+
+    // The highlighted centre words turn bold: more ink in the centre cell of row 0.
+    const auto centreInk = [&] {
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect cell = view->visualRect(view->model()->index(0, CentreColumn));
+        int ink = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x < cell.right() - 2; ++x) ink += qGray(image.pixel(x, y)) < 128;
+        }
+        return ink;
+    };
+    const int plain = centreInk();
+    EXPECT_GT(plain, 10);
+    Trigger(24030);
+    EXPECT_EQ(centreInk(), plain) << "offset 1 is the first right word: no centre word";
+    Trigger(24020);
+    EXPECT_GT(centreInk(), plain + 5);
+}
+
+TEST_F(CZenkoViewTest, ShiftPivotMovesTheHighlightOffsetAlong) {
+    view->AddItems(Items(1));
+    QSignalSpy shifted(view.get(), &CZenkoView::pivotShifted);
+    Trigger(24000);
+    EXPECT_EQ(view->HighlightOffset(), 1);
+    EXPECT_EQ(document.GetItem(0)->centre.ToString(), "l0");
+    Trigger(24030);
+    EXPECT_EQ(view->HighlightOffset(), 2);
+    const engine::KwicItem& item = *document.GetItem(0);
+    ASSERT_EQ(item.right.Size(), 2);
+    EXPECT_EQ(item.right.Words()[1].Flags() & 0x20, 0x20);
+    EXPECT_EQ(item.right.Words()[0].Flags() & 0x20, 0);
+    ASSERT_EQ(shifted.count(), 1);
+    EXPECT_EQ(shifted[0][0].toInt(), 1);
+}
+
+TEST_F(CZenkoViewTest, CheckColumnTogglesOnlyInsideIt) {
+    view->AddItems(Items(2));
+    const QRect check = view->visualRect(view->model()->index(1, CheckColumn));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(check.left(), check.center().y()));
+    EXPECT_FALSE(document.GetItem(1)->check);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, check.center());
+    EXPECT_TRUE(document.GetItem(1)->check);
+    EXPECT_EQ(document.CurrentItem(), 1);
+}
+
+TEST_F(CZenkoViewTest, HoverGivesTheWordItsByteOffsetAndTheBibText) {
+    document.AppendItem(Item(Record(
+        3, "corpus", 40, Word("BOS", "BOS") + Word(engine::Encoding("ShiftJIS").Encode(QString::fromUtf8("日本"))),
+        Word("c", "N"), Word("r"), std::string(70, 'b'))));
+    QSignalSpy status(view.get(), &CZenkoView::statusText);
+    QSignalSpy hovered(view.get(), &CZenkoView::wordHovered);
+    MoveMouse(CentreWord());
+    ASSERT_TRUE(view->Hover()->HoveredWord());
+    EXPECT_EQ(view->Hover()->HoveredWord()->GetValue(engine::Morph), "c");
+    // The left context starts 4 Shift-JIS bytes before the centre; the boundary word has none.
+    EXPECT_EQ(view->Hover()->HoveredBytePosition(), 40);
+    EXPECT_EQ(status.back()[0].toString(), "bibinfo=[" + QString(64, 'b') + "...]");
+    EXPECT_EQ(hovered.count(), 1);
+    EXPECT_FALSE(view->Tip()->IsShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->Tip()->IsShown(); }, 2000));
+    EXPECT_EQ(view->Tip()->Word()->GetValue(engine::Morph), "c");
+
+    // Hidden context columns: no word, and still the bibliographic text.
+    kwicoption::GetAppSettings().colWidth = {50, 20, 0, 70, 0, 0, 0, 0, 0};
+    view->SetupColumns();
+    view->Refresh();
+    MoveMouse(QPoint(100, 5));
+    EXPECT_FALSE(view->Hover()->HoveredWord());
+    EXPECT_FALSE(view->Tip()->IsShown());
+    EXPECT_TRUE(status.back()[0].toString().startsWith("bibinfo=[b"));
+}
+
+TEST_F(CZenkoViewTest, CopyThenPasteAppendsCopiesWithNewIndexes) {
+    view->AddItems(Items(2));
+    view->selectRow(1);
+    Trigger(57634);
+    view->clearSelection();
+    Trigger(57637);
+    ASSERT_EQ(document.ItemCount(), 3);
+    EXPECT_EQ(document.GetItem(2)->centre.ToString(), "c1");
+    EXPECT_EQ(document.GetItem(2)->recordNumber, 101);
+    EXPECT_EQ(document.GetItem(2)->index, 2);
+
+    // Pasting at a selected row inserts there; a bad line shows its box and ends the paste.
+    QueuedAnswers answers([](const PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
+    answers.AnswerMessage(QMessageBox::Ok);
+    const std::string longBib(70000, 'x');
+    QApplication::clipboard()->setText(QString::fromStdString(
+        Record(9, "corpus", 0, "", Word("p"), "", longBib) + "\n(oops\n" + Record(10, "corpus", 0, "", Word("q"), "")));
+    view->selectRow(0);
+    Trigger(57637);
+    ASSERT_EQ(document.ItemCount(), 4);
+    EXPECT_EQ(document.GetItem(0)->centre.ToString(), "p");
+    EXPECT_EQ(document.GetItem(0)->bib.size(), 70000);
+    EXPECT_TRUE(answers.Asked().at(0).text.contains(QString::fromUtf8("行: 2")));
+}
+
+TEST_F(CZenkoViewTest, SelectionCommandsWarnWithoutTheRightSelection) {
+    view->AddItems(Items(2));
+    QueuedAnswers answers([](const PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
+    QSignalSpy borvo(view.get(), &CZenkoView::borvoWanted);
+    answers.AnswerMessage(QMessageBox::Ok);
+    Trigger(32840);
+    EXPECT_EQ(answers.Asked().back().text, "Select an item first.");
+    Trigger(32887);
+    answers.AnswerMessage(QMessageBox::Ok);
+    Trigger(32903);
+    EXPECT_EQ(answers.Asked().back().text, "Multiple selection not allowed.");
+    view->selectRow(0);
+    Trigger(32903);
+    EXPECT_EQ(borvo.count(), 1);
+
+    // Checked rows become selected; Check Selected checks them.
+    view->clearSelection();
+    document.GetItem(1)->check = true;
+    Trigger(32889);
+    EXPECT_EQ(view->SelectedRows(), (std::vector<int>{1}));
+    Trigger(32887);
+    Trigger(32893);
+    EXPECT_TRUE(document.GetItem(0)->check);
+}
+
+TEST_F(CZenkoViewTest, DeleteAllAndDisplayModes) {
+    view->AddItems(Items(2));
+    const int twoRowHeight = view->rowHeight(0);
+    Trigger(23030);
+    EXPECT_FALSE(view->IsTwoRows());
+    EXPECT_LT(view->rowHeight(0), twoRowHeight);
+    Trigger(23030);
+    EXPECT_TRUE(view->IsTwoRows());
+    EXPECT_TRUE(view->Action(23030)->isChecked());
+    view->selectRow(1);
+    Trigger(21000);
+    EXPECT_EQ(view->model()->rowCount(), 0);
+    EXPECT_EQ(document.CurrentItem(), -1);
+}
+
+TEST_F(CZenkoViewTest, PrintGivesTheRows) {
+    QTemporaryDir folder;
+    const auto printedSize = [&](const char* name) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(name));
+        view->Print(printer);
+        return QFileInfo(folder.filePath(name)).size();
+    };
+    const qint64 blank = printedSize("blank.pdf");
+    view->AddItems(Items(200));
+    const qint64 rows = printedSize("rows.pdf");
+    EXPECT_GT(rows, blank + 2000);
+}
+
+}  // namespace
+}  // namespace zenko
