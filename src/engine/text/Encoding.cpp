@@ -48,11 +48,12 @@ std::string Encoding::Encode(QStringView text) const {
     return bytes;
 }
 
-void Encoding::AppendEncoded(std::string& out, QStringView text) const {
-    if (text.isEmpty()) return;
+bool Encoding::AppendEncoded(std::string& out, QStringView text) const {
+    if (text.isEmpty()) return true;
     if (utf8_) {
-        out += text.toUtf8().toStdString();
-        return;
+        const QByteArray bytes = text.toUtf8();
+        out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return true;
     }
     UConverter* converter = ConverterFor(name_);
     const std::size_t start = out.size();
@@ -61,13 +62,15 @@ void Encoding::AppendEncoded(std::string& out, QStringView text) const {
     const int32_t length = ucnv_fromUChars(converter, out.data() + start, static_cast<int32_t>(out.size() - start),
                                            Units(text), static_cast<int32_t>(text.size()), &status);
     out.resize(U_FAILURE(status) ? start : start + static_cast<std::size_t>(length));
+    return U_SUCCESS(status);
 }
 
 QString Encoding::Decode(std::string_view bytes) const {
     if (bytes.empty()) return {};
     if (utf8_) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     UConverter* converter = ConverterFor(name_);
-    QString text(static_cast<qsizetype>(bytes.size()) * ucnv_getMaxCharSize(converter) + 1, Qt::Uninitialized);
+    // One byte gives at most two code units (a surrogate pair, or a substitution), whatever the encoding.
+    QString text(static_cast<qsizetype>(bytes.size()) * 2 + 1, Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length =
         ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()), bytes.data(),

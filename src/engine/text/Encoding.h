@@ -29,7 +29,8 @@ public:
 
     // A character that the encoding lacks becomes its converter's substitution bytes.
     std::string Encode(QStringView text) const;
-    void AppendEncoded(std::string& out, QStringView text) const;
+    // False, with nothing appended, when the converter fails.
+    bool AppendEncoded(std::string& out, QStringView text) const;
     // An invalid sequence becomes the substitution character.
     QString Decode(std::string_view bytes) const;
 

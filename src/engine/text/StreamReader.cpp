@@ -38,12 +38,14 @@ StreamReader& StreamReader::Expect(char c, const char* message) {
 bool StreamReader::ParseNumber(long long& number) {
     if (failed_) return false;
     SkipWhitespace();
-    const char* begin = input_.data() + position_;
+    const char* start = input_.data() + position_;
     const char* end = input_.data() + input_.size();
-    if (begin != end && *begin == '+') return false;
+    const char* begin = start;
+    // Like a stream's extraction, a "+" may stand before the digits, but not before a "-".
+    if (begin != end && *begin == '+' && begin + 1 != end && *(begin + 1) != '-') ++begin;
     const auto [next, error] = std::from_chars(begin, end, number);
     if (error != std::errc()) return false;
-    position_ += static_cast<std::size_t>(next - begin);
+    position_ += static_cast<std::size_t>(next - start);
     return true;
 }
 

@@ -17,7 +17,8 @@ namespace engine {
 // Like a stream, it has a failed state: a number that does not parse sets it, and then every later read fails too.
 class StreamReader {
 public:
-    StreamReader(std::string_view input, const Encoding& encoding) : input_(input), encoding_(encoding) {}
+    // The encoding is kept by value, so a temporary may be passed.
+    StreamReader(std::string_view input, Encoding encoding) : input_(input), encoding_(std::move(encoding)) {}
 
     // With the flag on, ReadString reads a double-quoted string; with it off, an atom.
     void SetQuote(bool quote) { quote_ = quote; }
@@ -60,7 +61,7 @@ private:
     bool ParseNumber(long long& number);
 
     std::string_view input_;
-    const Encoding& encoding_;
+    Encoding encoding_;
     std::size_t position_ = 0;
     bool quote_ = true;
     bool failed_ = false;

@@ -41,10 +41,12 @@ QString UnescapeListText(QStringView text) {
 StreamWriter& StreamWriter::WriteString(QStringView text) {
     if (text.isEmpty()) return Put("\"\"");
     if (quote_) out_ += '"';
-    if (NeedsEscape(text)) {
-        encoding_.AppendEncoded(out_, EscapeListText(text));
-    } else {
-        encoding_.AppendEncoded(out_, text);
+    const bool converted =
+        NeedsEscape(text) ? encoding_.AppendEncoded(out_, EscapeListText(text)) : encoding_.AppendEncoded(out_, text);
+    if (!converted) {
+        // The rest of the record still parses, and the reader sees what went wrong.
+        if (quote_) out_.pop_back();
+        return Put("\"&error;\"");
     }
     if (quote_) out_ += '"';
     return *this;

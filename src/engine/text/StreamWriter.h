@@ -13,7 +13,8 @@ namespace engine {
 // parentheses, blanks and numbers themselves and hand it the texts.
 class StreamWriter {
 public:
-    StreamWriter(std::string& out, const Encoding& encoding) : out_(out), encoding_(encoding) {}
+    // The encoding is kept by value, so a temporary may be passed.
+    StreamWriter(std::string& out, Encoding encoding) : out_(out), encoding_(std::move(encoding)) {}
 
     // With the flag on, texts are written between double quotes; users state the value they leave behind.
     void SetQuote(bool quote) { quote_ = quote; }
@@ -43,7 +44,7 @@ public:
 
 private:
     std::string& out_;
-    const Encoding& encoding_;
+    Encoding encoding_;
     bool quote_ = true;
 };
 

@@ -88,9 +88,11 @@ TEST(ListFormat, ParenthesesReportTheOffendingByte) {
 }
 
 TEST(ListFormat, ABadNumberFailsTheReader) {
-    StreamReader reader(" 42 -7 +3 (", Encoding::Utf8());
+    StreamReader reader(" 42 -7 +3 +-1 (", Encoding::Utf8());
     EXPECT_EQ(reader.ReadInt(), 42);
     EXPECT_EQ(reader.ReadInt(), -7);
+    EXPECT_EQ(reader.ReadInt(), 3);
+    EXPECT_FALSE(reader.Failed());
     reader.ReadInt();
     EXPECT_TRUE(reader.Failed());
     EXPECT_THROW(reader.ReadOpenParen(), ListFormatException);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/model/KwicItem.h"
+
+namespace engine {
+
+// The column a worksheet is sorted by, and the two attributes that compare words.
+struct KwicSortOrder {
+    enum Column : int { Index, Check, Target, Position, RecordNumber, Left, Centre, Right };
+
+    int column = Index;
+    // Attribute indexes; one outside 0-6 (a hand-edited setting) compares nothing.
+    int firstKey = Morph;
+    int secondKey = Pos;
+};
+
+// Ascending order by the sort column; the left context compares from the centre outwards, the centre and the
+// right context from their first words. A portion that runs out first is less.
+class KwicItemLess {
+public:
+    explicit KwicItemLess(const KwicSortOrder& order);
+    bool operator()(const KwicItem& a, const KwicItem& b) const;
+    bool operator()(const KwicItem* a, const KwicItem* b) const { return (*this)(*a, *b); }
+
+private:
+    int ComparePortions(const KwicPortion& a, const KwicPortion& b, bool backwards) const;
+    int CompareWords(const KwicProperty& a, const KwicProperty& b) const;
+
+    int column_;
+    int keys_[2];
+    int keyCount_ = 0;
+};
+
+}  // namespace engine

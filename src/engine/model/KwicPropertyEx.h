@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unicode/regex.h>
+
+#include <array>
+#include <memory>
+
+#include "engine/model/KwicProperty.h"
+
+namespace engine {
+
+// A word condition: a word whose values are patterns, each plain or a regular expression, as the word boxes of
+// the search pages write them.
+class KwicPropertyEx : public KwicProperty {
+public:
+    KwicPropertyEx() = default;
+    KwicPropertyEx(const KwicPropertyEx& other);
+    KwicPropertyEx& operator=(const KwicPropertyEx& other);
+    KwicPropertyEx(KwicPropertyEx&&) noexcept = default;
+    KwicPropertyEx& operator=(KwicPropertyEx&&) noexcept = default;
+    ~KwicPropertyEx() = default;
+
+    // Empties the values and sets every flag back.
+    void Clear();
+    // Up to seven condition items; a token that opens no item ends the reading without error. A malformed item
+    // throws ListFormatException and keeps the items before it.
+    StreamReader& Read(StreamReader& reader);
+    // Every non-empty value must hold: a regular expression for the whole word value, else the exact value.
+    // A regular expression that does not compile holds for nothing. Case always counts. One thread at a time,
+    // since the compiled expressions keep the state of their last match.
+    bool Match(const KwicProperty& word) const;
+
+    bool IsRegularExpression(int attribute) const { return regex_[Slot(attribute)]; }
+    bool IsCaseSensitive(int attribute) const { return caseSensitive_[Slot(attribute)]; }
+
+private:
+    static std::size_t Slot(int attribute) { return static_cast<std::size_t>(attribute); }
+    void ReadItem(StreamReader& reader);
+    void Compile(int attribute);
+
+    std::array<bool, kAttributeCount> regex_{};
+    std::array<bool, kAttributeCount> caseSensitive_ = {true, true, true, true, true, true, true};
+    // Null where the value is plain, or where its expression does not compile (then `broken_`).
+    std::array<std::unique_ptr<icu::RegexMatcher>, kAttributeCount> matchers_;
+    std::array<bool, kAttributeCount> broken_{};
+};
+
+}  // namespace engine

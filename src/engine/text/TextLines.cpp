@@ -1,0 +1,21 @@
+#include "engine/text/TextLines.h"
+
+#include <QFile>
+
+namespace engine {
+
+std::optional<QStringList> ReadTextLines(const QString& path, const Encoding& encoding) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    QStringList lines =
+        encoding.Decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+    }
+    return lines;
+}
+
+}  // namespace engine

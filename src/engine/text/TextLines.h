@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "engine/text/Encoding.h"
+
+namespace engine {
+
+// A whole text file in the encoding, as lines ended by a line feed or by a carriage return and a line feed, each
+// kept whole. Null when the file cannot be opened or read.
+std::optional<QStringList> ReadTextLines(const QString& path, const Encoding& encoding);
+
+}  // namespace engine
