@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "morvane/Formats.h"
+#include "morvane/ParsedSentence.h"
+
+namespace morvane {
+
+// Turns the lines of one file into sentences. Empty sentences are dropped.
+class CorpusParser {
+public:
+    // The sentence is overwritten once the visitor returns.
+    using SentenceVisitor = std::function<void(const ParsedSentence&)>;
+    // A fault that is stored as well as it can be, with the number of its line.
+    using WarningVisitor = std::function<void(std::uint64_t line, const std::string& text)>;
+
+    CorpusParser(CorpusFormat format, SentenceVisitor onSentence, WarningVisitor onWarning);
+
+    // Throws ParseError on a line that it cannot read.
+    void Read(std::string_view line, std::uint64_t number);
+    // Ends the file: a last sentence without its EOS counts as well.
+    void Finish();
+
+private:
+    // A phrase's head as the file gives it: counted from 0, -1 for none.
+    struct PendingHead {
+        std::int64_t head = -1;
+        std::uint64_t line = 0;
+    };
+
+    bool IsSkipped(std::string_view line) const;
+    bool OpensPhrase(std::string_view line) const;
+    void ReadWord(std::string_view line);
+    void AddWord();
+    void OpenPhrase(std::string_view line, std::uint64_t number);
+    void RequireWordsInLastPhrase() const;
+    void EndSentence();
+    void SetHeads();
+
+    CorpusFormat format_;
+    SentenceVisitor onSentence_;
+    WarningVisitor onWarning_;
+    ParsedSentence sentence_;
+    std::vector<PendingHead> heads_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+enum class FileEncoding { Utf8, EucJp, Cp932 };
+
+// A parser's output file, read line by line as UTF-8 whatever it was written in. It is read as UTF-8 when it is
+// valid UTF-8, else as EUC-JP, else as code page 932; each guess costs one pass over the file, so memory stays that
+// of one line.
+class SourceFile {
+public:
+    // The visitor gets the line without its line end, and the line's number from 1.
+    using LineVisitor = std::function<void(std::string_view line, std::uint64_t number)>;
+    // Told how many bytes of the file have been read since the last call.
+    using ProgressVisitor = std::function<void(std::uint64_t bytes)>;
+
+    // Throws ParseError when the file cannot be opened, or is in none of the three encodings.
+    explicit SourceFile(std::filesystem::path path);
+
+    FileEncoding Encoding() const { return encoding_; }
+    void ForEachLine(const LineVisitor& visit, const ProgressVisitor& progress = {}) const;
+
+private:
+    bool IsAll(FileEncoding encoding) const;
+
+    std::filesystem::path path_;
+    FileEncoding encoding_ = FileEncoding::Utf8;
+};
+
+}  // namespace morvane
