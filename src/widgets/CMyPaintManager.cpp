@@ -16,7 +16,8 @@ CMyPaintManager::CMyPaintManager() : QProxyStyle(QStyleFactory::create(QStringLi
 void CMyPaintManager::Install() {
     // The faces that stored settings name are mapped onto the ones installed here.
     for (const char* name : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "MS PGothic", "MS Gothic", "MS UI Gothic"}) {
-        QFont::insertSubstitutions(QString::fromUtf8(name), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+        QFont::insertSubstitutions(QString::fromUtf8(name),
+                                   {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
     }
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
@@ -50,8 +51,8 @@ void CMyPaintManager::drawControl(ControlElement element, const QStyleOption* op
     const QRect strip = title->rect;
     const QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
     if (screen && screen->depth() <= 8) {
-        painter->fillRect(strip, option->palette.color(active ? QPalette::Active : QPalette::Inactive,
-                                                       QPalette::Highlight));
+        painter->fillRect(strip,
+                          option->palette.color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
     } else if (active) {
         QLinearGradient gradient(strip.topLeft(), strip.bottomLeft());
         gradient.setColorAt(0, kActiveFrom);

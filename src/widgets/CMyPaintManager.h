@@ -18,9 +18,9 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 
-    static constexpr QColor kInactive{0xCC, 0xC7, 0xBA};     // the flat strip of a bar without the focus
-    static constexpr QColor kActiveFrom{0xFF, 0xD5, 0x8C};   // the gradient of the bar with the focus, top
-    static constexpr QColor kActiveTo{0xFF, 0xAD, 0x55};     // and bottom
+    static constexpr QColor kInactive{0xCC, 0xC7, 0xBA};    // the flat strip of a bar without the focus
+    static constexpr QColor kActiveFrom{0xFF, 0xD5, 0x8C};  // the gradient of the bar with the focus, top
+    static constexpr QColor kActiveTo{0xFF, 0xAD, 0x55};    // and bottom
 
     // Whether the dock holds the focus: its caption is then drawn as the active one.
     static bool IsActive(const QWidget* dock);

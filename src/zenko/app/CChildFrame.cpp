@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QDir>
 
 #include "engine/model/KwicItem.h"
 #include "engine/text/Encoding.h"
@@ -136,9 +136,9 @@ CChildFrame::~CChildFrame() {
 void CChildFrame::closeEvent(QCloseEvent* event) {
     if (document_->IsModified()) {
         const QString name = parentWidget() ? parentWidget()->windowTitle() : windowTitle();
-        const auto answer = platform::ui::Prompt::Message(QMessageBox::Question,
-                                                          QStringLiteral("Save changes to %1?").arg(name),
-                                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        const auto answer =
+            platform::ui::Prompt::Message(QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(name),
+                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !(mainFrame_ && mainFrame_->Save(this)))) {
             event->ignore();
             return;
@@ -304,7 +304,9 @@ void CChildFrame::OnAbort() {
     Refresh();
 }
 
-void CChildFrame::Refresh() { view_->Refresh(); }
+void CChildFrame::Refresh() {
+    view_->Refresh();
+}
 
 void CChildFrame::OnCorpusChanged(engine::Corpus* corpus) {
     if (mainFrame_) mainFrame_->GuideBar()->SetAttributes(corpus);
@@ -324,8 +326,8 @@ void CChildFrame::ToggleCompoundMode(bool display) {
     Action(display ? "32934" : "32850")->setChecked(mode != 0);
     runs_->SendModes();
     if (!display) return;
-    const auto answer = platform::ui::Prompt::Message(QMessageBox::Question, QStringLiteral("Re-read Kwic items from DB?"),
-                                                      QMessageBox::Yes | QMessageBox::No, this);
+    const auto answer = platform::ui::Prompt::Message(
+        QMessageBox::Question, QStringLiteral("Re-read Kwic items from DB?"), QMessageBox::Yes | QMessageBox::No, this);
     if (answer != QMessageBox::Yes) return;
     std::vector<long long> positions;
     engine::Corpus* corpus = nullptr;
@@ -383,7 +385,8 @@ void CChildFrame::MoveCurrent(int step) {
 void CChildFrame::OnReceiveLines(std::span<const std::string_view> lines) {
     auto batch = std::make_shared<ReplyBatch>(dispatcher_.Parse(lines));
     if (batch->empty()) return;
-    QMetaObject::invokeMethod(this, [this, batch] { Apply(*batch); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, batch] { Apply(*batch); }, Qt::QueuedConnection);
 }
 
 // On the reader thread when the engine died, on the main thread when it was stopped.

@@ -25,7 +25,9 @@
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
-static void InitIcons() { Q_INIT_RESOURCE(icons); }
+static void InitIcons() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace zenko {
 namespace {
@@ -96,7 +98,9 @@ CMainFrame::CMainFrame()
     LoadBarState();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    disconnect(mdi_, nullptr, this, nullptr);
+}
 
 void CMainFrame::CreateActions() {
     for (const Command& command : kCommands) {
@@ -180,7 +184,10 @@ QList<CChildFrame*> CMainFrame::Children() const {
 void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     CChildFrame* child = window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
     if (!child && window) return;
-    for (QAction* action : childTools_) toolBar_->removeAction(action);
+    // The actions of a worksheet that has closed are gone already.
+    for (const QPointer<QAction>& action : childTools_) {
+        if (action) toolBar_->removeAction(action);
+    }
     childTools_.clear();
     editMenu_->clear();
     searchMenu_->clear();
@@ -197,8 +204,8 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
         if (action->isSeparator() || action->icon().isNull()) continue;
         if (action->toolTip().isEmpty()) action->setToolTip(QString(action->text()).remove(QLatin1Char('&')));
         childTools_ << action;
+        toolBar_->addAction(action);
     }
-    toolBar_->addActions(childTools_);
 }
 
 CChildFrame* CMainFrame::AddChild(CChildFrame* child) {
@@ -225,7 +232,9 @@ CChildFrame* CMainFrame::AddChild(CChildFrame* child) {
     return child;
 }
 
-CChildFrame* CMainFrame::NewWorksheet() { return AddChild(new CChildFrame(this)); }
+CChildFrame* CMainFrame::NewWorksheet() {
+    return AddChild(new CChildFrame(this));
+}
 
 CChildFrame* CMainFrame::OpenWorksheet(const QString& path) {
     auto* child = new CChildFrame(this);
@@ -308,6 +317,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool CMainFrame::Save(CChildFrame* child) { return SaveWorksheet(child, false); }
+bool CMainFrame::Save(CChildFrame* child) {
+    return SaveWorksheet(child, false);
+}
 
 }  // namespace zenko

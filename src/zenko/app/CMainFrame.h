@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -62,7 +63,7 @@ private:
     QToolBar* toolBar_;
     QMenu* editMenu_ = nullptr;
     QMenu* searchMenu_ = nullptr;
-    QList<QAction*> childTools_;
+    QList<QPointer<QAction>> childTools_;
     QList<QAction*> actions_;
 };
 

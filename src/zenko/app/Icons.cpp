@@ -2,6 +2,8 @@
 
 namespace zenko {
 
-QIcon Icon(const QString& name) { return QIcon(QStringLiteral(":/zenko/icons/%1.svg").arg(name)); }
+QIcon Icon(const QString& name) {
+    return QIcon(QStringLiteral(":/zenko/icons/%1.svg").arg(name));
+}
 
 }  // namespace zenko

@@ -136,17 +136,27 @@ void CShellDlg2::EnableButtons(bool on) {
     wordCount_->setEnabled(on);
 }
 
-void CShellDlg2::EnableSearchButton(bool on) { search_->setEnabled(on); }
-void CShellDlg2::EnableWordCountButton(bool on) { wordCount_->setEnabled(on); }
-bool CShellDlg2::SearchEnabled() const { return search_->isEnabled(); }
-bool CShellDlg2::WordCountEnabled() const { return wordCount_->isEnabled(); }
+void CShellDlg2::EnableSearchButton(bool on) {
+    search_->setEnabled(on);
+}
+void CShellDlg2::EnableWordCountButton(bool on) {
+    wordCount_->setEnabled(on);
+}
+bool CShellDlg2::SearchEnabled() const {
+    return search_->isEnabled();
+}
+bool CShellDlg2::WordCountEnabled() const {
+    return wordCount_->isEnabled();
+}
 
 void CShellDlg2::ResetCorpusList(const QStringList& corpusNames) {
     statistics_.Reset(corpusNames);
     ShowStatistics();
 }
 
-int CShellDlg2::NextCorpusRow() { return statistics_.NextCorpusRow(); }
+int CShellDlg2::NextCorpusRow() {
+    return statistics_.NextCorpusRow();
+}
 
 void CShellDlg2::SetCorpusSize(long long nc, long long nd) {
     statistics_.SetCorpusSize(nc, nd);

@@ -11,7 +11,9 @@ QString Share(long long part, long long whole) {
     return QString::asprintf("%.3lf%%", static_cast<double>(part) * 100.0 / static_cast<double>(whole));
 }
 
-QString Percent(long long percentage) { return QString::asprintf("%3lld%%", percentage); }
+QString Percent(long long percentage) {
+    return QString::asprintf("%3lld%%", percentage);
+}
 
 }  // namespace
 

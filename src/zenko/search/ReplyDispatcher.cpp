@@ -50,8 +50,8 @@ void ReplyDispatcher::AddItem(std::string_view line, Answer& answer, ReplyBatch&
     try {
         item->Read(reader);
     } catch (const engine::ListFormatException& error) {
-        batch.emplace_back(reply::Message{
-            SyntaxErrorText(error.Message(), 'R', error.Position(), answer.encoding.Decode(line))});
+        batch.emplace_back(
+            reply::Message{SyntaxErrorText(error.Message(), 'R', error.Position(), answer.encoding.Decode(line))});
     }
     bool isNumber = false;
     const int id = item->bib.toInt(&isNumber);

@@ -15,9 +15,13 @@
 namespace zenko {
 namespace {
 
-engine::Encoding EngineEncoding() { return engine::Encoding(kwicoption::GetEngineEncoding()); }
+engine::Encoding EngineEncoding() {
+    return engine::Encoding(kwicoption::GetEngineEncoding());
+}
 
-bool Opens(const engine::Request& request) { return !request.Bytes().empty() && request.Bytes().front() == 'O'; }
+bool Opens(const engine::Request& request) {
+    return !request.Bytes().empty() && request.Bytes().front() == 'O';
+}
 
 }  // namespace
 
