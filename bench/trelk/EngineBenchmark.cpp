@@ -101,8 +101,15 @@ BENCHMARK(FirstQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
 void Query(benchmark::State& state, const std::string& line) {
     LoadOnce();
     Engine engine;
-    engine.session.Handle(line);
-    for (auto _ : state) engine.session.Handle(line);
+    const auto send = [&] {
+        for (std::size_t at = 0; at <= line.size();) {
+            const std::size_t end = std::min(line.find('\n', at), line.size());
+            engine.session.Handle(line.substr(at, end - at));
+            at = end + 1;
+        }
+    };
+    send();
+    for (auto _ : state) send();
 }
 BENCHMARK_CAPTURE(Query, RareWord, Search("E1", Surface(150'000)))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Query, FrequentWord, Search("E1", Surface(0)))->Unit(benchmark::kMillisecond);
@@ -111,6 +118,19 @@ BENCHMARK_CAPTURE(Query, RegularExpressionOnSurfaces,
                   "S (\"" + kCorpus + "\" E1 \"あい.う\" ((IgnoreCase 0) (UseRegExp 1) ))")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Query, HundredThousandRecords, Search("B100000:0", Surface(1)))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, TagRareWord, "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + Surface(150'000) + "\" ) ))")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, TagFrequentWord, "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + Surface(0) + "\" ) ))")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, TagThreeColumnsGapAndPosPattern,
+                  "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + Surface(3) +
+                      "\" ) (1 3 pos \"名*\" (UseRegExp 1) ) (4 4 morph \"" + Surface(1) + "\" ) ))")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, WordCountOfEveryWord, "L (\"" + kCorpus + "\" 0 ( ))")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, TwoLinkedPhrases,
+                  "D (\"" + kCorpus + "\" E1 2 4 0 1 1 )\nH (* ((0 0 morph \"" + Surface(2) +
+                      "\" ) ) *)\nH (* ((0 0 pos \"名詞\" ) ) *)\nE (0 1 *)\nE (1 2 *)\nE (2 3 *)\nE (1 2 D)")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Query, OneZ, "Z (\"" + kCorpus + "\" ((0 0 morph \"" + Surface(5) + "\") ))")
     ->Unit(benchmark::kMicrosecond);
 

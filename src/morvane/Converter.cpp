@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include "morvane/CorpusParser.h"
 #include "morvane/LexiconParser.h"
 #include "morvane/ParseError.h"
+#include "morvane/ParsingThread.h"
 #include "morvane/Progress.h"
 #include "morvane/SourceFile.h"
 #include "morvane/SourceList.h"
@@ -17,20 +17,16 @@ std::string Where(const std::filesystem::path& path, std::uint64_t line) {
     return path.string() + ":" + std::to_string(line) + ": ";
 }
 
-// Runs `read` over the file's lines and puts the place of a ParseError before its text.
+// Runs `read` over the lexicon's lines and puts the place of a ParseError before its text.
 template <class Read>
-void ReadFile(const std::filesystem::path& path, Progress* progress, Read read) {
+void ReadFile(const std::filesystem::path& path, Read read) {
     std::uint64_t current = 0;
     try {
         const SourceFile file(path);
-        file.ForEachLine(
-            [&](std::string_view line, std::uint64_t number) {
-                current = number;
-                read(line, number);
-            },
-            [&](std::uint64_t bytes) {
-                if (progress) progress->Advance(bytes);
-            });
+        file.ForEachLine([&](std::string_view line, std::uint64_t number) {
+            current = number;
+            read(line, number);
+        });
     } catch (const ParseError& error) {
         throw ParseError(current == 0 ? path.string() + ": " + error.what() : Where(path, current) + error.what());
     }
@@ -40,25 +36,24 @@ void ReadLexicon(const Settings& settings, store::Loader& loader) {
     LexiconParser parser(
         *settings.lexiconFormat, [&](const store::Word& word) { loader.AddWord(word); },
         [&](const store::Compound& compound) { loader.AddCompound(compound); });
-    ReadFile(settings.lexicon, nullptr, [&](std::string_view line, std::uint64_t) { parser.Read(line); });
+    ReadFile(settings.lexicon, [&](std::string_view line, std::uint64_t) { parser.Read(line); });
 }
 
 void ReadSource(const Settings& settings, const SourceEntry& entry, store::Loader& loader, Progress& progress) {
+    loader.BeginSource(entry.name);
+    ParsingThread parsing(entry.path, settings.corpusFormat);
+    ParsingThread::Batch batch;
     store::Sentence sentence;
-    CorpusParser parser(
-        settings.corpusFormat,
-        [&](const ParsedSentence& parsed) {
+    while (parsing.Next(batch)) {
+        for (const std::string& warning : batch.warnings) progress.Warn(warning);
+        for (ParsedSentence& parsed : batch.sentences) {
             sentence.words.clear();
             for (const store::Word& word : parsed.words) sentence.words.push_back(loader.AddWord(word));
-            sentence.phrases = parsed.phrases;
+            sentence.phrases = std::move(parsed.phrases);
             loader.AddSentence(sentence);
-        },
-        [&](std::uint64_t line, const std::string& text) {
-            progress.Warn(Where(entry.path, line) + "warning: " + text);
-        });
-    loader.BeginSource(entry.name);
-    ReadFile(entry.path, &progress, [&](std::string_view line, std::uint64_t number) { parser.Read(line, number); });
-    parser.Finish();
+        }
+        progress.Advance(batch.bytes);
+    }
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace morvane {
 // Turns the lines of one file into sentences. Empty sentences are dropped.
 class CorpusParser {
 public:
-    // The sentence is overwritten once the visitor returns.
-    using SentenceVisitor = std::function<void(const ParsedSentence&)>;
+    // The visitor may take the sentence's words and phrases; the parser clears them once it returns.
+    using SentenceVisitor = std::function<void(ParsedSentence&)>;
     // A fault that is stored as well as it can be, with the number of its line.
     using WarningVisitor = std::function<void(std::uint64_t line, const std::string& text)>;
 

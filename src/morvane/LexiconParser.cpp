@@ -16,7 +16,7 @@ store::Compound ReadNode(engine::StreamReader& reader) {
         if (!reader.PeekIs('"')) throw ParseError("a compound needs seven values in double quotes");
         reader.ReadString(text);
         value = text.toStdString();
-        if (value == "*") value.clear();
+        if (value == "*" && &value != &node.word[store::kMorph]) value.clear();
     }
     reader.ReadCloseParen();
     while (!reader.AtCloseParen()) node.children.push_back(ReadNode(reader));

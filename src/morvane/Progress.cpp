@@ -26,7 +26,7 @@ void Progress::Advance(std::uint64_t bytes) {
     if (terminal_) {
         Show();
     } else {
-        Say(std::to_string(percent) + "%");
+        Say(std::to_string(percent / 10 * 10) + "%");
     }
 }
 

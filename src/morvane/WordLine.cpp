@@ -37,6 +37,7 @@ std::vector<std::string_view>& Split(std::string_view line, char separator, std:
 // A feature in double quotes may hold commas; a doubled quote inside stands for one. Such a feature keeps its
 // quotes but for the outer pair, so that a lone `"` stays a value of its own.
 std::vector<std::string_view>& SplitFeatures(std::string_view features, std::string& unquoted) {
+    if (features.find('"') == std::string_view::npos) return Split(features, ',');
     std::vector<std::string_view>& fields = Fields();
     unquoted.clear();
     unquoted.reserve(features.size());

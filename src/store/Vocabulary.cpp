@@ -13,13 +13,12 @@ constexpr char kSeparator = '\xFF';
 Vocabulary::Vocabulary() : packedWords_(kEos + 1), tallies_(kEos + 1) {}
 
 WordId Vocabulary::Add(const Word& word) {
-    std::string packed;
-    for (const std::string& value : word) packed.append(value).push_back(kSeparator);
-    const auto [entry, isNew] = ids_.try_emplace(packed, Size());
-    if (isNew) {
-        packedWords_.push_back(&entry->first);
-        tallies_.push_back({EncodedLengths(word[kMorph])});
-    }
+    key_.clear();
+    for (const std::string& value : word) key_.append(value).push_back(kSeparator);
+    if (const auto known = ids_.find(key_); known != ids_.end()) return known->second;
+    const auto entry = ids_.emplace(key_, Size()).first;
+    packedWords_.push_back(&entry->first);
+    tallies_.push_back({EncodedLengths(word[kMorph])});
     return entry->second;
 }
 

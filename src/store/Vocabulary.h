@@ -23,8 +23,10 @@ public:
     Tally& TallyOf(WordId id) { return tallies_.at(id); }
 
 private:
-    // A word is kept as one string, which takes a third of the memory of seven.
+    // A word is kept as one string, which takes a third of the memory of seven. The key of the last lookup is
+    // kept too, so that a word that is known already costs no allocation.
     std::unordered_map<std::string, WordId> ids_;
+    std::string key_;
     std::vector<const std::string*> packedWords_;
     std::vector<Tally> tallies_;
 };

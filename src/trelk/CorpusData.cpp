@@ -1,6 +1,7 @@
 #include "trelk/CorpusData.h"
 
 #include <algorithm>
+#include <map>
 
 #include "store/Charsets.h"
 
@@ -13,23 +14,42 @@ CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sour
     InternLabel("");
     ReadWords(snapshot, 0);
     sentences_.resize(info_.sentenceCount);
+    words_.reserve(std::size_t{info_.wordCount} + 2 * std::size_t{info_.sentenceCount});
     snapshot.ForEachSentence([&](const store::Sentence& sentence) {
         if (sentence.id >= sentences_.size()) sentences_.resize(sentence.id + 1);
-        Store(sentence, sentences_[sentence.id]);
-        Count(sentences_[sentence.id], 1);
+        Append(sentence, words_, sentences_[sentence.id]);
     });
+    Count(words_, 1);
 }
 
 void CorpusData::Refresh(store::Snapshot& snapshot) {
     if (snapshot.Info().revision == info_.revision && snapshot.Info().lexiconSize == info_.lexiconSize) return;
     ReadWords(snapshot, static_cast<WordId>(lexicon_.size()));
+    std::map<std::uint32_t, store::Sentence> changed;
     snapshot.ForEachSentenceChangedSince(info_.revision, [&](const store::Sentence& sentence) {
-        if (sentence.id >= sentences_.size()) return;
-        Count(sentences_[sentence.id], -1);
-        Store(sentence, sentences_[sentence.id]);
-        Count(sentences_[sentence.id], 1);
+        if (sentence.id < sentences_.size()) changed.emplace(sentence.id, sentence);
     });
     info_ = snapshot.Info();
+    if (changed.empty()) return;
+    // A changed sentence may have another number of words, so the flat array is laid out again.
+    std::vector<WordId> words;
+    words.reserve(words_.size());
+    for (std::uint32_t id = 0; id < sentences_.size(); ++id) {
+        SentenceData& sentence = sentences_[id];
+        const auto found = changed.find(id);
+        if (found == changed.end()) {
+            const auto begin = words_.begin() + sentence.first;
+            sentence.first = static_cast<std::uint32_t>(words.size());
+            words.insert(words.end(), begin, begin + sentence.size);
+        } else {
+            Count({words_.data() + sentence.first, sentence.size}, -1);
+            Append(found->second, words, sentence);
+            Count({words.data() + sentence.first, sentence.size}, 1);
+        }
+    }
+    words_ = std::move(words);
+    for (auto& text : texts_) text.reset();
+    postings_.reset();
 }
 
 const std::vector<std::uint32_t>& CorpusData::Lengths(Charset charset) const {
@@ -50,6 +70,47 @@ const std::vector<store::Word>& CorpusData::Received(Charset charset) const {
     return received;
 }
 
+const SurfaceText& CorpusData::Text(Charset charset) const {
+    auto& text = texts_[static_cast<std::size_t>(charset)];
+    if (text) return *text;
+    text = std::make_unique<SurfaceText>();
+    const auto& received = Received(charset);
+    text->blanks = info_.spacing == store::Spacing::English;
+    text->lengths.resize(received.size());
+    std::size_t total = 0;
+    for (std::size_t id = 0; id < received.size(); ++id) {
+        text->lengths[id] = id <= store::kEos ? 0 : static_cast<std::uint32_t>(received[id][store::kMorph].size());
+        total += std::size_t{text->lengths[id]} * frequencies_[id];
+    }
+    text->bytes.reserve(total + (text->blanks ? words_.size() : 0) + sentences_.size());
+    text->starts.reserve(sentences_.size() + 1);
+    for (const SentenceData& sentence : sentences_) {
+        text->starts.push_back(static_cast<std::uint32_t>(text->bytes.size()));
+        bool first = true;
+        for (const WordId word : InnerWords(sentence)) {
+            if (text->blanks && !first) text->bytes += ' ';
+            text->bytes += received[word][store::kMorph];
+            first = false;
+        }
+        text->bytes += '\n';
+    }
+    text->starts.push_back(static_cast<std::uint32_t>(text->bytes.size()));
+    return *text;
+}
+
+const WordPostings& CorpusData::Postings() const {
+    if (postings_) return *postings_;
+    postings_ = std::make_unique<WordPostings>();
+    auto& begins = postings_->begins;
+    begins.assign(lexicon_.size() + 1, 0);
+    for (const WordId word : words_) ++begins[word + 1];
+    for (std::size_t id = 1; id < begins.size(); ++id) begins[id] += begins[id - 1];
+    postings_->places.resize(words_.size());
+    std::vector<std::uint32_t> next(begins.begin(), begins.end() - 1);
+    for (std::uint32_t at = 0; at < words_.size(); ++at) postings_->places[next[words_[at]]++] = at;
+    return *postings_;
+}
+
 void CorpusData::ReadWords(store::Snapshot& snapshot, WordId first) {
     snapshot.ForEachWord(
         [&](const store::LexiconEntry& entry) {
@@ -64,10 +125,14 @@ void CorpusData::ReadWords(store::Snapshot& snapshot, WordId first) {
         first);
 }
 
-void CorpusData::Store(const store::Sentence& sentence, SentenceData& data) {
+void CorpusData::Append(const store::Sentence& sentence, std::vector<WordId>& words, SentenceData& data) {
     data.source = sentence.source;
     data.start = sentence.start;
-    data.words = sentence.words;
+    data.first = static_cast<std::uint32_t>(words.size());
+    data.size = static_cast<std::uint32_t>(sentence.words.size() + 2);
+    words.push_back(store::kBos);
+    words.insert(words.end(), sentence.words.begin(), sentence.words.end());
+    words.push_back(store::kEos);
     data.phrases.clear();
     for (const store::Phrase& phrase : sentence.phrases)
         data.phrases.push_back({phrase.wordCount, phrase.head, InternLabel(phrase.label)});
@@ -79,10 +144,8 @@ std::uint32_t CorpusData::InternLabel(const std::string& label) {
     return entry->second;
 }
 
-void CorpusData::Count(const SentenceData& sentence, int sign) {
-    frequencies_[store::kBos] += sign;
-    frequencies_[store::kEos] += sign;
-    for (const WordId id : sentence.words) frequencies_[id] += sign;
+void CorpusData::Count(std::span<const WordId> words, int sign) {
+    for (const WordId id : words) frequencies_[id] += sign;
 }
 
 }  // namespace trelk

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "store/Records.h"
 #include "store/Snapshot.h"
+#include "trelk/SurfaceText.h"
+#include "trelk/WordPostings.h"
 
 namespace trelk {
 
@@ -15,15 +20,19 @@ struct PhraseLink {
     std::uint32_t label = 0;  // an index into CorpusData::labels
 };
 
-// A sentence without its boundary words, as the searches read it.
+// A sentence as the searches read it. Its words, boundary words included, are `size` ids of CorpusData::Words()
+// from `first` on.
 struct SentenceData {
     std::uint32_t source = 0;
     store::ByteCounts start;
-    std::vector<store::WordId> words;
+    std::uint32_t first = 0;
+    std::uint32_t size = 0;
     std::vector<PhraseLink> phrases;
 };
 
-// A whole corpus in memory: about four bytes a word, plus the lexicon. Searches read it without the database.
+// A whole corpus in memory. Every word id of every sentence stands in one flat array, each sentence between its
+// BOS and EOS, so that a search is a scan over one buffer: four bytes a word, plus the lexicon, and the indexes
+// below, built when a search first needs them.
 class CorpusData {
 public:
     // Reads everything the snapshot shows.
@@ -35,6 +44,12 @@ public:
     const store::CorpusInfo& Info() const { return info_; }
     const std::vector<store::Source>& Sources() const { return sources_; }
     const std::vector<SentenceData>& Sentences() const { return sentences_; }
+    // Every sentence's words, boundary words included, in corpus order.
+    const std::vector<store::WordId>& Words() const { return words_; }
+    // A sentence's words without its boundary words.
+    std::span<const store::WordId> InnerWords(const SentenceData& sentence) const {
+        return {words_.data() + sentence.first + 1, sentence.size < 2 ? 0 : sentence.size - 2};
+    }
     const std::vector<store::Word>& Lexicon() const { return lexicon_; }
     const std::string& Label(std::uint32_t index) const { return labels_[index]; }
     // How often each word occurs, boundary words included.
@@ -43,16 +58,21 @@ public:
     const std::vector<std::uint32_t>& Lengths(store::Charset charset) const;
     // The lexicon as an engine in that encoding receives it back: the values that plain conditions compare with.
     const std::vector<store::Word>& Received(store::Charset charset) const;
+    // The sentences' texts as received in that encoding, built when first asked for.
+    const SurfaceText& Text(store::Charset charset) const;
+    // Where each word id stands in Words(), built when first asked for.
+    const WordPostings& Postings() const;
 
 private:
     void ReadWords(store::Snapshot& snapshot, store::WordId first);
-    void Store(const store::Sentence& sentence, SentenceData& data);
+    void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, SentenceData& data);
     std::uint32_t InternLabel(const std::string& label);
-    void Count(const SentenceData& sentence, int sign);
+    void Count(std::span<const store::WordId> words, int sign);
 
     store::CorpusInfo info_;
     std::vector<store::Source> sources_;
     std::vector<SentenceData> sentences_;
+    std::vector<store::WordId> words_;
     std::vector<store::Word> lexicon_;
     std::vector<std::uint32_t> frequencies_;
     std::vector<std::string> labels_;
@@ -60,6 +80,9 @@ private:
     std::array<std::vector<std::uint32_t>, store::kCharsets.size()> lengths_;
     // Filled when first asked for, and extended when the lexicon grows.
     mutable std::array<std::vector<store::Word>, store::kCharsets.size()> received_;
+    // Built when first asked for, and dropped when a sentence changes.
+    mutable std::array<std::unique_ptr<SurfaceText>, store::kCharsets.size()> texts_;
+    mutable std::unique_ptr<WordPostings> postings_;
 };
 
 }  // namespace trelk

@@ -41,9 +41,10 @@ RecordSentence MakeRecordSentence(const CorpusData& data, std::uint32_t id, stor
     const SentenceData& sentence = data.Sentences()[id];
     const auto& lengths = data.Lengths(charset);
     RecordSentence record{id, sentence.start[charset], sentence.source, {}};
-    record.words.reserve(sentence.words.size() + 2);
+    record.words.reserve(sentence.size);
     record.words.push_back({&data.Lexicon()[store::kBos], store::kBos});
-    for (const WordId word : sentence.words) record.words.push_back({&data.Lexicon()[word], word, lengths[word]});
+    for (const WordId word : data.InnerWords(sentence))
+        record.words.push_back({&data.Lexicon()[word], word, lengths[word]});
     record.words.push_back({&data.Lexicon()[store::kEos], store::kEos});
     AddPhrases(record, sentence.phrases.size(), [&](std::size_t p) {
         const PhraseLink& link = sentence.phrases[p];

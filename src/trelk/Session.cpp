@@ -4,12 +4,16 @@
 #include <cctype>
 #include <charconv>
 #include <exception>
+#include <limits>
 
 #include "trelk/Arguments.h"
+#include "trelk/DependencySearch.h"
+#include "trelk/HitReplies.h"
 #include "trelk/RecordSentences.h"
 #include "trelk/ResultFilter.h"
 #include "trelk/SentenceReplies.h"
 #include "trelk/StringSearch.h"
+#include "trelk/TagSearch.h"
 #include "trelk/WordCounts.h"
 
 namespace trelk {
@@ -45,15 +49,15 @@ void Session::Handle(const std::string& line) {
     const char letter = line[0];
     const std::string_view arguments = line.size() > 2 ? std::string_view(line).substr(2) : std::string_view();
     if (pending_ == Pending::DependencyLines && (letter == 'H' || letter == 'E')) {
-        ContinueDependencyQuery(letter);
+        ContinueDependencyQuery(letter, arguments);
     } else if (pending_ == Pending::ExportPositions) {
         ContinueExport(line);
     } else {
         if (pending_ == Pending::DependencyLines) {
             // The query's own lines never came: it is answered, and this line is a command of its own.
-            pending_ = Pending::None;
-            Refuse("The dependency query ended before its H and E lines");
-            out_.Line('E', "");
+            if (dependency_.refusal.empty())
+                dependency_.refusal = "The dependency query ended before its H and E lines";
+            FinishDependencyQuery();
         }
         Dispatch(letter, arguments);
     }
@@ -62,8 +66,8 @@ void Session::Handle(const std::string& line) {
 
 void Session::RefuseLongLine(char letter) {
     if (pending_ == Pending::DependencyLines && (letter == 'H' || letter == 'E')) {
-        pendingRefusal_ = "A line of the dependency query is too long";
-        ContinueDependencyQuery(letter);
+        if (dependency_.refusal.empty()) dependency_.refusal = "A line of the dependency query is too long";
+        ContinueDependencyQuery(letter, "");
     } else {
         Refuse("The command line is longer than " + std::to_string(kLineLimit >> 20) + " MB");
         if (IsQuery(letter)) out_.Line('E', "");
@@ -97,14 +101,14 @@ void Session::Dispatch(char letter, std::string_view arguments) {
             case 'W': BeginDependencyQuery(letter, arguments); break;
             case 'K': BeginExport(arguments); break;
             case 'G':
-            case 'L': throw Refusal("This engine does not run tag searches yet");
+            case 'L': TagQuery(letter, arguments); break;
             case 'Y': throw Refusal("This engine does not show word structures yet");
             case 'u':
             case 'v': throw Refusal("This engine does not store corrections yet");
             default: throw Refusal(std::string("Unknown command: ") + letter);
         }
         // A dependency query answers once its H and E lines have come.
-        if (IsQuery(letter) && pending_ != Pending::DependencyLines) out_.Line('E', "");
+        if (IsQuery(letter) && letter != 'D' && letter != 'W') out_.Line('E', "");
     } catch (const std::exception& error) {
         Refuse(error.what());
         if (IsQuery(letter)) out_.Line('E', "");
@@ -215,28 +219,6 @@ std::vector<bool> Session::SourcesPassing(const CorpusData& data, const std::str
     return passing;
 }
 
-void Session::SendHits(OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
-                       std::string_view filter, bool marked) {
-    const std::vector<Hit> sent = ResultFilter::Parse(filter).Select(hits);
-    out_.Line('N', "(" + std::to_string(sent.size()) + " " + std::to_string(hits.size()) + ")");
-    RecordWriter& records = corpus.Records(data.Info().loadId);
-    RecordSentence sentence;
-    for (const Hit& hit : sent) {
-        if (sentence.words.empty() || sentence.id != hit.sentence)
-            sentence = MakeRecordSentence(data, hit.sentence, corpus.Charset());
-        RecordSentence* shown = &sentence;
-        RecordSentence flagged;
-        if (marked) {
-            flagged = sentence;
-            for (std::uint32_t i = hit.begin; i < hit.end; ++i) flagged.words[i].flags |= kConditionFlag;
-            shown = &flagged;
-        }
-        std::string& line = out_.BeginLine('R');
-        records.AppendRecord(line, corpus.Name(), data.Sources()[shown->source].name, *shown, hit.begin, hit.end);
-        out_.EndLine();
-    }
-}
-
 void Session::StringQuery(std::string_view arguments) {
     Arguments args(arguments, encoding_);
     OpenCorpus& corpus = *Corpus(args);
@@ -257,7 +239,22 @@ void Session::StringQuery(std::string_view arguments) {
     StringSearch search(expression, ignoreCase, useRegExp);
     const CorpusData& data = corpus.Data();
     const std::vector<bool> sources = SourcesPassing(data, textFilter_);
-    SendHits(corpus, data, search.Run({data, corpus.Charset(), sources}), filter, false);
+    SendHits(out_, corpus, data, search.Run({data, corpus.Charset(), sources}), filter);
+}
+
+void Session::TagQuery(char letter, std::string_view arguments) {
+    Arguments args(arguments, encoding_);
+    OpenCorpus& corpus = *Corpus(args);
+    const std::string filter = args.Atom();
+    args.Open();
+    TagSearch search(ReadConditionItems(args));
+    args.Close();
+    const CorpusData& data = corpus.Data();
+    const std::vector<bool> sources = SourcesPassing(data, textFilter_);
+    const std::vector<Hit> hits = search.Run({data, corpus.Charset(), sources});
+    if (letter == 'L') return SendWordCounts(out_, corpus, data, hits, filter);
+    SendHits(out_, corpus, data, hits, filter,
+             [&](const Hit& hit, RecordSentence& record) { search.Mark(hit, record); });
 }
 
 void Session::FilterQuery(std::string_view arguments) {
@@ -272,7 +269,7 @@ void Session::FilterQuery(std::string_view arguments) {
     for (std::uint32_t id = 0; id < data.Sentences().size(); ++id) {
         if (sources[data.Sentences()[id].source]) hits.push_back({id, 0, 1});
     }
-    SendHits(corpus, data, hits, filter, false);
+    SendHits(out_, corpus, data, hits, filter);
 }
 
 void Session::SentenceQuery(std::string_view arguments) {
@@ -371,25 +368,76 @@ void Session::CollocateCount(std::string_view arguments) {
 }
 
 void Session::BeginDependencyQuery(char letter, std::string_view arguments) {
-    pendingIsQuery_ = true;
-    Arguments args(arguments, encoding_);
-    Corpus(args);
-    if (letter == 'D') args.Atom();
-    const std::int64_t phrases = args.Number();
-    const std::int64_t edges = args.Number();
-    if (phrases < 0 || edges < 0 || phrases + edges > 4096) throw Refusal("The dependency query is too large");
-    pendingRefusal_ = "This engine does not run dependency searches yet";
-    pendingLines_ = static_cast<std::size_t>(phrases + edges);
     pending_ = Pending::DependencyLines;
-    if (pendingLines_ == 0) ContinueDependencyQuery('E');
+    // Until the counts are read, every H and E line belongs to this query.
+    pendingLines_ = std::numeric_limits<std::size_t>::max();
+    dependency_ = {letter};
+    Arguments args(arguments, encoding_);
+    try {
+        try {
+            dependency_.corpus = Corpus(args);
+        } catch (const Refusal& error) {
+            dependency_.refusal = error.what();
+        }
+        if (letter == 'D') dependency_.filter = args.Atom();
+        const std::int64_t phrases = args.Number();
+        const std::int64_t edges = args.Number();
+        args.Number();
+        const std::int64_t centrePhrase = args.Number();
+        const std::int64_t centreWord = args.Number();
+        if (phrases < 0 || edges < 0 || phrases + edges > 4096) throw Refusal("The dependency query is too large");
+        pendingLines_ = static_cast<std::size_t>(phrases + edges);
+        dependency_.phrases = static_cast<std::size_t>(phrases);
+        if (centrePhrase < 1 || centreWord < 1) throw Refusal("The centre word is not one of the query's words");
+        dependency_.query.centrePhrase = static_cast<std::size_t>(centrePhrase - 1);
+        dependency_.query.centreBox = static_cast<std::size_t>(centreWord - 1);
+    } catch (const std::exception& error) {
+        if (dependency_.refusal.empty()) dependency_.refusal = error.what();
+    }
+    if (pendingLines_ == 0) FinishDependencyQuery();
 }
 
 // Called for each H or E line of the pending query; answers once the last has come.
-void Session::ContinueDependencyQuery(char) {
+void Session::ContinueDependencyQuery(char letter, std::string_view arguments) {
+    if (dependency_.refusal.empty()) {
+        try {
+            Arguments args(arguments, encoding_);
+            if (letter == 'E') {
+                dependency_.query.AddEdge(args);
+            } else if (dependency_.query.phrases.size() < dependency_.phrases) {
+                dependency_.query.phrases.push_back(DependencyQuery::ReadPhrase(args));
+            } else {
+                throw Refusal("The dependency query has more H lines than it announced");
+            }
+        } catch (const std::exception& error) {
+            dependency_.refusal = error.what();
+        }
+    }
     if (pendingLines_ > 0) --pendingLines_;
-    if (pendingLines_ > 0) return;
+    if (pendingLines_ == 0) FinishDependencyQuery();
+}
+
+void Session::FinishDependencyQuery() {
     pending_ = Pending::None;
-    Refuse(pendingRefusal_);
+    PendingDependencyQuery pending = std::move(dependency_);
+    try {
+        if (!pending.refusal.empty()) throw Refusal(pending.refusal);
+        if (pending.query.phrases.size() != pending.phrases)
+            throw Refusal("The dependency query has fewer H lines than it announced");
+        DependencySearch search(std::move(pending.query));
+        OpenCorpus& corpus = *pending.corpus;
+        const CorpusData& data = corpus.Data();
+        const std::vector<bool> sources = SourcesPassing(data, textFilter_);
+        const std::vector<Hit> hits = search.Run({data, corpus.Charset(), sources});
+        if (pending.letter == 'W') {
+            SendWordCounts(out_, corpus, data, hits, "0");
+        } else {
+            SendHits(out_, corpus, data, hits, pending.filter,
+                     [&](const Hit& hit, RecordSentence& record) { search.Mark(hit, record); });
+        }
+    } catch (const std::exception& error) {
+        Refuse(error.what());
+    }
     out_.Line('E', "");
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "trelk/DependencyQuery.h"
 #include "trelk/Hit.h"
 #include "trelk/OpenCorpus.h"
 #include "trelk/ReplyStream.h"
@@ -13,6 +14,16 @@
 namespace trelk {
 
 class Arguments;
+
+// A D or W line whose H and E lines are still coming.
+struct PendingDependencyQuery {
+    char letter = 'D';
+    OpenCorpus* corpus = nullptr;
+    std::string filter = "0";
+    std::size_t phrases = 0;
+    DependencyQuery query;
+    std::string refusal;  // the first reason to refuse it, given once its lines have come
+};
 
 // The longest command line: a tree or sentence text of the longest sentences fits many times.
 inline constexpr std::size_t kLineLimit = std::size_t{64} << 20;
@@ -36,6 +47,7 @@ private:
     void Counts(std::string_view arguments);
     void TextFilter(std::string_view arguments);
     void StringQuery(std::string_view arguments);
+    void TagQuery(char letter, std::string_view arguments);
     void FilterQuery(std::string_view arguments);
     void SentenceQuery(std::string_view arguments);
     void Context(std::string_view arguments);
@@ -43,7 +55,8 @@ private:
     void Candidates(std::string_view arguments);
     void SpanWords(std::string_view arguments);
     void BeginDependencyQuery(char letter, std::string_view arguments);
-    void ContinueDependencyQuery(char letter);
+    void ContinueDependencyQuery(char letter, std::string_view arguments);
+    void FinishDependencyQuery();
     void BeginExport(std::string_view arguments);
     void ContinueExport(const std::string& line);
 
@@ -52,8 +65,6 @@ private:
     OpenCorpus* Corpus(Arguments& arguments, bool silentIfFailed = false);
     OpenCorpus& LastOpened();
     std::vector<bool> SourcesPassing(const CorpusData& data, const std::string& filter) const;
-    void SendHits(OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits, std::string_view filter,
-                  bool marked);
     void Refuse(const std::string& reason);
 
     ReplyStream& out_;
@@ -67,8 +78,7 @@ private:
     char displayMode_ = 'w';
     Pending pending_ = Pending::None;
     std::size_t pendingLines_ = 0;
-    std::string pendingRefusal_;
-    bool pendingIsQuery_ = false;
+    PendingDependencyQuery dependency_;
     // Counts of Z, kept for the load and revision that they were made from.
     WordCountCache collocateCounts_;
 };

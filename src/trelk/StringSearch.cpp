@@ -3,6 +3,7 @@
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "trelk/Refusal.h"
 
@@ -20,15 +21,44 @@ icu::UnicodeString Unicode(const QString& text) {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
 }
 
-// The hit of the match from byte `begin` to `end`: the words that it touches. None when it lies in a blank.
-void AddHit(std::uint32_t sentence, const std::vector<std::uint32_t>& offsets, std::size_t begin, std::size_t end,
-            std::vector<Hit>& hits) {
-    // offsets holds each word's start and, last, the end of the text; word i is word i + 1 of the record.
-    const auto first = std::upper_bound(offsets.begin(), offsets.end(), begin) - offsets.begin() - 1;
-    const auto last = std::lower_bound(offsets.begin(), offsets.end(), end) - offsets.begin();
-    if (last <= first) return;
-    hits.push_back({sentence, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
-}
+// Turns matches in the running text into hits: the words that each match touches, none when it lies in a blank.
+// Keeps the word offsets of the last sentence that had a match, since hits of one sentence come together.
+class HitMaker {
+public:
+    HitMaker(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits)
+        : data_(scope.data), text_(text), hits_(hits) {}
+
+    // A match from `begin` to `end`, both offsets into the running text of sentence `id`.
+    void Add(std::uint32_t id, std::size_t begin, std::size_t end) {
+        if (id != sentence_ || offsets_.empty()) Prepare(id);
+        begin -= text_.starts[id];
+        end -= text_.starts[id];
+        // offsets_ holds each word's start and, last, the end of the text; word i is word i + 1 of the record.
+        const auto first = std::upper_bound(offsets_.begin(), offsets_.end(), begin) - offsets_.begin() - 1;
+        const auto last = std::lower_bound(offsets_.begin(), offsets_.end(), end) - offsets_.begin();
+        if (last <= first) return;
+        hits_.push_back({id, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
+    }
+
+private:
+    void Prepare(std::uint32_t id) {
+        sentence_ = id;
+        offsets_.clear();
+        std::uint32_t at = 0;
+        for (const store::WordId word : data_.InnerWords(data_.Sentences()[id])) {
+            if (text_.blanks && !offsets_.empty()) ++at;
+            offsets_.push_back(at);
+            at += text_.lengths[word];
+        }
+        offsets_.push_back(at);
+    }
+
+    const CorpusData& data_;
+    const SurfaceText& text_;
+    std::vector<Hit>& hits_;
+    std::uint32_t sentence_ = 0;
+    std::vector<std::uint32_t> offsets_;
+};
 
 }  // namespace
 
@@ -52,50 +82,58 @@ StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useR
 
 std::vector<Hit> StringSearch::Run(const SearchScope& scope) {
     std::vector<Hit> hits;
-    const auto& received = scope.data.Received(scope.charset);
-    const bool blanks = scope.data.Info().spacing == store::Spacing::English;
-    const auto& sentences = scope.data.Sentences();
-    std::string text;
-    std::vector<std::uint32_t> offsets;
-    for (std::uint32_t id = 0; id < sentences.size(); ++id) {
-        const SentenceData& sentence = sentences[id];
-        if (!scope.Includes(sentence)) continue;
-        text.clear();
-        offsets.clear();
-        for (const store::WordId word : sentence.words) {
-            if (blanks && !text.empty()) text += ' ';
-            offsets.push_back(static_cast<std::uint32_t>(text.size()));
-            text += received[word][store::kMorph];
-        }
-        offsets.push_back(static_cast<std::uint32_t>(text.size()));
-        Find(id, text, offsets, hits);
+    const SurfaceText& text = scope.data.Text(scope.charset);
+    if (pattern_) {
+        FindPattern(scope, text, hits);
+    } else {
+        FindLiteral(scope, text, hits);
     }
     return hits;
 }
 
-void StringSearch::Find(std::uint32_t sentence, const std::string& text, const std::vector<std::uint32_t>& offsets,
-                        std::vector<Hit>& hits) {
-    if (!pattern_) return FindLiteral(sentence, text, offsets, hits);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UText, UTextCloser> input(
-        utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
-    matcher_->reset(input.get());
-    while (matcher_->find(status) && U_SUCCESS(status)) {
-        const int64_t begin = matcher_->start64(status);
-        const int64_t end = matcher_->end64(status);
-        if (end > begin)
-            AddHit(sentence, offsets, static_cast<std::size_t>(begin), static_cast<std::size_t>(end), hits);
+// One search through the whole buffer. A match cannot cross into the next sentence unless the literal holds a
+// line feed, which the text of no sentence does; such a match is passed over.
+void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits) const {
+    HitMaker maker(scope, text, hits);
+    const auto& sentences = scope.data.Sentences();
+    const char* const begin = text.bytes.data();
+    const char* const end = begin + text.bytes.size();
+    std::uint32_t id = 0;
+    for (const char* at = begin; at < end;) {
+        const void* found = ::memmem(at, static_cast<std::size_t>(end - at), literal_.data(), literal_.size());
+        if (!found) break;
+        const auto offset = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+        while (text.starts[id + 1] <= offset) ++id;
+        if (offset + literal_.size() >= text.starts[id + 1]) {
+            at = begin + offset + 1;
+            continue;
+        }
+        if (scope.Includes(sentences[id])) maker.Add(id, offset, offset + literal_.size());
+        at = begin + offset + literal_.size();
     }
-    if (status == U_REGEX_TIME_OUT) throw Refusal("The regular expression takes too long; make it simpler");
-    if (U_FAILURE(status)) throw Refusal(std::string("The regular expression failed: ") + u_errorName(status));
-    // The matcher must not keep pointing into the text, which the caller reuses.
-    matcher_->reset(icu::UnicodeString());
 }
 
-void StringSearch::FindLiteral(std::uint32_t sentence, const std::string& text,
-                               const std::vector<std::uint32_t>& offsets, std::vector<Hit>& hits) const {
-    for (std::size_t at = text.find(literal_); at != std::string::npos; at = text.find(literal_, at + literal_.size()))
-        AddHit(sentence, offsets, at, at + literal_.size(), hits);
+// Each sentence is a region of one text, so that anchors and look-arounds see that sentence only.
+void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits) {
+    HitMaker maker(scope, text, hits);
+    const auto& sentences = scope.data.Sentences();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UText, UTextCloser> input(
+        utext_openUTF8(nullptr, text.bytes.data(), static_cast<int64_t>(text.bytes.size()), &status));
+    matcher_->reset(input.get());
+    for (std::uint32_t id = 0; id < sentences.size() && U_SUCCESS(status); ++id) {
+        if (!scope.Includes(sentences[id])) continue;
+        matcher_->region(text.starts[id], text.starts[id + 1] - 1, status);
+        while (U_SUCCESS(status) && matcher_->find(status) && U_SUCCESS(status)) {
+            const int64_t begin = matcher_->start64(status);
+            const int64_t end = matcher_->end64(status);
+            if (end > begin) maker.Add(id, static_cast<std::size_t>(begin), static_cast<std::size_t>(end));
+        }
+    }
+    // The matcher must not keep pointing into the text, which may be dropped.
+    matcher_->reset(icu::UnicodeString());
+    if (status == U_REGEX_TIME_OUT) throw Refusal("The regular expression takes too long; make it simpler");
+    if (U_FAILURE(status)) throw Refusal(std::string("The regular expression failed: ") + u_errorName(status));
 }
 
 }  // namespace trelk

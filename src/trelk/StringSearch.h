@@ -12,7 +12,7 @@
 namespace trelk {
 
 // The string search: every match in a sentence's text, not overlapping and not empty. The centre is the whole
-// words that the match touches.
+// words that the match touches. It reads the corpus's running text, one buffer for all sentences.
 class StringSearch {
 public:
     // Throws Refusal when the regular expression does not compile.
@@ -22,11 +22,8 @@ public:
     std::vector<Hit> Run(const SearchScope& scope);
 
 private:
-    // Appends the hits of one sentence whose text is `text`, a word starting at each of `offsets`.
-    void Find(std::uint32_t sentence, const std::string& text, const std::vector<std::uint32_t>& offsets,
-              std::vector<Hit>& hits);
-    void FindLiteral(std::uint32_t sentence, const std::string& text, const std::vector<std::uint32_t>& offsets,
-                     std::vector<Hit>& hits) const;
+    void FindLiteral(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits) const;
+    void FindPattern(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits);
 
     std::string literal_;  // UTF-8; used when there is no pattern
     std::unique_ptr<icu::RegexPattern> pattern_;

@@ -42,8 +42,10 @@ protected:
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    Outcome Run(const QStringList& arguments) {
+    Outcome Run(const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QProcess process;
+        process.setProcessEnvironment(environment);
         Start(process, arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -200,6 +202,12 @@ TEST_F(MorvaneProgram, FailsClearlyAndKeepsTheCorpusThatWasThere) {
     EXPECT_NE(outcome.exitCode, 0);
     EXPECT_TRUE(outcome.err.contains("Access denied")) << outcome.err.toStdString();
     EXPECT_FALSE((outcome.out + outcome.err).contains("not-the-password"));
+
+    QProcessEnvironment noServer = QProcessEnvironment::systemEnvironment();
+    noServer.insert("MYSQL_UNIX_PORT", folder_.filePath("no-server.socket"));
+    const Outcome down = Run(Switches({"-c", broken}, database.Name()), noServer);
+    EXPECT_NE(down.exitCode, 0);
+    EXPECT_TRUE(down.err.contains("Can't connect")) << down.err.toStdString();
 }
 
 TEST_F(MorvaneProgram, NeverTouchesADatabaseOfOtherTables) {

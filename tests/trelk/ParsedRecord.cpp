@@ -11,8 +11,7 @@ ParsedWord ReadWord(engine::StreamReader& reader) {
     reader.SetQuote(true);
     for (int i = 0; i < 7; ++i) reader.ReadString(word.values.emplace_back());
     reader.ReadNumber(word.flags);
-    int third = 0;
-    reader.ReadNumber(word.phrase).ReadNumber(third);
+    reader.ReadNumber(word.phrase).ReadNumber(word.third);
     reader.SetQuote(false);
     const std::string head(reader.ReadToken());
     word.head = std::atoi(head.c_str());

@@ -11,6 +11,7 @@ struct ParsedWord {
     std::vector<QString> values;
     int flags = 0;
     int phrase = 0;
+    int third = 0;
     int head = 0;
     std::string relation;
 };

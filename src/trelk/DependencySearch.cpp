@@ -1,0 +1,199 @@
+#include "trelk/DependencySearch.h"
+
+#include <algorithm>
+
+#include "trelk/Refusal.h"
+
+namespace trelk {
+namespace {
+
+// Steps of trial for one query, a fraction of a second's worth.
+constexpr std::uint64_t kStepBudget = 20'000'000;
+
+bool Ordered(char separator, std::int64_t before, std::int64_t after) {
+    switch (separator) {
+        case '-': return after == before + 1;
+        case '<': return before < after;
+        case '>': return before > after;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+// One sentence: where its phrases lie, and the trials that fit the query to them.
+class DependencySearch::SentenceFit {
+public:
+    SentenceFit(const DependencyQuery& query, const CorpusData& data, const SentenceData& sentence,
+                std::uint64_t& steps)
+        : query_(query), data_(data), sentence_(sentence), steps_(steps) {
+        std::uint32_t at = 1;
+        for (const PhraseLink& phrase : sentence.phrases) {
+            const std::uint32_t end = std::min(at + phrase.wordCount, sentence.size - 1);
+            phrases_.push_back({at, end});
+            at = end;
+        }
+    }
+
+    std::size_t PhraseCount() const { return phrases_.size(); }
+    std::pair<std::uint32_t, std::uint32_t> PhraseWords(std::size_t phrase) const { return phrases_[phrase]; }
+
+    // Gives each box of query phrase `line` a word of sentence phrase `phrase`, the box `fixedBox` (if any) the
+    // word `fixedAt`. The words, by box, are left in `taken`.
+    bool FitWords(std::size_t line, std::size_t phrase, std::int64_t fixedBox, std::uint32_t fixedAt) {
+        taken_.clear();
+        if (query_.phrases[line].boxes.size() > phrases_[phrase].second - phrases_[phrase].first) return false;
+        return NextWord(query_.phrases[line], phrases_[phrase], 0, fixedBox, fixedAt);
+    }
+    const std::vector<std::uint32_t>& Taken() const { return taken_; }
+
+    // Gives each query phrase a sentence phrase of its own, the centre's being `centre`, among those that
+    // `fits[line]` allows. The phrases, by line, are left in `chosen`.
+    bool FitPhrases(const std::vector<std::vector<std::uint8_t>>& fits, std::size_t centre) {
+        chosen_.clear();
+        return NextPhrase(fits, centre);
+    }
+    const std::vector<std::size_t>& Chosen() const { return chosen_; }
+
+private:
+    void Step() {
+        if (++steps_ > kStepBudget)
+            throw Refusal("The dependency query has too many ways to match; give its words conditions or order");
+    }
+
+    bool NextWord(const DependencyQuery::Phrase& line, std::pair<std::uint32_t, std::uint32_t> words, std::size_t box,
+                  std::int64_t fixedBox, std::uint32_t fixedAt) {
+        if (box == line.boxes.size()) return true;
+        const std::size_t last = line.boxes.size() - 1;
+        for (std::uint32_t at = words.first; at < words.second; ++at) {
+            Step();
+            if (static_cast<std::int64_t>(box) == fixedBox && at != fixedAt) continue;
+            if (!line.boxes[box].meets[data_.Words()[sentence_.first + at]]) continue;
+            if (std::ranges::find(taken_, at) != taken_.end()) continue;
+            if (box == 0 && line.separators[0] == '^' && at != words.first) continue;
+            if (box == last && line.separators[box + 1] == '$' && at + 1 != words.second) continue;
+            if (box > 0 && !Ordered(line.separators[box], taken_[box - 1], at)) continue;
+            taken_.push_back(at);
+            if (GroupsHold(line, box) && NextWord(line, words, box + 1, fixedBox, fixedAt)) return true;
+            taken_.pop_back();
+        }
+        return false;
+    }
+
+    // The groups that end with `box` stand on words next to each other.
+    bool GroupsHold(const DependencyQuery::Phrase& line, std::size_t box) const {
+        for (const DependencyQuery::Group& group : line.groups) {
+            if (group.last != box) continue;
+            const auto [low, high] = std::minmax_element(taken_.begin() + static_cast<std::ptrdiff_t>(group.first),
+                                                         taken_.begin() + static_cast<std::ptrdiff_t>(box) + 1);
+            if (*high - *low != box - group.first) return false;
+        }
+        return true;
+    }
+
+    bool NextPhrase(const std::vector<std::vector<std::uint8_t>>& fits, std::size_t centre) {
+        const std::size_t line = chosen_.size();
+        const std::size_t lines = query_.phrases.size();
+        if (line == lines) return true;
+        for (std::size_t phrase = 0; phrase < phrases_.size(); ++phrase) {
+            Step();
+            if (!fits[line][phrase] || (line == query_.centrePhrase && phrase != centre)) continue;
+            if (std::ranges::find(chosen_, phrase) != chosen_.end()) continue;
+            if (line == 0 && query_.separators[0] == '^' && phrase != 0) continue;
+            if (line + 1 == lines && query_.separators[lines] == '$' && phrase + 1 != phrases_.size()) continue;
+            if (line > 0 && !Ordered(query_.separators[line], static_cast<std::int64_t>(chosen_[line - 1]),
+                                     static_cast<std::int64_t>(phrase)))
+                continue;
+            chosen_.push_back(phrase);
+            if (LinksHold() && NextPhrase(fits, centre)) return true;
+            chosen_.pop_back();
+        }
+        return false;
+    }
+
+    // Each link whose two phrases are chosen: the first depends on the second, with a label of that initial.
+    bool LinksHold() const {
+        for (const DependencyQuery::Link& link : query_.links) {
+            if (link.dependent >= chosen_.size() || link.head >= chosen_.size()) continue;
+            const PhraseLink& dependent = sentence_.phrases[chosen_[link.dependent]];
+            if (dependent.head != chosen_[link.head] + 1) return false;
+            const std::string& label = data_.Label(dependent.label);
+            if (link.label != 'd' && (label.empty() || label[0] != link.label)) return false;
+        }
+        return true;
+    }
+
+    const DependencyQuery& query_;
+    const CorpusData& data_;
+    const SentenceData& sentence_;
+    std::uint64_t& steps_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> phrases_;  // words from, to (excluded), BOS as 0
+    std::vector<std::uint32_t> taken_;
+    std::vector<std::size_t> chosen_;
+};
+
+DependencySearch::DependencySearch(DependencyQuery query) : query_(std::move(query)) {
+    query_.Check();
+}
+
+std::vector<Hit> DependencySearch::Run(const SearchScope& scope) {
+    data_ = &scope.data;
+    steps_ = 0;
+    for (auto& phrase : query_.phrases) {
+        for (auto& box : phrase.boxes) box.meets = box.condition.Evaluate(scope.data, scope.charset);
+    }
+    std::vector<Hit> hits;
+    const std::size_t lines = query_.phrases.size();
+    const auto& sentences = scope.data.Sentences();
+    std::vector<std::vector<std::uint8_t>> fits(lines);
+    for (std::uint32_t id = 0; id < sentences.size(); ++id) {
+        const SentenceData& sentence = sentences[id];
+        if (!scope.Includes(sentence) || sentence.phrases.size() < lines) continue;
+        SentenceFit fit(query_, scope.data, sentence, steps_);
+        bool possible = true;
+        for (std::size_t line = 0; line < lines && possible; ++line) {
+            fits[line].assign(fit.PhraseCount(), 0);
+            for (std::size_t phrase = 0; phrase < fit.PhraseCount(); ++phrase)
+                fits[line][phrase] = fit.FitWords(line, phrase, -1, 0);
+            possible = std::ranges::find(fits[line], 1) != fits[line].end();
+        }
+        if (!possible) continue;
+        for (std::size_t phrase = 0; phrase < fit.PhraseCount(); ++phrase) {
+            if (!fits[query_.centrePhrase][phrase] || !fit.FitPhrases(fits, phrase)) continue;
+            const auto [from, to] = fit.PhraseWords(phrase);
+            for (std::uint32_t at = from; at < to; ++at) {
+                if (fit.FitWords(query_.centrePhrase, phrase, static_cast<std::int64_t>(query_.centreBox), at))
+                    hits.push_back({id, at, at + 1});
+            }
+        }
+    }
+    return hits;
+}
+
+void DependencySearch::Mark(const Hit& hit, RecordSentence& record) {
+    const SentenceData& sentence = data_->Sentences()[hit.sentence];
+    SentenceFit fit(query_, *data_, sentence, steps_);
+    std::size_t centre = 0;
+    while (centre < fit.PhraseCount() && fit.PhraseWords(centre).second <= hit.begin) ++centre;
+    const std::size_t lines = query_.phrases.size();
+    std::vector<std::vector<std::uint8_t>> fits(lines);
+    for (std::size_t line = 0; line < lines; ++line) {
+        fits[line].assign(fit.PhraseCount(), 0);
+        for (std::size_t phrase = 0; phrase < fit.PhraseCount(); ++phrase)
+            fits[line][phrase] = fit.FitWords(line, phrase, -1, 0);
+    }
+    if (!fit.FitPhrases(fits, centre)) return;
+    const std::vector<std::size_t> chosen = fit.Chosen();
+    for (std::size_t line = 0; line < lines; ++line) {
+        const bool isCentre = line == query_.centrePhrase;
+        fit.FitWords(line, chosen[line], isCentre ? static_cast<std::int64_t>(query_.centreBox) : -1, hit.begin);
+        const auto [from, to] = fit.PhraseWords(chosen[line]);
+        for (std::uint32_t at = from; at < to; ++at) record.words[at].third = line % 8 + 1;
+        const auto& boxes = query_.phrases[line].boxes;
+        for (std::size_t box = 0; box < fit.Taken().size(); ++box) {
+            if (!boxes[box].condition.Empty()) record.words[fit.Taken()[box]].flags |= kConditionFlag;
+        }
+    }
+}
+
+}  // namespace trelk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "trelk/DependencyQuery.h"
+#include "trelk/Hit.h"
+#include "trelk/RecordWord.h"
+#include "trelk/SearchScope.h"
+
+namespace trelk {
+
+// The dependency search: each query phrase takes a phrase of its own in one sentence, each box a word of its own
+// in that phrase, under the separators, brackets and links. Every word that the centre box can take is a hit.
+//
+// The words of a phrase are fitted first, for each query phrase and sentence phrase apart, since separators and
+// brackets never look past a phrase; the phrases are then fitted to the query's. Both are searches by trial, so
+// they run under a budget of steps, past which the query is refused.
+class DependencySearch {
+public:
+    // Throws Refusal for a query that DependencyQuery::Check refuses.
+    explicit DependencySearch(DependencyQuery query);
+
+    // Throws Refusal when the query would take too long.
+    std::vector<Hit> Run(const SearchScope& scope);
+    // Numbers the phrases that one match of the hit takes, and flags the words that met a condition.
+    void Mark(const Hit& hit, RecordSentence& sentence);
+
+private:
+    class SentenceFit;
+
+    DependencyQuery query_;
+    const CorpusData* data_ = nullptr;
+    std::uint64_t steps_ = 0;
+};
+
+}  // namespace trelk

@@ -1,0 +1,60 @@
+#include "trelk/HitReplies.h"
+
+#include <algorithm>
+#include <map>
+
+#include "trelk/RecordSentences.h"
+#include "trelk/ResultFilter.h"
+
+namespace trelk {
+
+void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
+              std::string_view filter, const HitMarker& mark) {
+    const std::vector<Hit> sent = ResultFilter::Parse(filter).Select(hits);
+    out.Line('N', "(" + std::to_string(sent.size()) + " " + std::to_string(hits.size()) + ")");
+    RecordWriter& records = corpus.Records(data.Info().loadId);
+    RecordSentence sentence;
+    RecordSentence marked;
+    for (const Hit& hit : sent) {
+        if (sentence.words.empty() || sentence.id != hit.sentence)
+            sentence = MakeRecordSentence(data, hit.sentence, corpus.Charset());
+        const RecordSentence* shown = &sentence;
+        if (mark) {
+            marked = sentence;
+            mark(hit, marked);
+            shown = &marked;
+        }
+        std::string& line = out.BeginLine('R');
+        records.AppendRecord(line, corpus.Name(), data.Sources()[shown->source].name, *shown, hit.begin, hit.end);
+        out.EndLine();
+    }
+}
+
+void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
+                    std::string_view filter) {
+    std::vector<std::uint64_t> counts(data.Lexicon().size(), 0);
+    for (const Hit& hit : ResultFilter::Parse(filter).Select(hits))
+        ++counts[data.Words()[data.Sentences()[hit.sentence].first + hit.begin]];
+    // Words that differ only in what the encoding cannot carry look the same to the user: they are one line.
+    const auto& received = data.Received(corpus.Charset());
+    std::map<const store::Word*, std::uint64_t, bool (*)(const store::Word*, const store::Word*)> merged(
+        [](const store::Word* a, const store::Word* b) { return *a < *b; });
+    for (std::size_t id = 0; id < counts.size(); ++id) {
+        if (counts[id] > 0) merged[&received[id]] += counts[id];
+    }
+    std::vector<std::pair<const store::Word*, std::uint64_t>> lines(merged.begin(), merged.end());
+    std::ranges::stable_sort(lines, std::greater{}, &std::pair<const store::Word*, std::uint64_t>::second);
+    const RecordWriter& records = corpus.Records(data.Info().loadId);
+    for (const auto& [word, count] : lines) {
+        std::string& line = out.BeginLine('L');
+        line += '(';
+        for (std::size_t a = 0; a < word->size(); ++a) {
+            if (a > 0) line += ' ';
+            records.AppendString(line, (*word)[a]);
+        }
+        line += ") " + std::to_string(count);
+        out.EndLine();
+    }
+}
+
+}  // namespace trelk

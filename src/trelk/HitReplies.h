@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "trelk/Hit.h"
+#include "trelk/OpenCorpus.h"
+#include "trelk/RecordWord.h"
+#include "trelk/ReplyStream.h"
+
+namespace trelk {
+
+// Changes a hit's record before it is sent: flags the words that met a condition, numbers the phrases.
+using HitMarker = std::function<void(const Hit&, RecordSentence&)>;
+
+// N and the R lines of the hits that the result-set filter keeps.
+void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
+              std::string_view filter, const HitMarker& mark = {});
+
+// One L line per distinct centre word of the hits that the filter keeps, with its count, most frequent first.
+void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
+                    std::string_view filter);
+
+}  // namespace trelk

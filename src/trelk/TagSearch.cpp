@@ -1,0 +1,214 @@
+#include "trelk/TagSearch.h"
+
+#include <algorithm>
+#include <set>
+
+#include "trelk/Refusal.h"
+
+namespace trelk {
+
+// Gives each column a word of its own around one centre, by augmenting paths: a column may take a word that
+// another holds when that one can move to another word of its range. Polynomial in the columns and their ranges,
+// so many wide columns on a long sentence still end.
+class TagSearch::Matching {
+public:
+    Matching(const std::vector<Column>& columns, std::span<const store::WordId> words)
+        : columns_(columns), words_(words), owner_(words.size()), seen_(words.size()) {}
+
+    // Whether every column can take a word around `centre`; when `fixed` is a column, it takes the word `at`.
+    bool Assign(std::int64_t centre, int fixed = -1, std::int64_t at = -1) {
+        std::ranges::fill(owner_, -1);
+        centre_ = centre;
+        fixed_ = fixed;
+        if (fixed >= 0) {
+            if (!Fits(static_cast<std::size_t>(fixed), at)) return false;
+            owner_[static_cast<std::size_t>(at)] = fixed;
+        }
+        for (std::size_t column = 0; column < columns_.size(); ++column) {
+            if (static_cast<int>(column) == fixed) continue;
+            std::ranges::fill(seen_, 0);
+            if (!Augment(column)) return false;
+        }
+        return true;
+    }
+
+    // After a successful Assign: the column that holds word `at`, or -1.
+    int Owner(std::size_t at) const { return owner_[at]; }
+
+    bool Fits(std::size_t column, std::int64_t at) const {
+        const Column& c = columns_[column];
+        return at >= 0 && at < static_cast<std::int64_t>(words_.size()) && at >= centre_ + c.from &&
+               at <= centre_ + c.to && c.meets[words_[static_cast<std::size_t>(at)]];
+    }
+
+    std::pair<std::int64_t, std::int64_t> Window(std::size_t column) const {
+        const Column& c = columns_[column];
+        return {std::max<std::int64_t>(0, centre_ + c.from),
+                std::min<std::int64_t>(static_cast<std::int64_t>(words_.size()) - 1, centre_ + c.to)};
+    }
+
+private:
+    bool Augment(std::size_t column) {
+        const auto [low, high] = Window(column);
+        for (std::int64_t at = low; at <= high; ++at) {
+            const auto q = static_cast<std::size_t>(at);
+            if (seen_[q] || !columns_[column].meets[words_[q]]) continue;
+            seen_[q] = 1;
+            const int holder = owner_[q];
+            if (holder < 0 || (holder != fixed_ && Augment(static_cast<std::size_t>(holder)))) {
+                owner_[q] = static_cast<int>(column);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const std::vector<Column>& columns_;
+    std::span<const store::WordId> words_;
+    std::vector<int> owner_;
+    std::vector<std::uint8_t> seen_;
+    std::int64_t centre_ = 0;
+    int fixed_ = -1;
+};
+
+TagSearch::TagSearch(const std::vector<ConditionItem>& items) {
+    for (const ConditionItem& item : items) {
+        if (item.from > item.to)
+            throw Refusal("A column's range " + std::to_string(item.from) + ":" + std::to_string(item.to) +
+                          " starts after it ends");
+        auto column =
+            std::ranges::find_if(columns_, [&](const Column& c) { return c.from == item.from && c.to == item.to; });
+        if (column == columns_.end()) column = columns_.insert(columns_.end(), Column{item.from, item.to, {}, {}});
+        column->condition.Add(item);
+    }
+    // The centre is the 0:0 column's word; without one, the word of the last column whose range holds 0.
+    if (std::ranges::none_of(columns_, [](const Column& c) { return c.from == 0 && c.to == 0; })) {
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            if (columns_[i].from <= 0 && columns_[i].to >= 0) shown_ = static_cast<int>(i);
+        }
+    }
+}
+
+std::vector<Hit> TagSearch::Run(const SearchScope& scope) {
+    data_ = &scope.data;
+    std::vector<Hit> hits;
+    const auto& sentences = scope.data.Sentences();
+    if (columns_.empty()) {
+        for (std::uint32_t id = 0; id < sentences.size(); ++id) {
+            if (!scope.Includes(sentences[id])) continue;
+            for (std::uint32_t w = 1; w + 1 < sentences[id].size; ++w) hits.push_back({id, w, w + 1});
+        }
+        return hits;
+    }
+    for (Column& column : columns_) column.meets = column.condition.Evaluate(scope.data, scope.charset);
+    const std::vector<std::uint32_t> places = Candidates(scope);
+    // One word and its condition: the words that meet it are the hits, with nothing to fit around them.
+    const bool single = columns_.size() == 1 && columns_[0].from == 0 && columns_[0].to == 0;
+    std::vector<std::uint32_t> centres;
+    std::uint32_t id = 0;
+    for (std::size_t i = 0; i < places.size();) {
+        while (sentences[id].first + sentences[id].size <= places[i]) ++id;
+        const std::uint32_t end = sentences[id].first + sentences[id].size;
+        std::size_t next = i;
+        while (next < places.size() && places[next] < end) ++next;
+        if (single && scope.Includes(sentences[id])) {
+            for (std::size_t k = i; k < next; ++k) {
+                const std::uint32_t at = places[k] - sentences[id].first;
+                hits.push_back({id, at, at + 1});
+            }
+        } else if (scope.Includes(sentences[id])) {
+            centres.assign(places.begin() + static_cast<std::ptrdiff_t>(i),
+                           places.begin() + static_cast<std::ptrdiff_t>(next));
+            SentenceHits(scope, id, centres, hits);
+        }
+        i = next;
+    }
+    return hits;
+}
+
+// The words of the narrowest column, as indexes into the corpus's words: from the word index when they are few,
+// else from one scan.
+std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const {
+    const Column& anchor = *std::ranges::min_element(columns_, {}, [](const Column& c) { return c.to - c.from; });
+    const auto& words = scope.data.Words();
+    const auto& frequencies = scope.data.Frequencies();
+    std::uint64_t total = 0;
+    for (std::size_t id = 0; id < anchor.meets.size(); ++id) total += anchor.meets[id] ? frequencies[id] : 0;
+    std::vector<std::uint32_t> places;
+    places.reserve(total);
+    if (total < words.size() / 32) {
+        const WordPostings& postings = scope.data.Postings();
+        for (std::uint32_t id = 0; id < anchor.meets.size(); ++id) {
+            if (!anchor.meets[id]) continue;
+            const auto of = postings.Of(id);
+            places.insert(places.end(), of.begin(), of.end());
+        }
+        std::ranges::sort(places);
+    } else {
+        for (std::uint32_t at = 0; at < words.size(); ++at) {
+            if (anchor.meets[words[at]]) places.push_back(at);
+        }
+    }
+    return places;
+}
+
+// `centres` holds, on entry, where the narrowest column's words stand in the sentence.
+void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::vector<std::uint32_t>& centres,
+                             std::vector<Hit>& hits) const {
+    const SentenceData& sentence = scope.data.Sentences()[id];
+    const Column& anchor = *std::ranges::min_element(columns_, {}, [](const Column& c) { return c.to - c.from; });
+    std::vector<std::uint32_t> around;
+    for (const std::uint32_t place : centres) {
+        const std::int64_t at = place - sentence.first;
+        const std::int64_t low = std::max<std::int64_t>(0, at - anchor.to);
+        const std::int64_t high = std::min<std::int64_t>(sentence.size - 1, at - anchor.from);
+        for (std::int64_t w = low; w <= high; ++w) around.push_back(static_cast<std::uint32_t>(w));
+    }
+    std::ranges::sort(around);
+    around.erase(std::unique(around.begin(), around.end()), around.end());
+    Matching matching(columns_, {scope.data.Words().data() + sentence.first, sentence.size});
+    if (shown_ < 0) {
+        for (const std::uint32_t w : around) {
+            if (matching.Assign(w)) hits.push_back({id, w, w + 1});
+        }
+        return;
+    }
+    const auto shown = static_cast<std::size_t>(shown_);
+    std::set<std::uint32_t> taken;
+    for (const std::uint32_t w : around) {
+        if (!matching.Assign(w)) continue;
+        const auto [low, high] = matching.Window(shown);
+        std::int64_t held = low;
+        while (matching.Owner(static_cast<std::size_t>(held)) != shown_) ++held;
+        taken.insert(static_cast<std::uint32_t>(held));
+        // Every other word of the column's range that some match gives it.
+        for (std::int64_t v = low; v <= high; ++v) {
+            const auto q = static_cast<std::uint32_t>(v);
+            if (taken.contains(q) || !matching.Fits(shown, v)) continue;
+            if (matching.Assign(w, shown_, v)) taken.insert(q);
+        }
+    }
+    for (const std::uint32_t v : taken) hits.push_back({id, v, v + 1});
+}
+
+void TagSearch::Mark(const Hit& hit, RecordSentence& record) const {
+    if (columns_.empty() || !data_) return;
+    const SentenceData& sentence = data_->Sentences()[hit.sentence];
+    Matching matching(columns_, {data_->Words().data() + sentence.first, sentence.size});
+    bool found = false;
+    if (shown_ < 0) {
+        found = matching.Assign(hit.begin);
+    } else {
+        const Column& column = columns_[static_cast<std::size_t>(shown_)];
+        for (std::int64_t w = hit.begin - column.to; w <= hit.begin - column.from && !found; ++w)
+            found = matching.Assign(w, shown_, hit.begin);
+    }
+    if (!found) return;
+    for (std::size_t at = 0; at < record.words.size(); ++at) {
+        const int owner = matching.Owner(at);
+        if (owner >= 0 && !columns_[static_cast<std::size_t>(owner)].condition.Empty())
+            record.words[at].flags |= kConditionFlag;
+    }
+}
+
+}  // namespace trelk

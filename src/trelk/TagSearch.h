@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "trelk/Hit.h"
+#include "trelk/RecordWord.h"
+#include "trelk/SearchScope.h"
+#include "trelk/WordCondition.h"
+
+namespace trelk {
+
+// The tag search: columns of word conditions, each with a range of distances from the centre word. A centre is a
+// hit when every column can be given a word of its own within its range in the same sentence.
+class TagSearch {
+public:
+    // Items with the same range form one column, in the order of first appearance. Throws Refusal for a range whose
+    // start lies past its end, or a pattern that does not compile.
+    explicit TagSearch(const std::vector<ConditionItem>& items);
+
+    std::vector<Hit> Run(const SearchScope& scope);
+    // Flags the words of a hit's sentence that met a condition in one of the hit's matches.
+    void Mark(const Hit& hit, RecordSentence& sentence) const;
+
+private:
+    struct Column {
+        std::int64_t from = 0;
+        std::int64_t to = 0;
+        WordCondition condition;
+        std::vector<std::uint8_t> meets;
+    };
+    class Matching;
+
+    void SentenceHits(const SearchScope& scope, std::uint32_t id, std::vector<std::uint32_t>& centres,
+                      std::vector<Hit>& hits) const;
+    std::vector<std::uint32_t> Candidates(const SearchScope& scope) const;
+
+    std::vector<Column> columns_;
+    // The column whose words are the hits, or -1 when the hits are the centres themselves.
+    int shown_ = -1;
+    const CorpusData* data_ = nullptr;
+};
+
+}  // namespace trelk

@@ -1,0 +1,118 @@
+#include "trelk/WordCondition.h"
+
+#include <algorithm>
+
+#include "trelk/Arguments.h"
+#include "trelk/Refusal.h"
+
+namespace trelk {
+namespace {
+
+// In the matcher's steps, for one value.
+constexpr int32_t kTimeLimit = 200;
+
+constexpr std::array<std::string_view, store::kAttributeCount> kNames{"morph", "reading", "pronunciation", "base",
+                                                                      "pos",   "ctype",   "cform"};
+
+// As in the colour rules: a "*" that follows no "." stands for any run.
+icu::UnicodeString PatternText(const std::string& value) {
+    std::string pattern;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '*' && (i == 0 || value[i - 1] != '.')) pattern += '.';
+        pattern += value[i];
+    }
+    return icu::UnicodeString::fromUTF8(pattern);
+}
+
+}  // namespace
+
+std::vector<ConditionItem> ReadConditionItems(Arguments& arguments) {
+    std::vector<ConditionItem> items;
+    while (arguments.PeekIs('(')) {
+        arguments.Open();
+        ConditionItem item;
+        item.from = arguments.Number();
+        item.to = arguments.Number();
+        const std::string name = arguments.Atom();
+        if (name == "rid") {
+            arguments.Close();
+            continue;
+        }
+        item.value = arguments.String();
+        while (arguments.PeekIs('(')) {
+            arguments.Open();
+            const std::string option = arguments.Atom();
+            const std::int64_t on = arguments.Number();
+            arguments.Close();
+            if (option == "UseRegExp" && on == 1) item.regExp = true;
+            if (option == "IgnoreCase" && on == 1) item.ignoreCase = true;
+        }
+        arguments.Close();
+        const auto found = std::ranges::find(kNames, name);
+        if (found == kNames.end() || item.value.empty()) continue;
+        item.attribute = static_cast<std::size_t>(found - kNames.begin());
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void WordCondition::Add(const ConditionItem& item) {
+    Item added{item.attribute, item.value, {}, nullptr, item.ignoreCase};
+    if (item.regExp) {
+        UParseError where;
+        UErrorCode status = U_ZERO_ERROR;
+        added.pattern.reset(icu::RegexPattern::compile(PatternText(item.value),
+                                                       item.ignoreCase ? UREGEX_CASE_INSENSITIVE : 0, where, status));
+        if (U_FAILURE(status)) {
+            throw Refusal("The regular expression '" + item.value + "' does not compile at character " +
+                          std::to_string(where.offset + 1) + ": " + u_errorName(status));
+        }
+    } else if (item.ignoreCase) {
+        added.folded = icu::UnicodeString::fromUTF8(item.value).foldCase();
+    }
+    items_.push_back(std::move(added));
+}
+
+std::vector<std::uint8_t> WordCondition::Evaluate(const CorpusData& data, store::Charset charset) const {
+    const auto& lexicon = data.Received(charset);
+    std::vector<std::uint8_t> meets(lexicon.size(), 0);
+    std::vector<std::unique_ptr<icu::RegexMatcher>> matchers(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        UErrorCode status = U_ZERO_ERROR;
+        if (!items_[i].pattern) continue;
+        matchers[i].reset(items_[i].pattern->matcher(status));
+        matchers[i]->setTimeLimit(kTimeLimit, status);
+    }
+    // A boundary word meets only a condition that names it plainly.
+    if (SaysPlainly("BOS")) meets[store::kBos] = Meets(lexicon[store::kBos], matchers);
+    if (SaysPlainly("EOS")) meets[store::kEos] = Meets(lexicon[store::kEos], matchers);
+    const auto& frequencies = data.Frequencies();
+    for (std::size_t id = store::kEos + 1; id < lexicon.size(); ++id)
+        meets[id] = frequencies[id] > 0 && Meets(lexicon[id], matchers);
+    return meets;
+}
+
+bool WordCondition::Meets(const store::Word& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        const std::string& value = word[item.attribute];
+        if (item.pattern) {
+            UErrorCode status = U_ZERO_ERROR;
+            matchers[i]->reset(icu::UnicodeString::fromUTF8(value));
+            const bool matches = matchers[i]->matches(status);
+            if (status == U_REGEX_TIME_OUT) throw Refusal("The regular expression '" + item.value + "' takes too long");
+            if (!matches || U_FAILURE(status)) return false;
+        } else if (item.ignoreCase) {
+            if (icu::UnicodeString::fromUTF8(value).foldCase() != item.folded) return false;
+        } else if (value != item.value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WordCondition::SaysPlainly(const std::string& boundary) const {
+    return std::ranges::any_of(items_, [&](const Item& item) { return !item.pattern && item.value == boundary; });
+}
+
+}  // namespace trelk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <unicode/regex.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "trelk/CorpusData.h"
+
+namespace trelk {
+
+class Arguments;
+
+// One item of a word condition, as it came: its place (the tag search's range) and its attribute's pattern.
+struct ConditionItem {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    std::size_t attribute = 0;
+    std::string value;  // UTF-8, as the engine encoding gave it
+    bool regExp = false;
+    bool ignoreCase = false;
+};
+
+// Reads items "(x y attribute "value" (UseRegExp 1) (IgnoreCase 1) )" for as long as one follows. "rid" items
+// and those of an unknown attribute are read and dropped, as the condition pages do.
+std::vector<ConditionItem> ReadConditionItems(Arguments& arguments);
+
+// The condition on one word: every item must hold. It is judged once per distinct word, into a map over word ids.
+class WordCondition {
+public:
+    // Throws Refusal when a pattern does not compile.
+    void Add(const ConditionItem& item);
+    bool Empty() const { return items_.empty(); }
+
+    // One byte per word id of the lexicon, 1 where the word, as received in the encoding, meets the condition.
+    std::vector<std::uint8_t> Evaluate(const CorpusData& data, store::Charset charset) const;
+
+private:
+    struct Item {
+        std::size_t attribute;
+        std::string value;
+        icu::UnicodeString folded;                   // the value with its case folded, when IgnoreCase
+        std::shared_ptr<icu::RegexPattern> pattern;  // when the value is a regular expression
+        bool ignoreCase;
+    };
+
+    bool Meets(const store::Word& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const;
+    bool SaysPlainly(const std::string& boundary) const;
+
+    std::vector<Item> items_;
+};
+
+}  // namespace trelk
