@@ -1,0 +1,444 @@
+#include "zenko/app/CChildFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+#include "engine/model/KwicItem.h"
+#include "engine/text/Encoding.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/Profile.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/WaitCursor.h"
+#include "widgets/CKwicContextBar.h"
+#include "widgets/CPropertyGuideBar.h"
+#include "zenko/app/CMainFrame.h"
+#include "zenko/app/Icons.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/search/CShellDlg2.h"
+#include "zenko/search/SearchRuns.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+namespace zenko {
+namespace {
+
+constexpr char kLayoutSection[] = "Tavik-ChildFrame";
+constexpr char kConditionFilter[] = "SearchCondition Files (*.cnd);;All Files (*)";
+
+struct Command {
+    const char* id;
+    const char* text;
+    const char* shortcut;
+    const char* icon;
+};
+
+// The frame's commands, in menu order. An empty text is a separator.
+constexpr Command kCommands[] = {
+    {"22060", "Begin Sea&rch\tF5", "F5", "search"},
+    {"", "", "", ""},
+    {"22030", "Select &Corpus", "", ""},
+    {"32950", "Set Search &Filters", "", ""},
+    {"22040", "Stri&ng Search Settings", "", ""},
+    {"22050", "Ta&g Search Settings", "", ""},
+    {"32886", "&Dependency Search Settings", "", ""},
+    {"32825", "C&ollocation Settings", "", ""},
+    {"32818", "Rese&t All Search Settings", "", "reset"},
+    {"", "", "", ""},
+    {"32850", "Compound Word &Query Mode", "", "compound-query"},
+    {"32934", "Compound Word Displa&y Mode", "", "compound-display"},
+    {"", "", "", ""},
+    {"32919", "&Save Current Search Conditions", "", "save-conditions"},
+    {"32923", "&Load Search Conditions", "", "load-conditions"},
+    {"", "", "", ""},
+    {"32980", "&Previous Sentence", "", "previous"},
+    {"32981", "&Next Sentence", "", "next"},
+    {"32986", "Maximize K&WIC List View", "", "maximize-list"},
+    {"", "", "", ""},
+    {"23010", "Sea&rch Bar", "", ""},
+    {"32906", "&Query Bar", "", ""},
+};
+constexpr const char* kPageCommands[] = {"22030", "32950", "22040", "22050", "32886", "32825"};
+
+QString LastSearchPath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/lastsearch.cnd");
+}
+
+}  // namespace
+
+CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
+    : QMainWindow(parent),
+      mainFrame_(mainFrame),
+      document_(new CZenkoDoc(this)),
+      bar_(new CKwicSearchBar(this)),
+      view_(new CZenkoView(document_, bar_, this)),
+      treePane_(new QWidget(this)),
+      splitter_(new QSplitter(Qt::Vertical, this)),
+      pane_(new CShellDlg2(this)),
+      queryBar_(new QDockWidget(QStringLiteral("Query"), this)) {
+    setWindowTitle(QStringLiteral("Tavik"));
+    splitter_->addWidget(view_);
+    splitter_->addWidget(treePane_);
+    splitter_->setCollapsible(1, true);
+    treePane_->hide();
+    setCentralWidget(splitter_);
+
+    bar_->setObjectName(QStringLiteral("23010"));
+    queryBar_->setObjectName(QStringLiteral("32906"));
+    queryBar_->setWidget(pane_);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(bar_), queryBar_}) {
+        dock->setAllowedAreas(Qt::TopDockWidgetArea);
+        addDockWidget(Qt::TopDockWidgetArea, dock, Qt::Horizontal);
+    }
+    resizeDocks({bar_, queryBar_}, {700, 300}, Qt::Horizontal);
+    resizeDocks({bar_}, {220}, Qt::Vertical);
+
+    static constexpr const char* kInitial[] = {"", "", "", "Number of words: ------: -------        ",
+                                               "Number of Hits: ------ (--%)        "};
+    for (int i = 0; i < 5; ++i) {
+        panes_[static_cast<std::size_t>(i)] = new QLabel(QString::fromLatin1(kInitial[i]), this);
+        statusBar()->addWidget(panes_[static_cast<std::size_t>(i)], i == 0 ? 1 : 0);
+    }
+
+    runs_ = std::make_unique<SearchRuns>(*bar_, *pane_, dispatcher_, *this, view_);
+    pane_->Console().SetListener(this);
+    CreateActions();
+    RestoreLayout();
+
+    connect(pane_, &CShellDlg2::beginSearch, this, &CChildFrame::OnBeginSearch);
+    connect(pane_, &CShellDlg2::abortPressed, this, &CChildFrame::OnAbort);
+    connect(bar_, &CKwicSearchBar::activePageChanged, this, &CChildFrame::UpdateButtons);
+    connect(bar_, &CKwicSearchBar::currentCorpusChanged, this, &CChildFrame::OnCorpusChanged);
+    connect(view_, &CZenkoView::itemActivated, this, &CChildFrame::QueryContext);
+    connect(view_, &CZenkoView::statusText, this, [this](const QString& text) { SetPaneText(1, text); });
+    connect(view_, &CZenkoView::wordHovered, this, [this](const engine::KwicProperty& word) {
+        if (mainFrame_) mainFrame_->GuideBar()->ShowWord(word, true);
+    });
+    connect(document_, &CZenkoDoc::sentencesWanted, this, &CChildFrame::FetchSentences);
+    UpdateButtons();
+}
+
+// The engine goes first, so that no line reaches a frame that is half gone.
+CChildFrame::~CChildFrame() {
+    pane_->Console().SetListener(nullptr);
+    pane_->Console().Stop();
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (document_->IsModified()) {
+        const QString name = parentWidget() ? parentWidget()->windowTitle() : windowTitle();
+        const auto answer =
+            platform::ui::Prompt::Message(QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(name),
+                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !(mainFrame_ && mainFrame_->Save(this)))) {
+            event->ignore();
+            return;
+        }
+    }
+    SaveLayout();
+    event->accept();
+}
+
+void CChildFrame::CreateActions() {
+    for (const Command& command : kCommands) {
+        auto* action = new QAction(this);
+        if (*command.id == 0) {
+            action->setSeparator(true);
+        } else {
+            QString text = QString::fromUtf8(command.text);
+            action->setText(text.section(QLatin1Char('\t'), 0, 0));
+            action->setObjectName(QString::fromLatin1(command.id));
+            action->setToolTip(QString(action->text()).remove(QLatin1Char('&')));
+            if (*command.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+            if (*command.icon) action->setIcon(Icon(QString::fromLatin1(command.icon)));
+        }
+        actions_ << action;
+    }
+    connect(Action("22060"), &QAction::triggered, this, &CChildFrame::OnBeginSearch);
+    for (int page = 0; page < 6; ++page) {
+        QAction* action = Action(QString::fromLatin1(kPageCommands[page]));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, page] {
+            bar_->ShowPage(page);
+            UpdateButtons();
+        });
+    }
+    connect(Action("32818"), &QAction::triggered, this, [this] { bar_->ResetActiveCondition(); });
+    for (const bool display : {false, true}) {
+        QAction* action = Action(display ? "32934" : "32850");
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, display] { ToggleCompoundMode(display); });
+    }
+    connect(Action("32919"), &QAction::triggered, this, &CChildFrame::SaveConditions);
+    connect(Action("32923"), &QAction::triggered, this, &CChildFrame::LoadConditions);
+    connect(Action("32980"), &QAction::triggered, this, [this] { MoveCurrent(-1); });
+    connect(Action("32981"), &QAction::triggered, this, [this] { MoveCurrent(1); });
+    connect(Action("32986"), &QAction::triggered, this, [this] { splitter_->setSizes({splitter_->height(), 0}); });
+    const int bars = static_cast<int>(actions_.size());
+    actions_.replace(bars - 2, bar_->toggleViewAction());
+    actions_.replace(bars - 1, queryBar_->toggleViewAction());
+    bar_->toggleViewAction()->setObjectName(QStringLiteral("23010"));
+    bar_->toggleViewAction()->setText(QStringLiteral("Sea&rch Bar"));
+    queryBar_->toggleViewAction()->setObjectName(QStringLiteral("32906"));
+    queryBar_->toggleViewAction()->setText(QStringLiteral("&Query Bar"));
+}
+
+QAction* CChildFrame::Action(const QString& id) const {
+    for (QAction* action : actions_) {
+        if (action->objectName() == id) return action;
+    }
+    return nullptr;
+}
+
+void CChildFrame::RestoreLayout() {
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    pane_->SetColumnWidths(settings.shellBarColumnWidth);
+    const auto profile = platform::OpenProfile();
+    restoreState(profile->value(QStringLiteral("%1/State").arg(QLatin1String(kLayoutSection))).toByteArray());
+    if (settings.splitterHeightDependency > 0) {
+        treePane_->show();
+        splitter_->setSizes({settings.splitterHeightKwic, settings.splitterHeightDependency});
+    }
+}
+
+void CChildFrame::SaveLayout() {
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    const QList<int> sizes = splitter_->sizes();
+    settings.splitterHeightKwic = treePane_->isVisible() ? sizes.value(0) : 2147483647;
+    settings.splitterHeightDependency = treePane_->isVisible() ? sizes.value(1) : 0;
+    const QWidget* window = parentWidget() ? parentWidget() : this;
+    settings.childFrameState = window->isMaximized() ? 1 : 0;
+    if (!window->isMaximized()) {
+        settings.childFrameWidth = window->width();
+        settings.childFrameHeight = window->height();
+    }
+    const QRect barRect(bar_->mapToGlobal(QPoint()), bar_->size());
+    settings.searchBarRectLeft = barRect.left();
+    settings.searchBarRectTop = barRect.top();
+    settings.searchBarRectRight = barRect.right() + 1;
+    settings.searchBarRectBottom = barRect.bottom() + 1;
+    const QRect paneRect(pane_->mapToGlobal(QPoint()), pane_->size());
+    settings.shellBarRectLeft = paneRect.left();
+    settings.shellBarRectTop = paneRect.top();
+    settings.shellBarRectRight = paneRect.right() + 1;
+    settings.shellBarRectBottom = paneRect.bottom() + 1;
+    settings.shellBarColumnWidth = pane_->GetColumnWidths();
+    const auto profile = platform::OpenProfile();
+    profile->setValue(QStringLiteral("%1/State").arg(QLatin1String(kLayoutSection)), saveState());
+}
+
+QString CChildFrame::PaneText(int pane) const {
+    return pane >= 0 && pane < 5 ? panes_[static_cast<std::size_t>(pane)]->text() : QString();
+}
+
+void CChildFrame::SetPaneText(int pane, const QString& text) {
+    if (pane >= 0 && pane < 5) panes_[static_cast<std::size_t>(pane)]->setText(text);
+}
+
+void CChildFrame::SetStatusText(const QString& text) {
+    if (mainFrame_) mainFrame_->statusBar()->showMessage(text);
+}
+
+void CChildFrame::ShowWordTotals(long long nc, long long nd) {
+    nc_ = nc;
+    nd_ = nd;
+    SetPaneText(3, QStringLiteral("Number of words: %1: %2").arg(nc).arg(nd));
+}
+
+void CChildFrame::ShowHitCount(long long hits, bool relativeToNd) {
+    const long long whole = relativeToNd ? nd_ : nc_;
+    const double percentage = whole >= 1 ? static_cast<double>(hits) / static_cast<double>(whole) * 100.0 : -1.0;
+    SetPaneText(4, percentage > 0 ? QString::asprintf("Number of Hits: %lld (%.3lf%%)", hits, percentage)
+                                  : QString::asprintf("Number of Hits: %lld (--%%)", hits));
+}
+
+// Search and WordCount as the active page allows them.
+void CChildFrame::UpdateButtons() {
+    const int page = bar_->GetActivePageIndex();
+    for (int i = 0; i < 6; ++i) {
+        if (QAction* action = Action(QString::fromLatin1(kPageCommands[i]))) action->setChecked(i == page);
+    }
+    if (page < 0 || page > 5) return;
+    pane_->SetSearchMode(page == 5);
+    pane_->EnableSearchButton(page != 1);
+    pane_->EnableWordCountButton(page == 3 || page == 4);
+    Action("22060")->setEnabled(page != 1 && page != 5);
+}
+
+void CChildFrame::OnBeginSearch() {
+    queryBar_->show();
+    std::string conditions;
+    bar_->WriteConditions(conditions, engine::Encoding::Utf8());
+    QSaveFile last(LastSearchPath());
+    if (last.open(QIODevice::WriteOnly)) {
+        last.write(conditions.data(), static_cast<qint64>(conditions.size()));
+        last.commit();
+    }
+    pane_->EnableButtons(false);
+    Action("22060")->setEnabled(false);
+    if (!runs_->BeginSearch()) UpdateButtons();
+}
+
+void CChildFrame::QueryContext(const engine::KwicItem& item) {
+    pane_->EnableButtons(false);
+    if (!runs_->QueryContext(item)) UpdateButtons();
+}
+
+void CChildFrame::FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId) {
+    pane_->EnableButtons(false);
+    if (!runs_->FetchSentences(corpus, numbers, byId)) UpdateButtons();
+}
+
+void CChildFrame::OnAbort() {
+    runs_->Abort();
+    UpdateButtons();
+    Refresh();
+}
+
+void CChildFrame::Refresh() {
+    view_->Refresh();
+}
+
+void CChildFrame::OnCorpusChanged(engine::Corpus* corpus) {
+    if (mainFrame_) mainFrame_->GuideBar()->SetAttributes(corpus);
+    view_->SetTipCorpus(corpus);
+    const bool compound = corpus && corpus->lexiconType == 4;
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    Action("32850")->setEnabled(compound);
+    Action("32934")->setEnabled(compound);
+    Action("32850")->setChecked(settings.compoundWordQueryMode != 0);
+    Action("32934")->setChecked(settings.compoundWordDispMode != 0);
+}
+
+void CChildFrame::ToggleCompoundMode(bool display) {
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    int& mode = display ? settings.compoundWordDispMode : settings.compoundWordQueryMode;
+    mode = mode ? 0 : 1;
+    Action(display ? "32934" : "32850")->setChecked(mode != 0);
+    runs_->SendModes();
+    if (!display) return;
+    const auto answer = platform::ui::Prompt::Message(
+        QMessageBox::Question, QStringLiteral("Re-read Kwic items from DB?"), QMessageBox::Yes | QMessageBox::No, this);
+    if (answer != QMessageBox::Yes) return;
+    std::vector<long long> positions;
+    engine::Corpus* corpus = nullptr;
+    for (int row = 0; row < document_->ItemCount(); ++row) {
+        const engine::KwicItem* item = document_->GetItem(row);
+        if (!corpus) corpus = bar_->FindCorpus(item->GetTargetName());
+        if (corpus && item->GetTargetName() == corpus->corpusName) positions.push_back(item->position);
+    }
+    if (!corpus) return;
+    document_->DeleteAllItems();
+    FetchSentences(*corpus, positions, false);
+}
+
+void CChildFrame::SaveConditions() {
+    const QString path = platform::ui::Prompt::SaveFileName(QStringLiteral("Save Current Search Conditions"), QString(),
+                                                            QString::fromLatin1(kConditionFilter), this);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).fileName().compare(QStringLiteral("lastsearch.cnd"), Qt::CaseInsensitive) == 0) {
+        platform::ui::Prompt::Message(QMessageBox::Warning, QStringLiteral("Cannot use reserved filename."),
+                                      QMessageBox::Ok, this);
+        return;
+    }
+    const platform::ui::WaitCursor wait;
+    std::string text;
+    bar_->WriteConditions(text, engine::Encoding::Utf8());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+        !file.commit()) {
+        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, file.errorString()), this);
+    }
+}
+
+void CChildFrame::LoadConditions() {
+    const QString path = platform::ui::Prompt::OpenFileName(QStringLiteral("Load Search Conditions"), QString(),
+                                                            QString::fromLatin1(kConditionFilter), this);
+    if (path.isEmpty()) return;
+    const platform::ui::WaitCursor wait;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, file.errorString()), this);
+        return;
+    }
+    const QByteArray text = file.readAll();
+    bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                         engine::Encoding::Utf8());
+    UpdateButtons();
+}
+
+void CChildFrame::MoveCurrent(int step) {
+    const int next = document_->CurrentItem() + step;
+    if (next >= 0 && next < document_->ItemCount()) document_->SetCurrentItem(next);
+}
+
+// On the console's reader thread, under its listener lock: parse, and hand the batch over without waiting.
+void CChildFrame::OnReceiveLines(std::span<const std::string_view> lines) {
+    auto batch = std::make_shared<ReplyBatch>(dispatcher_.Parse(lines));
+    if (batch->empty()) return;
+    QMetaObject::invokeMethod(
+        this, [this, batch] { Apply(*batch); }, Qt::QueuedConnection);
+}
+
+// On the reader thread when the engine died, on the main thread when it was stopped.
+void CChildFrame::OnEngineStopped() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!dispatcher_.Waiting()) return;
+            dispatcher_.Clear();
+            UpdateButtons();
+            Refresh();
+            platform::ui::Prompt::Warning(QStringLiteral("The engine has stopped before it answered."), this);
+        },
+        Qt::QueuedConnection);
+}
+
+// Boxes come after the whole batch, so that a box's own event loop cannot apply later batches before this one.
+void CChildFrame::Apply(ReplyBatch& batch) {
+    QStringList messages;
+    for (reply::Event& event : batch) Apply(event, messages);
+    emit repliesApplied();
+    for (const QString& message : messages) {
+        platform::ui::Prompt::Message(QMessageBox::Warning, message, QMessageBox::Ok | QMessageBox::Cancel, this);
+    }
+}
+
+void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
+    if (auto* size = std::get_if<reply::CorpusSize>(&event)) {
+        ShowWordTotals(size->nc, size->nd);
+        pane_->SetCorpusSize(size->nc, size->nd);
+    } else if (auto* count = std::get_if<reply::HitCount>(&event)) {
+        queryBar_->show();
+        pane_->SetHitCount(count->hits);
+        view_->SetItemCount(document_->ItemCount() + static_cast<int>(count->records));
+        ShowHitCount(count->hits, false);
+    } else if (auto* items = std::get_if<reply::Items>(&event)) {
+        pane_->AddRetrieved(static_cast<long long>(items->items.size()));
+        view_->AddItems(std::move(items->items));
+        bar_->AutoIncrementFrom(items->lastRecordNumber + 1);
+    } else if (auto* info = std::get_if<reply::Info>(&event)) {
+        pane_->AddRetrieved(1);
+        bar_->AppendInfoText(info->text);
+    } else if (auto* context = std::get_if<reply::Context>(&event)) {
+        if (mainFrame_) mainFrame_->ContextBar()->ShowContext(context->texts);
+    } else if (auto* end = std::get_if<reply::End>(&event)) {
+        if (end->kind == reply::AnswerKind::Search) pane_->NextCorpusRow();
+        Refresh();
+        if (!dispatcher_.Waiting()) UpdateButtons();
+        emit answerEnded();
+    } else if (auto* message = std::get_if<reply::Message>(&event)) {
+        messages << message->text;
+    }
+}
+
+}  // namespace zenko

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+#include "engine/link/KwicBrowser.h"
+#include "zenko/search/ReplyBatch.h"
+#include "zenko/search/ReplyDispatcher.h"
+
+class QAction;
+class QLabel;
+class QSplitter;
+
+namespace engine {
+class Corpus;
+class KwicItem;
+}  // namespace engine
+
+namespace zenko {
+
+class CKwicSearchBar;
+class CMainFrame;
+class CShellDlg2;
+class CZenkoDoc;
+class CZenkoView;
+class SearchRuns;
+
+// A worksheet window: the KWIC list over the tree pane, its own search bar, engine pane and status bar. It is the
+// listener of its engine: replies are parsed on the console's reader thread and applied here in batches.
+class CChildFrame : public QMainWindow, public engine::KwicBrowser {
+    Q_OBJECT
+
+public:
+    explicit CChildFrame(CMainFrame* mainFrame, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    CZenkoDoc* Document() const { return document_; }
+    CZenkoView* View() const { return view_; }
+    CKwicSearchBar* SearchBar() const { return bar_; }
+    CShellDlg2* EnginePane() const { return pane_; }
+    QString PaneText(int pane) const;
+    // The frame's commands, for the main frame's menus and tool bar.
+    QList<QAction*> Actions() const { return actions_; }
+    QAction* Action(const QString& id) const;
+
+    void OnBeginSearch();
+    void QueryContext(const engine::KwicItem& item);
+    void FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId);
+    void OnAbort();
+    void UpdateButtons();
+    void SetPaneText(int pane, const QString& text);
+    void ShowWordTotals(long long nc, long long nd);
+    void ShowHitCount(long long hits, bool relativeToNd);
+
+    // Stores the window's layout and sizes in the settings.
+    void SaveLayout();
+
+    void OnReceiveLines(std::span<const std::string_view> lines) override;
+    void Refresh() override;
+    void SetStatusText(const QString& text) override;
+    void OnEngineStopped() override;
+
+signals:
+    // After a batch of replies has been applied; tests and benchmarks wait on it.
+    void repliesApplied();
+    void answerEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void RestoreLayout();
+    void Apply(ReplyBatch& batch);
+    void Apply(reply::Event& event, QStringList& messages);
+    void ToggleCompoundMode(bool display);
+    void SaveConditions();
+    void LoadConditions();
+    void MoveCurrent(int step);
+    void OnCorpusChanged(engine::Corpus* corpus);
+
+    CMainFrame* mainFrame_;
+    CZenkoDoc* document_;
+    CKwicSearchBar* bar_;
+    CZenkoView* view_;
+    QWidget* treePane_;
+    QSplitter* splitter_;
+    CShellDlg2* pane_;
+    QDockWidget* queryBar_;
+    std::array<QLabel*, 5> panes_{};
+    ReplyDispatcher dispatcher_;
+    std::unique_ptr<SearchRuns> runs_;
+    QList<QAction*> actions_;
+    long long nc_ = 0, nd_ = 0;
+};
+
+}  // namespace zenko

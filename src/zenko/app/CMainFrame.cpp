@@ -1,0 +1,324 @@
+#include "zenko/app/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "kwicoption/AppSettings.h"
+#include "platform/Profile.h"
+#include "platform/ProgramPaths.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Prompt.h"
+#include "widgets/CKwicContextBar.h"
+#include "widgets/CPropertyGuideBar.h"
+#include "zenko/app/CChildFrame.h"
+#include "zenko/app/Icons.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+static void InitIcons() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace zenko {
+namespace {
+
+constexpr char kLayoutSection[] = "Tavik-MainFrame";
+constexpr char kWorksheetFilter[] = "Tavik Worksheets (*.kwc);;All Files (*)";
+
+struct Command {
+    const char* id;
+    const char* text;
+    const char* shortcut;
+    const char* icon;
+};
+
+constexpr Command kCommands[] = {
+    {"57600", "&New", "Ctrl+N", "new"},
+    {"57601", "&Open...", "Ctrl+O", "open"},
+    {"57603", "&Save", "Ctrl+S", "save"},
+    {"57604", "Save &As...", "", ""},
+    {"57602", "&Close", "", ""},
+    {"57665", "E&xit", "", ""},
+    {"32907", "&Sedrin", "", ""},
+    {"32908", "&Pendra", "", ""},
+    {"57667", "&Help Topics", "F1", "help"},
+    {"57664", "&About Tavik", "", "about"},
+};
+
+// The README beside the program's build, or in the folders above it.
+QString ReadmePath() {
+    QDir folder(platform::ProgramFolder());
+    for (int up = 0; up < 4; ++up) {
+        if (folder.exists(QStringLiteral("README.md"))) return folder.filePath(QStringLiteral("README.md"));
+        if (!folder.cdUp()) break;
+    }
+    return {};
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+    : mdi_(new QMdiArea(this)),
+      contextBar_(new widgets::CKwicContextBar(this)),
+      guideBar_(new widgets::CPropertyGuideBar(this)),
+      toolBar_(new QToolBar(QStringLiteral("ToolBar"), this)) {
+    InitIcons();
+    setWindowTitle(QStringLiteral("Tavik"));
+    setWindowIcon(Icon(QStringLiteral("tavik")));
+    mdi_->setViewMode(QMdiArea::SubWindowView);
+    setCentralWidget(mdi_);
+    toolBar_->setObjectName(QStringLiteral("59392"));
+    toolBar_->setIconSize(QSize(18, 18));
+    addToolBar(toolBar_);
+    contextBar_->setObjectName(QStringLiteral("23000"));
+    guideBar_->setObjectName(QStringLiteral("32830"));
+    contextBar_->setAllowedAreas(Qt::BottomDockWidgetArea);
+    addDockWidget(Qt::BottomDockWidgetArea, contextBar_);
+    addDockWidget(Qt::BottomDockWidgetArea, guideBar_);
+    splitDockWidget(contextBar_, guideBar_, Qt::Horizontal);
+    statusBar()->showMessage(QStringLiteral("Ready"));
+    for (const char* indicator : {"KANA", "CAP", "NUM", "SCRL"}) {
+        auto* label = new QLabel(QString::fromLatin1(indicator), this);
+        label->setEnabled(false);
+        statusBar()->addPermanentWidget(label);
+    }
+    CreateActions();
+    CreateMenus();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
+    LoadBarState();
+}
+
+CMainFrame::~CMainFrame() {
+    disconnect(mdi_, nullptr, this, nullptr);
+}
+
+void CMainFrame::CreateActions() {
+    for (const Command& command : kCommands) {
+        auto* action = new QAction(QString::fromUtf8(command.text), this);
+        action->setObjectName(QString::fromLatin1(command.id));
+        action->setToolTip(QString(action->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+        if (*command.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+        if (*command.icon) action->setIcon(Icon(QString::fromLatin1(command.icon)));
+        actions_ << action;
+    }
+    connect(Action("57600"), &QAction::triggered, this, &CMainFrame::NewWorksheet);
+    connect(Action("57601"), &QAction::triggered, this, [this] {
+        const QString path = platform::ui::Prompt::OpenFileName(QStringLiteral("Open"), QString(),
+                                                                QString::fromLatin1(kWorksheetFilter), this);
+        if (!path.isEmpty()) OpenWorksheet(path);
+    });
+    connect(Action("57603"), &QAction::triggered, this, [this] { SaveWorksheet(ActiveChild(), false); });
+    connect(Action("57604"), &QAction::triggered, this, [this] { SaveWorksheet(ActiveChild(), true); });
+    connect(Action("57602"), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
+    connect(Action("57665"), &QAction::triggered, this, &QMainWindow::close);
+    connect(Action("32907"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Sedrin")); });
+    connect(Action("32908"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Pendra")); });
+    connect(Action("57667"), &QAction::triggered, this, &CMainFrame::ShowHelp);
+    connect(Action("57664"), &QAction::triggered, this, &CMainFrame::ShowAbout);
+}
+
+QAction* CMainFrame::Action(const QString& id) const {
+    for (QAction* action : actions_) {
+        if (action->objectName() == id) return action;
+    }
+    return nullptr;
+}
+
+void CMainFrame::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addActions({Action("57600"), Action("57601"), Action("57602"), Action("57603"), Action("57604")});
+    file->addSeparator();
+    file->addAction(Action("57665"));
+    editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+    searchMenu_ = menuBar()->addMenu(QStringLiteral("&Search"));
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction* tools = toolBar_->toggleViewAction();
+    tools->setText(QStringLiteral("&Toolbar"));
+    QAction* context = contextBar_->toggleViewAction();
+    context->setText(QStringLiteral("&Context Window"));
+    QAction* guide = guideBar_->toggleViewAction();
+    guide->setText(QStringLiteral("&Attribute Window"));
+    auto* status = new QAction(QStringLiteral("&Status Bar"), this);
+    status->setObjectName(QStringLiteral("59393"));
+    status->setCheckable(true);
+    status->setChecked(true);
+    connect(status, &QAction::toggled, statusBar(), &QWidget::setVisible);
+    view->addActions({tools, status, context, guide});
+    QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu->addActions({Action("32908"), Action("32907")});
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    window->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
+    window->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addActions({Action("57667"), Action("57664")});
+    toolBar_->addActions({Action("57600"), Action("57601"), Action("57603")});
+    toolBar_->addSeparator();
+    OnChildActivated(nullptr);
+}
+
+CChildFrame* CMainFrame::ActiveChild() const {
+    QMdiSubWindow* window = mdi_->activeSubWindow();
+    if (!window && !mdi_->subWindowList().isEmpty()) window = mdi_->subWindowList().last();
+    return window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
+}
+
+QList<CChildFrame*> CMainFrame::Children() const {
+    QList<CChildFrame*> children;
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (auto* child = qobject_cast<CChildFrame*>(window->widget())) children << child;
+    }
+    return children;
+}
+
+// The menus and the tool bar's second part follow the active worksheet.
+void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
+    CChildFrame* child = window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
+    if (!child && window) return;
+    // The actions of a worksheet that has closed are gone already.
+    for (const QPointer<QAction>& action : childTools_) {
+        if (action) toolBar_->removeAction(action);
+    }
+    childTools_.clear();
+    editMenu_->clear();
+    searchMenu_->clear();
+    editMenu_->setEnabled(child != nullptr);
+    searchMenu_->setEnabled(child != nullptr);
+    Action("57603")->setEnabled(child != nullptr);
+    Action("57604")->setEnabled(child != nullptr);
+    Action("57602")->setEnabled(child != nullptr);
+    if (!child) return;
+    const QList<QAction*> viewActions = child->View()->Actions();
+    editMenu_->addActions(viewActions);
+    searchMenu_->addActions(child->Actions());
+    for (QAction* action : child->Actions() + viewActions) {
+        if (action->isSeparator() || action->icon().isNull()) continue;
+        if (action->toolTip().isEmpty()) action->setToolTip(QString(action->text()).remove(QLatin1Char('&')));
+        childTools_ << action;
+        toolBar_->addAction(action);
+    }
+}
+
+CChildFrame* CMainFrame::AddChild(CChildFrame* child) {
+    QMdiSubWindow* window = mdi_->addSubWindow(child);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(Icon(QStringLiteral("tavik")));
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    if (settings.childFrameWidth > 0 && settings.childFrameHeight > 0) {
+        window->setGeometry(0, 0, settings.childFrameWidth, settings.childFrameHeight);
+    }
+    if (settings.childFrameState || mdi_->subWindowList().size() == 1) {
+        window->showMaximized();
+    } else {
+        window->show();
+    }
+    connect(child->Document(), &CZenkoDoc::modifiedChanged, window, [window, child] {
+        const QString name = child->Document()->PathName().isEmpty()
+                                 ? QStringLiteral("Tavik")
+                                 : QFileInfo(child->Document()->PathName()).fileName();
+        window->setWindowTitle(name + (child->Document()->IsModified() ? QStringLiteral("*") : QString()));
+    });
+    mdi_->setActiveSubWindow(window);
+    OnChildActivated(window);
+    return child;
+}
+
+CChildFrame* CMainFrame::NewWorksheet() {
+    return AddChild(new CChildFrame(this));
+}
+
+CChildFrame* CMainFrame::OpenWorksheet(const QString& path) {
+    auto* child = new CChildFrame(this);
+    if (!child->Document()->OnOpenDocument(path)) {
+        delete child;
+        return nullptr;
+    }
+    child->View()->Refresh();
+    AddChild(child);
+    child->parentWidget()->setWindowTitle(QFileInfo(path).fileName());
+    return child;
+}
+
+bool CMainFrame::SaveWorksheet(CChildFrame* child, bool choosePath) {
+    if (!child) return false;
+    QString path = child->Document()->PathName();
+    if (choosePath || path.isEmpty()) {
+        path = platform::ui::Prompt::SaveFileName(QStringLiteral("Save As"), path,
+                                                  QString::fromLatin1(kWorksheetFilter), this);
+        if (path.isEmpty()) return false;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".kwc");
+    }
+    if (!child->Document()->OnSaveDocument(path)) return false;
+    child->parentWidget()->setWindowTitle(QFileInfo(path).fileName());
+    return true;
+}
+
+void CMainFrame::StartCompanion(const QString& name) {
+    const QString program = platform::FindProgram(name);
+    const bool started =
+        !program.isEmpty() && QProcess::startDetached(program, {}, kwicoption::GetAppSettings().engineCmdWd);
+    if (!started) platform::ui::Prompt::Warning(QStringLiteral("Cannot start process."), this);
+}
+
+void CMainFrame::ShowHelp() {
+    const QString readme = ReadmePath();
+    if (readme.isEmpty() || !platform::ui::OpenWithDesktop(readme)) {
+        platform::ui::Prompt::Warning(QStringLiteral("The help file README.md cannot be opened."), this);
+    }
+}
+
+void CMainFrame::ShowAbout() {
+    platform::ui::Prompt::Message(QMessageBox::Information,
+                                  QStringLiteral("Tavik Version %1").arg(QApplication::applicationVersion()),
+                                  QMessageBox::Ok, this);
+}
+
+void CMainFrame::LoadBarState() {
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    if (settings.windowLeft || settings.windowTop || settings.windowRight || settings.windowBottom) {
+        setGeometry(QRect(QPoint(settings.windowLeft, settings.windowTop),
+                          QPoint(settings.windowRight - 1, settings.windowBottom - 1)));
+    }
+    const auto profile = platform::OpenProfile();
+    if (!restoreState(profile->value(QStringLiteral("%1/State").arg(QLatin1String(kLayoutSection))).toByteArray())) {
+        resizeDocks({contextBar_, guideBar_}, {750, 250}, Qt::Horizontal);
+        resizeDocks({contextBar_}, {150}, Qt::Vertical);
+    }
+}
+
+void CMainFrame::SaveBarState() {
+    const auto profile = platform::OpenProfile();
+    profile->setValue(QStringLiteral("%1/State").arg(QLatin1String(kLayoutSection)), saveState());
+}
+
+// Each worksheet asks about its own changes; one that stays open keeps the program open.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    mdi_->closeAllSubWindows();
+    if (!mdi_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    const QRect frame = geometry();
+    settings.windowLeft = frame.left();
+    settings.windowTop = frame.top();
+    settings.windowRight = frame.right() + 1;
+    settings.windowBottom = frame.bottom() + 1;
+    SaveBarState();
+    event->accept();
+}
+
+bool CMainFrame::Save(CChildFrame* child) {
+    return SaveWorksheet(child, false);
+}
+
+}  // namespace zenko

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace widgets {
+class CKwicContextBar;
+class CPropertyGuideBar;
+}  // namespace widgets
+
+namespace zenko {
+
+class CChildFrame;
+
+// The main window: the worksheet windows in an MDI area, the menus and the tool bar, the status bar, and the
+// context and attribute bars that every worksheet shares. The menus carry the active worksheet's commands.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    widgets::CKwicContextBar* ContextBar() const { return contextBar_; }
+    widgets::CPropertyGuideBar* GuideBar() const { return guideBar_; }
+    QMdiArea* MdiArea() const { return mdi_; }
+    CChildFrame* ActiveChild() const;
+    QList<CChildFrame*> Children() const;
+    QAction* Action(const QString& id) const;
+
+    // A new, empty worksheet window.
+    CChildFrame* NewWorksheet();
+    // A worksheet window on the file; null, after telling the user, when it cannot be read.
+    CChildFrame* OpenWorksheet(const QString& path);
+
+    // Saves the worksheet under its own name, asking for one when it has none.
+    bool Save(CChildFrame* child);
+
+    void LoadBarState();
+    void SaveBarState();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void OnChildActivated(QMdiSubWindow* window);
+    bool SaveWorksheet(CChildFrame* child, bool choosePath);
+    void StartCompanion(const QString& name);
+    void ShowHelp();
+    void ShowAbout();
+    CChildFrame* AddChild(CChildFrame* child);
+
+    QMdiArea* mdi_;
+    widgets::CKwicContextBar* contextBar_;
+    widgets::CPropertyGuideBar* guideBar_;
+    QToolBar* toolBar_;
+    QMenu* editMenu_ = nullptr;
+    QMenu* searchMenu_ = nullptr;
+    QList<QPointer<QAction>> childTools_;
+    QList<QAction*> actions_;
+};
+
+}  // namespace zenko

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+namespace zenko {
+
+class CMainFrame;
+
+// The program's start and end: the settings and fonts, the look, the main window and the first worksheet; at the
+// end, the settings are written back.
+class CZenkoApp {
+public:
+    CZenkoApp();
+    ~CZenkoApp();
+
+    // The arguments after the program's name. A corpus definition (.def) becomes the last corpus and a new
+    // worksheet opens on it; a worksheet file opens as it is and leaves the corpus list alone. False ends the
+    // program.
+    bool InitInstance(const QStringList& arguments);
+    void ExitInstance();
+    CMainFrame* MainFrame() const { return mainFrame_.get(); }
+
+private:
+    std::unique_ptr<CMainFrame> mainFrame_;
+};
+
+}  // namespace zenko

@@ -1,0 +1,221 @@
+#include "zenko/search/CShellDlg2.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "engine/link/KwicBrowser.h"
+#include "engine/link/Request.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ChildProcess.h"
+#include "platform/ProgramPaths.h"
+
+namespace zenko {
+namespace {
+
+struct Column {
+    const char* title;
+    int width;
+    Qt::Alignment alignment;
+};
+constexpr Column kColumns[CorpusStatistics::kColumns] = {
+    {"Corpus", 100, Qt::AlignLeft}, {"Nc", 60, Qt::AlignRight},   {"Nd", 40, Qt::AlignRight},
+    {"Nhit", 40, Qt::AlignRight},   {"%hit", 60, Qt::AlignRight}, {"Nret", 50, Qt::AlignRight},
+    {"%ret", 50, Qt::AlignRight},
+};
+
+QPushButton* Button(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    button->setFont(font);
+    button->setFlat(true);
+    button->setMinimumWidth(90);
+    return button;
+}
+
+}  // namespace
+
+CShellDlg2::CShellDlg2(QWidget* parent)
+    : QWidget(parent),
+      search_(Button(QStringLiteral("Search"), this)),
+      wordCount_(Button(QStringLiteral("WordCount"), this)),
+      abort_(Button(QStringLiteral("Abort"), this)),
+      table_(new QTableWidget(0, CorpusStatistics::kColumns, this)),
+      textFilter_(new QLineEdit(this)),
+      resultsetFilter_(new QLineEdit(this)),
+      console_(std::make_unique<engine::CShellCtrl>(EngineSetup())) {
+    search_->setObjectName(QStringLiteral("1010"));
+    wordCount_->setObjectName(QStringLiteral("1016"));
+    abort_->setObjectName(QStringLiteral("1024"));
+    table_->setObjectName(QStringLiteral("1021"));
+    textFilter_->setObjectName(QStringLiteral("1000"));
+    resultsetFilter_->setObjectName(QStringLiteral("1013"));
+    wordCount_->setEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {search_, wordCount_, abort_}) buttons->addWidget(button);
+    buttons->addStretch();
+
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    for (int column = 0; column < CorpusStatistics::kColumns; ++column) {
+        auto* header = new QTableWidgetItem(QString::fromLatin1(kColumns[column].title));
+        header->setTextAlignment(kColumns[column].alignment | Qt::AlignVCenter);
+        table_->setHorizontalHeaderItem(column, header);
+        table_->setColumnWidth(column, kColumns[column].width);
+    }
+
+    QFont small(QStringLiteral("ＭＳ Ｐゴシック"));
+    small.setPixelSize(12);
+    for (QLineEdit* field : {textFilter_, resultsetFilter_}) {
+        field->setReadOnly(true);
+        field->setFont(small);
+    }
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral(" Current Filter"), this));
+    filters->addWidget(textFilter_, 7);
+    filters->addWidget(resultsetFilter_, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    layout->addLayout(buttons);
+    layout->addWidget(table_, 1);
+    layout->addLayout(filters);
+
+    connect(search_, &QPushButton::clicked, this, [this] {
+        if (search_->text() == QStringLiteral("Search")) {
+            emit beginSearch();
+        } else {
+            emit collocationTable();
+        }
+    });
+    connect(wordCount_, &QPushButton::clicked, this, &CShellDlg2::wordCount);
+    connect(abort_, &QPushButton::clicked, this, &CShellDlg2::abortPressed);
+}
+
+CShellDlg2::~CShellDlg2() = default;
+
+// The engine is the program that "Engine.Cmd" names: a stored "Trelk.exe" is the Trelk beside this program.
+engine::ConsoleSetup CShellDlg2::EngineSetup() {
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    engine::ConsoleSetup setup;
+    QStringList words = platform::ChildProcess::SplitCommand(settings.engineCmd);
+    if (!words.isEmpty()) {
+        const QString found = platform::FindProgram(words.first());
+        if (!found.isEmpty()) words.first() = found;
+        QStringList quoted;
+        for (const QString& word : words) quoted << QStringLiteral("\"%1\"").arg(word);
+        setup.command = quoted.join(QLatin1Char(' '));
+    }
+    setup.workingFolder = settings.engineCmdWd;
+    setup.encoding = kwicoption::GetEngineEncoding();
+    setup.showLog = settings.engineShowLog != 0;
+    return setup;
+}
+
+bool CShellDlg2::SendCommand(engine::KwicBrowser* listener, const engine::Request& request) {
+    return console_->SendCommand(listener, request);
+}
+
+void CShellDlg2::SetSearchMode(bool collocation) {
+    search_->setText(collocation ? QStringLiteral("Collocation") : QStringLiteral("Search"));
+    wordCount_->setVisible(!collocation);
+}
+
+void CShellDlg2::EnableButtons(bool on) {
+    search_->setEnabled(on);
+    wordCount_->setEnabled(on);
+}
+
+void CShellDlg2::EnableSearchButton(bool on) {
+    search_->setEnabled(on);
+}
+void CShellDlg2::EnableWordCountButton(bool on) {
+    wordCount_->setEnabled(on);
+}
+bool CShellDlg2::SearchEnabled() const {
+    return search_->isEnabled();
+}
+bool CShellDlg2::WordCountEnabled() const {
+    return wordCount_->isEnabled();
+}
+
+void CShellDlg2::ResetCorpusList(const QStringList& corpusNames) {
+    statistics_.Reset(corpusNames);
+    ShowStatistics();
+}
+
+int CShellDlg2::NextCorpusRow() {
+    return statistics_.NextCorpusRow();
+}
+
+void CShellDlg2::SetCorpusSize(long long nc, long long nd) {
+    statistics_.SetCorpusSize(nc, nd);
+    ShowStatistics();
+}
+
+void CShellDlg2::SetHitCount(long long nhit) {
+    statistics_.SetHitCount(nhit);
+    ShowStatistics();
+}
+
+void CShellDlg2::AddRetrieved(long long n) {
+    statistics_.AddRetrieved(n);
+    ShowStatistics();
+}
+
+QString CShellDlg2::CellText(int row, int column) const {
+    const QTableWidgetItem* item = table_->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void CShellDlg2::ShowStatistics() {
+    const auto& rows = statistics_.Rows();
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        for (int column = 0; column < CorpusStatistics::kColumns; ++column) {
+            const QString& text = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            QTableWidgetItem* item = table_->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(kColumns[column].alignment | Qt::AlignVCenter);
+                table_->setItem(row, column, item);
+            }
+            if (item->text() != text) item->setText(text);
+        }
+    }
+}
+
+void CShellDlg2::SetColumnWidths(const QString& widths) {
+    if (widths.isEmpty()) return;
+    const QStringList fields = widths.split(QLatin1Char(','));
+    for (int column = 0; column < std::min<int>(fields.size(), CorpusStatistics::kColumns); ++column) {
+        bool ok = false;
+        const int width = fields[column].trimmed().toShort(&ok);
+        if (ok && width >= 0) table_->setColumnWidth(column, width);
+    }
+}
+
+QString CShellDlg2::GetColumnWidths() const {
+    QStringList widths;
+    for (int column = 0; column < CorpusStatistics::kColumns; ++column) {
+        widths << QString::number(table_->columnWidth(column));
+    }
+    return widths.join(QLatin1Char(','));
+}
+
+void CShellDlg2::SetFilters(const QString& textFilter, const QString& resultsetFilter) {
+    textFilter_->setText(textFilter);
+    resultsetFilter_->setText(resultsetFilter);
+}
+
+}  // namespace zenko

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/model/KwicItem.h"
+
+namespace zenko {
+
+// What the engine answered, parsed on the console's reader thread and handed to the main thread in one piece.
+// Events keep the order of the lines; consecutive records share one Items event.
+namespace reply {
+
+enum class AnswerKind { Search, Context, Sentences, Open };
+
+struct CorpusSize {
+    long long nc = 0, nd = 0;
+};
+struct HitCount {
+    long long records = 0, hits = 0;
+};
+struct Items {
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    int lastRecordNumber = 0;
+};
+struct Info {
+    QString text;
+};
+struct Context {
+    std::array<QString, 5> texts;
+};
+// The end of one corpus's answer (its "E" line).
+struct End {
+    AnswerKind kind = AnswerKind::Search;
+};
+// A box for the user: a command the engine refused, or a reply that did not parse.
+struct Message {
+    QString text;
+};
+
+using Event = std::variant<CorpusSize, HitCount, Items, Info, Context, End, Message>;
+
+}  // namespace reply
+
+using ReplyBatch = std::vector<reply::Event>;
+
+}  // namespace zenko

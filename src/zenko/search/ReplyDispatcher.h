@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <span>
+#include <string_view>
+
+#include "engine/model/Corpus.h"
+#include "engine/text/Encoding.h"
+#include "zenko/search/ReplyBatch.h"
+
+namespace zenko {
+
+// Matches the engine's lines to the requests that were sent, in order, and parses them. Every request that expects
+// an answer is announced with Expect before it is written and ends with an "E" line, so the lines between belong
+// to that request's corpus, whatever the user has selected meanwhile. Lines that arrive when no answer is
+// expected (after Abort, say) are dropped.
+//
+// Expect and Clear come from the main thread, Parse from the console's reader thread.
+class ReplyDispatcher {
+public:
+    struct Answer {
+        reply::AnswerKind kind = reply::AnswerKind::Search;
+        engine::Corpus corpus;  // a copy: its name table fills from the answer's J lines
+        engine::Encoding encoding;
+    };
+
+    void Expect(Answer answer);
+    void Clear();
+    bool Waiting() const;
+
+    ReplyBatch Parse(std::span<const std::string_view> lines);
+
+private:
+    void ParseLine(std::string_view line, Answer& answer, ReplyBatch& batch);
+    static void AddItem(std::string_view line, Answer& answer, ReplyBatch& batch);
+
+    mutable std::mutex mutex_;
+    std::deque<Answer> answers_;
+};
+
+// "構文エラー: …": the box for a reply that did not parse.
+QString SyntaxErrorText(const QString& message, char letter, int position, const QString& line);
+
+}  // namespace zenko

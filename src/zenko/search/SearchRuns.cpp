@@ -1,0 +1,132 @@
+#include "zenko/search/SearchRuns.h"
+
+#include "engine/link/CShellCtrl.h"
+#include "engine/link/Commands.h"
+#include "engine/link/Request.h"
+#include "engine/model/KwicItem.h"
+#include "engine/text/ListFormatException.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ui/Prompt.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/search/CShellDlg2.h"
+#include "zenko/search/ReplyDispatcher.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+namespace zenko {
+namespace {
+
+engine::Encoding EngineEncoding() {
+    return engine::Encoding(kwicoption::GetEngineEncoding());
+}
+
+bool Opens(const engine::Request& request) {
+    return !request.Bytes().empty() && request.Bytes().front() == 'O';
+}
+
+}  // namespace
+
+SearchRuns::SearchRuns(CKwicSearchBar& bar, CShellDlg2& pane, ReplyDispatcher& dispatcher,
+                       engine::KwicBrowser& listener, CZenkoView* view)
+    : bar_(bar), pane_(pane), dispatcher_(dispatcher), listener_(listener), view_(view) {}
+
+// The answer is announced before the request is written, since the engine may answer before the write returns.
+bool SearchRuns::Send(engine::Request& request, int kind, const engine::Corpus& corpus) {
+    dispatcher_.Expect({static_cast<reply::AnswerKind>(kind), corpus, request.GetEncoding()});
+    if (pane_.SendCommand(&listener_, request)) return true;
+    dispatcher_.Clear();
+    return false;
+}
+
+bool SearchRuns::BeginSearch() {
+    const std::vector<engine::Corpus*> corpora = bar_.GetCorpusList();
+    if (corpora.empty()) {
+        platform::ui::Prompt::Warning(QString::fromUtf8(kNoCorpus), &pane_);
+        return false;
+    }
+    QStringList names;
+    for (const engine::Corpus* corpus : corpora) names << corpus->corpusName;
+    pane_.ResetCorpusList(names);
+    pane_.SetFilters(bar_.GetTextFilter(), QString::fromStdString(bar_.GetResultsetFilter().ToText()));
+    if (kwicoption::GetAppSettings().enginePreEraseFlag && view_) view_->DeleteAll();
+
+    // The texts of every corpus are written first, so that a condition that cannot be written sends nothing.
+    const int page = bar_.GetActivePageIndex();
+    engine::Request request(EngineEncoding());
+    std::vector<engine::Corpus> copies;
+    for (int i = 0; i < static_cast<int>(corpora.size()); ++i) {
+        bar_.SelectCorpus(i);
+        const std::size_t start = request.Bytes().size();
+        bar_.WriteCorpusLines(request, 2);
+        if (request.Bytes().size() == start || request.Bytes()[start] != 'O') break;
+        const std::size_t query = request.Bytes().size();
+        try {
+            if (page >= 0) bar_.WriteActiveCondition(request, page == 0 ? 4 : 0);
+        } catch (const engine::ListFormatException&) {
+            platform::ui::Prompt::Warning(QString::fromUtf8(kUnmatchedBracket), &pane_);
+            return false;
+        }
+        if (view_ && request.Bytes().size() > query && request.Bytes()[query] == 'S') view_->SetDisplayMode(false);
+        // The copy is taken after the corpus lines: the bar's list may change under later calls.
+        const engine::Corpus* corpus = bar_.GetCurrentCorpus();
+        copies.push_back(corpus ? *corpus : *corpora[static_cast<std::size_t>(i)]);
+    }
+    if (copies.empty() || !Opens(request)) return false;
+    for (const engine::Corpus& corpus : copies) {
+        dispatcher_.Expect({reply::AnswerKind::Search, corpus, request.GetEncoding()});
+    }
+    if (pane_.SendCommand(&listener_, request)) return true;
+    dispatcher_.Clear();
+    return false;
+}
+
+bool SearchRuns::QueryContext(const engine::KwicItem& item) {
+    const QString name = item.GetTargetName();
+    bar_.SelectCorpusByName(name);
+    const engine::Corpus* corpus = bar_.GetCurrentCorpus();
+    if (!corpus || corpus->corpusName != name) {
+        platform::ui::Prompt::Warning(QString::fromUtf8(kNoCorpus), &pane_);
+        return false;
+    }
+    const engine::Corpus copy = *corpus;
+    engine::Request request(EngineEncoding());
+    bar_.WriteCorpusLines(request, 0);
+    if (!Opens(request)) return false;
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    engine::commands::Context(request, name, item.position, settings.contextQueryPre, settings.contextQueryPost,
+                              settings.contextQueryUnit == 1);
+    // A bare E marks the end of the answer, which a context alone does not.
+    engine::commands::EndBatch(request);
+    return Send(request, static_cast<int>(reply::AnswerKind::Context), copy);
+}
+
+bool SearchRuns::FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId) {
+    engine::Request request(EngineEncoding());
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    engine::commands::Open(request, {corpus.corpusName, corpus.server, corpus.user, corpus.password});
+    engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+    for (const long long number : numbers) {
+        if (byId) {
+            engine::commands::SentenceById(request, corpus.corpusName, number);
+        } else {
+            engine::commands::SentenceAt(request, corpus.corpusName, number);
+        }
+    }
+    engine::commands::EndBatch(request);
+    return Send(request, static_cast<int>(reply::AnswerKind::Sentences), corpus);
+}
+
+bool SearchRuns::SendModes() {
+    engine::Request request(EngineEncoding());
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+    return pane_.SendCommand(&listener_, request);
+}
+
+// Lines still on their way belong to the engine that is being stopped, and are dropped with it.
+void SearchRuns::Abort() {
+    dispatcher_.Clear();
+    pane_.Console().SetListener(nullptr);
+    pane_.Console().Stop();
+}
+
+}  // namespace zenko

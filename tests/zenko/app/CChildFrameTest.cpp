@@ -1,0 +1,88 @@
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/QueuedAnswers.h"
+#include "zenko/app/CChildFrame.h"
+#include "zenko/app/CMainFrame.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/search/CShellDlg2.h"
+
+namespace zenko {
+namespace {
+
+class ChildFrameTest : public testing::Test {
+protected:
+    ChildFrameTest() {
+        qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
+        main_.resize(1280, 800);
+        main_.show();
+        child_ = main_.NewWorksheet();
+    }
+
+    QTemporaryDir folder_;
+    CMainFrame main_;
+    CChildFrame* child_ = nullptr;
+};
+
+TEST_F(ChildFrameTest, ANewWorksheetShowsTheListAndItsCommandsReachTheMainMenus) {
+    ASSERT_TRUE(child_);
+    EXPECT_EQ(main_.ActiveChild(), child_);
+    EXPECT_EQ(child_->PaneText(3), "Number of words: ------: -------        ");
+    EXPECT_EQ(child_->Action("22060")->shortcut(), QKeySequence(Qt::Key_F5));
+    // Every tool button has a picture and a tip.
+    for (QAction* action : main_.findChild<QToolBar*>()->actions()) {
+        if (action->isSeparator()) continue;
+        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        EXPECT_FALSE(action->toolTip().isEmpty()) << action->objectName().toStdString();
+    }
+    if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
+        QTest::qWait(200);
+        main_.grab().save(QString::fromUtf8(shots) + QStringLiteral("/worksheet.png"));
+    }
+}
+
+TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
+    platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    });
+    answers.AnswerMessage(QMessageBox::Ok);
+    child_->SearchBar()->ClearCorpora();
+    child_->SearchBar()->ShowPage(2);
+    child_->OnBeginSearch();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
+    EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
+    EXPECT_FALSE(child_->EnginePane()->WordCountEnabled());
+}
+
+TEST_F(ChildFrameTest, ButtonsFollowTheActivePage) {
+    child_->SearchBar()->ShowPage(1);
+    child_->UpdateButtons();
+    EXPECT_FALSE(child_->EnginePane()->SearchEnabled());
+    EXPECT_FALSE(child_->EnginePane()->WordCountEnabled());
+    child_->SearchBar()->ShowPage(0);
+    child_->UpdateButtons();
+    EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
+    EXPECT_EQ(child_->EnginePane()->SearchButton()->text(), "Search");
+}
+
+TEST_F(ChildFrameTest, HitCountsAreSharesOfTheWordTotals) {
+    child_->ShowWordTotals(1000, 900);
+    child_->ShowHitCount(25, false);
+    EXPECT_EQ(child_->PaneText(4), "Number of Hits: 25 (2.500%)");
+    child_->ShowHitCount(0, false);
+    EXPECT_EQ(child_->PaneText(4), "Number of Hits: 0 (--%)");
+    child_->ShowWordTotals(0, 0);
+    child_->ShowHitCount(3, true);
+    EXPECT_EQ(child_->PaneText(4), "Number of Hits: 3 (--%)");
+}
+
+}  // namespace
+}  // namespace zenko
