@@ -48,6 +48,9 @@ public:
     void QueryContext(const engine::KwicItem& item);
     void FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId);
     void OnAbort();
+    // Asks the engine for the structure of the word that a line of the list names ("Y"), for the viewer.
+    void SendToEngine(const std::string& line);
+    void RelayWordStructure(const std::string& line);
     void UpdateButtons();
     void SetPaneText(int pane, const QString& text);
     void ShowWordTotals(long long nc, long long nd);
