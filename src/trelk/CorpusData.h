@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,7 +64,16 @@ public:
     // Where each word id stands in Words(), built when first asked for.
     const WordPostings& Postings() const;
 
+    // In the compound reading (CompoundView), the ids from CompoundFirst() on are compounds, each standing for
+    // Width() words of the plain reading; in the plain reading there are none.
+    bool IsCompound(store::WordId id) const { return id >= compoundFirst_; }
+    bool IsCompoundReading() const { return compoundFirst_ != std::numeric_limits<store::WordId>::max(); }
+    std::uint32_t Width(store::WordId id) const { return IsCompound(id) ? widths_[id - compoundFirst_] : 1; }
+
 private:
+    friend class CompoundView;
+    CorpusData() = default;
+
     void ReadWords(store::Snapshot& snapshot, store::WordId first);
     void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, SentenceData& data);
     std::uint32_t InternLabel(const std::string& label);
@@ -83,6 +93,8 @@ private:
     // Built when first asked for, and dropped when a sentence changes.
     mutable std::array<std::unique_ptr<SurfaceText>, store::kCharsets.size()> texts_;
     mutable std::unique_ptr<WordPostings> postings_;
+    store::WordId compoundFirst_ = std::numeric_limits<store::WordId>::max();
+    std::vector<std::uint32_t> widths_;
 };
 
 }  // namespace trelk
