@@ -222,8 +222,8 @@ void EngineMemory(benchmark::State& state) {
     };
     for (auto _ : state) {
         QProcess engine;
-        engine.setProgram(QString::fromStdString(
-            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Trelk").string()));
+        engine.setProgram(
+            QString::fromStdString((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Trelk").string()));
         engine.start();
         engine.waitForStarted();
         // A query ends with "E ", after a refusal too; O answers one line.
@@ -237,8 +237,7 @@ void EngineMemory(benchmark::State& state) {
                 if (reply == "E \n" || (!query && (reply == "y \n" || reply.startsWith("n ")))) return;
             }
         };
-        ask("O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password +
-            "\" \"UTF-8\" )",
+        ask("O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password + "\" \"UTF-8\" )",
             false);
         for (const std::string& query : queries) ask(query, true);
         state.counters["peak_MB"] = PeakMegabytes(engine.processId());

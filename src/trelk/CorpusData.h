@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,6 +64,10 @@ public:
     const SurfaceText& Text(store::Charset charset) const;
     // Where each word id stands in Words(), built when first asked for.
     const WordPostings& Postings() const;
+    // The ids, in order, of the words whose value of `attribute` is `value` as received in that encoding. The
+    // index of one attribute and encoding is built when first asked for, a string and an id per word.
+    std::span<const store::WordId> WithValue(store::Charset charset, std::size_t attribute,
+                                             const std::string& value) const;
 
     // In the compound reading (CompoundView), the ids from CompoundFirst() on are compounds, each standing for
     // Width() words of the plain reading; in the plain reading there are none.
@@ -93,6 +98,10 @@ private:
     // Built when first asked for, and dropped when a sentence changes.
     mutable std::array<std::unique_ptr<SurfaceText>, store::kCharsets.size()> texts_;
     mutable std::unique_ptr<WordPostings> postings_;
+    // Dropped when the lexicon grows.
+    mutable std::map<std::pair<store::Charset, std::size_t>,
+                     std::unordered_map<std::string, std::vector<store::WordId>>>
+        valueIndexes_;
     store::WordId compoundFirst_ = std::numeric_limits<store::WordId>::max();
     std::vector<std::uint32_t> widths_;
 };

@@ -64,6 +64,11 @@ void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data
     std::vector<std::uint64_t> counts(data.Lexicon().size(), 0);
     for (const Hit& hit : ResultFilter::Parse(filter).Select(hits))
         ++counts[data.Words()[data.Sentences()[hit.sentence].first + hit.begin]];
+    SendWordCounts(out, corpus, data, counts);
+}
+
+void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data,
+                    const std::vector<std::uint64_t>& counts) {
     // Words that differ only in what the encoding cannot carry look the same to the user: they are one line.
     const auto& received = data.Received(corpus.Charset());
     std::map<const store::Word*, std::uint64_t, bool (*)(const store::Word*, const store::Word*)> merged(

@@ -23,5 +23,8 @@ void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& found, con
 // One L line per distinct centre word of the hits that the filter keeps, with its count, most frequent first.
 void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
                     std::string_view filter);
+// The same from counts by word id, made without listing the hits.
+void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data,
+                    const std::vector<std::uint64_t>& counts);
 
 }  // namespace trelk

@@ -266,7 +266,12 @@ void Session::TagQuery(char letter, std::string_view arguments) {
     args.Close();
     const Readings read = Read(corpus, queryMode_, displayMode_);
     const std::vector<bool> sources = SourcesPassing(read.found, textFilter_);
-    const std::vector<Hit> hits = search.Run({read.found, corpus.Charset(), sources});
+    const SearchScope scope{read.found, corpus.Charset(), sources};
+    if (letter == 'L' && ResultFilter::Parse(filter).KeepsAll()) {
+        const std::vector<std::uint64_t> counts = search.CountEveryWord(scope);
+        if (!counts.empty()) return SendWordCounts(out_, corpus, read.found, counts);
+    }
+    const std::vector<Hit> hits = search.Run(scope);
     if (letter == 'L') return SendWordCounts(out_, corpus, read.found, hits, filter);
     SendHits(out_, corpus, read.found, read.shown, hits, filter,
              [&](const Hit& hit, RecordSentence& record) { search.Mark(hit, record); });
