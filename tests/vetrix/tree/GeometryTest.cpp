@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QPainter>
+
+#include <gtest/gtest.h>
 
 #include "vetrix/tree/CDepArrow.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
@@ -26,7 +26,8 @@ TEST(TreeLayout, RowPushesWiderBoxesRightAndStaircaseStepsEvenly) {
 
     const TreeLayout stairs = TreeLayout::Compute(widths, 16, 1.5, TreeLayout::Diagonal);
     for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(stairs.Boxes()[k].frame.topLeft(), QPoint(15 + static_cast<int>(k) * 75, 15 + static_cast<int>(k) * 60));
+        EXPECT_EQ(stairs.Boxes()[k].frame.topLeft(),
+                  QPoint(15 + static_cast<int>(k) * 75, 15 + static_cast<int>(k) * 60));
     }
     EXPECT_EQ(stairs.Boxes()[2].frame.size(), QSize(30, 30));
 }
@@ -50,8 +51,8 @@ TEST(TreeLayout, RowStandsAboveTheBottomAndGapsLieBetweenWords) {
 
 TEST(DepArrow, StraightArrowHitsItsLabelItsEndAndItsLine) {
     CDepArrow arrow;
-    arrow.SetSourceRect(QRect(10, 10, 50, 24));   // left bottom (10, 34)
-    arrow.SetTargetRect(QRect(60, 50, 50, 24));   // left bottom (60, 74)
+    arrow.SetSourceRect(QRect(10, 10, 50, 24));  // left bottom (10, 34)
+    arrow.SetTargetRect(QRect(60, 50, 50, 24));  // left bottom (60, 74)
     EXPECT_EQ(arrow.First(), QPoint(18, 34));
     EXPECT_EQ(arrow.Last(), QPoint(58, 58));
     EXPECT_EQ(arrow.Corner(), QPoint(18, 58));
