@@ -30,23 +30,22 @@ void CBracket::paintEvent(QPaintEvent*) {
     const int r = width() - 1;
     const int b = height() - 1;
     switch (State()) {
-    case Relation::Off:
-        painter.setBrush(QColor(0, 128, 0));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPoint(width() / 2, height() / 2), 2, 2);
-        break;
-    case Relation::Open: {
-        const QPoint points[] = {{r, 0}, {0, 0}, {0, b}, {r, b}};
-        painter.drawPolyline(points, 4);
-        break;
-    }
-    case Relation::Close: {
-        const QPoint points[] = {{0, 0}, {r - 1, 0}, {r - 1, b}, {0, b}};
-        painter.drawPolyline(points, 4);
-        break;
-    }
-    default:
-        break;
+        case Relation::Off:
+            painter.setBrush(QColor(0, 128, 0));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QPoint(width() / 2, height() / 2), 2, 2);
+            break;
+        case Relation::Open: {
+            const QPoint points[] = {{r, 0}, {0, 0}, {0, b}, {r, b}};
+            painter.drawPolyline(points, 4);
+            break;
+        }
+        case Relation::Close: {
+            const QPoint points[] = {{0, 0}, {r - 1, 0}, {r - 1, b}, {0, b}};
+            painter.drawPolyline(points, 4);
+            break;
+        }
+        default: break;
     }
 }
 

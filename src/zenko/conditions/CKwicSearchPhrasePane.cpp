@@ -1,7 +1,6 @@
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,9 +74,10 @@ void CKwicSearchPhrasePane::CreateMenu() {
     // Copy and Paste of a whole phrase are not offered; Cut only deletes.
     for (const char* id : {"32882", "32883"}) menu_->findChild<QAction*>(QString::fromLatin1(id))->setEnabled(false);
     for (const char* id : {"32881", "32884"}) {
-        connect(menu_->findChild<QAction*>(QString::fromLatin1(id)), &QAction::triggered, this,
-                [this] { QMetaObject::invokeMethod(&container_, [this] { container_.DeletePhrase(this); },
-                                                   Qt::QueuedConnection); });
+        connect(menu_->findChild<QAction*>(QString::fromLatin1(id)), &QAction::triggered, this, [this] {
+            QMetaObject::invokeMethod(
+                &container_, [this] { container_.DeletePhrase(this); }, Qt::QueuedConnection);
+        });
     }
 }
 
@@ -99,7 +99,8 @@ std::unique_ptr<widgets::CPropertyBox> CKwicSearchPhrasePane::MakeBox() {
     box->SetAttributes(container_.GetCurrentCorpus());
     box->show();
     connect(box.get(), &widgets::CPropertyBox::deleteRequested, this, [this](widgets::CPropertyBox* deleted) {
-        QMetaObject::invokeMethod(this, [this, deleted] { DeleteBox(deleted); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, deleted] { DeleteBox(deleted); }, Qt::QueuedConnection);
     });
     connect(box.get(), &widgets::CPropertyBox::centerRequested, this,
             [this](widgets::CPropertyBox* centre) { container_.SetCenter(centre); });
@@ -247,8 +248,11 @@ void CKwicSearchPhrasePane::paintEvent(QPaintEvent*) {
     }
 }
 
-void CKwicSearchPhrasePane::contextMenuEvent(QContextMenuEvent* event) {
-    menu_->popup(event->globalPos());
+// The phrase's menu opens as the right button comes up; every other click goes on to the canvas, which draws
+// links from it.
+void CKwicSearchPhrasePane::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) return QWidget::mouseReleaseEvent(event);
+    menu_->popup(event->globalPosition().toPoint());
 }
 
 }  // namespace zenko

@@ -27,6 +27,9 @@ public:
     // The button at (x, y), its brackets each 4 × height beside it, vertically centred on it.
     void Place(int x, int y, int height);
     void SetBracketBrush(const QColor& colour);
+    // Null between phrases.
+    CBracket* LeftBracket() const { return left_.get(); }
+    CBracket* RightBracket() const { return right_.get(); }
     // The text follows the container's relation.
     void Refresh();
 

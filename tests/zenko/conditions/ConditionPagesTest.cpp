@@ -91,7 +91,8 @@ TEST_F(ConditionPagesTest, AConditionFileComesBackWhole) {
     const std::string file = File();
     EXPECT_EQ(file,
               "[Filter]\nF (\"新聞\" R10 0 )\n\n"
-              "[Simple]\nS (\"a\" R10 \"a&quot;b\" ((IgnoreCase 1) (UseRegExp 0) ))\n\n");
+              "[Simple]\nS (\"a\" R10 \"a&quot;b\" ((IgnoreCase 1) (UseRegExp 0) ))\n\n"
+              "[Dependency]\nD (\"a\" R10 1 2 0 1 1 )\nH (* () *)\nE (0 1 *)\nE (1 2 *)\n\n\n");
 
     bar_->GetPage(kFilter)->ResetCondition();
     bar_->GetPage(kString)->ResetCondition();
