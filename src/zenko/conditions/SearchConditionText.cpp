@@ -19,6 +19,7 @@ struct Section {
 constexpr Section kSections[] = {
     {"[Filter]", CKwicSearchBar::FilterPage},
     {"[Simple]", CKwicSearchBar::StringPage},
+    {"[Advanced]", CKwicSearchBar::TagPage},
 };
 
 struct Route {
@@ -31,6 +32,7 @@ constexpr Route kRoutes[] = {
     {'K', CKwicSearchBar::CorpusPage, "Format error in [Corpus] section."},
     {'F', CKwicSearchBar::FilterPage, "Format error in [Filter] section."},
     {'S', CKwicSearchBar::StringPage, "Format error in [Simple] section."},
+    {'G', CKwicSearchBar::TagPage, "Format error in [Advanced] section."},
 };
 
 const Route* RouteOf(std::string_view line) {
