@@ -21,6 +21,7 @@ struct Section {
 constexpr Section kSections[] = {
     {"[Filter]", CKwicSearchBar::FilterPage},
     {"[Simple]", CKwicSearchBar::StringPage},
+    {"[Advanced]", CKwicSearchBar::TagPage},
     {"[Dependency]", CKwicSearchBar::DependencyPage, true},
 };
 
@@ -35,6 +36,7 @@ constexpr Route kRoutes[] = {
     {'K', CKwicSearchBar::CorpusPage, "Format error in [Corpus] section."},
     {'F', CKwicSearchBar::FilterPage, "Format error in [Filter] section."},
     {'S', CKwicSearchBar::StringPage, "Format error in [Simple] section."},
+    {'G', CKwicSearchBar::TagPage, "Format error in [Advanced] section."},
     {'D', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
     {'H', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
     {'E', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
