@@ -10,38 +10,13 @@
 #include "engine/text/StreamReader.h"
 #include "kwicoption/AppSettings.h"
 #include "widgets/CPropertyBox.h"
+#include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CRelBox.h"
 #include "zenko/conditions/PhraseText.h"
 
 namespace zenko {
 namespace {
-
-// The small triangle above a word box that makes the box the centre word.
-class CentreButton : public QWidget {
-public:
-    CentreButton(QWidget* parent, widgets::CPropertyBox* box) : QWidget(parent), box_(box) {
-        setFixedSize(6, 6);
-        setCursor(Qt::UpArrowCursor);
-        setToolTip(QStringLiteral("Centerize"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QColor colour(178, 34, 34);
-        painter.setPen(colour);
-        painter.setBrush(colour);
-        const QPoint corners[] = {{0, 0}, {3, 6}, {6, 0}};
-        painter.drawPolygon(corners, 3);
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) box_->Centerize();
-    }
-
-private:
-    widgets::CPropertyBox* box_;
-};
 
 struct PhraseCommand {
     const char* id;
@@ -50,6 +25,15 @@ struct PhraseCommand {
 
 constexpr PhraseCommand kPhraseCommands[] = {
     {"32881", "Cut"}, {"32882", "Copy"}, {"32883", "Paste"}, {nullptr, nullptr}, {"32884", "Delete"}};
+
+// Its click makes the box the centre of the whole query.
+std::unique_ptr<QWidget> MakeCentreButton(widgets::CPropertyBox* box) {
+    auto button = std::make_unique<CCenterizeButton>(box, box->parentWidget());
+    button->setToolTip(QStringLiteral("Centerize"));
+    button->resize(button->sizeHint());
+    QObject::connect(button.get(), &QAbstractButton::clicked, box, &widgets::CPropertyBox::Centerize);
+    return button;
+}
 
 }  // namespace
 
@@ -118,7 +102,7 @@ void CKwicSearchPhrasePane::AddSeparator(std::size_t at) {
 void CKwicSearchPhrasePane::InsertElement(std::size_t k, char relation) {
     row_.Insert(k, relation);
     auto box = MakeBox();
-    auto centre = std::make_unique<CentreButton>(this, box.get());
+    auto centre = MakeCentreButton(box.get());
     centre->show();
     boxes_.insert(boxes_.begin() + static_cast<std::ptrdiff_t>(k), std::move(box));
     centreButtons_.insert(centreButtons_.begin() + static_cast<std::ptrdiff_t>(k), std::move(centre));
@@ -212,7 +196,7 @@ void CKwicSearchPhrasePane::ReadCondition(engine::StreamReader& reader) {
         phrase_text::Read(reader, row_, [this](engine::StreamReader& r) {
             auto box = MakeBox();
             box->ReadConditions(r, nullptr, nullptr);
-            auto centre = std::make_unique<CentreButton>(this, box.get());
+            auto centre = MakeCentreButton(box.get());
             centre->show();
             boxes_.push_back(std::move(box));
             centreButtons_.push_back(std::move(centre));
