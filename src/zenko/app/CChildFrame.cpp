@@ -23,9 +23,13 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/Icons.h"
+<<<<<<< HEAD
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
 #include "zenko/collocation/CollocationCounterMI.h"
+=======
+#include "zenko/app/WordStructureRelay.h"
+>>>>>>> main
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
@@ -139,6 +143,7 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
         if (mainFrame_) mainFrame_->GuideBar()->ShowWord(word, true);
     });
     connect(document_, &CZenkoDoc::sentencesWanted, this, &CChildFrame::FetchSentences);
+    connect(view_, &CZenkoView::engineLineWanted, this, &CChildFrame::SendToEngine);
     UpdateButtons();
 }
 
@@ -316,6 +321,15 @@ void CChildFrame::FetchSentences(const engine::Corpus& corpus, const std::vector
     if (!runs_->FetchSentences(corpus, numbers, byId)) UpdateButtons();
 }
 
+void CChildFrame::SendToEngine(const std::string& line) {
+    pane_->EnableButtons(false);
+    if (!runs_->SendLine(line)) UpdateButtons();
+}
+
+void CChildFrame::RelayWordStructure(const std::string& line) {
+    WordStructureRelay::Viewer().Relay(line, this);
+}
+
 void CChildFrame::OnAbort() {
     runs_->Abort();
     UpdateButtons();
@@ -465,6 +479,8 @@ void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
         Refresh();
         if (!dispatcher_.Waiting()) UpdateButtons();
         emit answerEnded();
+    } else if (auto* structure = std::get_if<reply::WordStructure>(&event)) {
+        RelayWordStructure(structure->line);
     } else if (auto* message = std::get_if<reply::Message>(&event)) {
         messages << message->text;
     }

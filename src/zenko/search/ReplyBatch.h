@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace zenko {
 // Events keep the order of the lines; consecutive records share one Items event.
 namespace reply {
 
-enum class AnswerKind { Search, Context, Sentences, Open, WordCount };
+enum class AnswerKind { Search, Context, Sentences, Open, WordStructure, WordCount };
 
 struct CorpusSize {
     long long nc = 0, nd = 0;
@@ -47,7 +48,12 @@ struct Message {
     QString text;
 };
 
-using Event = std::variant<CorpusSize, HitCount, Items, Info, Context, End, Message, WordCountRow>;
+// A word structure line, in the engine encoding as it came, for the word structure viewer.
+struct WordStructure {
+    std::string line;
+};
+
+using Event = std::variant<CorpusSize, HitCount, Items, Info, Context, End, Message, WordStructure, WordCountRow>;
 
 }  // namespace reply
 
