@@ -23,13 +23,10 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/Icons.h"
-<<<<<<< HEAD
+#include "zenko/app/WordStructureRelay.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
 #include "zenko/collocation/CollocationCounterMI.h"
-=======
-#include "zenko/app/WordStructureRelay.h"
->>>>>>> main
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"

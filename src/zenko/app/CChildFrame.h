@@ -53,7 +53,6 @@ public:
     void QueryContext(const engine::KwicItem& item);
     void FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId);
     void OnAbort();
-<<<<<<< HEAD
     // Word Count into a new grid window, and Collocation Table from the worksheet's items.
     void OnWordCount();
     void OnCollocationTable();
@@ -61,11 +60,9 @@ public:
     // A row's occurrences, from a grid.
     void ListOccurrences(const OccurrenceQuery& query);
     CZenkoViewGrid* GridReceiver() const;
-=======
     // Asks the engine for the structure of the word that a line of the list names ("Y"), for the viewer.
     void SendToEngine(const std::string& line);
     void RelayWordStructure(const std::string& line);
->>>>>>> main
     void UpdateButtons();
     void SetPaneText(int pane, const QString& text);
     void ShowWordTotals(long long nc, long long nd);
