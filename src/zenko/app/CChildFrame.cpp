@@ -23,6 +23,7 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/LunetLauncher.h"
 #include "zenko/app/WordStructureRelay.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
@@ -141,6 +142,10 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
     });
     connect(document_, &CZenkoDoc::sentencesWanted, this, &CChildFrame::FetchSentences);
     connect(view_, &CZenkoView::engineLineWanted, this, &CChildFrame::SendToEngine);
+    connect(view_, &CZenkoView::lunetWanted, this, [this](const std::vector<const engine::KwicItem*>& items) {
+        LunetLauncher::Launch(
+            items, [this](const QString& name) { return bar_->FindCorpus(name); }, this);
+    });
     UpdateButtons();
 }
 
