@@ -48,6 +48,8 @@ public:
     void QueryContext(const engine::KwicItem& item);
     void FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId);
     void OnAbort();
+    // Save As in one of the engine's corpus formats (filters 2 to 8); true when the command lines were sent.
+    bool ExportThroughEngine(const QString& path, int filter);
     void UpdateButtons();
     void SetPaneText(int pane, const QString& text);
     void ShowWordTotals(long long nc, long long nd);

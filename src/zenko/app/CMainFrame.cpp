@@ -22,6 +22,7 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/SaveAsChoice.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -251,7 +252,16 @@ CChildFrame* CMainFrame::OpenWorksheet(const QString& path) {
 bool CMainFrame::SaveWorksheet(CChildFrame* child, bool choosePath) {
     if (!child) return false;
     QString path = child->Document()->PathName();
-    if (choosePath || path.isEmpty()) {
+    if (choosePath) {
+        const SaveAsChoice choice = SaveAsChoice::Ask(*child->Document(), child->parentWidget()->windowTitle(), this);
+        if (choice.path.isEmpty()) return false;
+        // An export leaves the worksheet's own path and modified flag alone.
+        if (choice.IsEngineFormat()) return child->ExportThroughEngine(choice.path, choice.filter);
+        path = choice.path;
+        if (choice.filter == SaveAsChoice::kWorksheet && QFileInfo(path).suffix().isEmpty()) {
+            path += QLatin1String(CZenkoDoc::kExtension);
+        }
+    } else if (path.isEmpty()) {
         path = platform::ui::Prompt::SaveFileName(QStringLiteral("Save As"), path,
                                                   QString::fromLatin1(kWorksheetFilter), this);
         if (path.isEmpty()) return false;
