@@ -23,6 +23,7 @@
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/Icons.h"
 #include "zenko/app/SaveAsChoice.h"
+#include "zenko/app/SettingsCommands.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -112,6 +113,7 @@ void CMainFrame::CreateActions() {
         if (*command.icon) action->setIcon(Icon(QString::fromLatin1(command.icon)));
         actions_ << action;
     }
+    actions_ << SettingsCommands::Create(*this);
     connect(Action("57600"), &QAction::triggered, this, &CMainFrame::NewWorksheet);
     connect(Action("57601"), &QAction::triggered, this, [this] {
         const QString path = platform::ui::Prompt::OpenFileName(QStringLiteral("Open"), QString(),
@@ -138,6 +140,7 @@ QAction* CMainFrame::Action(const QString& id) const {
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions({Action("57600"), Action("57601"), Action("57602"), Action("57603"), Action("57604")});
+    file->addAction(Action("32926"));
     file->addSeparator();
     file->addAction(Action("57665"));
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -157,12 +160,16 @@ void CMainFrame::CreateMenus() {
     view->addActions({tools, status, context, guide});
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
     toolsMenu->addActions({Action("32908"), Action("32907")});
+    toolsMenu->addSeparator();
+    toolsMenu->addActions({Action("32826"), Action("32812"), Action("32817"), Action("32811"), Action("32813")});
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({Action("57667"), Action("57664")});
     toolBar_->addActions({Action("57600"), Action("57601"), Action("57603")});
+    toolBar_->addSeparator();
+    toolBar_->addAction(Action("32926"));
     toolBar_->addSeparator();
     OnChildActivated(nullptr);
 }
@@ -197,6 +204,7 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     Action("57603")->setEnabled(child != nullptr);
     Action("57604")->setEnabled(child != nullptr);
     Action("57602")->setEnabled(child != nullptr);
+    for (const QString& id : SettingsCommands::WorksheetIds()) Action(id)->setEnabled(child != nullptr);
     if (!child) return;
     const QList<QAction*> viewActions = child->View()->Actions();
     editMenu_->addActions(viewActions);
