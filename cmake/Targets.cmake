@@ -24,6 +24,8 @@ function(add_module name)
     add_library(${name} STATIC ${sources})
   endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  # Ninja reruns moc only for the files that it knew of, so a header that a merge brings in would go unseen.
+  set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()

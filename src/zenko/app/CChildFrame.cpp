@@ -21,6 +21,7 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/WordStructureRelay.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/search/EngineExport.h"
@@ -125,6 +126,7 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
         if (mainFrame_) mainFrame_->GuideBar()->ShowWord(word, true);
     });
     connect(document_, &CZenkoDoc::sentencesWanted, this, &CChildFrame::FetchSentences);
+    connect(view_, &CZenkoView::engineLineWanted, this, &CChildFrame::SendToEngine);
     UpdateButtons();
 }
 
@@ -304,6 +306,15 @@ void CChildFrame::FetchSentences(const engine::Corpus& corpus, const std::vector
     if (!runs_->FetchSentences(corpus, numbers, byId)) UpdateButtons();
 }
 
+void CChildFrame::SendToEngine(const std::string& line) {
+    pane_->EnableButtons(false);
+    if (!runs_->SendLine(line)) UpdateButtons();
+}
+
+void CChildFrame::RelayWordStructure(const std::string& line) {
+    WordStructureRelay::Viewer().Relay(line, this);
+}
+
 void CChildFrame::OnAbort() {
     runs_->Abort();
     UpdateButtons();
@@ -442,6 +453,8 @@ void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
         Refresh();
         if (!dispatcher_.Waiting()) UpdateButtons();
         emit answerEnded();
+    } else if (auto* structure = std::get_if<reply::WordStructure>(&event)) {
+        RelayWordStructure(structure->line);
     } else if (auto* message = std::get_if<reply::Message>(&event)) {
         messages << message->text;
     }

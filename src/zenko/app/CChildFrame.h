@@ -50,6 +50,9 @@ public:
     void OnAbort();
     // Save As in one of the engine's corpus formats (filters 2 to 8); true when the command lines were sent.
     bool ExportThroughEngine(const QString& path, int filter);
+    // Asks the engine for the structure of the word that a line of the list names ("Y"), for the viewer.
+    void SendToEngine(const std::string& line);
+    void RelayWordStructure(const std::string& line);
     void UpdateButtons();
     void SetPaneText(int pane, const QString& text);
     void ShowWordTotals(long long nc, long long nd);

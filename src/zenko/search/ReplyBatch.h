@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace zenko {
 // Events keep the order of the lines; consecutive records share one Items event.
 namespace reply {
 
-enum class AnswerKind { Search, Context, Sentences, Open, Export };
+enum class AnswerKind { Search, Context, Sentences, Open, WordStructure, Export };
 
 struct CorpusSize {
     long long nc = 0, nd = 0;
@@ -42,7 +43,12 @@ struct Message {
     QString text;
 };
 
-using Event = std::variant<CorpusSize, HitCount, Items, Info, Context, End, Message>;
+// A word structure line, in the engine encoding as it came, for the word structure viewer.
+struct WordStructure {
+    std::string line;
+};
+
+using Event = std::variant<CorpusSize, HitCount, Items, Info, Context, End, Message, WordStructure>;
 
 }  // namespace reply
 

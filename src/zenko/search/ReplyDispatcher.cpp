@@ -94,6 +94,7 @@ void ReplyDispatcher::ParseLine(std::string_view line, Answer& answer, ReplyBatc
                 answer.corpus.ReadNameEntry(reader);
                 break;
             }
+            case 'T': batch.emplace_back(reply::WordStructure{std::string(line)}); break;
             case 'I': batch.emplace_back(reply::Info{replies::ReadInformation(payload, encoding)}); break;
             case 'C': batch.emplace_back(reply::Context{replies::ReadContext(payload, encoding)}); break;
             case 'n':
