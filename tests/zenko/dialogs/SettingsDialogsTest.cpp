@@ -41,6 +41,13 @@ void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
+// With TAVIK_SCREENSHOTS naming a folder, the dialog as it looks, for a person to judge.
+void Shoot(QWidget& dialog, const char* name) {
+    if (const QByteArray folder = qgetenv("TAVIK_SCREENSHOTS"); !folder.isEmpty()) {
+        dialog.grab().save(QString::fromUtf8(folder) + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+}
+
 void Press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
 }
@@ -81,6 +88,7 @@ TEST(ExcelExportDlgTest, WordSpacingAndPartsOfSpeechFollowTheLayout) {
     EXPECT_FALSE(spacing->isEnabled());
     EXPECT_TRUE(mix->isEnabled());
     Click(Control<QRadioButton>(dialog, "1016"));
+    Shoot(dialog, "export");
     // A box that is off is still read.
     const ExportOptions options = dialog.Options();
     EXPECT_EQ(options.destination, ExportOptions::Csv);
@@ -162,6 +170,7 @@ TEST_F(ViewDialogsTest, ColumnSettingsKeepTheListsWidthsAndAZeroHidesAColumn) {
     grid->item(7, 1)->setText(QStringLiteral("wide"));
     grid->item(3, 0)->setText(QStringLiteral("位置"));
     // Enter goes down in the same column, and stays on the last row.
+    Shoot(dialog, "columns");
     grid->setCurrentCell(7, 1);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Return);
@@ -182,6 +191,7 @@ TEST_F(ViewDialogsTest, RowSettingsTurnTheSecondRowOffWhateverTheBoxesSay) {
     CZenkoViewRowSettingDlg dialog(view_);
     dialog.show();
     EXPECT_FALSE(Control<QCheckBox>(dialog, "1007")->isEnabled());
+    Shoot(dialog, "rows");
     auto* second = Control<QCheckBox>(dialog, "1008");
     EXPECT_TRUE(second->isChecked());
     Click(second);
