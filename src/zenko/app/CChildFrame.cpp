@@ -34,6 +34,7 @@
 #include "zenko/grid/FsmProgress.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/search/EngineFrequencies.h"
+#include "zenko/search/EngineExport.h"
 #include "zenko/search/SearchRuns.h"
 #include "zenko/search/WordCountRun.h"
 #include "zenko/worksheet/CZenkoDoc.h"
@@ -209,6 +210,11 @@ void CChildFrame::CreateActions() {
     bar_->toggleViewAction()->setText(QStringLiteral("Sea&rch Bar"));
     queryBar_->toggleViewAction()->setObjectName(QStringLiteral("32906"));
     queryBar_->toggleViewAction()->setText(QStringLiteral("&Query Bar"));
+}
+
+bool CChildFrame::ExportThroughEngine(const QString& path, int filter) {
+    const platform::ui::WaitCursor wait;
+    return EngineExport(*bar_, *pane_, dispatcher_, *this).ExportThroughEngine(*document_, path, filter);
 }
 
 QAction* CChildFrame::Action(const QString& id) const {

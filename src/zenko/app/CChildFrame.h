@@ -60,6 +60,8 @@ public:
     // A row's occurrences, from a grid.
     void ListOccurrences(const OccurrenceQuery& query);
     CZenkoViewGrid* GridReceiver() const;
+    // Save As in one of the engine's corpus formats (filters 2 to 8); true when the command lines were sent.
+    bool ExportThroughEngine(const QString& path, int filter);
     // Asks the engine for the structure of the word that a line of the list names ("Y"), for the viewer.
     void SendToEngine(const std::string& line);
     void RelayWordStructure(const std::string& line);

@@ -25,6 +25,8 @@
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/app/SaveAsChoice.h"
+#include "zenko/app/SettingsCommands.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -115,6 +117,7 @@ void CMainFrame::CreateActions() {
         if (*command.icon) action->setIcon(Icon(QString::fromLatin1(command.icon)));
         actions_ << action;
     }
+    actions_ << SettingsCommands::Create(*this);
     connect(Action("57600"), &QAction::triggered, this, &CMainFrame::NewWorksheet);
     connect(Action("57601"), &QAction::triggered, this, [this] {
         const QString path = platform::ui::Prompt::OpenFileName(QStringLiteral("Open"), QString(),
@@ -142,6 +145,7 @@ QAction* CMainFrame::Action(const QString& id) const {
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions({Action("57600"), Action("57601"), Action("57602"), Action("57603"), Action("57604")});
+    file->addAction(Action("32926"));
     file->addSeparator();
     file->addAction(Action("57665"));
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -163,12 +167,15 @@ void CMainFrame::CreateMenus() {
     toolsMenu->addActions({Action("32908"), Action("32907")});
     toolsMenu->addSeparator();
     toolsMenu->addAction(Action("32832"));
+    toolsMenu->addActions({Action("32826"), Action("32812"), Action("32817"), Action("32811"), Action("32813")});
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({Action("57667"), Action("57664")});
     toolBar_->addActions({Action("57600"), Action("57601"), Action("57603"), Action("32832")});
+    toolBar_->addSeparator();
+    toolBar_->addAction(Action("32926"));
     toolBar_->addSeparator();
     OnChildActivated(nullptr);
 }
@@ -203,6 +210,7 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     Action("57603")->setEnabled(child != nullptr);
     Action("57604")->setEnabled(child != nullptr);
     Action("57602")->setEnabled(child != nullptr);
+    for (const QString& id : SettingsCommands::WorksheetIds()) Action(id)->setEnabled(child != nullptr);
     if (!child) return;
     const QList<QAction*> viewActions = child->View()->Actions();
     editMenu_->addActions(viewActions);
@@ -258,7 +266,16 @@ CChildFrame* CMainFrame::OpenWorksheet(const QString& path) {
 bool CMainFrame::SaveWorksheet(CChildFrame* child, bool choosePath) {
     if (!child) return false;
     QString path = child->Document()->PathName();
-    if (choosePath || path.isEmpty()) {
+    if (choosePath) {
+        const SaveAsChoice choice = SaveAsChoice::Ask(*child->Document(), child->parentWidget()->windowTitle(), this);
+        if (choice.path.isEmpty()) return false;
+        // An export leaves the worksheet's own path and modified flag alone.
+        if (choice.IsEngineFormat()) return child->ExportThroughEngine(choice.path, choice.filter);
+        path = choice.path;
+        if (choice.filter == SaveAsChoice::kWorksheet && QFileInfo(path).suffix().isEmpty()) {
+            path += QLatin1String(CZenkoDoc::kExtension);
+        }
+    } else if (path.isEmpty()) {
         path = platform::ui::Prompt::SaveFileName(QStringLiteral("Save As"), path,
                                                   QString::fromLatin1(kWorksheetFilter), this);
         if (path.isEmpty()) return false;

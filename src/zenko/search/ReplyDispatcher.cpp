@@ -34,12 +34,15 @@ ReplyBatch ReplyDispatcher::Parse(std::span<const std::string_view> lines) {
     for (const std::string_view line : lines) {
         if (answers_.empty()) break;
         Answer& answer = answers_.front();
-        if (engine::replies::Letter(line) == 'E') {
+        const char letter = engine::replies::Letter(line);
+        const bool counted = answer.replies > 0 && (letter == 'y' || letter == 'n');
+        if (counted) ParseLine(line, answer, batch);
+        if (letter == 'E' || (counted && --answer.replies == 0)) {
             batch.emplace_back(reply::End{answer.kind});
             answers_.pop_front();
             continue;
         }
-        ParseLine(line, answer, batch);
+        if (!counted) ParseLine(line, answer, batch);
     }
     return batch;
 }
