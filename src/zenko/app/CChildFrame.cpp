@@ -60,7 +60,9 @@ constexpr Command kCommands[] = {
     {"", "", "", ""},
     {"32980", "&Previous Sentence", "", "previous"},
     {"32981", "&Next Sentence", "", "next"},
+    {"32984", "Spl&it View", "", "split-view"},
     {"32986", "Maximize K&WIC List View", "", "maximize-list"},
+    {"32988", "Maximize D&ependency Tree View", "", "maximize-tree"},
     {"", "", "", ""},
     {"23010", "Sea&rch Bar", "", ""},
     {"32906", "&Query Bar", "", ""},
@@ -182,7 +184,9 @@ void CChildFrame::CreateActions() {
     connect(Action("32923"), &QAction::triggered, this, &CChildFrame::LoadConditions);
     connect(Action("32980"), &QAction::triggered, this, [this] { MoveCurrent(-1); });
     connect(Action("32981"), &QAction::triggered, this, [this] { MoveCurrent(1); });
-    connect(Action("32986"), &QAction::triggered, this, [this] { splitter_->setSizes({splitter_->height(), 0}); });
+    connect(Action("32984"), &QAction::triggered, this, [this] { ShowPanes(1, 1); });
+    connect(Action("32986"), &QAction::triggered, this, [this] { ShowPanes(1, 0); });
+    connect(Action("32988"), &QAction::triggered, this, [this] { ShowPanes(0, 1); });
     const int bars = static_cast<int>(actions_.size());
     actions_.replace(bars - 2, bar_->toggleViewAction());
     actions_.replace(bars - 1, queryBar_->toggleViewAction());
@@ -190,6 +194,14 @@ void CChildFrame::CreateActions() {
     bar_->toggleViewAction()->setText(QStringLiteral("Sea&rch Bar"));
     queryBar_->toggleViewAction()->setObjectName(QStringLiteral("32906"));
     queryBar_->toggleViewAction()->setText(QStringLiteral("&Query Bar"));
+}
+
+// The list and the tree pane share the height in these parts; a pane with no share is hidden.
+void CChildFrame::ShowPanes(int list, int tree) {
+    const int height = splitter_->height();
+    treePane_->setVisible(tree > 0);
+    view_->setVisible(list > 0);
+    splitter_->setSizes({height * list / (list + tree), height * tree / (list + tree)});
 }
 
 QAction* CChildFrame::Action(const QString& id) const {
