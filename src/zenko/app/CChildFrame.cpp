@@ -395,10 +395,16 @@ void CChildFrame::MoveCurrent(int step) {
 
 // On the console's reader thread, under its listener lock: parse, and hand the batch over without waiting.
 void CChildFrame::OnReceiveLines(std::span<const std::string_view> lines) {
-    auto batch = std::make_shared<ReplyBatch>(dispatcher_.Parse(lines));
+    std::uint64_t generation = 0;
+    auto batch = std::make_shared<ReplyBatch>(dispatcher_.Parse(lines, &generation));
     if (batch->empty()) return;
+    // A batch still queued when the user aborts belongs to the answer that was given up, and is dropped.
     QMetaObject::invokeMethod(
-        this, [this, batch] { Apply(*batch); }, Qt::QueuedConnection);
+        this,
+        [this, batch, generation] {
+            if (generation == dispatcher_.Generation()) Apply(*batch);
+        },
+        Qt::QueuedConnection);
 }
 
 // On the reader thread when the engine died, on the main thread when it was stopped.
