@@ -13,6 +13,20 @@ function(folder_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Under Ninja, moc reruns only when a file that it read before has changed, so a header that a merge brings in would
+# go unseen. When the list of sources changes, its record of the last run is dropped.
+function(forget_moc_when_sources_change name sources)
+  set(record ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+  set(old "")
+  if(EXISTS ${record})
+    file(READ ${record} old)
+  endif()
+  if(NOT old STREQUAL sources)
+    file(WRITE ${record} "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
+endfunction()
+
 # add_module(name [SHARED] [FOLDERS subfolder...] [DEPENDS target...]): the current folder as a library.
 function(add_module name)
   cmake_parse_arguments(ARG "SHARED" "" "FOLDERS;DEPENDS" ${ARGN})
@@ -24,6 +38,7 @@ function(add_module name)
     add_library(${name} STATIC ${sources})
   endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  forget_moc_when_sources_change(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()

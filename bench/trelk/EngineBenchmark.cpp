@@ -1,12 +1,16 @@
 // Run with the database: scripts/database --temporary build/bin/trelk_benchmark
 // Loads ten million words once (a Zipf vocabulary of 200,000 words, fixed seed), then times the engine's commands
 // in-process. "pass" is one count over ten million 32-bit ids, the unit of the engine's speed goals.
+#include <QProcess>
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "store/Loader.h"
@@ -193,6 +197,55 @@ void OpenAndStore(benchmark::State& state, bool tree) {
 }
 BENCHMARK_CAPTURE(OpenAndStore, Words, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndStore, Tree, true)->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of a real engine process, in MB, from the kernel's own count.
+double PeakMegabytes(qint64 pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+// Runs the heaviest searches in a Trelk child, one after the other, and reports its peak memory.
+void EngineMemory(benchmark::State& state) {
+    LoadOnce();
+    const store::Account account = Account();
+    const std::vector<std::string> queries{
+        "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + Surface(0) + "\" ) ))",
+        Search("E1", Surface(3) + Surface(1)),
+        "S (\"" + kCorpus + "\" E1 \"あい.う\" ((IgnoreCase 0) (UseRegExp 1) ))",
+        "L (\"" + kCorpus + "\" 0 ( ))",
+        "D (\"" + kCorpus + "\" E1 2 4 0 1 1 )\nH (* ((0 0 morph \"" + Surface(2) +
+            "\" ) ) *)\nH (* ((0 0 pos \"名詞\" ) ) *)\nE (0 1 *)\nE (1 2 *)\nE (2 3 *)\nE (1 2 D)",
+        Search("B100000:0", Surface(1)),
+    };
+    for (auto _ : state) {
+        QProcess engine;
+        engine.setProgram(
+            QString::fromStdString((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Trelk").string()));
+        engine.start();
+        engine.waitForStarted();
+        // A query ends with "E ", after a refusal too; O answers one line.
+        const auto ask = [&](const std::string& line, bool query) {
+            engine.write((line + "\n").c_str());
+            for (;;) {
+                while (!engine.canReadLine()) {
+                    if (!engine.waitForReadyRead(600'000)) return;
+                }
+                const QByteArray reply = engine.readLine();
+                if (reply == "E \n" || (!query && (reply == "y \n" || reply.startsWith("n ")))) return;
+            }
+        };
+        ask("O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password + "\" \"UTF-8\" )",
+            false);
+        for (const std::string& query : queries) ask(query, true);
+        state.counters["peak_MB"] = PeakMegabytes(engine.processId());
+        engine.closeWriteChannel();
+        engine.waitForFinished(60'000);
+    }
+}
+BENCHMARK(EngineMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -25,6 +25,7 @@ CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sour
 void CorpusData::Refresh(store::Snapshot& snapshot) {
     if (snapshot.Info().revision == info_.revision && snapshot.Info().lexiconSize == info_.lexiconSize) return;
     ReadWords(snapshot, static_cast<WordId>(lexicon_.size()));
+    valueIndexes_.clear();
     std::map<std::uint32_t, store::Sentence> changed;
     snapshot.ForEachSentenceChangedSince(info_.revision, [&](const store::Sentence& sentence) {
         if (sentence.id < sentences_.size()) changed.emplace(sentence.id, sentence);
@@ -109,6 +110,17 @@ const WordPostings& CorpusData::Postings() const {
     std::vector<std::uint32_t> next(begins.begin(), begins.end() - 1);
     for (std::uint32_t at = 0; at < words_.size(); ++at) postings_->places[next[words_[at]]++] = at;
     return *postings_;
+}
+
+std::span<const WordId> CorpusData::WithValue(Charset charset, std::size_t attribute, const std::string& value) const {
+    auto [index, isNew] = valueIndexes_.try_emplace({charset, attribute});
+    if (isNew) {
+        const auto& received = Received(charset);
+        for (WordId id = 0; id < received.size(); ++id) index->second[received[id][attribute]].push_back(id);
+    }
+    const auto found = index->second.find(value);
+    if (found == index->second.end()) return {};
+    return found->second;
 }
 
 void CorpusData::ReadWords(store::Snapshot& snapshot, WordId first) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <limits>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -62,8 +64,21 @@ public:
     const SurfaceText& Text(store::Charset charset) const;
     // Where each word id stands in Words(), built when first asked for.
     const WordPostings& Postings() const;
+    // The ids, in order, of the words whose value of `attribute` is `value` as received in that encoding. The
+    // index of one attribute and encoding is built when first asked for, a string and an id per word.
+    std::span<const store::WordId> WithValue(store::Charset charset, std::size_t attribute,
+                                             const std::string& value) const;
+
+    // In the compound reading (CompoundView), the ids from CompoundFirst() on are compounds, each standing for
+    // Width() words of the plain reading; in the plain reading there are none.
+    bool IsCompound(store::WordId id) const { return id >= compoundFirst_; }
+    bool IsCompoundReading() const { return compoundFirst_ != std::numeric_limits<store::WordId>::max(); }
+    std::uint32_t Width(store::WordId id) const { return IsCompound(id) ? widths_[id - compoundFirst_] : 1; }
 
 private:
+    friend class CompoundView;
+    CorpusData() = default;
+
     void ReadWords(store::Snapshot& snapshot, store::WordId first);
     void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, SentenceData& data);
     std::uint32_t InternLabel(const std::string& label);
@@ -83,6 +98,12 @@ private:
     // Built when first asked for, and dropped when a sentence changes.
     mutable std::array<std::unique_ptr<SurfaceText>, store::kCharsets.size()> texts_;
     mutable std::unique_ptr<WordPostings> postings_;
+    // Dropped when the lexicon grows.
+    mutable std::map<std::pair<store::Charset, std::size_t>,
+                     std::unordered_map<std::string, std::vector<store::WordId>>>
+        valueIndexes_;
+    store::WordId compoundFirst_ = std::numeric_limits<store::WordId>::max();
+    std::vector<std::uint32_t> widths_;
 };
 
 }  // namespace trelk

@@ -3,29 +3,58 @@
 #include <algorithm>
 #include <map>
 
+#include "trelk/CompoundView.h"
 #include "trelk/RecordSentences.h"
 #include "trelk/ResultFilter.h"
 
 namespace trelk {
 
-void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
-              std::string_view filter, const HitMarker& mark) {
+namespace {
+
+// Carries what `mark` set on the words of one reading over to the words of another that overlap them.
+void CarryMarks(const CorpusData& found, const RecordSentence& from, const CorpusData& shown, RecordSentence& to) {
+    for (std::uint32_t i = 0; i < from.words.size(); ++i) {
+        const RecordWord& word = from.words[i];
+        if (!(word.flags & kConditionFlag) && word.third == 0) continue;
+        const Hit there = Reread(found, shown, {from.id, i, i + 1});
+        for (std::uint32_t k = there.begin; k < there.end; ++k) {
+            to.words[k].flags |= word.flags & kConditionFlag;
+            if (word.third != 0) to.words[k].third = word.third;
+        }
+    }
+}
+
+}  // namespace
+
+void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& found, const CorpusData& shown,
+              const std::vector<Hit>& hits, std::string_view filter, const HitMarker& mark) {
     const std::vector<Hit> sent = ResultFilter::Parse(filter).Select(hits);
     out.Line('N', "(" + std::to_string(sent.size()) + " " + std::to_string(hits.size()) + ")");
-    RecordWriter& records = corpus.Records(data.Info().loadId);
+    RecordWriter& records = corpus.Records(shown);
     RecordSentence sentence;
+    RecordSentence foundSentence;
     RecordSentence marked;
     for (const Hit& hit : sent) {
-        if (sentence.words.empty() || sentence.id != hit.sentence)
-            sentence = MakeRecordSentence(data, hit.sentence, corpus.Charset());
-        const RecordSentence* shown = &sentence;
-        if (mark) {
+        if (sentence.words.empty() || sentence.id != hit.sentence) {
+            sentence = MakeRecordSentence(shown, hit.sentence, corpus.Charset());
+            if (&found != &shown && mark) foundSentence = MakeRecordSentence(found, hit.sentence, corpus.Charset());
+        }
+        const RecordSentence* record = &sentence;
+        if (mark && &found == &shown) {
             marked = sentence;
             mark(hit, marked);
-            shown = &marked;
+            record = &marked;
+        } else if (mark) {
+            RecordSentence foundMarked = foundSentence;
+            mark(hit, foundMarked);
+            marked = sentence;
+            CarryMarks(found, foundMarked, shown, marked);
+            record = &marked;
         }
+        const Hit centre = Reread(found, shown, hit);
         std::string& line = out.BeginLine('R');
-        records.AppendRecord(line, corpus.Name(), data.Sources()[shown->source].name, *shown, hit.begin, hit.end);
+        records.AppendRecord(line, corpus.Name(), shown.Sources()[record->source].name, *record, centre.begin,
+                             centre.end);
         out.EndLine();
     }
 }
@@ -35,6 +64,11 @@ void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data
     std::vector<std::uint64_t> counts(data.Lexicon().size(), 0);
     for (const Hit& hit : ResultFilter::Parse(filter).Select(hits))
         ++counts[data.Words()[data.Sentences()[hit.sentence].first + hit.begin]];
+    SendWordCounts(out, corpus, data, counts);
+}
+
+void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data,
+                    const std::vector<std::uint64_t>& counts) {
     // Words that differ only in what the encoding cannot carry look the same to the user: they are one line.
     const auto& received = data.Received(corpus.Charset());
     std::map<const store::Word*, std::uint64_t, bool (*)(const store::Word*, const store::Word*)> merged(

@@ -8,12 +8,15 @@ OpenCorpus::OpenCorpus(std::string name, store::Account account, store::Charset 
 void OpenCorpus::Reopen(store::Account account, store::Charset charset, engine::Encoding encoding) {
     if (!(account == account_)) {
         connection_.reset();
+        compoundView_.reset();
+        compounds_.reset();
         data_.reset();
     }
     account_ = std::move(account);
     charset_ = charset;
     encoding_ = std::move(encoding);
     records_.reset();
+    if (compoundView_) compoundRecords_.emplace(encoding_);
 }
 
 void OpenCorpus::WithConnection(const std::function<void(store::Connection&)>& work) {
@@ -36,16 +39,39 @@ void OpenCorpus::WithSnapshot(const std::function<void(store::Snapshot&)>& work)
     });
 }
 
-const CorpusData& OpenCorpus::Data() {
+const CorpusData& OpenCorpus::Data(bool compounds) {
     WithSnapshot([&](store::Snapshot& snapshot) {
         if (data_ && data_->Info().loadId == snapshot.Info().loadId) {
             data_->Refresh(snapshot);
         } else {
+            compoundView_.reset();
             data_.reset();
             data_ = std::make_unique<CorpusData>(snapshot);
         }
+        if (compounds && (!compounds_ || compoundsLoad_ != snapshot.Info().loadId)) {
+            compounds_ = snapshot.Compounds();
+            compoundsLoad_ = snapshot.Info().loadId;
+        }
     });
     return *data_;
+}
+
+const CorpusData& OpenCorpus::Read(char mode) {
+    if (mode != 'c' || !data_ || !compounds_ || compoundsLoad_ != data_->Info().loadId) return *data_;
+    const store::CorpusInfo& info = data_->Info();
+    if (!compoundView_ || compoundView_->Data().Info().loadId != info.loadId ||
+        compoundView_->Data().Info().revision != info.revision ||
+        compoundView_->Data().Info().lexiconSize != info.lexiconSize) {
+        compoundView_.reset();
+        compoundView_ = std::make_unique<CompoundView>(*data_, *compounds_);
+        compoundRecords_.emplace(encoding_);
+    }
+    return compoundView_->Data();
+}
+
+RecordWriter& OpenCorpus::Records(const CorpusData& data) {
+    if (compoundView_ && &data == &compoundView_->Data()) return *compoundRecords_;
+    return Records(data.Info().loadId);
 }
 
 RecordWriter& OpenCorpus::Records(std::uint64_t loadId) {

@@ -6,6 +6,7 @@
 
 #include "store/Connection.h"
 #include "store/Snapshot.h"
+#include "trelk/CompoundView.h"
 #include "trelk/CorpusData.h"
 #include "trelk/RecordWriter.h"
 
@@ -28,10 +29,15 @@ public:
     // The same within a snapshot.
     void WithSnapshot(const std::function<void(store::Snapshot&)>& work);
 
-    // The whole corpus, read when first needed and then brought up to date with what others stored since.
-    const CorpusData& Data();
+    // The whole corpus, read when first needed and then brought up to date with what others stored since. With
+    // `compounds`, the compound lexicon is read in the same snapshot, so that Read('c') matches it.
+    const CorpusData& Data(bool compounds = false);
+    // The corpus as Data() last gave it, in mode 'w' as it is, in mode 'c' with its compounds as single words.
+    const CorpusData& Read(char mode);
     // The writer of records in this corpus's encoding, valid for the load that Data() or a snapshot last showed.
     RecordWriter& Records(std::uint64_t loadId);
+    // The writer for records of words read from `data`, one of the readings above.
+    RecordWriter& Records(const CorpusData& data);
 
 private:
     std::string name_;
@@ -42,6 +48,12 @@ private:
     std::unique_ptr<CorpusData> data_;
     std::optional<RecordWriter> records_;
     std::uint64_t recordsLoad_ = 0;
+    // The compound lexicon of the load it was read in, and the reading made from it with its own writer, since
+    // its compounds' ids change whenever it is made again.
+    std::optional<std::vector<store::Compound>> compounds_;
+    std::uint64_t compoundsLoad_ = 0;
+    std::unique_ptr<CompoundView> compoundView_;
+    std::optional<RecordWriter> compoundRecords_;
 };
 
 }  // namespace trelk

@@ -44,7 +44,7 @@ RecordSentence MakeRecordSentence(const CorpusData& data, std::uint32_t id, stor
     record.words.reserve(sentence.size);
     record.words.push_back({&data.Lexicon()[store::kBos], store::kBos});
     for (const WordId word : data.InnerWords(sentence))
-        record.words.push_back({&data.Lexicon()[word], word, lengths[word]});
+        record.words.push_back({&data.Lexicon()[word], word, lengths[word], data.IsCompound(word) ? kCompoundFlag : 0});
     record.words.push_back({&data.Lexicon()[store::kEos], store::kEos});
     AddPhrases(record, sentence.phrases.size(), [&](std::size_t p) {
         const PhraseLink& link = sentence.phrases[p];

@@ -19,6 +19,11 @@ public:
 
     // The hits to send, in corpus order. `hits` must be in corpus order.
     std::vector<Hit> Select(const std::vector<Hit>& hits) const;
+    // Whether Select keeps every hit, so that a count need not list them.
+    bool KeepsAll() const {
+        return maximum_ == 0 &&
+               (mode_ != Mode::FromBeginning || (from_ <= 0 && to_ == std::numeric_limits<std::int64_t>::max()));
+    }
 
 private:
     std::vector<Hit> FromBeginning(const std::vector<Hit>& hits) const;

@@ -45,6 +45,18 @@ bool IsQuery(char letter) {
     return std::string_view("SGLDWF").find(letter) != std::string_view::npos;
 }
 
+// The corpus as the query mode reads it, for the search, and as the display mode does, for the records.
+struct Readings {
+    const CorpusData& found;
+    const CorpusData& shown;
+};
+
+Readings Read(OpenCorpus& corpus, char queryMode, char displayMode) {
+    corpus.Data(queryMode == 'c' || displayMode == 'c');
+    const CorpusData& found = corpus.Read(queryMode);
+    return {found, corpus.Read(displayMode)};
+}
+
 }  // namespace
 
 void Session::Handle(const std::string& line) {
@@ -240,9 +252,9 @@ void Session::StringQuery(std::string_view arguments) {
     }
     args.Close();
     StringSearch search(expression, ignoreCase, useRegExp);
-    const CorpusData& data = corpus.Data();
-    const std::vector<bool> sources = SourcesPassing(data, textFilter_);
-    SendHits(out_, corpus, data, search.Run({data, corpus.Charset(), sources}), filter);
+    const Readings read = Read(corpus, queryMode_, displayMode_);
+    const std::vector<bool> sources = SourcesPassing(read.found, textFilter_);
+    SendHits(out_, corpus, read.found, read.shown, search.Run({read.found, corpus.Charset(), sources}), filter);
 }
 
 void Session::TagQuery(char letter, std::string_view arguments) {
@@ -252,11 +264,16 @@ void Session::TagQuery(char letter, std::string_view arguments) {
     args.Open();
     TagSearch search(ReadConditionItems(args));
     args.Close();
-    const CorpusData& data = corpus.Data();
-    const std::vector<bool> sources = SourcesPassing(data, textFilter_);
-    const std::vector<Hit> hits = search.Run({data, corpus.Charset(), sources});
-    if (letter == 'L') return SendWordCounts(out_, corpus, data, hits, filter);
-    SendHits(out_, corpus, data, hits, filter,
+    const Readings read = Read(corpus, queryMode_, displayMode_);
+    const std::vector<bool> sources = SourcesPassing(read.found, textFilter_);
+    const SearchScope scope{read.found, corpus.Charset(), sources};
+    if (letter == 'L' && ResultFilter::Parse(filter).KeepsAll()) {
+        const std::vector<std::uint64_t> counts = search.CountEveryWord(scope);
+        if (!counts.empty()) return SendWordCounts(out_, corpus, read.found, counts);
+    }
+    const std::vector<Hit> hits = search.Run(scope);
+    if (letter == 'L') return SendWordCounts(out_, corpus, read.found, hits, filter);
+    SendHits(out_, corpus, read.found, read.shown, hits, filter,
              [&](const Hit& hit, RecordSentence& record) { search.Mark(hit, record); });
 }
 
@@ -266,13 +283,13 @@ void Session::FilterQuery(std::string_view arguments) {
     const std::string textFilter = args.String();
     const std::string filter = args.Atom();
     OpenCorpus& corpus = LastOpened();
-    const CorpusData& data = corpus.Data();
+    const CorpusData& data = Read(corpus, displayMode_, displayMode_).shown;
     const std::vector<bool> sources = SourcesPassing(data, textFilter);
     std::vector<Hit> hits;
     for (std::uint32_t id = 0; id < data.Sentences().size(); ++id) {
         if (sources[data.Sentences()[id].source]) hits.push_back({id, 0, 1});
     }
-    SendHits(out_, corpus, data, hits, filter);
+    SendHits(out_, corpus, data, data, hits, filter);
 }
 
 void Session::SentenceQuery(std::string_view arguments) {
@@ -366,7 +383,7 @@ void Session::CollocateCount(std::string_view arguments) {
         values.emplace_back(static_cast<std::size_t>(found - kNames.begin()), value);
     }
     args.Close();
-    const CorpusData& data = corpus.Data();
+    const CorpusData& data = Read(corpus, displayMode_, displayMode_).shown;
     out_.Line('Z', std::to_string(CountWords(data, corpus.Charset(), values, collocateCounts_)));
 }
 
@@ -429,13 +446,13 @@ void Session::FinishDependencyQuery() {
             throw Refusal("The dependency query has fewer H lines than it announced");
         DependencySearch search(std::move(pending.query));
         OpenCorpus& corpus = *pending.corpus;
-        const CorpusData& data = corpus.Data();
-        const std::vector<bool> sources = SourcesPassing(data, textFilter_);
-        const std::vector<Hit> hits = search.Run({data, corpus.Charset(), sources});
+        const Readings read = Read(corpus, queryMode_, displayMode_);
+        const std::vector<bool> sources = SourcesPassing(read.found, textFilter_);
+        const std::vector<Hit> hits = search.Run({read.found, corpus.Charset(), sources});
         if (pending.letter == 'W') {
-            SendWordCounts(out_, corpus, data, hits, "0");
+            SendWordCounts(out_, corpus, read.found, hits, "0");
         } else {
-            SendHits(out_, corpus, data, hits, pending.filter,
+            SendHits(out_, corpus, read.found, read.shown, hits, pending.filter,
                      [&](const Hit& hit, RecordSentence& record) { search.Mark(hit, record); });
         }
     } catch (const std::exception& error) {

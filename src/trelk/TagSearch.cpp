@@ -126,6 +126,16 @@ std::vector<Hit> TagSearch::Run(const SearchScope& scope) {
     return hits;
 }
 
+std::vector<std::uint64_t> TagSearch::CountEveryWord(const SearchScope& scope) const {
+    if (!columns_.empty()) return {};
+    std::vector<std::uint64_t> counts(scope.data.Lexicon().size(), 0);
+    for (const SentenceData& sentence : scope.data.Sentences()) {
+        if (!scope.Includes(sentence)) continue;
+        for (const store::WordId word : scope.data.InnerWords(sentence)) ++counts[word];
+    }
+    return counts;
+}
+
 // The words of the narrowest column, as indexes into the corpus's words: from the word index when they are few,
 // else from one scan.
 std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const {
@@ -133,17 +143,22 @@ std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const
     const auto& words = scope.data.Words();
     const auto& frequencies = scope.data.Frequencies();
     std::uint64_t total = 0;
-    for (std::size_t id = 0; id < anchor.meets.size(); ++id) total += anchor.meets[id] ? frequencies[id] : 0;
+    std::size_t meeting = 0;
+    for (std::size_t id = 0; id < anchor.meets.size(); ++id) {
+        total += anchor.meets[id] ? frequencies[id] : 0;
+        meeting += anchor.meets[id];
+    }
     std::vector<std::uint32_t> places;
     places.reserve(total);
-    if (total < words.size() / 32) {
+    // The postings of a single word are in order already, however frequent it is.
+    if (meeting == 1 || total < words.size() / 32) {
         const WordPostings& postings = scope.data.Postings();
         for (std::uint32_t id = 0; id < anchor.meets.size(); ++id) {
             if (!anchor.meets[id]) continue;
             const auto of = postings.Of(id);
             places.insert(places.end(), of.begin(), of.end());
         }
-        std::ranges::sort(places);
+        if (meeting > 1) std::ranges::sort(places);
     } else {
         for (std::uint32_t at = 0; at < words.size(); ++at) {
             if (anchor.meets[words[at]]) places.push_back(at);

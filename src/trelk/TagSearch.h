@@ -18,6 +18,9 @@ public:
     explicit TagSearch(const std::vector<ConditionItem>& items);
 
     std::vector<Hit> Run(const SearchScope& scope);
+    // How often each word id is a hit, for a search without columns, whose hits are every word but the boundary
+    // words: one pass over the corpus, without listing them. Empty for any other search.
+    std::vector<std::uint64_t> CountEveryWord(const SearchScope& scope) const;
     // Flags the words of a hit's sentence that met a condition in one of the hit's matches.
     void Mark(const Hit& hit, RecordSentence& sentence) const;
 

@@ -87,6 +87,14 @@ std::vector<std::uint8_t> WordCondition::Evaluate(const CorpusData& data, store:
     if (SaysPlainly("BOS")) meets[store::kBos] = Meets(lexicon[store::kBos], matchers);
     if (SaysPlainly("EOS")) meets[store::kEos] = Meets(lexicon[store::kEos], matchers);
     const auto& frequencies = data.Frequencies();
+    // A plain value is looked up, and only the words that have it are judged on the other items.
+    const auto plain = std::ranges::find_if(items_, [](const Item& item) { return !item.pattern && !item.ignoreCase; });
+    if (plain != items_.end()) {
+        for (const store::WordId id : data.WithValue(charset, plain->attribute, plain->value)) {
+            if (id > store::kEos) meets[id] = frequencies[id] > 0 && Meets(lexicon[id], matchers);
+        }
+        return meets;
+    }
     for (std::size_t id = store::kEos + 1; id < lexicon.size(); ++id)
         meets[id] = frequencies[id] > 0 && Meets(lexicon[id], matchers);
     return meets;

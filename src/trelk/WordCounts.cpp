@@ -10,8 +10,9 @@ constexpr char kSeparator = '\xFF';
 
 std::uint64_t CountWords(const CorpusData& data, store::Charset charset,
                          const std::vector<std::pair<std::size_t, std::string>>& values, WordCountCache& cache) {
-    if (cache.loadId != data.Info().loadId || cache.revision != data.Info().revision || cache.charset != charset)
-        cache = {data.Info().loadId, data.Info().revision, charset, {}};
+    if (cache.loadId != data.Info().loadId || cache.revision != data.Info().revision || cache.charset != charset ||
+        cache.compounds != data.IsCompoundReading())
+        cache = {data.Info().loadId, data.Info().revision, charset, data.IsCompoundReading(), {}};
     std::vector<std::size_t> attributes;
     std::string key;
     for (const auto& [attribute, value] : values) {

@@ -18,6 +18,7 @@ struct WordCountCache {
     std::uint64_t loadId = 0;
     std::uint64_t revision = 0;
     store::Charset charset = store::Charset::Utf8;
+    bool compounds = false;
     std::map<std::vector<std::size_t>, std::unordered_map<std::string, std::uint64_t>> byAttributes;
 };
 

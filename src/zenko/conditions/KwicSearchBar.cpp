@@ -5,7 +5,9 @@
 
 #include "engine/model/Corpus.h"
 #include "zenko/conditions/CKwicSearchDlgCorpus.h"
+#include "zenko/conditions/CKwicSearchDlgDependency.h"
 #include "zenko/conditions/CKwicSearchDlgFilter.h"
+#include "zenko/conditions/CKwicSearchDlgGraph.h"
 #include "zenko/conditions/CKwicSearchDlgString.h"
 #include "zenko/conditions/SearchConditionText.h"
 
@@ -26,6 +28,8 @@ CKwicSearchBar::CKwicSearchBar(QWidget* frame) : QDockWidget(QStringLiteral("Sea
     AddPage(CorpusPage, corpusPage_, QStringLiteral("Corpus"));
     AddPage(FilterPage, filterPage_, QStringLiteral("Filter"));
     AddPage(StringPage, new CKwicSearchDlgString(this), QStringLiteral("String"));
+    AddPage(TagPage, new CKwicSearchDlgGraph(this), QStringLiteral("Tag"));
+    AddPage(DependencyPage, new CKwicSearchDlgDependency(this), QStringLiteral("Dependency"));
     connect(corpusPage_, &CKwicSearchDlgCorpus::listChanged, filterPage_, &CKwicSearchDlgFilter::ResetCondition);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { emit activePageChanged(GetActivePageIndex()); });
 

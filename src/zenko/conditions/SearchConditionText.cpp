@@ -13,17 +13,22 @@ namespace {
 struct Section {
     const char* header;
     int page;
+    // Sections whose lines are several end with one empty line more.
+    bool extraEmptyLine = false;
 };
 
 // The file's order, which is not the pages' order.
 constexpr Section kSections[] = {
     {"[Filter]", CKwicSearchBar::FilterPage},
     {"[Simple]", CKwicSearchBar::StringPage},
+    {"[Advanced]", CKwicSearchBar::TagPage},
+    {"[Dependency]", CKwicSearchBar::DependencyPage, true},
 };
 
 struct Route {
     char letter;
     int page;
+    // "%c" stands for the line's letter.
     const char* failure;
 };
 
@@ -31,7 +36,17 @@ constexpr Route kRoutes[] = {
     {'K', CKwicSearchBar::CorpusPage, "Format error in [Corpus] section."},
     {'F', CKwicSearchBar::FilterPage, "Format error in [Filter] section."},
     {'S', CKwicSearchBar::StringPage, "Format error in [Simple] section."},
+    {'G', CKwicSearchBar::TagPage, "Format error in [Advanced] section."},
+    {'D', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
+    {'H', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
+    {'E', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
 };
+
+std::string Failure(const Route& route) {
+    std::string message = route.failure;
+    if (const std::size_t at = message.find("%c"); at != std::string::npos) message.replace(at, 2, 1, route.letter);
+    return message;
+}
 
 const Route* RouteOf(std::string_view line) {
     if (line.empty()) return nullptr;
@@ -51,6 +66,7 @@ void WriteSearchConditions(CKwicSearchBar& bar, std::string& out, const engine::
         request.Raw(section.header).EmptyLine();
         page->WriteCondition(request, 0);
         request.EmptyLine();
+        if (section.extraEmptyLine) request.EmptyLine();
     }
     out += request.Bytes();
 }
@@ -68,7 +84,7 @@ void ReadSearchConditions(CKwicSearchBar& bar, std::string_view text, const engi
             engine::StreamReader reader(line, encoding);
             page->ReadCondition(reader);
         } catch (...) {
-            throw std::runtime_error(route->failure);
+            throw std::runtime_error(Failure(*route));
         }
     }
 }

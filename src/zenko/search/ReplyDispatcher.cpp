@@ -98,8 +98,14 @@ void ReplyDispatcher::ParseLine(std::string_view line, Answer& answer, ReplyBatc
                 answer.corpus.ReadNameEntry(reader);
                 break;
             }
+            case 'T': batch.emplace_back(reply::WordStructure{std::string(line)}); break;
             case 'I': batch.emplace_back(reply::Info{replies::ReadInformation(payload, encoding)}); break;
             case 'C': batch.emplace_back(reply::Context{replies::ReadContext(payload, encoding)}); break;
+            case 'L': {
+                auto row = replies::ReadWordCount(payload, encoding);
+                batch.emplace_back(reply::WordCountRow{std::move(row.values), row.count});
+                break;
+            }
             case 'n':
                 batch.emplace_back(
                     reply::Message{QStringLiteral("コマンド実行エラー：\n\n  %1").arg(encoding.Decode(line))});

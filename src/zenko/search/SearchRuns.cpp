@@ -120,6 +120,17 @@ bool SearchRuns::FetchSentences(const engine::Corpus& corpus, const std::vector<
     return Send(request, static_cast<int>(reply::AnswerKind::Sentences), corpus);
 }
 
+bool SearchRuns::SendLine(const std::string& line) {
+    engine::Request request(EngineEncoding());
+    const engine::Corpus* corpus = bar_.GetCurrentCorpus();
+    if (corpus) bar_.WriteCorpusLines(request, 0);
+    std::string_view text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    request.Raw(text).End();
+    engine::commands::EndBatch(request);
+    return Send(request, static_cast<int>(reply::AnswerKind::WordStructure), corpus ? *corpus : engine::Corpus());
+}
+
 bool SearchRuns::SendModes() {
     engine::Request request(EngineEncoding());
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();

@@ -32,6 +32,9 @@ public:
     bool QueryContext(const engine::KwicItem& item);
     // The sentences at these positions (or with these ids) of the corpus, as records.
     bool FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId);
+    // A line that the list wrote (a word structure request), after the current corpus's open lines, with a bare
+    // "E" to end its answer.
+    bool SendLine(const std::string& line);
     // "M": the compound-word modes of the settings.
     bool SendModes();
     void Abort();

@@ -91,7 +91,9 @@ TEST_F(ConditionPagesTest, AConditionFileComesBackWhole) {
     const std::string file = File();
     EXPECT_EQ(file,
               "[Filter]\nF (\"新聞\" R10 0 )\n\n"
-              "[Simple]\nS (\"a\" R10 \"a&quot;b\" ((IgnoreCase 1) (UseRegExp 0) ))\n\n");
+              "[Simple]\nS (\"a\" R10 \"a&quot;b\" ((IgnoreCase 1) (UseRegExp 0) ))\n\n"
+              "[Advanced]\nG (\"a\" R10 ())\n\n"
+              "[Dependency]\nD (\"a\" R10 1 2 0 1 1 )\nH (* () *)\nE (0 1 *)\nE (1 2 *)\n\n\n");
 
     bar_->GetPage(kFilter)->ResetCondition();
     bar_->GetPage(kString)->ResetCondition();
@@ -185,8 +187,8 @@ TEST_F(ConditionPagesTest, TheBarReportsTabsAndCorpora) {
     QSignalSpy pages(bar_, &CKwicSearchBar::activePageChanged);
     bar_->ShowPage(kString);
     bar_->ShowPage(kString);
-    bar_->ShowPage(CKwicSearchBar::TagPage);  // not built: no tab, no page
-    EXPECT_EQ(bar_->GetPage(CKwicSearchBar::TagPage), nullptr);
+    bar_->ShowPage(CKwicSearchBar::CollocationPage);  // not built: no tab, no page
+    EXPECT_EQ(bar_->GetPage(CKwicSearchBar::CollocationPage), nullptr);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0][0].toInt(), kString);
     EXPECT_EQ(bar_->GetActivePageIndex(), kString);

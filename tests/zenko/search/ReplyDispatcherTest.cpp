@@ -87,3 +87,20 @@ TEST(ReplyDispatcher, ContextTextsComeThrough) {
 
 }  // namespace
 }  // namespace zenko
+
+namespace zenko {
+namespace {
+
+// The word structure line goes on as it came, in the engine's bytes, and the bare E ends its answer.
+TEST(ReplyDispatcher, AWordStructureLineIsPassedOnWhole) {
+    ReplyDispatcher dispatcher;
+    dispatcher.Expect({reply::AnswerKind::WordStructure, engine::Corpus(), engine::Encoding("Shift_JIS")});
+    const std::string line = "T ((\"\x97\xbf\x97\x9d\" \"\" \"\" \"\" \"\" \"\" \"\") )";
+    const ReplyBatch batch = Parse(dispatcher, {"y ", line, "E "});
+    ASSERT_EQ(batch.size(), 2u);
+    EXPECT_EQ(std::get<reply::WordStructure>(batch[0]).line, line);
+    EXPECT_EQ(std::get<reply::End>(batch[1]).kind, reply::AnswerKind::WordStructure);
+}
+
+}  // namespace
+}  // namespace zenko

@@ -1,0 +1,140 @@
+#include "quillo/CMainFrame.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "platform/Profile.h"
+#include "platform/ui/Prompt.h"
+#include "quillo/CBaseFormView.h"
+#include "quillo/CDlgCommand.h"
+#include "quillo/CStructure.h"
+#include "quillo/CTabView.h"
+
+namespace quillo {
+namespace {
+
+constexpr char kLayoutGroup[] = "Quillo";
+
+struct Command {
+    const char* menu;
+    const char* id;
+    const char* text;
+};
+
+// The menus' commands, in order.
+constexpr Command kCommands[] = {
+    {"&File", "57665", "E&xit"},
+    {"&View", "32772", "PanelCommand"},
+    {"&View", "59393", "&Status Bar"},
+    {"&Help", "57664", "&About Quillo..."},
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent),
+      tabs_(new CTabView),
+      command_(new CDlgCommand),
+      bar_(new QDockWidget(QStringLiteral("Main Command Bar"), this)) {
+    setWindowTitle(QStringLiteral("Quillo"));
+    setWindowIcon(QIcon(QStringLiteral(":/quillo/icons/quillo.svg")));
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(10, 10, 10, 0);
+    layout->addWidget(tabs_);
+    setCentralWidget(centre);
+
+    bar_->setObjectName(QStringLiteral("32772"));
+    bar_->setWidget(command_);
+    bar_->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    bar_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+    addDockWidget(Qt::BottomDockWidgetArea, bar_);
+    statusBar()->setObjectName(QStringLiteral("59393"));
+    statusBar()->showMessage(QStringLiteral("Ready"));
+    CreateMenus();
+    resize(760, 560);
+
+    connect(command_, &CDlgCommand::horizontalMoved, this, &CMainFrame::SetHorizontalFactor);
+    connect(command_, &CDlgCommand::verticalMoved, this, &CMainFrame::SetVerticalFactor);
+    connect(command_, &CDlgCommand::detailsToggled, this, &CMainFrame::SetDetails);
+    connect(command_, &CDlgCommand::snapPressed, this, &CMainFrame::SnapToClipboard);
+    connect(command_, &CDlgCommand::closePressed, this, &QWidget::close);
+
+    const auto profile = platform::OpenProfile();
+    profile->beginGroup(QLatin1String(kLayoutGroup));
+    restoreGeometry(profile->value(QStringLiteral("Placement")).toByteArray());
+    restoreState(profile->value(QStringLiteral("State")).toByteArray());
+}
+
+void CMainFrame::CreateMenus() {
+    QMenu* menu = nullptr;
+    for (const Command& command : kCommands) {
+        const QString title = QString::fromUtf8(command.menu);
+        if (!menu || menu->title() != title) menu = menuBar()->addMenu(title);
+        const QString id = QString::fromLatin1(command.id);
+        QAction* action = id == QStringLiteral("32772") ? bar_->toggleViewAction() : new QAction(this);
+        action->setObjectName(id);
+        action->setText(QString::fromUtf8(command.text));
+        menu->addAction(action);
+    }
+    connect(Action("57665"), &QAction::triggered, this, &QWidget::close);
+    QAction* status = Action("59393");
+    status->setCheckable(true);
+    status->setChecked(true);
+    connect(status, &QAction::toggled, statusBar(), &QWidget::setVisible);
+    connect(Action("57664"), &QAction::triggered, this, &CMainFrame::About);
+}
+
+QAction* CMainFrame::Action(const QString& id) const {
+    return findChild<QAction*>(id);
+}
+
+void CMainFrame::About() {
+    platform::ui::Prompt::Message(QMessageBox::Information,
+                                  QStringLiteral("Quillo Version 1.0\nDraws the structure of words that Tavik shows."),
+                                  QMessageBox::Ok, this);
+}
+
+void CMainFrame::RelayoutAll() {
+    for (CBaseFormView* page : tabs_->Pages()) page->Structure()->Relayout();
+}
+
+void CMainFrame::SetHorizontalFactor(int position) {
+    for (CBaseFormView* page : tabs_->Pages()) page->Structure()->Drawer().SetHorizontalFactor(position * 0.01);
+    RelayoutAll();
+}
+
+void CMainFrame::SetVerticalFactor(int position) {
+    for (CBaseFormView* page : tabs_->Pages()) page->Structure()->Drawer().SetVerticalFactor(position * 0.01);
+    RelayoutAll();
+}
+
+void CMainFrame::SetDetails(bool details) {
+    for (CBaseFormView* page : tabs_->Pages()) page->Structure()->Drawer().SetDetails(details);
+    RelayoutAll();
+}
+
+void CMainFrame::AddTree(WordNode tree) {
+    tabs_->AddTree(std::move(tree));
+    show();
+    raise();
+    activateWindow();
+    emit treeAdded();
+}
+
+void CMainFrame::SnapToClipboard() {
+    if (CBaseFormView* page = tabs_->CurrentPage()) page->Structure()->SnapToClipboard();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    const auto profile = platform::OpenProfile();
+    profile->beginGroup(QLatin1String(kLayoutGroup));
+    profile->setValue(QStringLiteral("Placement"), saveGeometry());
+    profile->setValue(QStringLiteral("State"), saveState());
+    event->accept();
+}
+
+}  // namespace quillo

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "vetrix/tree/IDepArrow.h"
+#include "vetrix/tree/TreeDocument.h"
+#include "vetrix/tree/TreeLayout.h"
+
+namespace vetrix {
+
+// The window of one tree: lays out and paints its document and turns the mouse into edits. Dragging an arrow's
+// end onto a box gives the arrow a new head, a click in the gap between two words splits their phrase, a box's
+// "+" joins it with the next, and the label area of an arrow opens the label menu. Dragging the background pans.
+class CStructure : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CStructure(engine::Encoding encoding, QWidget* parent = nullptr);
+    ~CStructure() override;
+
+    TreeDocument& Document() { return document_; }
+    const TreeDocument& Document() const { return document_; }
+
+    // Reads a record text; a text that does not parse is reported, and what was read before the fault is shown.
+    void Load(std::string_view record);
+    void Undo();
+    void Redo();
+    void SetDisplayMode(int mode);
+    int DisplayMode() const { return mode_; }
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+    // The size the tree needs at this zoom, and the size it may fill.
+    QSize NeededSize() const;
+    void SetViewportSize(QSize size);
+    // Marks crossing arrows and says whether any cross.
+    bool CheckCrossing();
+    // The tree as SVG and PNG on the clipboard.
+    void CopyToClipboard() const;
+    QImage Picture() const;
+
+    // Pans the view by a screen distance; set by the view.
+    void SetPanner(std::function<void(QPoint)> pan) { pan_ = std::move(pan); }
+
+    const TreeLayout& Layout() const { return layout_; }
+    IDepArrow* Arrow(int index) const { return arrows_.at(static_cast<std::size_t>(index)).get(); }
+    int CurrentArrow() const { return current_; }
+    QPushButton* JoinButton(int phrase) const { return joins_.at(static_cast<std::size_t>(phrase - 1)); }
+
+signals:
+    void historyChanged();
+    // The pointer came to rest on another word; `text` is its seven values, one a line.
+    void wordHovered(const engine::KwicProperty& word, const QString& text);
+    void wordLeft();
+    // A right click that opened no label menu, in screen coordinates.
+    void contextMenuRequested(QPoint global);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    enum class Mouse { None, Drag, Pan };
+
+    void RecalcLayout();
+    void MakeArrows();
+    void PlaceJoinButtons();
+    void Join(int phrase);
+    void Split(QPoint point);
+    void LeftPress(QPoint point);
+    void RightPress(QPoint point, QPoint global);
+    void Drop(QPoint point);
+    void Hover(QPoint point);
+    void UpdateCursor(QPoint point);
+    int ArrowFromPoint(QPoint point, IDepArrow::Hit& hit) const;
+    bool ShowLabelMenu(QPoint point);
+    std::vector<QString> LabelTexts() const;
+    void Render(QPainter& painter, const QRect& area) const;
+
+    TreeDocument document_;
+    TreeLayout layout_;
+    // Drawing keeps each arrow's label area, which the hit test reads.
+    mutable std::vector<std::unique_ptr<IDepArrow>> arrows_;
+    std::vector<QPushButton*> joins_;  // children of this window
+    QFont wordFont_;
+    QFont numberFont_;
+    double zoom_ = 1.0;
+    int mode_ = TreeLayout::Horizontal;
+    QSize viewport_;
+    int current_ = -1;
+    int dragged_ = -1;
+    int dropBox_ = -1;
+    int pressedBox_ = -1;
+    Mouse mouse_ = Mouse::None;
+    QPoint lastGlobal_;
+    std::pair<int, int> hovered_{-1, -1};
+    std::function<void(QPoint)> pan_;
+};
+
+}  // namespace vetrix

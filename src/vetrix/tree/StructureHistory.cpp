@@ -1,0 +1,34 @@
+#include "vetrix/tree/StructureHistory.h"
+
+#include <utility>
+
+namespace vetrix {
+
+void StructureHistory::Push(std::string snapshot) {
+    snapshots_.resize(static_cast<std::size_t>(index_ + 1));
+    snapshots_.push_back(std::move(snapshot));
+    index_ = Count() - 1;
+}
+
+const std::string& StructureHistory::StepBack() {
+    return snapshots_.at(static_cast<std::size_t>(--index_));
+}
+
+const std::string& StructureHistory::StepForward() {
+    return snapshots_.at(static_cast<std::size_t>(++index_));
+}
+
+void StructureHistory::Clear() {
+    snapshots_.clear();
+    index_ = -1;
+}
+
+void StructureHistory::KeepCurrent() {
+    if (index_ < 0) return;
+    std::string shown = std::move(snapshots_[static_cast<std::size_t>(index_)]);
+    snapshots_.clear();
+    snapshots_.push_back(std::move(shown));
+    index_ = 0;
+}
+
+}  // namespace vetrix

@@ -1,0 +1,80 @@
+#include "vetrix/tree/TreeLayout.h"
+
+#include <algorithm>
+
+namespace vetrix {
+
+TreeLayout::Box TreeLayout::Arrange(const std::vector<int>& widths, int wordHeight, double zoom) {
+    Box box;
+    const int gap = 2 * Zoomed(3, zoom);
+    const int top = Zoomed(4, zoom);
+    const int wordHigh = Zoomed(wordHeight, zoom);
+    int x = gap;
+    int height = Zoomed(20, zoom);
+    for (const int width : widths) {
+        const int wide = Zoomed(width, zoom);
+        box.words.emplace_back(x, top, wide, wordHigh);
+        x += wide + gap;
+        if (wordHigh + 2 * top >= height) height = wordHigh + 2 * top;
+    }
+    box.frame = QRect(0, 0, std::max(x, Zoomed(20, zoom)), height);
+    return box;
+}
+
+TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom, int mode) {
+    TreeLayout layout;
+    layout.mode_ = mode;
+    int x = Zoomed(10, zoom);
+    int y = Zoomed(10, zoom);
+    int dx = Zoomed(50, zoom);
+    const int dy = mode == Diagonal ? Zoomed(40, zoom) : 0;
+    for (const std::vector<int>& widths : wordWidths) {
+        Box box = Arrange(widths, wordHeight, zoom);
+        box.frame.moveTo(x, y);
+        box.button = QRect(box.frame.right() + 1 + 3, box.frame.bottom() + 1 - 14, 14, 14);
+        layout.extent_ = layout.extent_.united(box.Rect());
+        if (mode != Diagonal) dx = box.Rect().width() + 10;
+        x += dx;
+        y += dy;
+        layout.boxes_.push_back(std::move(box));
+    }
+    return layout;
+}
+
+int TreeLayout::AlignToBottom(int bottom) {
+    if (mode_ == Diagonal || boxes_.empty()) return 0;
+    const int delta = bottom - boxes_.front().frame.top() - 100;
+    extent_ = QRect();
+    for (Box& box : boxes_) {
+        box.frame.translate(0, delta);
+        box.button.translate(0, delta);
+        extent_ = extent_.united(box.Rect());
+    }
+    return delta;
+}
+
+int TreeLayout::BoxAt(QPoint point) const {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i].frame.contains(point)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int TreeLayout::GapAt(int box, int x) const {
+    const std::vector<QRect>& words = boxes_.at(static_cast<std::size_t>(box)).words;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (x > words[i].right() + 1 - 3 && x < words[i + 1].left() + 3) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int TreeLayout::WordAt(int box, QPoint point) const {
+    const Box& at = boxes_.at(static_cast<std::size_t>(box));
+    const QPoint inside = point - at.frame.topLeft();
+    for (std::size_t i = 0; i < at.words.size(); ++i) {
+        if (at.words[i].contains(inside)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace vetrix

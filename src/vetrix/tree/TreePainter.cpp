@@ -1,0 +1,71 @@
+#include "vetrix/tree/TreePainter.h"
+
+#include <QPainter>
+
+#include "engine/model/AttributeNames.h"
+
+namespace vetrix {
+
+void TreePainter::Paint(QPainter& painter, const QRect& area) const {
+    painter.fillRect(area, kBackground);
+    const QFontMetrics metrics(numberFont);
+    for (std::size_t k = 0; k < layout.Boxes().size(); ++k) {
+        painter.setFont(numberFont);
+        painter.setPen(Qt::black);
+        const QRect frame = layout.Boxes()[k].frame;
+        const QString number = QString::number(k + 1);
+        const QPoint at =
+            mode == TreeLayout::Diagonal
+                ? QPoint(frame.right() - metrics.horizontalAdvance(number), frame.top() - 2)
+                : QPoint(frame.left() - metrics.horizontalAdvance(number) - 2, frame.top() + metrics.ascent());
+        painter.drawText(at, number);
+        PaintBox(painter, k);
+    }
+    const std::vector<bool> crossing = model.Crossings();
+    const auto draw = [&](std::size_t i, IDepArrow::State state) {
+        if (arrows[i]) arrows[i]->Draw(painter, zoom, dragging, state, labels[i]);
+    };
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        if (static_cast<int>(i) != current) draw(i, crossing[i] ? IDepArrow::State::Crossing : IDepArrow::State::Plain);
+    }
+    if (current >= 0 && current < static_cast<int>(arrows.size())) {
+        draw(static_cast<std::size_t>(current), IDepArrow::State::Selected);
+    }
+}
+
+void TreePainter::PaintBox(QPainter& painter, std::size_t box) const {
+    const TreeLayout::Box& at = layout.Boxes()[box];
+    painter.fillRect(at.frame, kBackground);
+    if (static_cast<int>(box) == dropBox) {
+        painter.setPen(QPen(QColor(255, 0, 0), 2));
+        painter.drawRect(at.frame.adjusted(1, 1, -1, -1));
+    } else {
+        painter.setPen(QPen(QColor(128, 128, 128), 1));
+        painter.drawRect(at.frame.adjusted(0, 0, -1, -1));
+    }
+    if (box >= model.Phrases().size()) return;
+    const StructureModel::Phrase& words = model.Phrases()[box];
+    for (std::size_t w = 0; w < words.size() && w < at.words.size(); ++w) {
+        PaintWord(painter, words[w], at.words[w].translated(at.frame.topLeft()));
+    }
+}
+
+// Words drawn bold were met by a search condition (red) or marked by the engine (black).
+void TreePainter::PaintWord(QPainter& painter, const engine::KwicProperty& word, const QRect& rect) const {
+    painter.fillRect(rect, QColor(255, 228, 181));
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    QFont font = wordFont;
+    if ((word.Flags() & 0x30) != 0) font.setBold(true);
+    painter.save();
+    painter.translate(rect.topLeft());
+    painter.scale(zoom, zoom);
+    painter.setFont(font);
+    painter.setPen((word.Flags() & 0x10) != 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    const QRect inner(2, 0, static_cast<int>(rect.width() / zoom) - 2, static_cast<int>(rect.height() / zoom));
+    painter.drawText(inner, Qt::AlignCenter, word.GetValue(engine::Morph));
+    painter.restore();
+}
+
+}  // namespace vetrix

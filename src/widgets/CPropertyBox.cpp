@@ -1,0 +1,252 @@
+#include "widgets/CPropertyBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStatusTipEvent>
+
+#include "engine/model/Corpus.h"
+#include "engine/text/ListFormatException.h"
+#include "engine/text/StreamReader.h"
+#include "engine/text/StreamWriter.h"
+#include "widgets/CPropertyMorphDlg.h"
+#include "widgets/CPropertyPOSDlg.h"
+#include "widgets/CPropertyTextDlg.h"
+
+namespace widgets {
+namespace {
+
+const QColor kEmptyColor(128, 128, 255);
+const QColor kRegularExpressionColor(255, 0, 0);
+const QColor kRidBackground(234, 253, 130);
+
+QFont BoxFont(int pixels, bool italic) {
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    return font;
+}
+
+struct CommandEntry {
+    const char* id;
+    const char* text;
+    void (CPropertyBox::*run)();
+};
+
+void Delete(CPropertyBox* box) {
+    emit box->deleteRequested(box);
+}
+
+}  // namespace
+
+CPropertyBox::CPropertyBox(QWidget* parent) : QWidget(parent), menu_(new QMenu(this)) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_StyledBackground, false);
+    setCursor(Qt::PointingHandCursor);
+    CreateCommands();
+    SetAttributes(nullptr);
+}
+
+void CPropertyBox::CreateCommands() {
+    const CommandEntry entries[] = {
+        {"26040", "Cu&t", &CPropertyBox::Cut},
+        {"26010", "&Copy", nullptr},
+        {"26020", "&Paste", &CPropertyBox::Paste},
+        {nullptr, nullptr, nullptr},
+        {"26030", "&Delete", nullptr},
+        {"32897", "C&enterize", &CPropertyBox::Centerize},
+        {"32943", "Use &RID", &CPropertyBox::ToggleRID},
+    };
+    for (const CommandEntry& entry : entries) {
+        if (!entry.id) {
+            menu_->addSeparator();
+            continue;
+        }
+        QAction* action = menu_->addAction(QString::fromUtf8(entry.text));
+        action->setObjectName(QString::fromLatin1(entry.id));
+        if (entry.run) connect(action, &QAction::triggered, this, entry.run);
+    }
+    connect(Command("26010"), &QAction::triggered, this, &CPropertyBox::Copy);
+    connect(Command("26030"), &QAction::triggered, this, [this] { Delete(this); });
+    Command("32943")->setCheckable(true);
+}
+
+QAction* CPropertyBox::Command(const char* id) const {
+    return menu_->findChild<QAction*>(QString::fromLatin1(id));
+}
+
+void CPropertyBox::SetAttributes(const engine::Corpus* corpus) {
+    rows_.clear();
+    if (corpus && !corpus->attributes.empty()) {
+        for (const int attribute : corpus->attributes) {
+            if (attribute >= 0 && attribute < engine::kAttributeCount) rows_.push_back(attribute);
+        }
+        std::sort(rows_.begin(), rows_.end());
+        rows_.erase(std::unique(rows_.begin(), rows_.end()), rows_.end());
+    } else {
+        for (int attribute = 0; attribute < engine::kAttributeCount; ++attribute) rows_.push_back(attribute);
+    }
+    corpusName_ = corpus ? corpus->corpusName : QStringLiteral("POSList");
+    Resize();
+}
+
+void CPropertyBox::Resize() {
+    setFixedSize(kWidth, RowCount() * kRowHeight + 5);
+    update();
+}
+
+void CPropertyBox::ReadConditions(engine::StreamReader& reader, int* x, int* y) {
+    try {
+        condition_.Read(reader, x, y);
+    } catch (...) {
+        update();
+        throw;
+    }
+    update();
+}
+
+void CPropertyBox::ReadItem(engine::StreamReader& reader) {
+    condition_.ReadItem(reader);
+    update();
+}
+
+void CPropertyBox::SetCondition(const PropertyCondition& condition) {
+    condition_ = condition;
+    update();
+}
+
+void CPropertyBox::SetPosition(int x, int y) {
+    condition_.x = x;
+    condition_.y = y;
+}
+
+void CPropertyBox::ToggleRID() {
+    condition_.rid = !condition_.rid;
+    Command("32943")->setChecked(condition_.rid);
+    update();
+    emit changed();
+}
+
+int CPropertyBox::RowAttribute(int row) const {
+    return row >= 0 && row < RowCount() ? rows_[static_cast<std::size_t>(row)] : -1;
+}
+
+QRect CPropertyBox::RowRect(int row) const {
+    return {1, 1 + row * kRowHeight, width() - 2, kRowHeight};
+}
+
+int CPropertyBox::RowAt(QPoint point) const {
+    if (point.x() < 0 || point.x() >= width() || point.y() < 1) return -1;
+    const int row = (point.y() - 1) / kRowHeight;
+    return row < RowCount() ? row : -1;
+}
+
+void CPropertyBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), condition_.rid ? kRidBackground : QColor(Qt::white));
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    for (int row = 0; row < RowCount(); ++row) {
+        const auto slot = static_cast<std::size_t>(RowAttribute(row));
+        const QRect cell = RowRect(row).adjusted(2, 0, -1, 0);
+        const QString& value = condition_.values[slot];
+        if (value.isEmpty()) {
+            painter.setPen(kEmptyColor);
+            painter.setFont(BoxFont(14, true));
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, " <" + engine::AttributeNames()[slot] + ">");
+            continue;
+        }
+        painter.setPen(condition_.regularExpression[slot] ? kRegularExpressionColor : QColor(Qt::black));
+        painter.setFont(BoxFont(12, !condition_.caseSensitive[slot]));
+        painter.drawText(cell.adjusted(0, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                         painter.fontMetrics().elidedText(value, Qt::ElideRight, cell.width()));
+    }
+}
+
+void CPropertyBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    const int row = RowAt(event->position().toPoint());
+    if (row >= 0) EditRow(row);
+}
+
+void CPropertyBox::mouseMoveEvent(QMouseEvent* event) {
+    const int row = RowAt(event->position().toPoint());
+    if (row < 0) return;
+    const auto slot = static_cast<std::size_t>(RowAttribute(row));
+    const QString text = QStringLiteral("[%1] %2").arg(engine::AttributeNames()[slot], condition_.values[slot]);
+    emit hovered(text);
+    // Whichever main window holds the box shows it in its status bar.
+    QStatusTipEvent tip(text);
+    QApplication::sendEvent(this, &tip);
+}
+
+void CPropertyBox::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+}
+
+void CPropertyBox::EditRow(int row) {
+    const int attribute = RowAttribute(row);
+    if (attribute < 0) return;
+    const auto slot = static_cast<std::size_t>(attribute);
+    const QPoint offset = RowRect(row).bottomLeft() + QPoint(0, 1);
+    std::unique_ptr<CPropertyDlg> dialog;
+    if (attribute == engine::Morph) {
+        auto morph = std::make_unique<CPropertyMorphDlg>(this, offset, window());
+        morph->SetCaseSensitive(condition_.caseSensitive[slot]);
+        dialog = std::move(morph);
+    } else if (attribute == engine::Pos) {
+        dialog = std::make_unique<CPropertyPOSDlg>(this, offset, window(), corpusName_);
+    } else {
+        dialog = std::make_unique<CPropertyTextDlg>(this, offset, window());
+    }
+    dialog->SetValue(condition_.values[slot]);
+    dialog->SetRegularExpression(condition_.regularExpression[slot]);
+    if (dialog->exec() != QDialog::Accepted) return;
+    condition_.values[slot] = dialog->Value();
+    condition_.regularExpression[slot] = dialog->RegularExpression();
+    if (auto* morph = dynamic_cast<CPropertyMorphDlg*>(dialog.get())) {
+        condition_.caseSensitive[slot] = morph->CaseSensitive();
+    }
+    update();
+    emit changed();
+}
+
+// The clipboard holds ordinary text; the items are in UTF-8 only on their way.
+void CPropertyBox::Copy() const {
+    std::string bytes;
+    engine::StreamWriter writer(bytes, engine::Encoding::Utf8());
+    condition_.Write(writer);
+    QApplication::clipboard()->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// Whatever was read before a format error stays.
+void CPropertyBox::Paste() {
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    const QByteArray bytes = text.toUtf8();
+    engine::StreamReader reader(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                engine::Encoding::Utf8());
+    try {
+        condition_.Read(reader, nullptr, nullptr);
+    } catch (const engine::ListFormatException&) {
+    }
+    Command("32943")->setChecked(condition_.rid);
+    update();
+    emit changed();
+}
+
+void CPropertyBox::Cut() {
+    Copy();
+    Delete(this);
+}
+
+void CPropertyBox::Centerize() {
+    center_ = true;
+    emit centerRequested(this);
+    update();
+}
+
+}  // namespace widgets

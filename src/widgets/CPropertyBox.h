@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "engine/model/KwicObject.h"
+#include "widgets/PropertyCondition.h"
+
+class QMenu;
+
+namespace engine {
+class Corpus;
+class StreamReader;
+class StreamWriter;
+}  // namespace engine
+
+namespace widgets {
+
+// The word box of the tag and dependency searches and of the colour rules: one drawn row per attribute of the
+// current corpus, each showing that attribute's pattern. A click on a row opens the attribute's condition dialog;
+// the context menu cuts, copies, pastes, deletes and centres. The box is a view on its PropertyCondition.
+class CPropertyBox : public QWidget, public engine::KwicObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 104;
+    static constexpr int kRowHeight = 15;
+
+    // All seven rows until SetAttributes says otherwise.
+    explicit CPropertyBox(QWidget* parent = nullptr);
+
+    // One row per attribute of the corpus, in the fixed attribute order; all seven without a corpus. Values of
+    // attributes that lose their row are kept, and still written. Resizes the box.
+    void SetAttributes(const engine::Corpus* corpus);
+    // The corpus whose part-of-speech menu the POS dialog shows; "POSList" without one.
+    const QString& CorpusName() const { return corpusName_; }
+
+    void WriteConditions(engine::StreamWriter& writer) const { condition_.Write(writer); }
+    void ReadConditions(engine::StreamReader& reader, int* x, int* y);
+    void ReadItem(engine::StreamReader& reader);
+
+    QString GetValue(int attribute) const { return condition_.values[static_cast<std::size_t>(attribute)]; }
+    // Repaints nothing by itself.
+    void SetValue(int attribute, const QString& value) { condition_.SetValue(attribute, value); }
+    const PropertyCondition& Condition() const { return condition_; }
+    void SetCondition(const PropertyCondition& condition);
+
+    void ToggleRID();
+    void SetPosition(int x, int y);
+    QPoint GetPosition() const { return {condition_.x, condition_.y}; }
+    int GetHeight() const { return height(); }
+    bool IsCenter() const { return center_; }
+    void SetCenter(bool center) { center_ = center; }
+
+    // The attribute shown in that row, or -1.
+    int RowAttribute(int row) const;
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    QRect RowRect(int row) const;
+    // The commands of the context menu, by id: 26040 Cut, 26010 Copy, 26020 Paste, 26030 Delete, 32897 Centerize,
+    // 32943 Use RID.
+    QAction* Command(const char* id) const;
+
+    // Opens the attribute's condition dialog under its row and applies it on OK.
+    void EditRow(int row);
+    void Copy() const;
+    void Paste();
+    void Cut();
+    void Centerize();
+
+    QString ToString() const override { return QStringLiteral("[Properties]"); }
+
+signals:
+    // The pane that holds the box deletes its column or phrase, or makes it the centre.
+    void deleteRequested(widgets::CPropertyBox* box);
+    void centerRequested(widgets::CPropertyBox* box);
+    // "[attribute] value" of the row under the mouse.
+    void hovered(const QString& text);
+    void changed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void CreateCommands();
+    int RowAt(QPoint point) const;
+    void Resize();
+
+    PropertyCondition condition_;
+    std::vector<int> rows_;
+    QString corpusName_ = QStringLiteral("POSList");
+    bool center_ = false;
+    QMenu* menu_;
+};
+
+}  // namespace widgets

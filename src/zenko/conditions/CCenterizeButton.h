@@ -1,0 +1,14 @@
+#pragma once
+
+#include "zenko/conditions/CTriangleButton.h"
+
+namespace zenko {
+
+// Makes its column the centre.
+class CCenterizeButton : public CTriangleButton {
+public:
+    CCenterizeButton(widgets::CPropertyBox* box, QWidget* parent)
+        : CTriangleButton(box, QStringLiteral("Centerize"), QColor(178, 34, 34), QColor(178, 34, 34), parent) {}
+};
+
+}  // namespace zenko

@@ -1,0 +1,41 @@
+#include "zenko/conditions/CKwicSearchDlgDependency.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "zenko/conditions/CKwicSearchDependencyPane.h"
+
+namespace zenko {
+
+CKwicSearchDlgDependency::CKwicSearchDlgDependency(CKwicSearchBar* bar, QWidget* parent)
+    : CKwicSearchDlg(bar, parent), scroll_(new QScrollArea(this)) {
+    pane_ = new CKwicSearchDependencyPane(*this);
+    scroll_->setWidget(pane_);
+    scroll_->setWidgetResizable(false);
+    scroll_->setBackgroundRole(QPalette::Window);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+}
+
+void CKwicSearchDlgDependency::SetDefaultFocus() {
+    pane_->setFocus();
+}
+
+void CKwicSearchDlgDependency::WriteCondition(engine::Request& request, int mode) {
+    pane_->WriteCondition(request, mode);
+}
+
+void CKwicSearchDlgDependency::ReadCondition(engine::StreamReader& reader) {
+    pane_->ReadLine(reader);
+}
+
+void CKwicSearchDlgDependency::ResetCondition() {
+    pane_->Reset();
+}
+
+bool CKwicSearchDlgDependency::SetCorpus(engine::Corpus* corpus) {
+    return pane_->SetCorpus(corpus);
+}
+
+}  // namespace zenko

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "zenko/conditions/CKwicSearchDlg.h"
+
+class QScrollArea;
+
+namespace zenko {
+
+class CKwicSearchDependencyPane;
+
+// Page 4: scrolls the dependency query's canvas and hands it the page's operations; the condition is the pane's.
+class CKwicSearchDlgDependency : public CKwicSearchDlg {
+public:
+    explicit CKwicSearchDlgDependency(CKwicSearchBar* bar, QWidget* parent = nullptr);
+
+    void SetDefaultFocus() override;
+    void WriteCondition(engine::Request& request, int mode) override;
+    // One D, W, H or E line; a D or W line starts afresh, the others add to what the pane holds.
+    void ReadCondition(engine::StreamReader& reader) override;
+    void ResetCondition() override;
+    bool SetCorpus(engine::Corpus* corpus) override;
+
+    CKwicSearchDependencyPane& Pane() const { return *pane_; }
+
+private:
+    QScrollArea* scroll_;
+    CKwicSearchDependencyPane* pane_;
+};
+
+}  // namespace zenko

@@ -1,0 +1,235 @@
+#include "zenko/conditions/CKwicSearchGraphPane.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRubberBand>
+
+#include "engine/model/Corpus.h"
+#include "widgets/CPropertyBox.h"
+#include "zenko/conditions/CCenterizeButton.h"
+#include "zenko/conditions/CRIDButton.h"
+#include "zenko/conditions/PositionRangeEdit.h"
+
+namespace zenko {
+
+namespace {
+
+QPushButton* AddButton(const QString& tip, QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("+"), parent);
+    button->setToolTip(tip);
+    button->setFixedSize(20, 20);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CKwicSearchGraphPane::CKwicSearchGraphPane(QWidget* parent)
+    : QWidget(parent),
+      addLeft_(AddButton(QStringLiteral("Add a word at the left"), this)),
+      addRight_(AddButton(QStringLiteral("Add a word at the right"), this)) {
+    addLeft_->setObjectName(QStringLiteral("1100"));
+    addRight_->setObjectName(QStringLiteral("1200"));
+    connect(addLeft_, &QPushButton::clicked, this, &CKwicSearchGraphPane::OnAddLeft);
+    connect(addRight_, &QPushButton::clicked, this, &CKwicSearchGraphPane::OnAddRight);
+    Reset(true);
+}
+
+CKwicSearchGraphPane::~CKwicSearchGraphPane() = default;
+
+TagSearchCondition CKwicSearchGraphPane::Condition() const {
+    TagSearchCondition condition;
+    for (const Column& column : columns_) {
+        condition.columns.push_back(TagColumn{column.range->GetFrom(), column.range->GetTo(), column.box->Condition()});
+    }
+    return condition;
+}
+
+void CKwicSearchGraphPane::SetCondition(const TagSearchCondition& condition) {
+    while (!columns_.empty()) RemoveColumn(columns_.size() - 1);
+    for (const TagColumn& column : condition.columns) InsertColumn(columns_.size(), column);
+    Changed();
+}
+
+void CKwicSearchGraphPane::Reset(bool recreate) {
+    TagSearchCondition condition;
+    if (recreate) condition.columns.emplace_back();
+    SetCondition(condition);
+}
+
+void CKwicSearchGraphPane::InsertColumn(std::size_t at, const TagColumn& column) {
+    const int serial = serial_++;
+    auto* box = new widgets::CPropertyBox(this);
+    box->setObjectName(QString::number(10000 + serial));
+    box->SetAttributes(corpus_.get());
+    box->SetCondition(column.word);
+    box->SetPosition(column.from, column.to);
+    auto* range = new PositionRangeEdit(0, this, 20000 + 2 * serial);
+    range->SetRange(column.from, column.to);
+    auto* center = new CCenterizeButton(box, this);
+    center->setToolTip(QStringLiteral("Centerize"));
+    auto* rid = new CRIDButton(box, this);
+    rid->setToolTip(QStringLiteral("Use/Ignore RID"));
+    connect(box, &widgets::CPropertyBox::deleteRequested, this, &CKwicSearchGraphPane::DeleteColumn);
+    connect(box, &widgets::CPropertyBox::centerRequested, this, &CKwicSearchGraphPane::SetCenter);
+    connect(center, &QAbstractButton::clicked, box, &widgets::CPropertyBox::Centerize);
+    connect(rid, &QAbstractButton::clicked, box, &widgets::CPropertyBox::ToggleRID);
+    connect(range, &PositionRangeEdit::edited, this, &CKwicSearchGraphPane::RecalcLayout);
+    for (QWidget* widget : std::initializer_list<QWidget*>{box, range, center, rid}) widget->show();
+    columns_.insert(columns_.begin() + static_cast<std::ptrdiff_t>(at), Column{box, range, center, rid});
+}
+
+// A box may be asking from inside its own command, so its widgets go once control is back in the event loop.
+void CKwicSearchGraphPane::RemoveColumn(std::size_t at) {
+    const Column column = columns_[at];
+    columns_.erase(columns_.begin() + static_cast<std::ptrdiff_t>(at));
+    for (QWidget* widget : std::initializer_list<QWidget*>{column.box, column.range, column.center, column.rid}) {
+        widget->hide();
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    }
+}
+
+void CKwicSearchGraphPane::OnAddLeft() {
+    TagSearchCondition condition = Condition();
+    condition.AddLeft();
+    InsertColumn(0, condition.columns.front());
+    Changed();
+}
+
+void CKwicSearchGraphPane::OnAddRight() {
+    TagSearchCondition condition = Condition();
+    condition.AddRight();
+    InsertColumn(columns_.size(), condition.columns.back());
+    Changed();
+}
+
+int CKwicSearchGraphPane::IndexOf(const widgets::CPropertyBox* box) const {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].box == box) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CKwicSearchGraphPane::DeleteColumn(widgets::CPropertyBox* box) {
+    const int index = IndexOf(box);
+    if (index < 0) return;
+    RemoveColumn(static_cast<std::size_t>(index));
+    Changed();
+}
+
+void CKwicSearchGraphPane::SetCenter(widgets::CPropertyBox* box) {
+    const int index = IndexOf(box);
+    if (index < 0) return;
+    TagSearchCondition condition = Condition();
+    condition.MakeCenter(index);
+    ApplyRanges(condition);
+    // Of several columns that hold 0, the chosen one is the centre until the ranges change again.
+    RecalcLayout();
+    for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].box->SetCenter(static_cast<int>(i) == index);
+    center_ = index;
+    update();
+    emit layoutChanged();
+}
+
+void CKwicSearchGraphPane::ApplyRanges(const TagSearchCondition& condition) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        columns_[i].range->SetRange(condition.columns[i].from, condition.columns[i].to);
+    }
+}
+
+void CKwicSearchGraphPane::SetAttributes(const engine::Corpus* corpus) {
+    corpus_ = corpus ? std::make_unique<engine::Corpus>(*corpus) : nullptr;
+    for (const Column& column : columns_) column.box->SetAttributes(corpus);
+    Changed();
+}
+
+void CKwicSearchGraphPane::ShiftPositions(int n) {
+    for (const Column& column : columns_) column.range->Shift(n);
+    Changed();
+}
+
+QString CKwicSearchGraphPane::GetCenterWordValue(int attribute) const {
+    const int center = Condition().CenterIndex();
+    return center < 0 ? QString() : columns_[static_cast<std::size_t>(center)].box->GetValue(attribute);
+}
+
+void CKwicSearchGraphPane::SetCenterWordValue(int attribute, const QString& value) {
+    const int center = Condition().CenterIndex();
+    if (center < 0) return;
+    widgets::CPropertyBox* box = columns_[static_cast<std::size_t>(center)].box;
+    box->SetValue(attribute, value);
+    box->update();
+}
+
+widgets::CPropertyBox* CKwicSearchGraphPane::Box(int column) const {
+    return columns_.at(static_cast<std::size_t>(column)).box;
+}
+
+PositionRangeEdit* CKwicSearchGraphPane::Range(int column) const {
+    return columns_.at(static_cast<std::size_t>(column)).range;
+}
+
+CCenterizeButton* CKwicSearchGraphPane::CenterButton(int column) const {
+    return columns_.at(static_cast<std::size_t>(column)).center;
+}
+
+CRIDButton* CKwicSearchGraphPane::RidButton(int column) const {
+    return columns_.at(static_cast<std::size_t>(column)).rid;
+}
+
+void CKwicSearchGraphPane::Changed() {
+    RecalcLayout();
+    emit layoutChanged();
+}
+
+void CKwicSearchGraphPane::RecalcLayout() {
+    const TagSearchCondition condition = Condition();
+    center_ = condition.CenterIndex();
+    const int h = columns_.empty() ? widgets::CPropertyBox(nullptr).GetHeight() : columns_.front().box->GetHeight();
+    setFixedSize(ColumnCount() * kColumnWidth + 100, h + 50);
+    addLeft_->move(20, (h - 20) / 2 + 25);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const Column& column = columns_[i];
+        const int x = 50 + kColumnWidth * static_cast<int>(i);
+        column.box->SetCenter(static_cast<int>(i) == center_);
+        column.box->SetPosition(condition.columns[i].from, condition.columns[i].to);
+        column.range->move(x + 10, 0);
+        column.box->move(x, 25);
+        column.center->move(x, 18);
+        column.rid->move(x + 12, 18);
+        column.center->raise();
+        column.rid->raise();
+    }
+    addRight_->move(50 + kColumnWidth * ColumnCount(), (h - 20) / 2 + 25);
+    update();
+}
+
+void CKwicSearchGraphPane::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(255, 0, 0), 4));
+    painter.setBrush(Qt::NoBrush);
+    for (const Column& column : columns_) {
+        if (column.box->IsCenter()) painter.drawRect(column.box->geometry().adjusted(0, 0, 1, 1));
+    }
+}
+
+// A press on the canvas itself draws a rubber band, which selects nothing.
+void CKwicSearchGraphPane::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    if (!band_) band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    bandOrigin_ = event->position().toPoint();
+    band_->setGeometry(QRect(bandOrigin_, QSize()));
+    band_->show();
+}
+
+void CKwicSearchGraphPane::mouseMoveEvent(QMouseEvent* event) {
+    if (band_ && band_->isVisible()) band_->setGeometry(QRect(bandOrigin_, event->position().toPoint()).normalized());
+}
+
+void CKwicSearchGraphPane::mouseReleaseEvent(QMouseEvent*) {
+    if (band_) band_->hide();
+}
+
+}  // namespace zenko

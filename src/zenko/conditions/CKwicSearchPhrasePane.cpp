@@ -1,0 +1,242 @@
+#include "zenko/conditions/CKwicSearchPhrasePane.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "engine/text/StreamReader.h"
+#include "kwicoption/AppSettings.h"
+#include "widgets/CPropertyBox.h"
+#include "zenko/conditions/CCenterizeButton.h"
+#include "zenko/conditions/CKwicSearchDependencyPane.h"
+#include "zenko/conditions/CRelBox.h"
+#include "zenko/conditions/PhraseText.h"
+
+namespace zenko {
+namespace {
+
+struct PhraseCommand {
+    const char* id;
+    const char* text;
+};
+
+constexpr PhraseCommand kPhraseCommands[] = {
+    {"32881", "Cut"}, {"32882", "Copy"}, {"32883", "Paste"}, {nullptr, nullptr}, {"32884", "Delete"}};
+
+// Its click makes the box the centre of the whole query.
+std::unique_ptr<QWidget> MakeCentreButton(widgets::CPropertyBox* box) {
+    auto button = std::make_unique<CCenterizeButton>(box, box->parentWidget());
+    button->setToolTip(QStringLiteral("Centerize"));
+    button->resize(button->sizeHint());
+    QObject::connect(button.get(), &QAbstractButton::clicked, box, &widgets::CPropertyBox::Centerize);
+    return button;
+}
+
+}  // namespace
+
+CKwicSearchPhrasePane::CKwicSearchPhrasePane(CKwicSearchDependencyPane& container)
+    : QWidget(&container), container_(container), row_(0), menu_(new QMenu(this)) {
+    resize(300, 140);
+    CreateMenu();
+    Reset();
+}
+
+CKwicSearchPhrasePane::~CKwicSearchPhrasePane() = default;
+
+void CKwicSearchPhrasePane::CreateMenu() {
+    for (const PhraseCommand& command : kPhraseCommands) {
+        if (!command.id) {
+            menu_->addSeparator();
+            continue;
+        }
+        QAction* action = menu_->addAction(QString::fromLatin1(command.text));
+        action->setObjectName(QString::fromLatin1(command.id));
+    }
+    // Copy and Paste of a whole phrase are not offered; Cut only deletes.
+    for (const char* id : {"32882", "32883"}) menu_->findChild<QAction*>(QString::fromLatin1(id))->setEnabled(false);
+    for (const char* id : {"32881", "32884"}) {
+        connect(menu_->findChild<QAction*>(QString::fromLatin1(id)), &QAction::triggered, this, [this] {
+            QMetaObject::invokeMethod(
+                &container_, [this] { container_.DeletePhrase(this); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void CKwicSearchPhrasePane::Clear() {
+    boxes_.clear();
+    centreButtons_.clear();
+    separators_.clear();
+    row_.Clear();
+    AddSeparator(0);
+}
+
+void CKwicSearchPhrasePane::Reset() {
+    Clear();
+    InsertElement(0, ' ');
+}
+
+std::unique_ptr<widgets::CPropertyBox> CKwicSearchPhrasePane::MakeBox() {
+    auto box = std::make_unique<widgets::CPropertyBox>(this);
+    box->SetAttributes(container_.GetCurrentCorpus());
+    box->show();
+    connect(box.get(), &widgets::CPropertyBox::deleteRequested, this, [this](widgets::CPropertyBox* deleted) {
+        QMetaObject::invokeMethod(
+            this, [this, deleted] { DeleteBox(deleted); }, Qt::QueuedConnection);
+    });
+    connect(box.get(), &widgets::CPropertyBox::centerRequested, this,
+            [this](widgets::CPropertyBox* centre) { container_.SetCenter(centre); });
+    connect(box.get(), &widgets::CPropertyBox::changed, this, [this] { container_.ConditionEdited(); });
+    return box;
+}
+
+void CKwicSearchPhrasePane::AddSeparator(std::size_t at) {
+    auto separator = std::make_unique<CRelBox>(this, *this, true);
+    separator->show();
+    separators_.insert(separators_.begin() + static_cast<std::ptrdiff_t>(at), std::move(separator));
+}
+
+// The new word goes right after separator k, and a new separator right after it.
+void CKwicSearchPhrasePane::InsertElement(std::size_t k, char relation) {
+    row_.Insert(k, relation);
+    auto box = MakeBox();
+    auto centre = MakeCentreButton(box.get());
+    centre->show();
+    boxes_.insert(boxes_.begin() + static_cast<std::ptrdiff_t>(k), std::move(box));
+    centreButtons_.insert(centreButtons_.begin() + static_cast<std::ptrdiff_t>(k), std::move(centre));
+    AddSeparator(k + 1);
+    RenumberIds();
+    RecalcLayout();
+    container_.PhrasesChanged();
+}
+
+void CKwicSearchPhrasePane::DeleteBox(widgets::CPropertyBox* box) {
+    const auto found = std::find_if(boxes_.begin(), boxes_.end(), [box](const auto& b) { return b.get() == box; });
+    if (found == boxes_.end()) return;
+    const std::size_t k = static_cast<std::size_t>(found - boxes_.begin());
+    row_.Erase(k);
+    boxes_.erase(found);
+    centreButtons_.erase(centreButtons_.begin() + static_cast<std::ptrdiff_t>(k));
+    separators_.erase(separators_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    RenumberIds();
+    RecalcLayout();
+    container_.PhrasesChanged();
+}
+
+void CKwicSearchPhrasePane::RenumberIds() {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i]->setObjectName(QString::number(10000 + static_cast<int>(i)));
+        centreButtons_[i]->setObjectName(QString::number(30000 + static_cast<int>(i)));
+    }
+    for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, 20000);
+}
+
+void CKwicSearchPhrasePane::RecalcLayout() {
+    const int h = boxes_.empty() ? 0 : boxes_.front()->GetHeight();
+    resize(BoxCount() * kBoxPitch + 42, h + 30);
+    const int y = (h - 20) / 2 + 15;
+    separators_.front()->Place(10, y, h + 8);
+    for (int i = 0; i < BoxCount(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        boxes_[at]->move(40 + kBoxPitch * i, 15);
+        centreButtons_[at]->move(40 + kBoxPitch * i, 8);
+        separators_[at + 1]->Place(156 + kBoxPitch * i, y, h + 8);
+    }
+    for (const auto& separator : separators_) separator->Refresh();
+    update();
+}
+
+void CKwicSearchPhrasePane::SetColour(int n) {
+    const std::uint32_t bgr = kwicoption::AppSettings::kPhraseColours[static_cast<std::size_t>(n % 8)];
+    colour_ = QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    for (const auto& separator : separators_) separator->SetBracketBrush(colour_);
+    update();
+}
+
+widgets::CPropertyBox* CKwicSearchPhrasePane::GetBox(int index) const {
+    return index >= 0 && index < BoxCount() ? boxes_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+int CKwicSearchPhrasePane::MarkCenter(const widgets::CPropertyBox* box) {
+    int found = -1;
+    for (int i = 0; i < BoxCount(); ++i) {
+        widgets::CPropertyBox* each = boxes_[static_cast<std::size_t>(i)].get();
+        each->SetCenter(each == box);
+        if (each == box) found = i;
+    }
+    update();
+    return found;
+}
+
+widgets::CPropertyBox* CKwicSearchPhrasePane::FindCenterBox() const {
+    for (const auto& box : boxes_) {
+        if (box->IsCenter()) return box.get();
+    }
+    return nullptr;
+}
+
+void CKwicSearchPhrasePane::SetDefaultCenter() {
+    if (!boxes_.empty()) container_.SetCenter(boxes_.front().get());
+}
+
+void CKwicSearchPhrasePane::SetAttributes(const engine::Corpus* corpus) {
+    for (const auto& box : boxes_) box->SetAttributes(corpus);
+    RecalcLayout();
+}
+
+void CKwicSearchPhrasePane::WriteCondition(engine::StreamWriter& writer) const {
+    phrase_text::Write(writer, row_, [this](engine::StreamWriter& w, std::size_t k) { boxes_[k]->WriteConditions(w); });
+}
+
+void CKwicSearchPhrasePane::ReadCondition(engine::StreamReader& reader) {
+    Clear();
+    try {
+        phrase_text::Read(reader, row_, [this](engine::StreamReader& r) {
+            auto box = MakeBox();
+            box->ReadConditions(r, nullptr, nullptr);
+            auto centre = MakeCentreButton(box.get());
+            centre->show();
+            boxes_.push_back(std::move(box));
+            centreButtons_.push_back(std::move(centre));
+            AddSeparator(separators_.size());
+        });
+    } catch (...) {
+        // The word that failed was never added; the row holds only the words read.
+        boxes_.resize(row_.ElementCount());
+        centreButtons_.resize(row_.ElementCount());
+        separators_.resize(row_.SeparatorCount());
+        RenumberIds();
+        RecalcLayout();
+        throw;
+    }
+    RenumberIds();
+    RecalcLayout();
+}
+
+// The phrase's colour with a raised border, and a red frame around the centre word.
+void CKwicSearchPhrasePane::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int r = width() - 1;
+    const int b = height() - 1;
+    painter.fillRect(rect(), colour_);
+    painter.fillRect(QRect(QPoint(0, 0), QPoint(r, 2)), Qt::white);
+    painter.fillRect(QRect(QPoint(0, 0), QPoint(2, b)), Qt::white);
+    painter.fillRect(QRect(QPoint(0, b - 2), QPoint(r, b)), Qt::gray);
+    painter.fillRect(QRect(QPoint(r - 2, 2), QPoint(r, b)), Qt::gray);
+    if (const widgets::CPropertyBox* centre = FindCenterBox()) {
+        painter.setPen(QPen(QColor(255, 0, 0), 4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(centre->geometry().adjusted(0, 0, 1, 1));
+    }
+}
+
+// The phrase's menu opens as the right button comes up; every other click goes on to the canvas, which draws
+// links from it.
+void CKwicSearchPhrasePane::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) return QWidget::mouseReleaseEvent(event);
+    menu_->popup(event->globalPosition().toPoint());
+}
+
+}  // namespace zenko

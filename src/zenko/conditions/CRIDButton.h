@@ -1,0 +1,14 @@
+#pragma once
+
+#include "zenko/conditions/CTriangleButton.h"
+
+namespace zenko {
+
+// Switches its column's box between matching the record id and ignoring it.
+class CRIDButton : public CTriangleButton {
+public:
+    CRIDButton(widgets::CPropertyBox* box, QWidget* parent)
+        : CTriangleButton(box, QStringLiteral("RID"), Qt::black, QColor(32, 178, 170), parent) {}
+};
+
+}  // namespace zenko

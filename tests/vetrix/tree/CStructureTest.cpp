@@ -1,0 +1,175 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "TreeRecords.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "vetrix/tree/CBaseFormView.h"
+#include "vetrix/tree/CDepArrow_Arc.h"
+
+namespace vetrix {
+namespace {
+
+using testing::Chain;
+using testing::Record;
+using Spans = std::vector<std::pair<int, int>>;
+
+Spans Of(const CStructure& tree) {
+    Spans spans;
+    for (const Dependency& arrow : tree.Document().Model().Arrows()) spans.emplace_back(arrow.source, arrow.target);
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
+
+// The real view on the screen, driven with mouse events as a user would.
+class CStructureTest : public ::testing::Test {
+protected:
+    CStructureTest() : view(engine::Encoding::Utf8()), tree(view.Structure()) {
+        view.resize(900, 500);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        tree.Document().Labels().SetDependencyTypes("D\nO\n*X\nA\n");
+        view.LoadStructure(Chain());
+    }
+
+    QPoint Centre(int box) const { return tree.Layout().Boxes()[static_cast<std::size_t>(box)].frame.center(); }
+
+    void Drag(QPoint from, QPoint to) {
+        QTest::mousePress(&tree, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&tree, (from + to) / 2);
+        QTest::mouseMove(&tree, to);
+        QTest::mouseRelease(&tree, Qt::LeftButton, {}, to);
+    }
+
+    platform::ui::QueuedAnswers answers{[](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    }};
+    CBaseFormView view;
+    CStructure& tree;
+};
+
+// The landing point of an arc, where its drag handle is.
+QPoint Landing(const CStructure& tree, int arrow) {
+    const auto* arc = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(arrow));
+    return arc ? arc->Curve()[3] + QPoint(-3, 0) : QPoint();
+}
+
+TEST_F(CStructureTest, DraggingAnArrowsEndToABoxGivesItThatHead) {
+    ASSERT_EQ(Of(tree), (Spans{{1, 2}, {2, 3}, {3, 4}, {4, 5}}));
+    Drag(Landing(tree, 0), Centre(3));
+    EXPECT_EQ(Of(tree), (Spans{{1, 4}, {2, 3}, {3, 4}, {4, 5}}));
+    EXPECT_TRUE(tree.Document().IsModified());
+
+    // Onto its own source, or beside every box: it snaps back and nothing is recorded.
+    const int snapshots = tree.Document().History().Count();
+    Drag(Landing(tree, 0), Centre(0));
+    Drag(Landing(tree, 0), QPoint(5, 5));
+    EXPECT_EQ(Of(tree), (Spans{{1, 4}, {2, 3}, {3, 4}, {4, 5}}));
+    EXPECT_EQ(tree.Document().History().Count(), snapshots);
+}
+
+TEST_F(CStructureTest, ClickInAGapSplitsAndThePlusJoins) {
+    view.LoadStructure(Record({{"日本", 1, 2}, {"の", 1, 2}, {"山", 2, 0}}));
+    const QRect first = tree.Layout().Boxes()[0].frame;
+    const QRect word = tree.Layout().Boxes()[0].words[0].translated(first.topLeft());
+    const QPoint gap(word.right() + 3, word.center().y());
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, word.center());  // on a word: no split
+    EXPECT_EQ(tree.Document().Model().PhraseCount(), 2);
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, gap);
+    EXPECT_EQ(tree.Document().Model().PhraseCount(), 3);
+    EXPECT_EQ(Of(tree), (Spans{{1, 2}, {2, 3}, {3, 4}}));
+
+    EXPECT_TRUE(tree.JoinButton(1)->isVisible());
+    EXPECT_FALSE(tree.JoinButton(3)->isVisible());
+    QTest::mouseClick(tree.JoinButton(1), Qt::LeftButton);
+    EXPECT_EQ(tree.Document().Model().PhraseCount(), 2);
+
+    // Phrases with no arrow between them are joined only when the user says so.
+    view.LoadStructure(Record({{"a", 1, 3}, {"b", 2, 3}, {"c", 3, 0}}));
+    answers.AnswerMessage(QMessageBox::No);
+    QTest::mouseClick(tree.JoinButton(1), Qt::LeftButton);
+    EXPECT_EQ(tree.Document().Model().PhraseCount(), 3);
+    answers.AnswerMessage(QMessageBox::Yes);
+    QTest::mouseClick(tree.JoinButton(1), Qt::LeftButton);
+    EXPECT_EQ(tree.Document().Model().PhraseCount(), 2);
+    EXPECT_EQ(answers.Unused(), 0U);
+}
+
+TEST_F(CStructureTest, LabelMenuOffersTheListAndSetsTheChosenLabel) {
+    const auto* arc = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(1));
+    ASSERT_TRUE(arc);
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions()) offered << action->text();
+        menu->findChild<QAction*>(QStringLiteral("label-3"))->trigger();
+        menu->close();
+    });
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, arc->LabelRect().center());
+    EXPECT_EQ(offered, (QStringList{"D", "O", "A"}));
+    EXPECT_EQ(tree.Document().Model().Arrows()[1].label, 'A');
+
+    tree.Undo();
+    EXPECT_EQ(tree.Document().Model().Arrows()[1].label, 'D');
+    tree.Redo();
+    EXPECT_EQ(tree.Document().Model().Arrows()[1].label, 'A');
+}
+
+TEST_F(CStructureTest, RightClickBesideEveryArrowAsksTheHostForItsMenu) {
+    QPoint asked;
+    QObject::connect(&tree, &CStructure::contextMenuRequested, [&](QPoint global) { asked = global; });
+    QTest::mouseClick(&tree, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(asked, tree.mapToGlobal(QPoint(3, 3)));
+}
+
+TEST_F(CStructureTest, ZoomStopsAtATenthAndAutoFitLeavesAStep) {
+    for (int i = 0; i < 15; ++i) view.ZoomOut();
+    EXPECT_DOUBLE_EQ(tree.Zoom(), 0.1);
+    view.SetZoom(1.0);
+    view.ZoomIn();
+    EXPECT_DOUBLE_EQ(tree.Zoom(), 1.1);
+    EXPECT_DOUBLE_EQ(FitZoom({125, 1000}, {100, 100}, 1), 1.1);
+    EXPECT_DOUBLE_EQ(FitZoom({55, 1000}, {100, 100}, 1), 0.4);
+    EXPECT_DOUBLE_EQ(FitZoom({5, 1000}, {100, 100}, 1), 0.01);
+    EXPECT_DOUBLE_EQ(FitZoom({5, 1000}, {0, 0}, 0.7), 0.7);
+}
+
+TEST_F(CStructureTest, BothModesDrawCrossingsInOrangeAndCopyAsPictures) {
+    view.LoadStructure(Record({{"日本語の", 1, 3, 'D'}, {"長い", 2, 4, 'D'}, {"文を", 3, 4, 'O'}, {"読む", 4, 0}}));
+    for (int mode : {TreeLayout::Horizontal, TreeLayout::Diagonal}) {
+        tree.SetDisplayMode(mode);
+        EXPECT_TRUE(tree.CheckCrossing());
+        const QImage picture = tree.Picture();
+        bool orange = false;
+        for (int y = 0; y < picture.height() && !orange; ++y) {
+            for (int x = 0; x < picture.width() && !orange; ++x)
+                orange = picture.pixelColor(x, y) == QColor(255, 140, 0);
+        }
+        EXPECT_TRUE(orange) << mode;
+        if (const QByteArray dir = qgetenv("TREE_SHOTS"); !dir.isEmpty()) {
+            view.grab().save(QString::fromUtf8(dir) + QStringLiteral("/tree-%1.png").arg(mode));
+        }
+    }
+    tree.CopyToClipboard();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(copied->data("image/svg+xml").contains("<svg"));
+    EXPECT_TRUE(copied->hasImage());
+}
+
+TEST_F(CStructureTest, DamagedRecordIsReportedAndGivesTheFinalBoxAlone) {
+    answers.AnswerMessage(QMessageBox::Ok);
+    view.LoadStructure("not a record");
+    ASSERT_EQ(answers.Asked().size(), 1U);
+    EXPECT_TRUE(answers.Asked()[0].text.startsWith(QStringLiteral("構文エラー: ")));
+    EXPECT_EQ(tree.Layout().Boxes().size(), 1U);
+}
+
+}  // namespace
+}  // namespace vetrix

@@ -1,0 +1,114 @@
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "vetrix/tree/CDepArrow.h"
+#include "vetrix/tree/CDepArrow_Arc.h"
+#include "vetrix/tree/TreeLayout.h"
+
+namespace vetrix {
+namespace {
+
+TEST(TreeLayout, RowPushesWiderBoxesRightAndStaircaseStepsEvenly) {
+    const std::vector<std::vector<int>> widths = {{30}, {30, 40}, {}};
+    const TreeLayout row = TreeLayout::Compute(widths, 16, 1.0, TreeLayout::Horizontal);
+    ASSERT_EQ(row.Boxes().size(), 3U);
+    const auto& boxes = row.Boxes();
+    EXPECT_EQ(boxes[0].frame, QRect(10, 10, 6 + 30 + 6, 24));
+    EXPECT_EQ(boxes[0].button, QRect(boxes[0].frame.right() + 4, boxes[0].frame.bottom() - 13, 14, 14));
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].frame.left(), boxes[i - 1].button.right() + 1 + 10);
+        EXPECT_EQ(boxes[i].frame.top(), 10);
+    }
+    EXPECT_EQ(boxes[1].frame.width(), 6 + 30 + 6 + 40 + 6);
+    EXPECT_EQ(boxes[2].frame.size(), QSize(20, 20));  // the final box
+
+    const TreeLayout stairs = TreeLayout::Compute(widths, 16, 1.5, TreeLayout::Diagonal);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(stairs.Boxes()[k].frame.topLeft(),
+                  QPoint(15 + static_cast<int>(k) * 75, 15 + static_cast<int>(k) * 60));
+    }
+    EXPECT_EQ(stairs.Boxes()[2].frame.size(), QSize(30, 30));
+}
+
+TEST(TreeLayout, RowStandsAboveTheBottomAndGapsLieBetweenWords) {
+    TreeLayout row = TreeLayout::Compute({{30, 40, 20}, {}}, 16, 1.0, TreeLayout::Horizontal);
+    EXPECT_EQ(row.AlignToBottom(400), 400 - 10 - 100);
+    EXPECT_EQ(row.Boxes()[0].frame.top(), 300);
+    EXPECT_EQ(row.Extent().top(), 300);
+    // words at 6..36, 42..82, 88..108 within the box
+    EXPECT_EQ(row.GapAt(0, 39), 0);
+    EXPECT_EQ(row.GapAt(0, 34), 0);
+    EXPECT_EQ(row.GapAt(0, 33), -1);  // on the word
+    EXPECT_EQ(row.GapAt(0, 85), 1);
+    EXPECT_EQ(row.GapAt(0, 110), -1);  // no gap after the last word
+    EXPECT_EQ(row.WordAt(0, row.Boxes()[0].frame.topLeft() + QPoint(50, 10)), 1);
+
+    TreeLayout stairs = TreeLayout::Compute({{30}, {}}, 16, 1.0, TreeLayout::Diagonal);
+    EXPECT_EQ(stairs.AlignToBottom(400), 0);
+}
+
+TEST(DepArrow, StraightArrowHitsItsLabelItsEndAndItsLine) {
+    CDepArrow arrow;
+    arrow.SetSourceRect(QRect(10, 10, 50, 24));  // left bottom (10, 34)
+    arrow.SetTargetRect(QRect(60, 50, 50, 24));  // left bottom (60, 74)
+    EXPECT_EQ(arrow.First(), QPoint(18, 34));
+    EXPECT_EQ(arrow.Last(), QPoint(58, 58));
+    EXPECT_EQ(arrow.Corner(), QPoint(18, 58));
+    EXPECT_EQ(arrow.HitTest(QPoint(50, 62)), IDepArrow::End);
+    EXPECT_EQ(arrow.HitTest(QPoint(58, 54)), IDepArrow::End);
+    EXPECT_EQ(arrow.HitTest(QPoint(18, 34)), IDepArrow::Start);
+    EXPECT_EQ(arrow.HitTest(QPoint(18, 45)), IDepArrow::Line);
+    EXPECT_EQ(arrow.HitTest(QPoint(25, 45)), IDepArrow::Label);
+    EXPECT_EQ(arrow.HitTest(QPoint(40, 20)), IDepArrow::Nothing);
+
+    CDepArrow back;
+    back.SetSourceRect(QRect(100, 10, 50, 24));
+    back.SetTargetRect(QRect(10, 10, 50, 24));
+    EXPECT_EQ(back.First(), QPoint(100, 26));
+    EXPECT_EQ(back.Last(), QPoint(26, 34));
+}
+
+TEST(DepArrow, ArcRisesOverTheRowAndItsLabelAreaIsAboveTheMiddle) {
+    CDepArrow_Arc arc;
+    arc.SetSourceRect(QRect(10, 300, 100, 24));   // top centre (60, 300)
+    arc.SetTargetRect(QRect(310, 300, 100, 24));  // lands at (318, 300)
+    const auto curve = arc.Curve();
+    EXPECT_EQ(curve[0], QPoint(60, 300));
+    EXPECT_EQ(curve[3], QPoint(318, 300));
+    EXPECT_LT(curve[1].y(), 300);
+    const QRect label = arc.LabelRect();
+    EXPECT_EQ(arc.HitTest(label.center()), IDepArrow::Label);
+    EXPECT_EQ(arc.HitTest(QPoint(314, 303)), IDepArrow::End);
+    EXPECT_EQ(arc.HitTest(QPoint(60, 300)), IDepArrow::Start);
+    EXPECT_EQ(arc.HitTest(QPoint(180, 250)), IDepArrow::Nothing);
+
+    CDepArrow_Arc left;
+    left.SetSourceRect(QRect(310, 300, 100, 24));
+    left.SetTargetRect(QRect(10, 300, 100, 24));
+    EXPECT_EQ(left.Curve()[3], QPoint(90, 300));
+}
+
+// The colour that a pixel of the line has when it is drawn in a state.
+QColor Drawn(IDepArrow& arrow, IDepArrow::State state, QPoint probe) {
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    arrow.Draw(painter, 1.0, false, state, QStringLiteral("D"));
+    painter.end();
+    return image.pixelColor(probe);
+}
+
+TEST(DepArrow, SelectedIsRedEvenWhenCrossingAndCrossingIsOrange) {
+    CDepArrow arrow;
+    arrow.SetSourceRect(QRect(10, 10, 50, 24));
+    arrow.SetTargetRect(QRect(60, 50, 50, 24));
+    const QPoint onLine(18, 45);
+    EXPECT_EQ(Drawn(arrow, IDepArrow::State::Selected, onLine), QColor(255, 0, 0));
+    EXPECT_EQ(Drawn(arrow, IDepArrow::State::Crossing, onLine), QColor(255, 140, 0));
+    EXPECT_EQ(Drawn(arrow, IDepArrow::State::Plain, onLine), QColor(128, 128, 128));
+}
+
+}  // namespace
+}  // namespace vetrix
