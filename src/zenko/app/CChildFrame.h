@@ -45,6 +45,8 @@ public:
     CKwicSearchBar* SearchBar() const { return bar_; }
     CShellDlg2* EnginePane() const { return pane_; }
     QString PaneText(int pane) const;
+    // The tree pane below the list: an empty widget until the tree view takes its place.
+    QWidget* TreePane() const { return treePane_; }
     // The frame's commands, for the main frame's menus and tool bar.
     QList<QAction*> Actions() const { return actions_; }
     QAction* Action(const QString& id) const;
@@ -95,6 +97,7 @@ private:
     void SaveConditions();
     void LoadConditions();
     void MoveCurrent(int step);
+    void ShowPanes(int list, int tree);
     void OnCorpusChanged(engine::Corpus* corpus);
 
     CMainFrame* mainFrame_;

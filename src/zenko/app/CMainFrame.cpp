@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -311,6 +313,10 @@ void CMainFrame::LoadBarState() {
     if (settings.windowLeft || settings.windowTop || settings.windowRight || settings.windowBottom) {
         setGeometry(QRect(QPoint(settings.windowLeft, settings.windowTop),
                           QPoint(settings.windowRight - 1, settings.windowBottom - 1)));
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The first start takes the whole screen, so that the list, the pages and the query pane all fit.
+        setGeometry(screen->availableGeometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
     }
     const auto profile = platform::OpenProfile();
     if (!restoreState(profile->value(QStringLiteral("%1/State").arg(QLatin1String(kLayoutSection))).toByteArray())) {
