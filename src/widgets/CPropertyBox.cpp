@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QStatusTipEvent>
 
 #include "engine/model/Corpus.h"
 #include "engine/text/ListFormatException.h"
@@ -178,9 +177,6 @@ void CPropertyBox::mouseMoveEvent(QMouseEvent* event) {
     const auto slot = static_cast<std::size_t>(RowAttribute(row));
     const QString text = QStringLiteral("[%1] %2").arg(engine::AttributeNames()[slot], condition_.values[slot]);
     emit hovered(text);
-    // Whichever main window holds the box shows it in its status bar.
-    QStatusTipEvent tip(text);
-    QApplication::sendEvent(this, &tip);
 }
 
 void CPropertyBox::contextMenuEvent(QContextMenuEvent* event) {
