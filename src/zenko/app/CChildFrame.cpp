@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
+#include "engine/link/Commands.h"
+#include "engine/link/Request.h"
 #include "engine/model/KwicItem.h"
 #include "engine/text/Encoding.h"
 #include "kwicoption/AppSettings.h"
@@ -22,9 +24,19 @@
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/Icons.h"
 #include "zenko/app/WordStructureRelay.h"
+#include "zenko/collocation/CollocationCounter.h"
+#include "zenko/collocation/CollocationCounterFSM.h"
+#include "zenko/collocation/CollocationCounterMI.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/grid/CChildFrameGrid.h"
+#include "zenko/grid/CZenkoDocGrid.h"
+#include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/grid/FsmProgress.h"
 #include "zenko/search/CShellDlg2.h"
+#include "zenko/search/EngineFrequencies.h"
+#include "zenko/search/EngineExport.h"
 #include "zenko/search/SearchRuns.h"
+#include "zenko/search/WordCountRun.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -44,6 +56,8 @@ struct Command {
 // The frame's commands, in menu order. An empty text is a separator.
 constexpr Command kCommands[] = {
     {"22060", "Begin Sea&rch\tF5", "F5", "search"},
+    {"32809", "&Word Count", "", "word-count"},
+    {"32810", "&Collocation Table", "", "collocation"},
     {"", "", "", ""},
     {"22030", "Select &Corpus", "", ""},
     {"32950", "Set Search &Filters", "", ""},
@@ -117,6 +131,8 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
 
     connect(pane_, &CShellDlg2::beginSearch, this, &CChildFrame::OnBeginSearch);
     connect(pane_, &CShellDlg2::abortPressed, this, &CChildFrame::OnAbort);
+    connect(pane_, &CShellDlg2::wordCount, this, &CChildFrame::OnWordCount);
+    connect(pane_, &CShellDlg2::collocationTable, this, &CChildFrame::OnCollocationTable);
     connect(bar_, &CKwicSearchBar::activePageChanged, this, &CChildFrame::UpdateButtons);
     connect(bar_, &CKwicSearchBar::currentCorpusChanged, this, &CChildFrame::OnCorpusChanged);
     connect(view_, &CZenkoView::itemActivated, this, &CChildFrame::QueryContext);
@@ -166,6 +182,8 @@ void CChildFrame::CreateActions() {
         actions_ << action;
     }
     connect(Action("22060"), &QAction::triggered, this, &CChildFrame::OnBeginSearch);
+    connect(Action("32809"), &QAction::triggered, this, &CChildFrame::OnWordCount);
+    connect(Action("32810"), &QAction::triggered, this, &CChildFrame::OnCollocationTable);
     for (int page = 0; page < 6; ++page) {
         QAction* action = Action(QString::fromLatin1(kPageCommands[page]));
         action->setCheckable(true);
@@ -192,6 +210,11 @@ void CChildFrame::CreateActions() {
     bar_->toggleViewAction()->setText(QStringLiteral("Sea&rch Bar"));
     queryBar_->toggleViewAction()->setObjectName(QStringLiteral("32906"));
     queryBar_->toggleViewAction()->setText(QStringLiteral("&Query Bar"));
+}
+
+bool CChildFrame::ExportThroughEngine(const QString& path, int filter) {
+    const platform::ui::WaitCursor wait;
+    return EngineExport(*bar_, *pane_, dispatcher_, *this).ExportThroughEngine(*document_, path, filter);
 }
 
 QAction* CChildFrame::Action(const QString& id) const {
@@ -288,6 +311,7 @@ void CChildFrame::OnBeginSearch() {
     }
     pane_->EnableButtons(false);
     Action("22060")->setEnabled(false);
+    grid_ = nullptr;
     if (!runs_->BeginSearch()) UpdateButtons();
 }
 
@@ -449,8 +473,19 @@ void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
         bar_->AppendInfoText(info->text);
     } else if (auto* context = std::get_if<reply::Context>(&event)) {
         if (mainFrame_) mainFrame_->ContextBar()->ShowContext(context->texts);
+    } else if (auto* row = std::get_if<reply::WordCountRow>(&event)) {
+        pane_->AddRetrieved(1);
+        if (grid_) {
+            GridRow gridRow(std::max(1, pane_->GetCorpusCount()));
+            gridRow.keys = row->values;
+            if (gridColumn_ < static_cast<int>(gridRow.counts.size())) {
+                gridRow.counts[static_cast<std::size_t>(gridColumn_)] = static_cast<std::int32_t>(row->count);
+            }
+            grid_->AddRow(std::move(gridRow));
+        }
     } else if (auto* end = std::get_if<reply::End>(&event)) {
-        if (end->kind == reply::AnswerKind::Search) pane_->NextCorpusRow();
+        if (end->kind == reply::AnswerKind::Search || end->kind == reply::AnswerKind::WordCount) pane_->NextCorpusRow();
+        if (end->kind == reply::AnswerKind::WordCount && grid_) grid_->Regroup(gridColumn_++);
         Refresh();
         if (!dispatcher_.Waiting()) UpdateButtons();
         emit answerEnded();
@@ -459,6 +494,96 @@ void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
     } else if (auto* message = std::get_if<reply::Message>(&event)) {
         messages << message->text;
     }
+}
+
+}  // namespace zenko
+
+namespace zenko {
+
+void CChildFrame::OnWordCount() {
+    if (!mainFrame_) return;
+    CChildFrameGrid* frame = mainFrame_->NewGridDocument();
+    grid_ = frame->View();
+    gridColumn_ = 0;
+    pane_->EnableButtons(false);
+    if (!RunWordCount(*bar_, *pane_, dispatcher_, *this, *grid_)) UpdateButtons();
+}
+
+// On the main thread under a wait cursor; only the sequence mining counts on a thread of its own.
+void CChildFrame::OnCollocationTable() {
+    const CollocationParams params = collocationParams_;
+    if (std::none_of(params.attributes.begin(), params.attributes.end(), [](bool on) { return on; })) {
+        platform::ui::Prompt::Warning(QStringLiteral("Select at least one property."), this);
+        return;
+    }
+    if (!mainFrame_) return;
+    const engine::Corpus* corpus = bar_->GetCurrentCorpus();
+    std::vector<const engine::KwicItem*> items;
+    for (int i = 0; i < document_->ItemCount(); ++i) items.push_back(document_->GetItem(i));
+    auto counter = createCollocationCounter(items, corpus, params);
+    if (!counter) return;
+    CChildFrameGrid* frame = mainFrame_->NewGridDocument();
+    grid_ = frame->View();
+    pane_->EnableButtons(false);
+    QStringList messages;
+    counter->SetMessageSink([&messages](const QString& text) { messages << text; });
+    counter->SetProgressSink([this](const QString& text) { SetStatusText(text); });
+    grid_->SetUpFromCounter(*counter, corpus);
+    counter->SetCorpusSize(nc_);
+    {
+        const platform::ui::WaitCursor wait;
+        EngineFrequencies frequencies(*pane_);
+        if (auto* scores = dynamic_cast<CollocationCounterMI*>(counter.get())) scores->SetFrequencySource(&frequencies);
+        if (auto* mining = dynamic_cast<CollocationCounterFSM*>(counter.get())) {
+            RunWithProgress(*mining, this);
+        } else {
+            counter->Count();
+        }
+        pane_->Console().SetListener(this);
+    }
+    SetStatusText(QString());
+    for (const QString& message : messages) platform::ui::Prompt::Warning(message, this);
+    if (grid_) grid_->FillFromCounter(*counter);
+    UpdateButtons();
+}
+
+void CChildFrame::ListOccurrences(const OccurrenceQuery& query) {
+    if (query.corpora.empty()) return;
+    bar_->ClearCorpora();
+    for (const engine::Corpus& corpus : query.corpora) bar_->AddCorpus(corpus);
+    grid_ = nullptr;
+    if (query.queries.empty()) {
+        FetchSentences(query.corpora.front(), query.sentenceIds, true);
+        return;
+    }
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    engine::Request request(query.encoding);
+    QStringList names;
+    for (std::size_t i = 0; i < query.corpora.size() && i < query.queries.size(); ++i) {
+        const engine::Corpus& corpus = query.corpora[i];
+        engine::commands::Open(request, {corpus.corpusName, corpus.server, corpus.user, corpus.password});
+        engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+        engine::commands::CorpusSize(request, corpus.corpusName);
+        engine::commands::NameTable(request, corpus.corpusName);
+        const std::string& line = query.queries[i];
+        request.Raw(std::string_view(line).substr(0, line.size() - (line.ends_with('\n') ? 1 : 0))).End();
+        dispatcher_.Expect({reply::AnswerKind::Search, corpus, query.encoding});
+        names << corpus.corpusName;
+    }
+    pane_->ResetCorpusList(names);
+    pane_->EnableButtons(false);
+    if (!pane_->SendCommand(this, request)) {
+        dispatcher_.Clear();
+        UpdateButtons();
+    }
+}
+
+}  // namespace zenko
+
+namespace zenko {
+
+CZenkoViewGrid* CChildFrame::GridReceiver() const {
+    return grid_.data();
 }
 
 }  // namespace zenko

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
 #include "engine/link/KwicBrowser.h"
+#include "zenko/collocation/CollocationParams.h"
+#include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/grid/OccurrenceQuery.h"
 #include "zenko/search/ReplyBatch.h"
 #include "zenko/search/ReplyDispatcher.h"
 
@@ -25,6 +29,7 @@ class CShellDlg2;
 class CZenkoDoc;
 class CZenkoView;
 class SearchRuns;
+class CZenkoViewGrid;
 
 // A worksheet window: the KWIC list over the tree pane, its own search bar, engine pane and status bar. It is the
 // listener of its engine: replies are parsed on the console's reader thread and applied here in batches.
@@ -48,6 +53,15 @@ public:
     void QueryContext(const engine::KwicItem& item);
     void FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId);
     void OnAbort();
+    // Word Count into a new grid window, and Collocation Table from the worksheet's items.
+    void OnWordCount();
+    void OnCollocationTable();
+    void SetCollocationParams(const CollocationParams& params) { collocationParams_ = params; }
+    // A row's occurrences, from a grid.
+    void ListOccurrences(const OccurrenceQuery& query);
+    CZenkoViewGrid* GridReceiver() const;
+    // Save As in one of the engine's corpus formats (filters 2 to 8); true when the command lines were sent.
+    bool ExportThroughEngine(const QString& path, int filter);
     // Asks the engine for the structure of the word that a line of the list names ("Y"), for the viewer.
     void SendToEngine(const std::string& line);
     void RelayWordStructure(const std::string& line);
@@ -96,6 +110,10 @@ private:
     std::unique_ptr<SearchRuns> runs_;
     QList<QAction*> actions_;
     long long nc_ = 0, nd_ = 0;
+    // The grid that takes word-count rows, and the count column of the corpus being answered.
+    QPointer<CZenkoViewGrid> grid_;
+    int gridColumn_ = 0;
+    CollocationParams collocationParams_;
 };
 
 }  // namespace zenko

@@ -22,6 +22,11 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/Icons.h"
+#include "zenko/grid/CChildFrameGrid.h"
+#include "zenko/grid/CZenkoDocGrid.h"
+#include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/app/SaveAsChoice.h"
+#include "zenko/app/SettingsCommands.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -51,6 +56,7 @@ constexpr Command kCommands[] = {
     {"57665", "E&xit", "", ""},
     {"32907", "&Sedrin", "", ""},
     {"32908", "&Pendra", "", ""},
+    {"32832", "Merge Grids...", "", "merge-grids"},
     {"57667", "&Help Topics", "F1", "help"},
     {"57664", "&About Tavik", "", "about"},
 };
@@ -111,6 +117,7 @@ void CMainFrame::CreateActions() {
         if (*command.icon) action->setIcon(Icon(QString::fromLatin1(command.icon)));
         actions_ << action;
     }
+    actions_ << SettingsCommands::Create(*this);
     connect(Action("57600"), &QAction::triggered, this, &CMainFrame::NewWorksheet);
     connect(Action("57601"), &QAction::triggered, this, [this] {
         const QString path = platform::ui::Prompt::OpenFileName(QStringLiteral("Open"), QString(),
@@ -123,6 +130,7 @@ void CMainFrame::CreateActions() {
     connect(Action("57665"), &QAction::triggered, this, &QMainWindow::close);
     connect(Action("32907"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Sedrin")); });
     connect(Action("32908"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Pendra")); });
+    connect(Action("32832"), &QAction::triggered, this, &CMainFrame::MergeGrids);
     connect(Action("57667"), &QAction::triggered, this, &CMainFrame::ShowHelp);
     connect(Action("57664"), &QAction::triggered, this, &CMainFrame::ShowAbout);
 }
@@ -137,6 +145,7 @@ QAction* CMainFrame::Action(const QString& id) const {
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions({Action("57600"), Action("57601"), Action("57602"), Action("57603"), Action("57604")});
+    file->addAction(Action("32926"));
     file->addSeparator();
     file->addAction(Action("57665"));
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -156,12 +165,17 @@ void CMainFrame::CreateMenus() {
     view->addActions({tools, status, context, guide});
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
     toolsMenu->addActions({Action("32908"), Action("32907")});
+    toolsMenu->addSeparator();
+    toolsMenu->addAction(Action("32832"));
+    toolsMenu->addActions({Action("32826"), Action("32812"), Action("32817"), Action("32811"), Action("32813")});
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({Action("57667"), Action("57664")});
-    toolBar_->addActions({Action("57600"), Action("57601"), Action("57603")});
+    toolBar_->addActions({Action("57600"), Action("57601"), Action("57603"), Action("32832")});
+    toolBar_->addSeparator();
+    toolBar_->addAction(Action("32926"));
     toolBar_->addSeparator();
     OnChildActivated(nullptr);
 }
@@ -196,6 +210,7 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     Action("57603")->setEnabled(child != nullptr);
     Action("57604")->setEnabled(child != nullptr);
     Action("57602")->setEnabled(child != nullptr);
+    for (const QString& id : SettingsCommands::WorksheetIds()) Action(id)->setEnabled(child != nullptr);
     if (!child) return;
     const QList<QAction*> viewActions = child->View()->Actions();
     editMenu_->addActions(viewActions);
@@ -251,7 +266,16 @@ CChildFrame* CMainFrame::OpenWorksheet(const QString& path) {
 bool CMainFrame::SaveWorksheet(CChildFrame* child, bool choosePath) {
     if (!child) return false;
     QString path = child->Document()->PathName();
-    if (choosePath || path.isEmpty()) {
+    if (choosePath) {
+        const SaveAsChoice choice = SaveAsChoice::Ask(*child->Document(), child->parentWidget()->windowTitle(), this);
+        if (choice.path.isEmpty()) return false;
+        // An export leaves the worksheet's own path and modified flag alone.
+        if (choice.IsEngineFormat()) return child->ExportThroughEngine(choice.path, choice.filter);
+        path = choice.path;
+        if (choice.filter == SaveAsChoice::kWorksheet && QFileInfo(path).suffix().isEmpty()) {
+            path += QLatin1String(CZenkoDoc::kExtension);
+        }
+    } else if (path.isEmpty()) {
         path = platform::ui::Prompt::SaveFileName(QStringLiteral("Save As"), path,
                                                   QString::fromLatin1(kWorksheetFilter), this);
         if (path.isEmpty()) return false;
@@ -315,6 +339,55 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     settings.windowBottom = frame.bottom() + 1;
     SaveBarState();
     event->accept();
+}
+
+CChildFrameGrid* CMainFrame::NewGridDocument() {
+    auto* frame = new CChildFrameGrid;
+    QMdiSubWindow* window = mdi_->addSubWindow(frame);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(Icon(QStringLiteral("word-count")));
+    window->setWindowTitle(QStringLiteral("TavikGrid%1").arg(++gridNumber_));
+    connect(frame->View(), &CZenkoViewGrid::occurrencesWanted, this, [this](const OccurrenceQuery& query) {
+        if (CChildFrame* child = NewWorksheet()) child->ListOccurrences(query);
+    });
+    connect(frame->Document(), &CZenkoDocGrid::modifiedChanged, window, [window](bool modified) {
+        QString title = window->windowTitle();
+        if (title.endsWith(u'*')) title.chop(1);
+        window->setWindowTitle(title + (modified ? QStringLiteral("*") : QString()));
+    });
+    window->resize(mdi_->size() * 0.8);
+    window->show();
+    mdi_->setActiveSubWindow(window);
+    return frame;
+}
+
+QList<CChildFrameGrid*> CMainFrame::Grids() const {
+    QList<CChildFrameGrid*> grids;
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (auto* grid = qobject_cast<CChildFrameGrid*>(window->widget())) grids << grid;
+    }
+    return grids;
+}
+
+void CMainFrame::MergeGrids() {
+    std::vector<std::pair<QString, CZenkoViewGrid*>> sources;
+    for (CChildFrameGrid* grid : Grids()) {
+        if (grid->View()->GetKind() != CZenkoViewGrid::WordCount) continue;
+        QString title = grid->parentWidget()->windowTitle();
+        if (title.endsWith(u'*')) title.chop(1);
+        sources.emplace_back(title, grid->View());
+    }
+    if (sources.empty()) return;
+    std::stable_sort(sources.begin(), sources.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CZenkoViewGrid*> views;
+    QStringList titles;
+    for (const auto& [title, view] : sources) {
+        titles << title;
+        views.push_back(view);
+    }
+    CChildFrameGrid* merged = NewGridDocument();
+    merged->View()->SetUpMerge(views, titles);
+    merged->View()->Regroup(-1);
 }
 
 bool CMainFrame::Save(CChildFrame* child) {

@@ -16,6 +16,7 @@ class CPropertyGuideBar;
 namespace zenko {
 
 class CChildFrame;
+class CChildFrameGrid;
 
 // The main window: the worksheet windows in an MDI area, the menus and the tool bar, the status bar, and the
 // context and attribute bars that every worksheet shares. The menus carry the active worksheet's commands.
@@ -37,6 +38,12 @@ public:
     CChildFrame* NewWorksheet();
     // A worksheet window on the file; null, after telling the user, when it cannot be read.
     CChildFrame* OpenWorksheet(const QString& path);
+
+    // A new, empty grid window, made the active one.
+    CChildFrameGrid* NewGridDocument();
+    QList<CChildFrameGrid*> Grids() const;
+    // One new grid of every word-count grid, in the order of their titles.
+    void MergeGrids();
 
     // Saves the worksheet under its own name, asking for one when it has none.
     bool Save(CChildFrame* child);
@@ -65,6 +72,7 @@ private:
     QMenu* searchMenu_ = nullptr;
     QList<QPointer<QAction>> childTools_;
     QList<QAction*> actions_;
+    int gridNumber_ = 0;
 };
 
 }  // namespace zenko

@@ -16,7 +16,7 @@ namespace zenko {
 // Events keep the order of the lines; consecutive records share one Items event.
 namespace reply {
 
-enum class AnswerKind { Search, Context, Sentences, Open, WordStructure };
+enum class AnswerKind { Search, Context, Sentences, Open, WordStructure, WordCount, Export };
 
 struct CorpusSize {
     long long nc = 0, nd = 0;
@@ -38,6 +38,11 @@ struct Context {
 struct End {
     AnswerKind kind = AnswerKind::Search;
 };
+// One word-count row ("L"): the seven key values and the count.
+struct WordCountRow {
+    std::array<QString, 7> values;
+    long long count = 0;
+};
 // A box for the user: a command the engine refused, or a reply that did not parse.
 struct Message {
     QString text;
@@ -48,7 +53,7 @@ struct WordStructure {
     std::string line;
 };
 
-using Event = std::variant<CorpusSize, HitCount, Items, Info, Context, End, Message, WordStructure>;
+using Event = std::variant<CorpusSize, HitCount, Items, Info, Context, End, Message, WordStructure, WordCountRow>;
 
 }  // namespace reply
 

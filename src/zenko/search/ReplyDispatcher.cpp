@@ -34,12 +34,15 @@ ReplyBatch ReplyDispatcher::Parse(std::span<const std::string_view> lines) {
     for (const std::string_view line : lines) {
         if (answers_.empty()) break;
         Answer& answer = answers_.front();
-        if (engine::replies::Letter(line) == 'E') {
+        const char letter = engine::replies::Letter(line);
+        const bool counted = answer.replies > 0 && (letter == 'y' || letter == 'n');
+        if (counted) ParseLine(line, answer, batch);
+        if (letter == 'E' || (counted && --answer.replies == 0)) {
             batch.emplace_back(reply::End{answer.kind});
             answers_.pop_front();
             continue;
         }
-        ParseLine(line, answer, batch);
+        if (!counted) ParseLine(line, answer, batch);
     }
     return batch;
 }
@@ -94,6 +97,11 @@ void ReplyDispatcher::ParseLine(std::string_view line, Answer& answer, ReplyBatc
             case 'T': batch.emplace_back(reply::WordStructure{std::string(line)}); break;
             case 'I': batch.emplace_back(reply::Info{replies::ReadInformation(payload, encoding)}); break;
             case 'C': batch.emplace_back(reply::Context{replies::ReadContext(payload, encoding)}); break;
+            case 'L': {
+                auto row = replies::ReadWordCount(payload, encoding);
+                batch.emplace_back(reply::WordCountRow{std::move(row.values), row.count});
+                break;
+            }
             case 'n':
                 batch.emplace_back(
                     reply::Message{QStringLiteral("コマンド実行エラー：\n\n  %1").arg(encoding.Decode(line))});

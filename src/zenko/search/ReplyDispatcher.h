@@ -23,6 +23,8 @@ public:
         reply::AnswerKind kind = reply::AnswerKind::Search;
         engine::Corpus corpus;  // a copy: its name table fills from the answer's J lines
         engine::Encoding encoding;
+        // An answer without an "E" line, such as an export's, ends with its so many "y" or "n" lines.
+        int replies = 0;
     };
 
     void Expect(Answer answer);

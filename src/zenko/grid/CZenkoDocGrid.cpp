@@ -1,0 +1,142 @@
+#include "zenko/grid/CZenkoDocGrid.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include "engine/text/Encoding.h"
+#include "kwicoption/AppSettings.h"
+
+namespace zenko {
+namespace {
+
+QString CsvCell(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+}  // namespace
+
+CZenkoDocGrid::CZenkoDocGrid(QObject* parent) : QObject(parent) {
+    Mask().fill(true);
+}
+
+CZenkoDocGrid::KeyMask& CZenkoDocGrid::Mask() {
+    static KeyMask mask{true, true, true, true, true, true, true};
+    return mask;
+}
+
+void CZenkoDocGrid::SetModified(bool modified) {
+    if (modified_ == modified) return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void CZenkoDocGrid::MarkChanged() {
+    if (kwicoption::GetAppSettings().saveGridOnClose) SetModified(true);
+}
+
+void CZenkoDocGrid::AddRow(GridRow row) {
+    rows_.push_back(std::move(row));
+    MarkChanged();
+}
+
+void CZenkoDocGrid::MergeFrom(int index, int columns, const CZenkoDocGrid& source) {
+    for (const GridRow& row : source.rows_) {
+        GridRow copy(columns);
+        copy.keys = row.keys;
+        long long sum = 0;
+        for (const std::int32_t count : row.counts) sum += count;
+        if (index >= 0 && index < columns)
+            copy.counts[static_cast<std::size_t>(index)] = static_cast<std::int32_t>(sum);
+        rows_.push_back(std::move(copy));
+    }
+}
+
+void CZenkoDocGrid::Regroup() {
+    if (rows_.empty()) return;
+    const KeyMask mask = Mask();
+    const int counts = cells_.ColumnCount() - kFirstCount - 2;
+    if (counts < 1) return;
+    auto compare = [&mask](const GridRow* a, const GridRow* b) {
+        for (std::size_t i = 0; i < mask.size(); ++i) {
+            if (!mask[i]) continue;
+            const int order = QStringView(a->keys[i]).compare(b->keys[i]);
+            if (order != 0) return order;
+        }
+        return 0;
+    };
+    std::vector<const GridRow*> sorted;
+    sorted.reserve(rows_.size());
+    for (const GridRow& row : rows_) sorted.push_back(&row);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const GridRow* a, const GridRow* b) { return compare(a, b) < 0; });
+
+    static const QString wildcard = QStringLiteral("*");
+    cells_.SetRowCount(2);
+    std::vector<long long> sums(static_cast<std::size_t>(counts), 0);
+    std::vector<long long> totals(static_cast<std::size_t>(counts) + 1, 0);
+    int row = 1;
+    auto flush = [&](const GridRow& first) {
+        ++row;
+        for (int a = 0; a < engine::kAttributeCount; ++a) {
+            const auto slot = static_cast<std::size_t>(a);
+            cells_.SetText(row, a + 1, mask[slot] ? first.keys[slot] : wildcard);
+        }
+        long long all = 0;
+        for (int c = 0; c < counts; ++c) {
+            const long long sum = sums[static_cast<std::size_t>(c)];
+            cells_.SetText(row, kFirstCount + c, QString::number(sum));
+            all += sum;
+            totals[static_cast<std::size_t>(c)] += sum;
+        }
+        cells_.SetText(row, kFirstCount + counts, QString::number(all));
+        totals.back() += all;
+        cells_.SetText(row, 0, QString::number(row - 1));
+    };
+    const GridRow* first = sorted.front();
+    for (const GridRow* current : sorted) {
+        if (compare(first, current) != 0) {
+            flush(*first);
+            first = current;
+            std::fill(sums.begin(), sums.end(), 0);
+        }
+        for (int c = 0; c < counts && c < static_cast<int>(current->counts.size()); ++c) {
+            sums[static_cast<std::size_t>(c)] += current->counts[static_cast<std::size_t>(c)];
+        }
+    }
+    flush(*first);
+    for (int c = 0; c <= counts; ++c)
+        cells_.SetText(1, kFirstCount + c, QString::number(totals[static_cast<std::size_t>(c)]));
+    const long long grand = totals.back();
+    for (int r = 2; r <= row; ++r) {
+        const double all = cells_.Text(r, kFirstCount + counts).toDouble();
+        // A count of nothing has no shares.
+        const double ratio = grand == 0 ? 0.0 : all * 100.0 / static_cast<double>(grand);
+        cells_.SetText(r, kFirstCount + counts + 1, QString::asprintf("%.3lf", ratio));
+    }
+    MarkChanged();
+    emit cellsChanged();
+}
+
+bool CZenkoDocGrid::WriteCsv(QIODevice& device) const {
+    for (int r = 1; r < cells_.RowCount(); ++r) {
+        QString line;
+        for (int c = 1; c < cells_.ColumnCount(); ++c) line += u',' + CsvCell(cells_.Text(r, c));
+        line += u'\n';
+        const std::string bytes = engine::ConvertToMS932(line);
+        if (device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CZenkoDocGrid::SaveCsv(const QString& path, QString* error) const {
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && WriteCsv(file) && file.flush() && file.commit();
+    if (!saved && error) *error = file.errorString();
+    return saved;
+}
+
+}  // namespace zenko

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QTableView>
+
+#include <string>
+#include <vector>
+
+#include "engine/model/Corpus.h"
+#include "engine/text/Encoding.h"
+#include "kwicoption/CFontUpdateListener.h"
+#include "zenko/grid/GridRow.h"
+#include "zenko/grid/OccurrenceQuery.h"
+
+namespace zenko {
+
+class CollocationCounter;
+class CZenkoDocGrid;
+class GridModel;
+
+// The view of a grid document: a word count, a collocation table or a merge of word counts. Word counts fold and
+// unfold attribute columns; word counts and sequence tables list a row's occurrences in a new worksheet. The
+// grid keeps copies of its corpora and queries, so it goes on working after its worksheet has closed.
+class CZenkoViewGrid : public QTableView, public kwicoption::CFontUpdateListener {
+    Q_OBJECT
+
+public:
+    enum Kind { NotSetUp, WordCount, Collocation, Merged };
+
+    explicit CZenkoViewGrid(CZenkoDocGrid* document, QWidget* parent = nullptr);
+    ~CZenkoViewGrid() override;
+
+    CZenkoDocGrid* Document() const { return document_; }
+    Kind GetKind() const { return kind_; }
+    const std::vector<engine::Corpus>& Corpora() const { return corpora_; }
+
+    void SetUpWordCount(const std::vector<engine::Corpus>& corpora);
+    // The word count's query for one corpus, as sent, in the engine encoding.
+    void AddQuery(std::string query, const engine::Encoding& encoding) {
+        queries_.push_back(std::move(query));
+        encoding_ = encoding;
+    }
+    void SetUpFromCounter(const CollocationCounter& counter, const engine::Corpus* corpus);
+    void FillFromCounter(CollocationCounter& counter);
+    void SetUpMerge(const std::vector<CZenkoViewGrid*>& sources, const QStringList& titles);
+    void AddRow(GridRow row);
+    void Regroup(int corpusRow);
+
+    // The commands of the pop-up menus and the grid frame.
+    void ExpandColumn(int column, bool expand);
+    void ListOccurrences();
+    void SendToWorkbook();
+    bool SaveAs();
+
+    void OnFontUpdate() override;
+
+signals:
+    void occurrencesWanted(const OccurrenceQuery& query);
+    void statusText(const QString& text);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ApplyHidden();
+    void OnHeaderClicked(int section);
+    bool BuildWordCountQuery(int row, OccurrenceQuery& query) const;
+
+    CZenkoDocGrid* document_;
+    GridModel* model_;
+    Kind kind_ = NotSetUp;
+    std::vector<engine::Corpus> corpora_;
+    std::vector<std::string> queries_;
+    engine::Encoding encoding_ = engine::Encoding::Utf8();
+    std::vector<bool> blank_;
+    bool canList_ = false;
+    bool canFold_ = false;
+};
+
+// The texts of the grid's boxes.
+inline constexpr char kSelectRowFirst[] = "Select a row first";
+inline constexpr char kCannotConstruct[] = "Cannot construct search condition";
+inline constexpr char kFileError[] = "Error in file I/O.";
+
+}  // namespace zenko
