@@ -51,13 +51,13 @@ CPropertyBox::CPropertyBox(QWidget* parent) : QWidget(parent), menu_(new QMenu(t
 
 void CPropertyBox::CreateCommands() {
     const CommandEntry entries[] = {
-        {"26040", "Cu&t", &CPropertyBox::Cut},
-        {"26010", "&Copy", nullptr},
-        {"26020", "&Paste", &CPropertyBox::Paste},
+        {"26040", "Cut", &CPropertyBox::Cut},
+        {"26010", "Copy", nullptr},
+        {"26020", "Paste", &CPropertyBox::Paste},
         {nullptr, nullptr, nullptr},
-        {"26030", "&Delete", nullptr},
-        {"32897", "C&enterize", &CPropertyBox::Centerize},
-        {"32943", "Use &RID", &CPropertyBox::ToggleRID},
+        {"26030", "Delete", nullptr},
+        {"32897", "Centerize", &CPropertyBox::Centerize},
+        {"32943", "Use RID", &CPropertyBox::ToggleRID},
     };
     for (const CommandEntry& entry : entries) {
         if (!entry.id) {
