@@ -33,8 +33,8 @@
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/FsmProgress.h"
 #include "zenko/search/CShellDlg2.h"
-#include "zenko/search/EngineFrequencies.h"
 #include "zenko/search/EngineExport.h"
+#include "zenko/search/EngineFrequencies.h"
 #include "zenko/search/SearchRuns.h"
 #include "zenko/search/WordCountRun.h"
 #include "zenko/worksheet/CZenkoDoc.h"
@@ -316,9 +316,10 @@ void CChildFrame::OnBeginSearch() {
     std::string conditions;
     bar_->WriteConditions(conditions, engine::Encoding::Utf8());
     QSaveFile last(LastSearchPath());
-    if (last.open(QIODevice::WriteOnly)) {
-        last.write(conditions.data(), static_cast<qint64>(conditions.size()));
-        last.commit();
+    if (!last.open(QIODevice::WriteOnly) || last.write(conditions.data(), static_cast<qint64>(conditions.size())) < 0 ||
+        !last.commit()) {
+        // The search goes on; only the record of it is lost.
+        SetStatusText(QStringLiteral("Error in %1: %2").arg(LastSearchPath(), last.errorString()));
     }
     pane_->EnableButtons(false);
     Action("22060")->setEnabled(false);
@@ -418,8 +419,14 @@ void CChildFrame::LoadConditions() {
         return;
     }
     const QByteArray text = file.readAll();
-    bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                         engine::Encoding::Utf8());
+    try {
+        bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                             engine::Encoding::Utf8());
+    } catch (const std::exception& error) {
+        // The pages read before the bad line keep their new conditions.
+        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, QString::fromUtf8(error.what())),
+                                      this);
+    }
     UpdateButtons();
 }
 
