@@ -183,6 +183,7 @@ CBorvoMainFrame::Loaded CBorvoMainFrame::Load(int id) {
         view_->ResetScroll();
         view_->Structure().Document().ClearHistory();
         view_->LoadStructure(reply->size() > 2 ? std::string_view(*reply).substr(2) : std::string_view());
+        view_->ResetScroll();  // the new tree's size moved the bars
         sentenceId_ = id;
         loaded = Loaded::Shown;
     } else if (reply && reply->starts_with('n')) {
