@@ -208,7 +208,7 @@ TEST_P(Editor, MovesBetweenSentencesAndKeepsTheTreeWhereNoneFollows) {
     EXPECT_EQ(answers.Unused(), 0U);
 }
 
-TEST_P(Editor, AskesBeforeStoringCrossingsAndReportsARefusal) {
+TEST_P(Editor, RefusesACycleAndKeepsTheEditedTree) {
     auto frame = Open(0);
     vetrix::CStructure& tree = frame->View().Structure();
     Drag(tree, Arc(tree, 1).Curve()[3] + QPoint(-3, 0), Centre(tree, 2));  // が → 魚 crosses nothing
