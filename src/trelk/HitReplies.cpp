@@ -27,9 +27,9 @@ void CarryMarks(const CorpusData& found, const RecordSentence& from, const Corpu
 }  // namespace
 
 void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& found, const CorpusData& shown,
-              const std::vector<Hit>& hits, std::string_view filter, const HitMarker& mark) {
-    const std::vector<Hit> sent = ResultFilter::Parse(filter).Select(hits);
-    out.Line('N', "(" + std::to_string(sent.size()) + " " + std::to_string(hits.size()) + ")");
+              ResultFilter& hits, const HitMarker& mark) {
+    const std::vector<Hit> sent = hits.Take();
+    out.Line('N', "(" + std::to_string(sent.size()) + " " + std::to_string(hits.Total()) + ")");
     RecordWriter& records = corpus.Records(shown);
     RecordSentence sentence;
     RecordSentence foundSentence;
@@ -59,11 +59,9 @@ void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& found, con
     }
 }
 
-void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
-                    std::string_view filter) {
+void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, ResultFilter& hits) {
     std::vector<std::uint64_t> counts(data.Lexicon().size(), 0);
-    for (const Hit& hit : ResultFilter::Parse(filter).Select(hits))
-        ++counts[data.Words()[data.Sentences()[hit.sentence].first + hit.begin]];
+    for (const Hit& hit : hits.Take()) ++counts[data.Words()[data.Sentences()[hit.sentence].first + hit.begin]];
     SendWordCounts(out, corpus, data, counts);
 }
 
