@@ -1,7 +1,7 @@
 #include "trelk/HitReplies.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "trelk/CompoundView.h"
 #include "trelk/RecordSentences.h"
@@ -67,15 +67,24 @@ void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data
 
 void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data,
                     const std::vector<std::uint64_t>& counts) {
-    // Words that differ only in what the encoding cannot carry look the same to the user: they are one line.
+    // Words that differ only in what the encoding cannot carry look the same to the user: they are one line. A hash
+    // of the words groups them, since a tree of 200,000 words of seven strings costs more than the count itself.
     const auto& received = data.Received(corpus.Charset());
-    std::map<const store::Word*, std::uint64_t, bool (*)(const store::Word*, const store::Word*)> merged(
-        [](const store::Word* a, const store::Word* b) { return *a < *b; });
+    const auto hash = [](const store::Word* word) {
+        std::size_t value = 0;
+        for (const std::string& part : *word) value = value * 31 + std::hash<std::string>{}(part);
+        return value;
+    };
+    const auto equal = [](const store::Word* a, const store::Word* b) { return *a == *b; };
+    std::unordered_map<const store::Word*, std::uint64_t, decltype(hash), decltype(equal)> merged(0, hash, equal);
     for (std::size_t id = 0; id < counts.size(); ++id) {
         if (counts[id] > 0) merged[&received[id]] += counts[id];
     }
     std::vector<std::pair<const store::Word*, std::uint64_t>> lines(merged.begin(), merged.end());
-    std::ranges::stable_sort(lines, std::greater{}, &std::pair<const store::Word*, std::uint64_t>::second);
+    // Most frequent first, and equal counts in the order of the words.
+    std::ranges::sort(lines, [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : *a.first < *b.first;
+    });
     const RecordWriter& records = corpus.Records(data.Info().loadId);
     for (const auto& [word, count] : lines) {
         std::string& line = out.BeginLine('L');
