@@ -76,14 +76,20 @@ const std::vector<store::Word>& CorpusData::Received(Charset charset) const {
 
 const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) const {
     auto& lengths = surfaceLengths_[static_cast<std::size_t>(charset)];
+    auto& pool = surfacePools_[static_cast<std::size_t>(charset)];
     const auto& received = Received(charset);
-    for (std::size_t id = lengths.size(); id < received.size(); ++id)
+    if (pool.starts.empty()) pool.starts.push_back(0);
+    for (std::size_t id = lengths.size(); id < received.size(); ++id) {
         lengths.push_back(id <= store::kEos ? 0 : static_cast<std::uint32_t>(received[id][store::kMorph].size()));
+        if (id > store::kEos) pool.bytes += received[id][store::kMorph];
+        pool.starts.push_back(static_cast<std::uint32_t>(pool.bytes.size()));
+    }
     return lengths;
 }
 
 std::uint32_t CorpusData::FillText(Charset charset, std::uint32_t first, std::size_t bytes, SurfaceText& text) const {
-    const auto& received = Received(charset);
+    SurfaceLengths(charset);
+    const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
     text.blanks = info_.spacing == store::Spacing::English;
     text.bytes.clear();
     text.first = first;
@@ -94,7 +100,7 @@ std::uint32_t CorpusData::FillText(Charset charset, std::uint32_t first, std::si
         bool firstWord = true;
         for (const WordId word : InnerWords(sentences_[id])) {
             if (text.blanks && !firstWord) text.bytes += ' ';
-            text.bytes += received[word][store::kMorph];
+            text.bytes.append(pool.bytes, pool.starts[word], pool.starts[word + 1] - pool.starts[word]);
             firstWord = false;
         }
         text.bytes += '\n';

@@ -100,6 +100,13 @@ private:
     // Filled when first asked for, and extended when the lexicon grows.
     mutable std::array<std::vector<store::Word>, store::kCharsets.size()> received_;
     mutable std::array<std::vector<std::uint32_t>, store::kCharsets.size()> surfaceLengths_;
+    // The received surfaces run together, from which FillText copies: a few bytes a word of the lexicon, where the
+    // lexicon's own strings lie scattered over forty times as much.
+    struct SurfacePool {
+        std::string bytes;
+        std::vector<std::uint32_t> starts;  // one per id, and the end
+    };
+    mutable std::array<SurfacePool, store::kCharsets.size()> surfacePools_;
     // Built when first asked for, and dropped when a sentence changes.
     mutable std::unique_ptr<WordPostings> postings_;
     // Dropped when the lexicon grows.
