@@ -293,8 +293,7 @@ void CChildFrame::UpdateButtons() {
     Action("22060")->setEnabled(page != 1 && page != 5);
 }
 
-void CChildFrame::OnBeginSearch() {
-    queryBar_->show();
+void CChildFrame::WriteLastSearch() {
     std::string conditions;
     bar_->WriteConditions(conditions, engine::Encoding::Utf8());
     QSaveFile last(LastSearchPath());
@@ -302,6 +301,11 @@ void CChildFrame::OnBeginSearch() {
         last.write(conditions.data(), static_cast<qint64>(conditions.size()));
         last.commit();
     }
+}
+
+void CChildFrame::OnBeginSearch() {
+    queryBar_->show();
+    WriteLastSearch();
     pane_->EnableButtons(false);
     Action("22060")->setEnabled(false);
     grid_ = nullptr;
@@ -498,7 +502,8 @@ void CChildFrame::OnWordCount() {
 
 // On the main thread under a wait cursor; only the sequence mining counts on a thread of its own.
 void CChildFrame::OnCollocationTable() {
-    const CollocationParams params = collocationParams_;
+    WriteLastSearch();
+    const CollocationParams params = bar_->GetCollocationParams();
     if (std::none_of(params.attributes.begin(), params.attributes.end(), [](bool on) { return on; })) {
         platform::ui::Prompt::Warning(QStringLiteral("Select at least one property."), this);
         return;
