@@ -44,6 +44,8 @@ public:
     CKwicSearchBar* SearchBar() const { return bar_; }
     CShellDlg2* EnginePane() const { return pane_; }
     QString PaneText(int pane) const;
+    // The tree pane below the list: an empty widget until the tree view takes its place.
+    QWidget* TreePane() const { return treePane_; }
     // The frame's commands, for the main frame's menus and tool bar.
     QList<QAction*> Actions() const { return actions_; }
     QAction* Action(const QString& id) const;
@@ -58,6 +60,8 @@ public:
     // A row's occurrences, from a grid.
     void ListOccurrences(const OccurrenceQuery& query);
     CZenkoViewGrid* GridReceiver() const;
+    // Save As in one of the engine's corpus formats (filters 2 to 8); true when the command lines were sent.
+    bool ExportThroughEngine(const QString& path, int filter);
     // Asks the engine for the structure of the word that a line of the list names ("Y"), for the viewer.
     void SendToEngine(const std::string& line);
     void RelayWordStructure(const std::string& line);
@@ -93,6 +97,7 @@ private:
     void SaveConditions();
     void LoadConditions();
     void MoveCurrent(int step);
+    void ShowPanes(int list, int tree);
     void OnCorpusChanged(engine::Corpus* corpus);
 
     CMainFrame* mainFrame_;
