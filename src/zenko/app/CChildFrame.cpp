@@ -311,8 +311,7 @@ void CChildFrame::UpdateButtons() {
     Action("22060")->setEnabled(page != 1 && page != 5);
 }
 
-void CChildFrame::OnBeginSearch() {
-    queryBar_->show();
+void CChildFrame::WriteLastSearch() {
     std::string conditions;
     bar_->WriteConditions(conditions, engine::Encoding::Utf8());
     QSaveFile last(LastSearchPath());
@@ -321,6 +320,11 @@ void CChildFrame::OnBeginSearch() {
         // The search goes on; only the record of it is lost.
         SetStatusText(QStringLiteral("Error in %1: %2").arg(LastSearchPath(), last.errorString()));
     }
+}
+
+void CChildFrame::OnBeginSearch() {
+    queryBar_->show();
+    WriteLastSearch();
     pane_->EnableButtons(false);
     Action("22060")->setEnabled(false);
     grid_ = nullptr;
@@ -529,7 +533,8 @@ void CChildFrame::OnWordCount() {
 
 // On the main thread under a wait cursor; only the sequence mining counts on a thread of its own.
 void CChildFrame::OnCollocationTable() {
-    const CollocationParams params = collocationParams_;
+    WriteLastSearch();
+    const CollocationParams params = bar_->GetCollocationParams();
     if (std::none_of(params.attributes.begin(), params.attributes.end(), [](bool on) { return on; })) {
         platform::ui::Prompt::Warning(QStringLiteral("Select at least one property."), this);
         return;
