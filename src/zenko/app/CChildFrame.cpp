@@ -67,6 +67,7 @@ constexpr Command kCommands[] = {
     {"32886", "&Dependency Search Settings", "", ""},
     {"32825", "C&ollocation Settings", "", ""},
     {"32818", "Rese&t All Search Settings", "", "reset"},
+    {"", "", "", ""},
     {"32856", "&Attribute Color Settings...", "", ""},
     {"", "", "", ""},
     {"32850", "Compound Word &Query Mode", "", "compound-query"},
