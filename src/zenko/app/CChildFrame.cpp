@@ -316,15 +316,20 @@ void CChildFrame::UpdateButtons() {
     Action("22060")->setEnabled(page != 1 && page != 5);
 }
 
-void CChildFrame::OnBeginSearch() {
-    queryBar_->show();
+void CChildFrame::WriteLastSearch() {
     std::string conditions;
     bar_->WriteConditions(conditions, engine::Encoding::Utf8());
     QSaveFile last(LastSearchPath());
-    if (last.open(QIODevice::WriteOnly)) {
-        last.write(conditions.data(), static_cast<qint64>(conditions.size()));
-        last.commit();
+    if (!last.open(QIODevice::WriteOnly) || last.write(conditions.data(), static_cast<qint64>(conditions.size())) < 0 ||
+        !last.commit()) {
+        // The search goes on; only the record of it is lost.
+        SetStatusText(QStringLiteral("Error in %1: %2").arg(LastSearchPath(), last.errorString()));
     }
+}
+
+void CChildFrame::OnBeginSearch() {
+    queryBar_->show();
+    WriteLastSearch();
     pane_->EnableButtons(false);
     Action("22060")->setEnabled(false);
     grid_ = nullptr;
@@ -423,8 +428,14 @@ void CChildFrame::LoadConditions() {
         return;
     }
     const QByteArray text = file.readAll();
-    bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                         engine::Encoding::Utf8());
+    try {
+        bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                             engine::Encoding::Utf8());
+    } catch (const std::exception& error) {
+        // The pages read before the bad line keep their new conditions.
+        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, QString::fromUtf8(error.what())),
+                                      this);
+    }
     UpdateButtons();
 }
 
@@ -527,7 +538,8 @@ void CChildFrame::OnWordCount() {
 
 // On the main thread under a wait cursor; only the sequence mining counts on a thread of its own.
 void CChildFrame::OnCollocationTable() {
-    const CollocationParams params = collocationParams_;
+    WriteLastSearch();
+    const CollocationParams params = bar_->GetCollocationParams();
     if (std::none_of(params.attributes.begin(), params.attributes.end(), [](bool on) { return on; })) {
         platform::ui::Prompt::Warning(QStringLiteral("Select at least one property."), this);
         return;
