@@ -22,6 +22,7 @@
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/ColourRuleCommand.h"
 #include "zenko/app/Icons.h"
 #include "zenko/app/WordStructureRelay.h"
 #include "zenko/collocation/CollocationCounter.h"
@@ -66,6 +67,8 @@ constexpr Command kCommands[] = {
     {"32886", "&Dependency Search Settings", "", ""},
     {"32825", "C&ollocation Settings", "", ""},
     {"32818", "Rese&t All Search Settings", "", "reset"},
+    {"", "", "", ""},
+    {"32856", "&Attribute Color Settings...", "", ""},
     {"", "", "", ""},
     {"32850", "Compound Word &Query Mode", "", "compound-query"},
     {"32934", "Compound Word Displa&y Mode", "", "compound-display"},
@@ -195,6 +198,8 @@ void CChildFrame::CreateActions() {
         });
     }
     connect(Action("32818"), &QAction::triggered, this, [this] { bar_->ResetActiveCondition(); });
+    connect(Action("32856"), &QAction::triggered, this,
+            [this] { EditColourRules(*this, mainFrame_ ? mainFrame_->Children() : QList<CChildFrame*>{this}); });
     for (const bool display : {false, true}) {
         QAction* action = Action(display ? "32934" : "32850");
         action->setCheckable(true);
