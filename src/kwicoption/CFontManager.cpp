@@ -10,6 +10,13 @@ const QString kSection = QStringLiteral("UserFonts");
 
 }  // namespace
 
+std::vector<QString> CFontManager::Names() const {
+    std::vector<QString> names;
+    names.reserve(fonts_.size());
+    for (const auto& entry : fonts_) names.push_back(entry.first);
+    return names;
+}
+
 void CFontManager::CreateDefaultFonts() {
     struct Builtin {
         const char* name;

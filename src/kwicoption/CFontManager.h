@@ -20,6 +20,8 @@ public:
     void CreateDefaultFonts();
     // The font of that name; one the table lacks is made, once, as the fallback face at height 12.
     FontRecord& GetFont(const QString& name);
+    // The names of the table, in its order.
+    std::vector<QString> Names() const;
     // Section "UserFonts": a value of a font's name that is exactly a record replaces that font; others are ignored.
     void LoadFromRegistry(QSettings& profile);
     void SaveToRegistry(QSettings& profile) const;

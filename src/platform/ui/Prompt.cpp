@@ -59,7 +59,9 @@ PromptAnswer Prompt::Show(const PromptRequest& request, QWidget* parent) {
             answer.paths = QFileDialog::getOpenFileNames(parent, request.text, request.place, request.filter);
             break;
         case PromptRequest::Kind::SaveFile:
-            answer.paths << QFileDialog::getSaveFileName(parent, request.text, request.place, request.filter);
+            answer.filter = request.chosenFilter;
+            answer.paths << QFileDialog::getSaveFileName(parent, request.text, request.place, request.filter,
+                                                         &answer.filter);
             break;
         case PromptRequest::Kind::Folder:
             answer.paths << QFileDialog::getExistingDirectory(parent, request.text, request.place);
@@ -92,6 +94,15 @@ QStringList Prompt::OpenFileNames(const QString& caption, const QString& place, 
 
 QString Prompt::SaveFileName(const QString& caption, const QString& place, const QString& filter, QWidget* parent) {
     return Ask({PromptRequest::Kind::SaveFile, caption, place, filter}, parent).paths.value(0);
+}
+
+QString Prompt::SaveFileName(const QString& caption, const QString& place, const QString& filter, QString* chosenFilter,
+                             QWidget* parent) {
+    PromptRequest request{PromptRequest::Kind::SaveFile, caption, place, filter};
+    request.chosenFilter = chosenFilter->isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : *chosenFilter;
+    const PromptAnswer answer = Ask(request, parent);
+    *chosenFilter = answer.filter.isEmpty() ? request.chosenFilter : answer.filter;
+    return answer.paths.value(0);
 }
 
 QString Prompt::ExistingFolder(const QString& caption, const QString& place, QWidget* parent) {

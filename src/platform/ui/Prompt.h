@@ -19,11 +19,13 @@ struct PromptRequest {
     QString filter;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString chosenFilter;  // the filter that a file dialog starts with
 };
 
 struct PromptAnswer {
     QMessageBox::StandardButton button = QMessageBox::NoButton;
     QStringList paths;  // empty: the dialog was cancelled
+    QString filter;     // the filter chosen in a file dialog
 };
 
 // The one way to show a message box or a file dialog. Any thread may ask; the prompt is shown on the main thread,
@@ -50,6 +52,9 @@ public:
                                      QWidget* parent = nullptr);
     static QString SaveFileName(const QString& caption, const QString& place, const QString& filter,
                                 QWidget* parent = nullptr);
+    // The same, telling which of the filters the user chose; the caller's choice is where it starts.
+    static QString SaveFileName(const QString& caption, const QString& place, const QString& filter,
+                                QString* chosenFilter, QWidget* parent = nullptr);
     static QString ExistingFolder(const QString& caption, const QString& place, QWidget* parent = nullptr);
     // An existing file, or a folder.
     static QString OpenFileOrFolder(const QString& caption, const QString& place, const QString& filter,

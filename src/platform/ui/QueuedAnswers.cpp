@@ -20,6 +20,11 @@ void QueuedAnswers::AnswerDialog(PromptRequest::Kind kind, QStringList paths) {
     queue_.push_back({kind, {QMessageBox::NoButton, std::move(paths)}});
 }
 
+void QueuedAnswers::AnswerSave(const QString& path, const QString& filter) {
+    const std::lock_guard lock(mutex_);
+    queue_.push_back({PromptRequest::Kind::SaveFile, {QMessageBox::NoButton, {path}, filter}});
+}
+
 std::vector<PromptRequest> QueuedAnswers::Asked() const {
     const std::lock_guard lock(mutex_);
     return asked_;

@@ -27,6 +27,8 @@ public:
     void AnswerMessage(QMessageBox::StandardButton button);
     // An empty list cancels the dialog.
     void AnswerDialog(PromptRequest::Kind kind, QStringList paths);
+    // A save dialog that ends with this path under this one of its filters.
+    void AnswerSave(const QString& path, const QString& filter);
 
     // Every prompt asked so far, expected or not.
     std::vector<PromptRequest> Asked() const;

@@ -22,6 +22,7 @@
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/ColourRuleCommand.h"
 #include "zenko/app/Icons.h"
 #include "zenko/app/LunetLauncher.h"
 #include "zenko/app/WordStructureRelay.h"
@@ -34,6 +35,7 @@
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/FsmProgress.h"
 #include "zenko/search/CShellDlg2.h"
+#include "zenko/search/EngineExport.h"
 #include "zenko/search/EngineFrequencies.h"
 #include "zenko/search/SearchRuns.h"
 #include "zenko/search/WordCountRun.h"
@@ -67,6 +69,8 @@ constexpr Command kCommands[] = {
     {"32825", "C&ollocation Settings", "", ""},
     {"32818", "Rese&t All Search Settings", "", "reset"},
     {"", "", "", ""},
+    {"32856", "&Attribute Color Settings...", "", ""},
+    {"", "", "", ""},
     {"32850", "Compound Word &Query Mode", "", "compound-query"},
     {"32934", "Compound Word Displa&y Mode", "", "compound-display"},
     {"", "", "", ""},
@@ -75,7 +79,9 @@ constexpr Command kCommands[] = {
     {"", "", "", ""},
     {"32980", "&Previous Sentence", "", "previous"},
     {"32981", "&Next Sentence", "", "next"},
+    {"32984", "Spl&it View", "", "split-view"},
     {"32986", "Maximize K&WIC List View", "", "maximize-list"},
+    {"32988", "Maximize D&ependency Tree View", "", "maximize-tree"},
     {"", "", "", ""},
     {"23010", "Sea&rch Bar", "", ""},
     {"32906", "&Query Bar", "", ""},
@@ -197,6 +203,8 @@ void CChildFrame::CreateActions() {
         });
     }
     connect(Action("32818"), &QAction::triggered, this, [this] { bar_->ResetActiveCondition(); });
+    connect(Action("32856"), &QAction::triggered, this,
+            [this] { EditColourRules(*this, mainFrame_ ? mainFrame_->Children() : QList<CChildFrame*>{this}); });
     for (const bool display : {false, true}) {
         QAction* action = Action(display ? "32934" : "32850");
         action->setCheckable(true);
@@ -206,7 +214,9 @@ void CChildFrame::CreateActions() {
     connect(Action("32923"), &QAction::triggered, this, &CChildFrame::LoadConditions);
     connect(Action("32980"), &QAction::triggered, this, [this] { MoveCurrent(-1); });
     connect(Action("32981"), &QAction::triggered, this, [this] { MoveCurrent(1); });
-    connect(Action("32986"), &QAction::triggered, this, [this] { splitter_->setSizes({splitter_->height(), 0}); });
+    connect(Action("32984"), &QAction::triggered, this, [this] { ShowPanes(1, 1); });
+    connect(Action("32986"), &QAction::triggered, this, [this] { ShowPanes(1, 0); });
+    connect(Action("32988"), &QAction::triggered, this, [this] { ShowPanes(0, 1); });
     const int bars = static_cast<int>(actions_.size());
     actions_.replace(bars - 2, bar_->toggleViewAction());
     actions_.replace(bars - 1, queryBar_->toggleViewAction());
@@ -214,6 +224,19 @@ void CChildFrame::CreateActions() {
     bar_->toggleViewAction()->setText(QStringLiteral("Sea&rch Bar"));
     queryBar_->toggleViewAction()->setObjectName(QStringLiteral("32906"));
     queryBar_->toggleViewAction()->setText(QStringLiteral("&Query Bar"));
+}
+
+bool CChildFrame::ExportThroughEngine(const QString& path, int filter) {
+    const platform::ui::WaitCursor wait;
+    return EngineExport(*bar_, *pane_, dispatcher_, *this).ExportThroughEngine(*document_, path, filter);
+}
+
+// The list and the tree pane share the height in these parts; a pane with no share is hidden.
+void CChildFrame::ShowPanes(int list, int tree) {
+    const int height = splitter_->height();
+    treePane_->setVisible(tree > 0);
+    view_->setVisible(list > 0);
+    splitter_->setSizes({height * list / (list + tree), height * tree / (list + tree)});
 }
 
 QAction* CChildFrame::Action(const QString& id) const {
@@ -298,15 +321,20 @@ void CChildFrame::UpdateButtons() {
     Action("22060")->setEnabled(page != 1 && page != 5);
 }
 
-void CChildFrame::OnBeginSearch() {
-    queryBar_->show();
+void CChildFrame::WriteLastSearch() {
     std::string conditions;
     bar_->WriteConditions(conditions, engine::Encoding::Utf8());
     QSaveFile last(LastSearchPath());
-    if (last.open(QIODevice::WriteOnly)) {
-        last.write(conditions.data(), static_cast<qint64>(conditions.size()));
-        last.commit();
+    if (!last.open(QIODevice::WriteOnly) || last.write(conditions.data(), static_cast<qint64>(conditions.size())) < 0 ||
+        !last.commit()) {
+        // The search goes on; only the record of it is lost.
+        SetStatusText(QStringLiteral("Error in %1: %2").arg(LastSearchPath(), last.errorString()));
     }
+}
+
+void CChildFrame::OnBeginSearch() {
+    queryBar_->show();
+    WriteLastSearch();
     pane_->EnableButtons(false);
     Action("22060")->setEnabled(false);
     grid_ = nullptr;
@@ -405,8 +433,14 @@ void CChildFrame::LoadConditions() {
         return;
     }
     const QByteArray text = file.readAll();
-    bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                         engine::Encoding::Utf8());
+    try {
+        bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                             engine::Encoding::Utf8());
+    } catch (const std::exception& error) {
+        // The pages read before the bad line keep their new conditions.
+        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, QString::fromUtf8(error.what())),
+                                      this);
+    }
     UpdateButtons();
 }
 
@@ -417,10 +451,16 @@ void CChildFrame::MoveCurrent(int step) {
 
 // On the console's reader thread, under its listener lock: parse, and hand the batch over without waiting.
 void CChildFrame::OnReceiveLines(std::span<const std::string_view> lines) {
-    auto batch = std::make_shared<ReplyBatch>(dispatcher_.Parse(lines));
+    std::uint64_t generation = 0;
+    auto batch = std::make_shared<ReplyBatch>(dispatcher_.Parse(lines, &generation));
     if (batch->empty()) return;
+    // A batch still queued when the user aborts belongs to the answer that was given up, and is dropped.
     QMetaObject::invokeMethod(
-        this, [this, batch] { Apply(*batch); }, Qt::QueuedConnection);
+        this,
+        [this, batch, generation] {
+            if (generation == dispatcher_.Generation()) Apply(*batch);
+        },
+        Qt::QueuedConnection);
 }
 
 // On the reader thread when the engine died, on the main thread when it was stopped.
@@ -503,7 +543,8 @@ void CChildFrame::OnWordCount() {
 
 // On the main thread under a wait cursor; only the sequence mining counts on a thread of its own.
 void CChildFrame::OnCollocationTable() {
-    const CollocationParams params = collocationParams_;
+    WriteLastSearch();
+    const CollocationParams params = bar_->GetCollocationParams();
     if (std::none_of(params.attributes.begin(), params.attributes.end(), [](bool on) { return on; })) {
         platform::ui::Prompt::Warning(QStringLiteral("Select at least one property."), this);
         return;

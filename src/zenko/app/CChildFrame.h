@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/link/KwicBrowser.h"
-#include "zenko/collocation/CollocationParams.h"
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/OccurrenceQuery.h"
 #include "zenko/search/ReplyBatch.h"
@@ -45,6 +44,8 @@ public:
     CKwicSearchBar* SearchBar() const { return bar_; }
     CShellDlg2* EnginePane() const { return pane_; }
     QString PaneText(int pane) const;
+    // The tree pane below the list: an empty widget until the tree view takes its place.
+    QWidget* TreePane() const { return treePane_; }
     // The frame's commands, for the main frame's menus and tool bar.
     QList<QAction*> Actions() const { return actions_; }
     QAction* Action(const QString& id) const;
@@ -56,10 +57,11 @@ public:
     // Word Count into a new grid window, and Collocation Table from the worksheet's items.
     void OnWordCount();
     void OnCollocationTable();
-    void SetCollocationParams(const CollocationParams& params) { collocationParams_ = params; }
     // A row's occurrences, from a grid.
     void ListOccurrences(const OccurrenceQuery& query);
     CZenkoViewGrid* GridReceiver() const;
+    // Save As in one of the engine's corpus formats (filters 2 to 8); true when the command lines were sent.
+    bool ExportThroughEngine(const QString& path, int filter);
     // Asks the engine for the structure of the word that a line of the list names ("Y"), for the viewer.
     void SendToEngine(const std::string& line);
     void RelayWordStructure(const std::string& line);
@@ -90,9 +92,12 @@ private:
     void Apply(ReplyBatch& batch);
     void Apply(reply::Event& event, QStringList& messages);
     void ToggleCompoundMode(bool display);
+    // The conditions as they stand, into "lastsearch.cnd", before a search or a collocation table.
+    void WriteLastSearch();
     void SaveConditions();
     void LoadConditions();
     void MoveCurrent(int step);
+    void ShowPanes(int list, int tree);
     void OnCorpusChanged(engine::Corpus* corpus);
 
     CMainFrame* mainFrame_;
@@ -111,7 +116,6 @@ private:
     // The grid that takes word-count rows, and the count column of the corpus being answered.
     QPointer<CZenkoViewGrid> grid_;
     int gridColumn_ = 0;
-    CollocationParams collocationParams_;
 };
 
 }  // namespace zenko

@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -22,6 +24,8 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/SaveAsChoice.h"
+#include "zenko/app/SettingsCommands.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
@@ -115,6 +119,7 @@ void CMainFrame::CreateActions() {
         if (*command.icon) action->setIcon(Icon(QString::fromLatin1(command.icon)));
         actions_ << action;
     }
+    actions_ << SettingsCommands::Create(*this);
     connect(Action("57600"), &QAction::triggered, this, &CMainFrame::NewWorksheet);
     connect(Action("57601"), &QAction::triggered, this, [this] {
         const QString path = platform::ui::Prompt::OpenFileName(QStringLiteral("Open"), QString(),
@@ -142,6 +147,7 @@ QAction* CMainFrame::Action(const QString& id) const {
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions({Action("57600"), Action("57601"), Action("57602"), Action("57603"), Action("57604")});
+    file->addAction(Action("32926"));
     file->addSeparator();
     file->addAction(Action("57665"));
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -163,12 +169,15 @@ void CMainFrame::CreateMenus() {
     toolsMenu->addActions({Action("32908"), Action("32907")});
     toolsMenu->addSeparator();
     toolsMenu->addAction(Action("32832"));
+    toolsMenu->addActions({Action("32826"), Action("32812"), Action("32817"), Action("32811"), Action("32813")});
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({Action("57667"), Action("57664")});
     toolBar_->addActions({Action("57600"), Action("57601"), Action("57603"), Action("32832")});
+    toolBar_->addSeparator();
+    toolBar_->addAction(Action("32926"));
     toolBar_->addSeparator();
     OnChildActivated(nullptr);
 }
@@ -203,6 +212,7 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     Action("57603")->setEnabled(child != nullptr);
     Action("57604")->setEnabled(child != nullptr);
     Action("57602")->setEnabled(child != nullptr);
+    for (const QString& id : SettingsCommands::WorksheetIds()) Action(id)->setEnabled(child != nullptr);
     if (!child) return;
     const QList<QAction*> viewActions = child->View()->Actions();
     editMenu_->addActions(viewActions);
@@ -258,7 +268,16 @@ CChildFrame* CMainFrame::OpenWorksheet(const QString& path) {
 bool CMainFrame::SaveWorksheet(CChildFrame* child, bool choosePath) {
     if (!child) return false;
     QString path = child->Document()->PathName();
-    if (choosePath || path.isEmpty()) {
+    if (choosePath) {
+        const SaveAsChoice choice = SaveAsChoice::Ask(*child->Document(), child->parentWidget()->windowTitle(), this);
+        if (choice.path.isEmpty()) return false;
+        // An export leaves the worksheet's own path and modified flag alone.
+        if (choice.IsEngineFormat()) return child->ExportThroughEngine(choice.path, choice.filter);
+        path = choice.path;
+        if (choice.filter == SaveAsChoice::kWorksheet && QFileInfo(path).suffix().isEmpty()) {
+            path += QLatin1String(CZenkoDoc::kExtension);
+        }
+    } else if (path.isEmpty()) {
         path = platform::ui::Prompt::SaveFileName(QStringLiteral("Save As"), path,
                                                   QString::fromLatin1(kWorksheetFilter), this);
         if (path.isEmpty()) return false;
@@ -294,6 +313,10 @@ void CMainFrame::LoadBarState() {
     if (settings.windowLeft || settings.windowTop || settings.windowRight || settings.windowBottom) {
         setGeometry(QRect(QPoint(settings.windowLeft, settings.windowTop),
                           QPoint(settings.windowRight - 1, settings.windowBottom - 1)));
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The first start takes the whole screen, so that the list, the pages and the query pane all fit.
+        setGeometry(screen->availableGeometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
     }
     const auto profile = platform::OpenProfile();
     if (!restoreState(profile->value(QStringLiteral("%1/State").arg(QLatin1String(kLayoutSection))).toByteArray())) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +73,7 @@ CShellDlg2::CShellDlg2(QWidget* parent)
         table_->setHorizontalHeaderItem(column, header);
         table_->setColumnWidth(column, kColumns[column].width);
     }
+    FitTableWidth();
 
     QFont small(QStringLiteral("ＭＳ Ｐゴシック"));
     small.setPixelSize(12);
@@ -203,6 +205,14 @@ void CShellDlg2::SetColumnWidths(const QString& widths) {
         const int width = fields[column].trimmed().toShort(&ok);
         if (ok && width >= 0) table_->setColumnWidth(column, width);
     }
+    FitTableWidth();
+}
+
+// The pane is never narrower than its columns, so that no statistic scrolls out of view.
+void CShellDlg2::FitTableWidth() {
+    const int frame = 2 * table_->frameWidth();
+    const int scrollBar = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    table_->setMinimumWidth(table_->horizontalHeader()->length() + frame + scrollBar);
 }
 
 QString CShellDlg2::GetColumnWidths() const {

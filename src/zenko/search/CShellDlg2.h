@@ -63,6 +63,7 @@ signals:
 
 private:
     void ShowStatistics();
+    void FitTableWidth();
     static engine::ConsoleSetup EngineSetup();
 
     QPushButton* search_;

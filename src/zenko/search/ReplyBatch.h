@@ -16,7 +16,7 @@ namespace zenko {
 // Events keep the order of the lines; consecutive records share one Items event.
 namespace reply {
 
-enum class AnswerKind { Search, Context, Sentences, Open, WordStructure, WordCount };
+enum class AnswerKind { Search, Context, Sentences, Open, WordStructure, WordCount, Export };
 
 struct CorpusSize {
     long long nc = 0, nd = 0;

@@ -14,6 +14,12 @@ void ReplyDispatcher::Expect(Answer answer) {
 void ReplyDispatcher::Clear() {
     const std::lock_guard lock(mutex_);
     answers_.clear();
+    ++generation_;
+}
+
+std::uint64_t ReplyDispatcher::Generation() const {
+    const std::lock_guard lock(mutex_);
+    return generation_;
 }
 
 bool ReplyDispatcher::Waiting() const {
@@ -28,18 +34,22 @@ QString SyntaxErrorText(const QString& message, char letter, int position, const
         .arg(line);
 }
 
-ReplyBatch ReplyDispatcher::Parse(std::span<const std::string_view> lines) {
+ReplyBatch ReplyDispatcher::Parse(std::span<const std::string_view> lines, std::uint64_t* generation) {
     ReplyBatch batch;
     const std::lock_guard lock(mutex_);
+    if (generation) *generation = generation_;
     for (const std::string_view line : lines) {
         if (answers_.empty()) break;
         Answer& answer = answers_.front();
-        if (engine::replies::Letter(line) == 'E') {
+        const char letter = engine::replies::Letter(line);
+        const bool counted = answer.replies > 0 && (letter == 'y' || letter == 'n');
+        if (counted) ParseLine(line, answer, batch);
+        if (letter == 'E' || (counted && --answer.replies == 0)) {
             batch.emplace_back(reply::End{answer.kind});
             answers_.pop_front();
             continue;
         }
-        ParseLine(line, answer, batch);
+        if (!counted) ParseLine(line, answer, batch);
     }
     return batch;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <span>
@@ -23,13 +24,19 @@ public:
         reply::AnswerKind kind = reply::AnswerKind::Search;
         engine::Corpus corpus;  // a copy: its name table fills from the answer's J lines
         engine::Encoding encoding;
+        // An answer without an "E" line, such as an export's, ends with its so many "y" or "n" lines.
+        int replies = 0;
     };
 
     void Expect(Answer answer);
+    // Forgets every expected answer; batches parsed before it are stale from then on.
     void Clear();
     bool Waiting() const;
+    // Counts the calls of Clear.
+    std::uint64_t Generation() const;
 
-    ReplyBatch Parse(std::span<const std::string_view> lines);
+    // The generation in which the batch was parsed goes to `generation`, taken under the same lock.
+    ReplyBatch Parse(std::span<const std::string_view> lines, std::uint64_t* generation = nullptr);
 
 private:
     void ParseLine(std::string_view line, Answer& answer, ReplyBatch& batch);
@@ -37,6 +44,7 @@ private:
 
     mutable std::mutex mutex_;
     std::deque<Answer> answers_;
+    std::uint64_t generation_ = 0;
 };
 
 // "構文エラー: …": the box for a reply that did not parse.

@@ -8,6 +8,7 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Prompt.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/conditions/UnencodableCondition.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/search/ReplyDispatcher.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -53,22 +54,26 @@ bool SearchRuns::BeginSearch() {
     const int page = bar_.GetActivePageIndex();
     engine::Request request(EngineEncoding());
     std::vector<engine::Corpus> copies;
-    for (int i = 0; i < static_cast<int>(corpora.size()); ++i) {
-        bar_.SelectCorpus(i);
-        const std::size_t start = request.Bytes().size();
-        bar_.WriteCorpusLines(request, 2);
-        if (request.Bytes().size() == start || request.Bytes()[start] != 'O') break;
-        const std::size_t query = request.Bytes().size();
-        try {
+    try {
+        for (int i = 0; i < static_cast<int>(corpora.size()); ++i) {
+            bar_.SelectCorpus(i);
+            const std::size_t start = request.Bytes().size();
+            bar_.WriteCorpusLines(request, 2);
+            if (request.Bytes().size() == start || request.Bytes()[start] != 'O') break;
+            const std::size_t query = request.Bytes().size();
             if (page >= 0) bar_.WriteActiveCondition(request, page == 0 ? 4 : 0);
-        } catch (const engine::ListFormatException&) {
-            platform::ui::Prompt::Warning(QString::fromUtf8(kUnmatchedBracket), &pane_);
-            return false;
+            if (view_ && request.Bytes().size() > query && request.Bytes()[query] == 'S') view_->SetDisplayMode(false);
+            // The copy is taken after the corpus lines: the bar's list may change under later calls.
+            const engine::Corpus* corpus = bar_.GetCurrentCorpus();
+            copies.push_back(corpus ? *corpus : *corpora[static_cast<std::size_t>(i)]);
         }
-        if (view_ && request.Bytes().size() > query && request.Bytes()[query] == 'S') view_->SetDisplayMode(false);
-        // The copy is taken after the corpus lines: the bar's list may change under later calls.
-        const engine::Corpus* corpus = bar_.GetCurrentCorpus();
-        copies.push_back(corpus ? *corpus : *corpora[static_cast<std::size_t>(i)]);
+    } catch (const engine::ListFormatException&) {
+        platform::ui::Prompt::Warning(QString::fromUtf8(kUnmatchedBracket), &pane_);
+        return false;
+    } catch (const UnencodableCondition& refused) {
+        // Sent, the engine would search for the substituted characters instead.
+        platform::ui::Prompt::Warning(refused.Message(), &pane_);
+        return false;
     }
     if (copies.empty() || !Opens(request)) return false;
     for (const engine::Corpus& corpus : copies) {

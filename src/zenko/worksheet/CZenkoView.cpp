@@ -137,9 +137,9 @@ void CZenkoView::OnFontUpdate() {
 
 void CZenkoView::SetupColumns() {
     const auto& settings = kwicoption::GetAppSettings();
-    ApplyWidths(settings.colWidth);
     model_->UpdateHeaders();
     horizontalHeader()->setFont(fonts_.titleB);
+    ApplyWidths(settings.colWidth);
 }
 
 ColumnWidths CZenkoView::Widths() const {
@@ -155,7 +155,8 @@ void CZenkoView::ApplyWidths(const ColumnWidths& widths) {
     for (int column = 0; column < kKwicColumnCount; ++column) {
         const int width = std::max(0, widths[static_cast<std::size_t>(column)]);
         setColumnHidden(column, width == 0);
-        if (width > 0) setColumnWidth(column, width);
+        // A stored width never cuts the column's title.
+        if (width > 0) setColumnWidth(column, std::max(width, horizontalHeader()->sectionSizeHint(column)));
     }
 }
 

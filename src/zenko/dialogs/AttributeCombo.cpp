@@ -1,0 +1,22 @@
+#include "zenko/dialogs/AttributeCombo.h"
+
+#include <QComboBox>
+
+#include "engine/model/AttributeNames.h"
+
+namespace zenko {
+
+QComboBox* AttributeCombo(bool editable, const char* id, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(id));
+    box->setEditable(editable);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (const QString& name : engine::AttributeNames()) box->addItem(name);
+    return box;
+}
+
+int AttributeIndex(const QComboBox& box) {
+    return box.isEditable() ? engine::GetAttributeIndex(box.currentText()) : box.currentIndex();
+}
+
+}  // namespace zenko

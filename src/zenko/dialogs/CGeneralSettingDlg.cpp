@@ -1,0 +1,56 @@
+#include "zenko/dialogs/CGeneralSettingDlg.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "kwicoption/AppSettings.h"
+#include "platform/ui/Prompt.h"
+
+namespace zenko {
+
+CGeneralSettingDlg::CGeneralSettingDlg(QWidget* parent)
+    : QDialog(parent),
+      confirm_(new QCheckBox(QStringLiteral("&Confirm before closing Grid windows"), this)),
+      rowMargin_(new QLineEdit(this)) {
+    setWindowTitle(QStringLiteral("General Settings"));
+    confirm_->setObjectName(QStringLiteral("1006"));
+    rowMargin_->setObjectName(QStringLiteral("1000"));
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    confirm_->setChecked(settings.saveGridOnClose != 0);
+    rowMargin_->setText(QString::number(settings.propertyBoxRowHeight));
+    auto* form = new QFormLayout;
+    form->addRow(confirm_);
+    form->addRow(QStringLiteral("Row Margin:"), rowMargin_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+// Text that is no integer keeps the dialog open, as the framework's integer exchange does.
+void CGeneralSettingDlg::accept() {
+    bool isNumber = false;
+    const int margin = rowMargin_->text().trimmed().toInt(&isNumber);
+    if (!isNumber) {
+        platform::ui::Prompt::Warning(QStringLiteral("Please enter an integer."), this);
+        rowMargin_->setFocus();
+        return;
+    }
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    settings.saveGridOnClose = confirm_->isChecked() ? 1 : 0;
+    settings.propertyBoxRowHeight = margin;
+    settings.Save();
+    QDialog::accept();
+}
+
+bool CGeneralSettingDlg::Edit(QWidget* parent) {
+    CGeneralSettingDlg dialog(parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace zenko

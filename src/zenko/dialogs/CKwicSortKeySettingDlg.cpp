@@ -1,0 +1,41 @@
+#include "zenko/dialogs/CKwicSortKeySettingDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+#include "kwicoption/AppSettings.h"
+#include "zenko/dialogs/AttributeCombo.h"
+
+namespace zenko {
+
+CKwicSortKeySettingDlg::CKwicSortKeySettingDlg(QWidget* parent)
+    : QDialog(parent), primary_(AttributeCombo(true, "1018", this)), secondary_(AttributeCombo(true, "1019", this)) {
+    setWindowTitle(QStringLiteral("KWIC Sort-key Settings"));
+    const auto& keys = kwicoption::GetAppSettings().sortKey;
+    primary_->setCurrentIndex(keys[0]);
+    secondary_->setCurrentIndex(keys[1]);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Primary Key:"), primary_);
+    form->addRow(QStringLiteral("&Secondary Key:"), secondary_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void CKwicSortKeySettingDlg::accept() {
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    const QComboBox* boxes[] = {primary_, secondary_};
+    for (std::size_t key = 0; key < 2; ++key) {
+        const int attribute = AttributeIndex(*boxes[key]);
+        if (attribute >= 0) settings.sortKey[key] = attribute;
+    }
+    settings.Save();
+    QDialog::accept();
+}
+
+}  // namespace zenko

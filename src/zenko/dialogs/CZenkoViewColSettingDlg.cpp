@@ -1,0 +1,45 @@
+#include "zenko/dialogs/CZenkoViewColSettingDlg.h"
+
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+#include "kwicoption/AppSettings.h"
+#include "zenko/dialogs/ZenkoViewSettingGrid.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+namespace zenko {
+
+CZenkoViewColSettingDlg::CZenkoViewColSettingDlg(CZenkoView& view, QWidget* parent)
+    : QDialog(parent), view_(view), grid_(nullptr) {
+    setWindowTitle(QStringLiteral("KWIC Display Column Settings"));
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    settings.colWidth = view.Widths();
+    grid_ = new ZenkoViewSettingGrid(static_cast<int>(settings.colTitle.size()), this);
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        const auto column = static_cast<std::size_t>(row);
+        grid_->setItem(row, 0, new QTableWidgetItem(settings.colTitle[column]));
+        grid_->setItem(row, 1, new QTableWidgetItem(QString::number(settings.colWidth[column])));
+    }
+    grid_->setMinimumSize(240, 300);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid_);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void CZenkoViewColSettingDlg::accept() {
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        const auto column = static_cast<std::size_t>(row);
+        settings.colTitle[column] = grid_->item(row, 0)->text();
+        settings.colWidth[column] = grid_->item(row, 1)->text().trimmed().toInt();
+    }
+    settings.Save();
+    view_.SetupColumns();
+    view_.Refresh();
+    QDialog::accept();
+}
+
+}  // namespace zenko

@@ -1,0 +1,67 @@
+#include "zenko/dialogs/CZenkoViewRowSettingDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "kwicoption/AppSettings.h"
+#include "zenko/dialogs/AttributeCombo.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+namespace zenko {
+
+CZenkoViewRowSettingDlg::CZenkoViewRowSettingDlg(CZenkoView& view, QWidget* parent)
+    : QDialog(parent),
+      view_(view),
+      rows_{AttributeCombo(false, "1018", this), AttributeCombo(false, "1019", this)},
+      secondRow_(new QCheckBox(this)),
+      shortPos_(new QCheckBox(QStringLiteral("Display top category only in POS information display."), this)) {
+    setWindowTitle(QStringLiteral("KWIC Display Row Settings"));
+    secondRow_->setObjectName(QStringLiteral("1008"));
+    shortPos_->setObjectName(QStringLiteral("1006"));
+    auto* firstRow = new QCheckBox(this);
+    firstRow->setObjectName(QStringLiteral("1007"));
+    firstRow->setChecked(true);
+    firstRow->setEnabled(false);
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    rows_[0]->setCurrentIndex(settings.lineTag[0]);
+    rows_[1]->setCurrentIndex(settings.lineTag[1]);
+    secondRow_->setChecked(view.IsTwoRows());
+    shortPos_->setChecked(settings.showShortPOSCat != 0);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(firstRow, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Row 1:"), this), 0, 1);
+    grid->addWidget(rows_[0], 0, 2);
+    grid->addWidget(secondRow_, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Row 2:"), this), 1, 1);
+    grid->addWidget(rows_[1], 1, 2);
+    grid->setColumnStretch(2, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QLabel(
+        QStringLiteral("Select information to display in the individual rows of a multi-row display."), this);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    layout->addLayout(grid);
+    layout->addWidget(shortPos_);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void CZenkoViewRowSettingDlg::accept() {
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    settings.lineTag[0] = rows_[0]->currentIndex();
+    settings.lineTag[1] = rows_[1]->currentIndex();
+    settings.showShortPOSCat = shortPos_->isChecked() ? 1 : 0;
+    settings.Save();
+    view_.SetDisplayMode(secondRow_->isChecked());
+    view_.Refresh();
+    QDialog::accept();
+}
+
+}  // namespace zenko

@@ -1,0 +1,27 @@
+#include "zenko/dialogs/ZenkoViewSettingGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace zenko {
+
+ZenkoViewSettingGrid::ZenkoViewSettingGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) {
+    setObjectName(QStringLiteral("1006"));
+    setFont(QFont(QStringLiteral("ＭＳ ＵＩゴシック"), 10));
+    setHorizontalHeaderLabels({QStringLiteral("ColumnName"), QStringLiteral("ColumnWidth")});
+    verticalHeader()->hide();
+    setColumnWidth(0, 100);
+    setColumnWidth(1, 100);
+    setSelectionMode(SingleSelection);
+}
+
+void ZenkoViewSettingGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    const int row = std::min(currentRow() + 1, rowCount() - 1);
+    setCurrentCell(row, std::max(0, currentColumn()));
+}
+
+}  // namespace zenko

@@ -1,0 +1,32 @@
+#include "zenko/worksheet/CsvExport.h"
+
+#include "engine/text/CSVFile.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/KwicExportTable.h"
+
+namespace zenko {
+namespace {
+
+bool Write(engine::CSVFile& file, const std::vector<QString>& cells) {
+    file.ClearRow();
+    for (std::size_t column = 0; column < cells.size(); ++column) file.Cell(static_cast<int>(column)) = cells[column];
+    return file.WriteRow();
+}
+
+}  // namespace
+
+bool WriteCsv(QIODevice& device, const CZenkoDoc& document, const ExportOptions& options,
+              const engine::Encoding& encoding) {
+    const KwicExportTable table(options);
+    engine::CSVFile file(device, encoding);
+    file.SetColumnCount(table.ColumnCount());
+    if (!Write(file, table.Header())) return false;
+    std::vector<QString> cells;
+    for (int row = 0; row < document.ItemCount(); ++row) {
+        table.Row(*document.GetItem(row), row + 1, cells);
+        if (!Write(file, cells)) return false;
+    }
+    return true;
+}
+
+}  // namespace zenko

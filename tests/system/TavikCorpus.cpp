@@ -1,0 +1,59 @@
+#include "system/TavikCorpus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/ProgramPaths.h"
+
+namespace system_test {
+
+TavikCorpus::TavikCorpus(const QString& stem, const QString& folder, const QString& definitionPath)
+    : database_(stem.toStdString()), definition_(definitionPath) {
+    const store::Account account = test::DatabaseAccount();
+    QProcess morvane;
+    morvane.setProcessChannelMode(QProcess::MergedChannels);
+    morvane.start(
+        platform::FindProgram(QStringLiteral("Morvane")),
+        {"-f", folder, "--corpusformat", "CaboCha", "--spacing", "Japanese", "--force", "-h", "localhost", "-u",
+         QString::fromStdString(account.user), "-p", QString::fromStdString(account.password), "-d", Name()});
+    EXPECT_TRUE(morvane.waitForFinished(120000));
+    EXPECT_EQ(morvane.exitCode(), 0) << morvane.readAll().toStdString();
+    QFile file(definitionPath);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("corpusname=%1\nserver=localhost\nuser=%2\npassword=%3\npostype=0\n")
+                   .arg(Name(), QString::fromStdString(account.user), QString::fromStdString(account.password))
+                   .toUtf8());
+}
+
+void WriteLargeCorpus(const QString& folder, int sentences) {
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/large.cabocha"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray sentence =
+        "* 0 1D\n猫\t名詞,一般,*,*,*,*,猫,ネコ,ネコ\nが\t助詞,格助詞,一般,*,*,*,が,ガ,ガ\n"
+        "* 1 -1D\n鳴く\t動詞,自立,*,*,五段・カ行イ音便,基本形,鳴く,ナク,ナク\nEOS\n";
+    for (int i = 0; i < sentences; ++i) file.write(sentence);
+}
+
+// Children of this process whose program is the engine, read from /proc.
+std::vector<int> RunningEngines() {
+    std::vector<int> engines;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        if (close < 0 || !text.mid(0, close).contains("(Trelk")) continue;
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        // A zombie has ended and waits for its parent; it runs no more.
+        if (fields.size() > 1 && fields[1].toLongLong() == getpid() && fields[0] != "Z")
+            engines.push_back(entry.toInt());
+    }
+    return engines;
+}
+
+}  // namespace system_test

@@ -1,0 +1,137 @@
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/KwicTarget.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "trelk/EngineProcess.h"
+#include "trelk/TestCorpus.h"
+#include "zenko/app/CChildFrame.h"
+#include "zenko/app/CMainFrame.h"
+#include "zenko/app/SaveAsChoice.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+
+namespace zenko {
+namespace {
+
+using platform::ui::PromptRequest;
+
+constexpr char kCorpus[] = "zenko_export";
+
+// Sentence 0 from byte 0: 猫が鳴く; sentence 1 from byte 13: 犬.
+trelk::test::TestCorpus ExportedCorpus() {
+    using trelk::test::MakeWord;
+    return {{{"a.txt",
+              {{{MakeWord("猫", "名詞"), MakeWord("が", "助詞"), MakeWord("鳴く", "動詞")}, {}},
+               {{MakeWord("犬", "名詞")}, {}}}}}};
+}
+
+std::unique_ptr<engine::KwicItem> Hit(const char* target, int position) {
+    auto item = std::make_unique<engine::KwicItem>();
+    item->target = engine::KwicTarget::Get(QString::fromUtf8(target));
+    item->position = position;
+    return item;
+}
+
+class EngineExportTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { trelk::test::Load(ExportedCorpus(), kCorpus); }
+
+    EngineExportTest()
+        : answers_([](const PromptRequest& request) {
+              ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+          }) {
+        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        main_.resize(1000, 700);
+        main_.show();
+        child_ = main_.NewWorksheet();
+        engine::Corpus corpus;
+        corpus.corpusName = QString::fromLatin1(kCorpus);
+        const store::Account account = trelk::test::TestAccount();
+        corpus.server = QString::fromStdString(account.server);
+        corpus.user = QString::fromStdString(account.user);
+        corpus.password = QString::fromStdString(account.password);
+        child_->SearchBar()->ClearCorpora();
+        child_->SearchBar()->AddCorpus(corpus);
+        child_->SearchBar()->SelectCorpusByName(corpus.corpusName);
+    }
+
+    // Save As through the menu, under the filter of that number, and then the message boxes that it shows.
+    void SaveAs(const QString& path, int filter, int messages = 0) {
+        answers_.AnswerSave(path, SaveAsChoice::Filters().split(QStringLiteral(";;"))[filter - 1]);
+        for (int i = 0; i < messages; ++i) answers_.AnswerMessage(QMessageBox::Ok);
+        main_.Action(QStringLiteral("57604"))->trigger();
+    }
+
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+
+    QTemporaryDir folder_;
+    platform::ui::QueuedAnswers answers_;
+    CMainFrame main_;
+    CChildFrame* child_ = nullptr;
+};
+
+TEST_F(EngineExportTest, TheEngineWritesTheHitsSentencesAndTheWorksheetKeepsItsPath) {
+    child_->Document()->AppendItem(Hit(kCorpus, 13));
+    child_->Document()->AppendItem(Hit(kCorpus, 7));
+    child_->Document()->SetModified(true);
+    const QString path = folder_.filePath(QStringLiteral("文書 1.txt"));
+    QSignalSpy ended(child_, &CChildFrame::answerEnded);
+    SaveAs(path, 2);
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_EQ(Contents(path), QByteArray("犬\n猫が鳴く\n"));
+    EXPECT_TRUE(child_->Document()->PathName().isEmpty());
+    EXPECT_TRUE(child_->Document()->IsModified());
+
+    const QString words = folder_.filePath(QStringLiteral("words"));
+    SaveAs(words, 6);
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_EQ(Contents(words), QByteArray("犬\n猫 が 鳴く\n"));
+}
+
+TEST_F(EngineExportTest, ARefusedExportLeavesTheFileThatWasThere) {
+    const QString path = folder_.filePath(QStringLiteral("kept.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    child_->Document()->AppendItem(Hit(kCorpus, 0));
+    child_->Document()->AppendItem(Hit("other", 0));
+    SaveAs(path, 3, 1);
+    EXPECT_EQ(answers_.Asked().back().text, "Cannot export multiple corpus data.");
+    EXPECT_EQ(Contents(path), QByteArray("old"));
+
+    // A name that the engine encoding lacks characters for is refused before the engine sees it.
+    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("ShiftJIS"));
+    child_->Document()->DeleteAllItems();
+    const QString korean = folder_.filePath(QStringLiteral("한국어.txt"));
+    SaveAs(korean, 2, 1);
+    EXPECT_TRUE(answers_.Asked().back().text.startsWith("The engine encoding ShiftJIS cannot carry the file name"));
+    EXPECT_FALSE(QFile::exists(korean));
+}
+
+TEST_F(EngineExportTest, AnEmptyWorksheetGivesAnEmptyFileAndTheWorksheetFilterSavesTheWorksheet) {
+    const QString path = folder_.filePath(QStringLiteral("empty.xml"));
+    QSignalSpy ended(child_, &CChildFrame::answerEnded);
+    SaveAs(path, 5);
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_TRUE(Contents(path).contains("<corpus")) << Contents(path).toStdString();
+    EXPECT_FALSE(Contents(path).contains("<sentence"));
+
+    child_->Document()->AppendItem(Hit(kCorpus, 0));
+    const QString sheet = folder_.filePath(QStringLiteral("sheet"));
+    SaveAs(sheet, 1);
+    EXPECT_EQ(child_->Document()->PathName(), sheet + ".kwc");
+    EXPECT_TRUE(Contents(sheet + ".kwc").startsWith("1"));
+}
+
+}  // namespace
+}  // namespace zenko

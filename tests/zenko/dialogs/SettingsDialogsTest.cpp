@@ -1,0 +1,240 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "kwicoption/AppSettings.h"
+#include "kwicoption/CFontManager.h"
+#include "platform/Profile.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "zenko/dialogs/CGeneralSettingDlg.h"
+#include "zenko/dialogs/CKwicSortKeySettingDlg.h"
+#include "zenko/dialogs/CZenkoFontManagerDlg.h"
+#include "zenko/dialogs/CZenkoViewColSettingDlg.h"
+#include "zenko/dialogs/CZenkoViewRowSettingDlg.h"
+#include "zenko/dialogs/ExcelExportDlg.h"
+#include "zenko/dialogs/ZenkoViewSettingGrid.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+namespace zenko {
+namespace {
+
+template <class T>
+T* Control(QWidget& dialog, const char* id) {
+    T* control = dialog.findChild<T*>(QString::fromLatin1(id));
+    EXPECT_TRUE(control) << id;
+    return control;
+}
+
+// On the box or the circle, where a click takes effect.
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// With TAVIK_SCREENSHOTS naming a folder, the dialog as it looks, for a person to judge.
+void Shoot(QWidget& dialog, const char* name) {
+    if (const QByteArray folder = qgetenv("TAVIK_SCREENSHOTS"); !folder.isEmpty()) {
+        dialog.grab().save(QString::fromUtf8(folder) + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+}
+
+void Press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
+}
+
+// The settings as the next start reads them from the profile.
+std::unique_ptr<kwicoption::AppSettings> Reloaded() {
+    auto settings = std::make_unique<kwicoption::AppSettings>();
+    settings->Load();
+    return settings;
+}
+
+class SettingsDialogsTest : public testing::Test {
+protected:
+    // The profile's place is fixed at its first use, so the whole run has one, and each test empties it.
+    SettingsDialogsTest() {
+        static QTemporaryDir folder;
+        qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+        platform::OpenProfile()->clear();
+        kwicoption::GetFontManager().CreateDefaultFonts();
+        kwicoption::GetAppSettings().Load();  // the defaults
+    }
+};
+
+TEST(ExcelExportDlgTest, WordSpacingAndPartsOfSpeechFollowTheLayout) {
+    ExcelExportDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* spacing = Control<QCheckBox>(dialog, "1007");
+    auto* mix = Control<QCheckBox>(dialog, "1006");
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "1015")->isEnabled());
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "1015")->isChecked());
+    EXPECT_TRUE(spacing->isEnabled());
+    EXPECT_FALSE(mix->isEnabled());
+    Click(spacing);
+    EXPECT_TRUE(mix->isEnabled());
+    Click(mix);
+    Click(Control<QRadioButton>(dialog, "1014"));
+    EXPECT_FALSE(spacing->isEnabled());
+    EXPECT_TRUE(mix->isEnabled());
+    Click(Control<QRadioButton>(dialog, "1016"));
+    Shoot(dialog, "export");
+    // A box that is off is still read.
+    const ExportOptions options = dialog.Options();
+    EXPECT_EQ(options.destination, ExportOptions::Csv);
+    EXPECT_EQ(options.layout, ExportOptions::WordWise);
+    EXPECT_TRUE(options.mixPos);
+    EXPECT_TRUE(options.wordSpacing);
+}
+
+TEST_F(SettingsDialogsTest, GeneralSettingsTakeAnIntegerOnlyAndStayAfterARestart) {
+    platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    });
+    answers.AnswerMessage(QMessageBox::Ok);
+    CGeneralSettingDlg dialog;
+    dialog.show();
+    Click(Control<QCheckBox>(dialog, "1006"));
+    auto* margin = Control<QLineEdit>(dialog, "1000");
+    margin->setText(QStringLiteral("x"));
+    Press(dialog, QDialogButtonBox::Ok);
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(kwicoption::GetAppSettings().saveGridOnClose, 1);
+    margin->setText(QStringLiteral("-3"));
+    Press(dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Reloaded()->saveGridOnClose, 0);
+    EXPECT_EQ(Reloaded()->propertyBoxRowHeight, -3);
+}
+
+TEST_F(SettingsDialogsTest, ASortKeyThatNamesNoAttributeKeepsItsValue) {
+    const struct {
+        QString primary, secondary;
+        int expectedPrimary, expectedSecondary;
+    } cases[] = {
+        {"base", "reading", 3, 1},
+        {"nonsense", "cform", 0, 6},  // the primary key stays at morph
+        {"", "pos", 0, 4},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.primary.toStdString());
+        kwicoption::GetAppSettings().sortKey = {0, 4, 0, 0, 0, 0, 0};
+        CKwicSortKeySettingDlg dialog;
+        dialog.show();
+        auto* primary = Control<QComboBox>(dialog, "1018");
+        EXPECT_EQ(primary->count(), 7);
+        EXPECT_EQ(primary->currentText(), "morph");
+        primary->lineEdit()->setText(test.primary);
+        Control<QComboBox>(dialog, "1019")->lineEdit()->setText(test.secondary);
+        Press(dialog, QDialogButtonBox::Ok);
+        EXPECT_EQ(Reloaded()->sortKey[0], test.expectedPrimary);
+        EXPECT_EQ(Reloaded()->sortKey[1], test.expectedSecondary);
+    }
+}
+
+class ViewDialogsTest : public SettingsDialogsTest {
+protected:
+    ViewDialogsTest() : document_(nullptr), view_(&document_, nullptr, nullptr) {
+        view_.resize(800, 300);
+        view_.show();
+    }
+
+    CZenkoDoc document_;
+    CZenkoView view_;
+};
+
+TEST_F(ViewDialogsTest, ColumnSettingsKeepTheListsWidthsAndAZeroHidesAColumn) {
+    view_.setColumnWidth(5, 123);
+    {
+        CZenkoViewColSettingDlg dialog(view_);
+        dialog.show();
+        EXPECT_EQ(dialog.Grid()->item(5, 1)->text(), "123");
+        Press(dialog, QDialogButtonBox::Ok);
+    }
+    EXPECT_EQ(view_.columnWidth(5), 123);
+    CZenkoViewColSettingDlg dialog(view_);
+    dialog.show();
+    ZenkoViewSettingGrid* grid = dialog.Grid();
+    grid->item(6, 1)->setText(QStringLiteral("0"));
+    grid->item(7, 1)->setText(QStringLiteral("wide"));
+    grid->item(3, 0)->setText(QStringLiteral("位置"));
+    // Enter goes down in the same column, and stays on the last row.
+    Shoot(dialog, "columns");
+    grid->setCurrentCell(7, 1);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentRow(), 8);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    Press(dialog, QDialogButtonBox::Ok);
+    EXPECT_TRUE(view_.isColumnHidden(6));
+    EXPECT_TRUE(view_.isColumnHidden(7));
+    EXPECT_EQ(view_.columnWidth(5), 123);
+    EXPECT_EQ(view_.model()->headerData(3, Qt::Horizontal).toString(), "位置");
+    EXPECT_EQ(Reloaded()->colTitle[3], "位置");
+    EXPECT_EQ(Reloaded()->colWidth[6], 0);
+}
+
+TEST_F(ViewDialogsTest, RowSettingsTurnTheSecondRowOffWhateverTheBoxesSay) {
+    view_.SetDisplayMode(true);
+    CZenkoViewRowSettingDlg dialog(view_);
+    dialog.show();
+    EXPECT_FALSE(Control<QCheckBox>(dialog, "1007")->isEnabled());
+    Shoot(dialog, "rows");
+    auto* second = Control<QCheckBox>(dialog, "1008");
+    EXPECT_TRUE(second->isChecked());
+    Click(second);
+    Control<QComboBox>(dialog, "1019")->setCurrentIndex(3);
+    Click(Control<QCheckBox>(dialog, "1006"));
+    Press(dialog, QDialogButtonBox::Ok);
+    EXPECT_FALSE(view_.IsTwoRows());
+    EXPECT_EQ(Reloaded()->lineTag[1], 3);
+    EXPECT_EQ(Reloaded()->showShortPOSCat, 0);
+}
+
+TEST_F(ViewDialogsTest, AnEditedFontReachesTheOpenListsAtOnceAndTheProfile) {
+    QFont chosen(QStringLiteral("IPAGothic"));
+    chosen.setPixelSize(30);
+    int asked = 0;
+    CZenkoFontManagerDlg dialog(nullptr, [&](const QFont&, QWidget*) {
+        ++asked;
+        return std::optional<QFont>(chosen);
+    });
+    dialog.show();
+    QListWidget* list = dialog.List();
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
+    EXPECT_TRUE(names.contains("KwicColumnPrimary"));
+    for (const char* derived :
+         {"KwicColumnPrimaryB", "KwicColumnPrimaryI", "KwicColumnPrimaryBI", "KwicColumnSecondaryB", "KwicRowDummy"}) {
+        EXPECT_FALSE(names.contains(derived)) << derived;
+    }
+    QTest::mouseClick(Control<QPushButton>(dialog, "1010"), Qt::LeftButton);
+    EXPECT_EQ(asked, 0);  // nothing selected
+    const int heightBefore = view_.verticalHeader()->defaultSectionSize();
+    list->setCurrentRow(static_cast<int>(names.indexOf("KwicColumnPrimary")));
+    QTest::mouseClick(Control<QPushButton>(dialog, "1010"), Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_GT(view_.verticalHeader()->defaultSectionSize(), heightBefore);
+    // The bold variant follows the font it derives from.
+    EXPECT_EQ(kwicoption::GetFontHeight(kwicoption::GetFontManager().GetFont("KwicColumnPrimaryB")), 30);
+    kwicoption::CFontManager stored;
+    stored.CreateDefaultFonts();
+    stored.LoadFromRegistry(*platform::OpenProfile());
+    EXPECT_EQ(kwicoption::GetFontHeight(stored.GetFont("KwicColumnPrimary")), 30);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+}  // namespace
+}  // namespace zenko
