@@ -33,8 +33,8 @@
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/FsmProgress.h"
 #include "zenko/search/CShellDlg2.h"
-#include "zenko/search/EngineFrequencies.h"
 #include "zenko/search/EngineExport.h"
+#include "zenko/search/EngineFrequencies.h"
 #include "zenko/search/SearchRuns.h"
 #include "zenko/search/WordCountRun.h"
 #include "zenko/worksheet/CZenkoDoc.h"
@@ -498,7 +498,7 @@ void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
         if (end->kind == reply::AnswerKind::Search || end->kind == reply::AnswerKind::WordCount) pane_->NextCorpusRow();
         if (end->kind == reply::AnswerKind::WordCount && grid_) grid_->Regroup(gridColumn_++);
         Refresh();
-        if (!dispatcher_.Waiting()) UpdateButtons();
+        if (end->last) UpdateButtons();
         emit answerEnded();
     } else if (auto* structure = std::get_if<reply::WordStructure>(&event)) {
         RelayWordStructure(structure->line);
