@@ -24,11 +24,11 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/SaveAsChoice.h"
+#include "zenko/app/SettingsCommands.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
-#include "zenko/app/SaveAsChoice.h"
-#include "zenko/app/SettingsCommands.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
