@@ -71,12 +71,15 @@ endfunction()
 function(add_tests name)
   cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
   add_harness(${name} ${ARG_UNPARSED_ARGUMENTS})
+  # Tests with windows share one display, and so its focus and its clipboard: they take turns.
+  set(properties)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE gui_test_main test_main)
+    set(properties PROPERTIES RESOURCE_LOCK display)
   else()
     target_link_libraries(${name} PRIVATE test_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}.)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}. ${properties})
 endfunction()
 
 # add_benchmark(name DEPENDS target... [RUNS program...]): the current folder's benchmarks.

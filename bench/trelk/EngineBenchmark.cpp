@@ -44,6 +44,12 @@ void LoadOnce() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
+    // The corpus is made from a fixed seed, so one left by an earlier run against the same server is the same.
+    try {
+        store::Connection existing(Account(), kCorpus);
+        if (store::Snapshot(existing).Info().wordCount == kWords) return;
+    } catch (const std::exception&) {
+    }
     store::Connection connection(Account());
     store::Loader loader(connection, kCorpus, {.ifExists = store::IfCorpusExists::Replace});
     std::vector<store::WordId> ids(kVocabulary);

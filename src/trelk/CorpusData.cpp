@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "store/Charsets.h"
 
@@ -12,6 +13,9 @@ using store::WordId;
 
 CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sources_(snapshot.Sources()) {
     InternLabel("");
+    lexicon_.reserve(info_.lexiconSize);
+    frequencies_.reserve(info_.lexiconSize);
+    for (auto& lengths : lengths_) lengths.reserve(info_.lexiconSize);
     ReadWords(snapshot, 0);
     sentences_.resize(info_.sentenceCount);
     words_.reserve(std::size_t{info_.wordCount} + 2 * std::size_t{info_.sentenceCount});
@@ -49,7 +53,6 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
         }
     }
     words_ = std::move(words);
-    for (auto& text : texts_) text.reset();
     postings_.reset();
 }
 
@@ -71,32 +74,39 @@ const std::vector<store::Word>& CorpusData::Received(Charset charset) const {
     return received;
 }
 
-const SurfaceText& CorpusData::Text(Charset charset) const {
-    auto& text = texts_[static_cast<std::size_t>(charset)];
-    if (text) return *text;
-    text = std::make_unique<SurfaceText>();
+const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) const {
+    auto& lengths = surfaceLengths_[static_cast<std::size_t>(charset)];
+    auto& pool = surfacePools_[static_cast<std::size_t>(charset)];
     const auto& received = Received(charset);
-    text->blanks = info_.spacing == store::Spacing::English;
-    text->lengths.resize(received.size());
-    std::size_t total = 0;
-    for (std::size_t id = 0; id < received.size(); ++id) {
-        text->lengths[id] = id <= store::kEos ? 0 : static_cast<std::uint32_t>(received[id][store::kMorph].size());
-        total += std::size_t{text->lengths[id]} * frequencies_[id];
+    if (pool.starts.empty()) pool.starts.push_back(0);
+    for (std::size_t id = lengths.size(); id < received.size(); ++id) {
+        lengths.push_back(id <= store::kEos ? 0 : static_cast<std::uint32_t>(received[id][store::kMorph].size()));
+        if (id > store::kEos) pool.bytes += received[id][store::kMorph];
+        pool.starts.push_back(static_cast<std::uint32_t>(pool.bytes.size()));
     }
-    text->bytes.reserve(total + (text->blanks ? words_.size() : 0) + sentences_.size());
-    text->starts.reserve(sentences_.size() + 1);
-    for (const SentenceData& sentence : sentences_) {
-        text->starts.push_back(static_cast<std::uint32_t>(text->bytes.size()));
-        bool first = true;
-        for (const WordId word : InnerWords(sentence)) {
-            if (text->blanks && !first) text->bytes += ' ';
-            text->bytes += received[word][store::kMorph];
-            first = false;
+    return lengths;
+}
+
+std::uint32_t CorpusData::FillText(Charset charset, std::uint32_t first, std::size_t bytes, SurfaceText& text) const {
+    SurfaceLengths(charset);
+    const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
+    text.blanks = info_.spacing == store::Spacing::English;
+    text.bytes.clear();
+    text.first = first;
+    text.starts.clear();
+    std::uint32_t id = first;
+    for (; id < sentences_.size() && text.bytes.size() < bytes; ++id) {
+        text.starts.push_back(static_cast<std::uint32_t>(text.bytes.size()));
+        bool firstWord = true;
+        for (const WordId word : InnerWords(sentences_[id])) {
+            if (text.blanks && !firstWord) text.bytes += ' ';
+            text.bytes.append(pool.bytes, pool.starts[word], pool.starts[word + 1] - pool.starts[word]);
+            firstWord = false;
         }
-        text->bytes += '\n';
+        text.bytes += '\n';
     }
-    text->starts.push_back(static_cast<std::uint32_t>(text->bytes.size()));
-    return *text;
+    text.starts.push_back(static_cast<std::uint32_t>(text.bytes.size()));
+    return id;
 }
 
 const WordPostings& CorpusData::Postings() const {
@@ -113,14 +123,17 @@ const WordPostings& CorpusData::Postings() const {
 }
 
 std::span<const WordId> CorpusData::WithValue(Charset charset, std::size_t attribute, const std::string& value) const {
+    const auto& received = Received(charset);
+    const auto valueOf = [&](WordId id) -> const std::string& { return received[id][attribute]; };
     auto [index, isNew] = valueIndexes_.try_emplace({charset, attribute});
+    std::vector<WordId>& ids = index->second;
     if (isNew) {
-        const auto& received = Received(charset);
-        for (WordId id = 0; id < received.size(); ++id) index->second[received[id][attribute]].push_back(id);
+        ids.resize(received.size());
+        std::iota(ids.begin(), ids.end(), WordId{0});
+        std::ranges::stable_sort(ids, {}, valueOf);
     }
-    const auto found = index->second.find(value);
-    if (found == index->second.end()) return {};
-    return found->second;
+    const auto [first, last] = std::ranges::equal_range(ids, value, {}, valueOf);
+    return {first, last};
 }
 
 void CorpusData::ReadWords(store::Snapshot& snapshot, WordId first) {
@@ -145,7 +158,9 @@ void CorpusData::Append(const store::Sentence& sentence, std::vector<WordId>& wo
     words.push_back(store::kBos);
     words.insert(words.end(), sentence.words.begin(), sentence.words.end());
     words.push_back(store::kEos);
+    // One allocation of the exact size: there are as many of these as sentences.
     data.phrases.clear();
+    data.phrases.reserve(sentence.phrases.size());
     for (const store::Phrase& phrase : sentence.phrases)
         data.phrases.push_back({phrase.wordCount, phrase.head, InternLabel(phrase.label)});
 }

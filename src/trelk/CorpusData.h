@@ -60,12 +60,16 @@ public:
     const std::vector<std::uint32_t>& Lengths(store::Charset charset) const;
     // The lexicon as an engine in that encoding receives it back: the values that plain conditions compare with.
     const std::vector<store::Word>& Received(store::Charset charset) const;
-    // The sentences' texts as received in that encoding, built when first asked for.
-    const SurfaceText& Text(store::Charset charset) const;
+    // The bytes of each word's surface as received in that encoding, in UTF-8; 0 for the boundary words.
+    const std::vector<std::uint32_t>& SurfaceLengths(store::Charset charset) const;
+    // Fills `text` with the texts as received in that encoding of the sentences from `first` on, until it holds
+    // at least `bytes`, or the sentences end. Returns the id of the first sentence it did not take.
+    std::uint32_t FillText(store::Charset charset, std::uint32_t first, std::size_t bytes, SurfaceText& text) const;
     // Where each word id stands in Words(), built when first asked for.
     const WordPostings& Postings() const;
     // The ids, in order, of the words whose value of `attribute` is `value` as received in that encoding. The
-    // index of one attribute and encoding is built when first asked for, a string and an id per word.
+    // index of one attribute and encoding is built when first asked for: the ids sorted by that value, four bytes
+    // a word.
     std::span<const store::WordId> WithValue(store::Charset charset, std::size_t attribute,
                                              const std::string& value) const;
 
@@ -95,13 +99,18 @@ private:
     std::array<std::vector<std::uint32_t>, store::kCharsets.size()> lengths_;
     // Filled when first asked for, and extended when the lexicon grows.
     mutable std::array<std::vector<store::Word>, store::kCharsets.size()> received_;
+    mutable std::array<std::vector<std::uint32_t>, store::kCharsets.size()> surfaceLengths_;
+    // The received surfaces run together, from which FillText copies: a few bytes a word of the lexicon, where the
+    // lexicon's own strings lie scattered over forty times as much.
+    struct SurfacePool {
+        std::string bytes;
+        std::vector<std::uint32_t> starts;  // one per id, and the end
+    };
+    mutable std::array<SurfacePool, store::kCharsets.size()> surfacePools_;
     // Built when first asked for, and dropped when a sentence changes.
-    mutable std::array<std::unique_ptr<SurfaceText>, store::kCharsets.size()> texts_;
     mutable std::unique_ptr<WordPostings> postings_;
     // Dropped when the lexicon grows.
-    mutable std::map<std::pair<store::Charset, std::size_t>,
-                     std::unordered_map<std::string, std::vector<store::WordId>>>
-        valueIndexes_;
+    mutable std::map<std::pair<store::Charset, std::size_t>, std::vector<store::WordId>> valueIndexes_;
     store::WordId compoundFirst_ = std::numeric_limits<store::WordId>::max();
     std::vector<std::uint32_t> widths_;
 };

@@ -136,13 +136,12 @@ DependencySearch::DependencySearch(DependencyQuery query) : query_(std::move(que
     query_.Check();
 }
 
-std::vector<Hit> DependencySearch::Run(const SearchScope& scope) {
+void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     data_ = &scope.data;
     steps_ = 0;
     for (auto& phrase : query_.phrases) {
         for (auto& box : phrase.boxes) box.meets = box.condition.Evaluate(scope.data, scope.charset);
     }
-    std::vector<Hit> hits;
     const std::size_t lines = query_.phrases.size();
     const auto& sentences = scope.data.Sentences();
     std::vector<std::vector<std::uint8_t>> fits(lines);
@@ -163,11 +162,10 @@ std::vector<Hit> DependencySearch::Run(const SearchScope& scope) {
             const auto [from, to] = fit.PhraseWords(phrase);
             for (std::uint32_t at = from; at < to; ++at) {
                 if (fit.FitWords(query_.centrePhrase, phrase, static_cast<std::int64_t>(query_.centreBox), at))
-                    hits.push_back({id, at, at + 1});
+                    hits.Add({id, at, at + 1});
             }
         }
     }
-    return hits;
 }
 
 void DependencySearch::Mark(const Hit& hit, RecordSentence& record) {

@@ -5,6 +5,7 @@
 #include "trelk/DependencyQuery.h"
 #include "trelk/Hit.h"
 #include "trelk/RecordWord.h"
+#include "trelk/ResultFilter.h"
 #include "trelk/SearchScope.h"
 
 namespace trelk {
@@ -21,7 +22,7 @@ public:
     explicit DependencySearch(DependencyQuery query);
 
     // Throws Refusal when the query would take too long.
-    std::vector<Hit> Run(const SearchScope& scope);
+    void Run(const SearchScope& scope, ResultFilter& hits);
     // Numbers the phrases that one match of the hit takes, and flags the words that met a condition.
     void Mark(const Hit& hit, RecordSentence& sentence);
 

@@ -1,7 +1,7 @@
 #include "trelk/HitReplies.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "trelk/CompoundView.h"
 #include "trelk/RecordSentences.h"
@@ -27,9 +27,9 @@ void CarryMarks(const CorpusData& found, const RecordSentence& from, const Corpu
 }  // namespace
 
 void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& found, const CorpusData& shown,
-              const std::vector<Hit>& hits, std::string_view filter, const HitMarker& mark) {
-    const std::vector<Hit> sent = ResultFilter::Parse(filter).Select(hits);
-    out.Line('N', "(" + std::to_string(sent.size()) + " " + std::to_string(hits.size()) + ")");
+              ResultFilter& hits, const HitMarker& mark) {
+    const std::vector<Hit> sent = hits.Take();
+    out.Line('N', "(" + std::to_string(sent.size()) + " " + std::to_string(hits.Total()) + ")");
     RecordWriter& records = corpus.Records(shown);
     RecordSentence sentence;
     RecordSentence foundSentence;
@@ -59,25 +59,32 @@ void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& found, con
     }
 }
 
-void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
-                    std::string_view filter) {
+void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, ResultFilter& hits) {
     std::vector<std::uint64_t> counts(data.Lexicon().size(), 0);
-    for (const Hit& hit : ResultFilter::Parse(filter).Select(hits))
-        ++counts[data.Words()[data.Sentences()[hit.sentence].first + hit.begin]];
+    for (const Hit& hit : hits.Take()) ++counts[data.Words()[data.Sentences()[hit.sentence].first + hit.begin]];
     SendWordCounts(out, corpus, data, counts);
 }
 
 void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data,
                     const std::vector<std::uint64_t>& counts) {
-    // Words that differ only in what the encoding cannot carry look the same to the user: they are one line.
+    // Words that differ only in what the encoding cannot carry look the same to the user: they are one line. A hash
+    // of the words groups them, since a tree of 200,000 words of seven strings costs more than the count itself.
     const auto& received = data.Received(corpus.Charset());
-    std::map<const store::Word*, std::uint64_t, bool (*)(const store::Word*, const store::Word*)> merged(
-        [](const store::Word* a, const store::Word* b) { return *a < *b; });
+    const auto hash = [](const store::Word* word) {
+        std::size_t value = 0;
+        for (const std::string& part : *word) value = value * 31 + std::hash<std::string>{}(part);
+        return value;
+    };
+    const auto equal = [](const store::Word* a, const store::Word* b) { return *a == *b; };
+    std::unordered_map<const store::Word*, std::uint64_t, decltype(hash), decltype(equal)> merged(0, hash, equal);
     for (std::size_t id = 0; id < counts.size(); ++id) {
         if (counts[id] > 0) merged[&received[id]] += counts[id];
     }
     std::vector<std::pair<const store::Word*, std::uint64_t>> lines(merged.begin(), merged.end());
-    std::ranges::stable_sort(lines, std::greater{}, &std::pair<const store::Word*, std::uint64_t>::second);
+    // Most frequent first, and equal counts in the order of the words.
+    std::ranges::sort(lines, [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : *a.first < *b.first;
+    });
     const RecordWriter& records = corpus.Records(data.Info().loadId);
     for (const auto& [word, count] : lines) {
         std::string& line = out.BeginLine('L');

@@ -8,6 +8,7 @@
 #include "trelk/OpenCorpus.h"
 #include "trelk/RecordWord.h"
 #include "trelk/ReplyStream.h"
+#include "trelk/ResultFilter.h"
 
 namespace trelk {
 
@@ -18,11 +19,10 @@ using HitMarker = std::function<void(const Hit&, RecordSentence&)>;
 // are shown in the reading `shown` (CompoundView), the centre being the words that overlap the hit; `mark` sees
 // the hit in the reading it was found in.
 void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& found, const CorpusData& shown,
-              const std::vector<Hit>& hits, std::string_view filter, const HitMarker& mark = {});
+              ResultFilter& hits, const HitMarker& mark = {});
 
 // One L line per distinct centre word of the hits that the filter keeps, with its count, most frequent first.
-void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, const std::vector<Hit>& hits,
-                    std::string_view filter);
+void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data, ResultFilter& hits);
 // The same from counts by word id, made without listing the hits.
 void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data,
                     const std::vector<std::uint64_t>& counts);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <random>
+#include <tuple>
 
 namespace trelk {
 namespace {
@@ -25,7 +25,10 @@ ResultFilter ResultFilter::Parse(std::string_view atom) {
     ResultFilter filter;
     if (atom.empty()) return filter;
     if (atom[0] == 'E') filter.mode_ = Mode::FromEnd;
-    if (atom[0] == 'R') filter.mode_ = Mode::Random;
+    if (atom[0] == 'R') {
+        filter.mode_ = Mode::Random;
+        filter.random_.seed(std::random_device{}());
+    }
     std::string_view rest = atom.substr(1);
     std::int64_t to = 0;
     if (ReadNumber(rest, false, filter.maximum_) && ReadNumber(rest, true, filter.from_) &&
@@ -36,42 +39,59 @@ ResultFilter ResultFilter::Parse(std::string_view atom) {
     return filter;
 }
 
-std::vector<Hit> ResultFilter::Select(const std::vector<Hit>& hits) const {
-    switch (mode_) {
-        case Mode::FromBeginning: return FromBeginning(hits);
-        case Mode::FromEnd: {
-            const std::size_t kept = maximum_ == 0 ? hits.size() : std::min<std::size_t>(maximum_, hits.size());
-            return std::vector<Hit>(hits.end() - static_cast<std::ptrdiff_t>(kept), hits.end());
-        }
-        case Mode::Random: return RandomChoice(hits);
+void ResultFilter::Add(const Hit& hit) {
+    ++total_;
+    if (maximum_ == 0 && mode_ != Mode::FromBeginning) {
+        kept_.push_back(hit);
+        return;
     }
-    return hits;
+    switch (mode_) {
+        case Mode::FromBeginning: AddFromBeginning(hit); break;
+        case Mode::FromEnd:
+            last_.push_back(hit);
+            if (last_.size() > static_cast<std::size_t>(maximum_)) last_.pop_front();
+            break;
+        case Mode::Random: AddRandom(hit); break;
+    }
+}
+
+std::vector<Hit> ResultFilter::Take() {
+    if (mode_ == Mode::FromBeginning) CloseSentence();
+    if (mode_ == Mode::FromEnd && maximum_ != 0) kept_.assign(last_.begin(), last_.end());
+    if (mode_ == Mode::Random && maximum_ != 0) {
+        std::ranges::sort(kept_, {}, [](const Hit& h) { return std::tie(h.sentence, h.begin, h.end); });
+    }
+    return std::move(kept_);
 }
 
 // Stops before a sentence whose hits would not all fit, so that the next page, which starts at that sentence's id,
 // loses none; but the first sentence is sent whole, or paging would never move on.
-std::vector<Hit> ResultFilter::FromBeginning(const std::vector<Hit>& hits) const {
-    std::vector<Hit> kept;
-    auto hit = std::ranges::lower_bound(hits, from_, {}, [](const Hit& h) { return std::int64_t{h.sentence}; });
-    while (hit != hits.end() && hit->sentence <= to_) {
-        const auto sentenceEnd =
-            std::find_if(hit, hits.end(), [&](const Hit& h) { return h.sentence != hit->sentence; });
-        const auto count = static_cast<std::size_t>(sentenceEnd - hit);
-        if (maximum_ != 0 && !kept.empty() && kept.size() + count > static_cast<std::size_t>(maximum_)) break;
-        kept.insert(kept.end(), hit, sentenceEnd);
-        hit = sentenceEnd;
-        if (maximum_ != 0 && kept.size() >= static_cast<std::size_t>(maximum_)) break;
-    }
-    return kept;
+void ResultFilter::AddFromBeginning(const Hit& hit) {
+    if (full_ || hit.sentence < from_ || hit.sentence > to_) return;
+    if (!sentence_.empty() && sentence_.front().sentence != hit.sentence) CloseSentence();
+    if (!full_) sentence_.push_back(hit);
 }
 
-std::vector<Hit> ResultFilter::RandomChoice(const std::vector<Hit>& hits) const {
-    if (maximum_ == 0 || static_cast<std::size_t>(maximum_) >= hits.size()) return hits;
-    std::vector<Hit> kept;
-    kept.reserve(static_cast<std::size_t>(maximum_));
-    std::mt19937_64 random{std::random_device{}()};
-    std::ranges::sample(hits, std::back_inserter(kept), maximum_, random);
-    return kept;
+void ResultFilter::CloseSentence() {
+    if (sentence_.empty()) return;
+    if (maximum_ != 0 && !kept_.empty() && kept_.size() + sentence_.size() > static_cast<std::size_t>(maximum_)) {
+        full_ = true;
+    } else {
+        kept_.insert(kept_.end(), sentence_.begin(), sentence_.end());
+        if (maximum_ != 0 && kept_.size() >= static_cast<std::size_t>(maximum_)) full_ = true;
+    }
+    sentence_.clear();
+}
+
+// Every hit has the same chance to be kept (reservoir sampling); they are put back in corpus order at the end.
+void ResultFilter::AddRandom(const Hit& hit) {
+    const auto wanted = static_cast<std::uint64_t>(maximum_);
+    if (kept_.size() < wanted) {
+        kept_.push_back(hit);
+        return;
+    }
+    const std::uint64_t slot = std::uniform_int_distribution<std::uint64_t>(0, total_ - 1)(random_);
+    if (slot < wanted) kept_[slot] = hit;
 }
 
 }  // namespace trelk

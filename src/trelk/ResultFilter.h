@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +11,9 @@
 
 namespace trelk {
 
-// Which of a query's hits are sent: the result-set filter atom, such as B0:0, B10:5:20, E25, R3 or 0.
+// Which of a query's hits are sent: the result-set filter atom, such as B0:0, B10:5:20, E25, R3 or 0. A search
+// hands it every hit in corpus order, and it keeps only those it will send, so that a query with millions of hits
+// holds no more than its page of them (a filter that keeps all holds all).
 class ResultFilter {
 public:
     enum class Mode { FromBeginning, FromEnd, Random };
@@ -17,22 +21,36 @@ public:
     // Reads the atom as the filter page writes it; what is missing or not a number stays 0.
     static ResultFilter Parse(std::string_view atom);
 
-    // The hits to send, in corpus order. `hits` must be in corpus order.
-    std::vector<Hit> Select(const std::vector<Hit>& hits) const;
-    // Whether Select keeps every hit, so that a count need not list them.
+    // The next hit of the query; hits come in corpus order.
+    void Add(const Hit& hit);
+    // How many hits were added.
+    std::uint64_t Total() const { return total_; }
+    // The hits to send, in corpus order. Call once, after the last Add.
+    std::vector<Hit> Take();
+    // Whether the filter keeps every hit, so that a count need not list them.
     bool KeepsAll() const {
         return maximum_ == 0 &&
                (mode_ != Mode::FromBeginning || (from_ <= 0 && to_ == std::numeric_limits<std::int64_t>::max()));
     }
 
 private:
-    std::vector<Hit> FromBeginning(const std::vector<Hit>& hits) const;
-    std::vector<Hit> RandomChoice(const std::vector<Hit>& hits) const;
+    void AddFromBeginning(const Hit& hit);
+    void CloseSentence();
+    void AddRandom(const Hit& hit);
 
     Mode mode_ = Mode::FromBeginning;
     std::int64_t maximum_ = 0;
     std::int64_t from_ = 0;
     std::int64_t to_ = std::numeric_limits<std::int64_t>::max();
+
+    std::uint64_t total_ = 0;
+    std::vector<Hit> kept_;
+    // From the beginning: the hits of the sentence being added, kept only if all of them fit.
+    std::vector<Hit> sentence_;
+    bool full_ = false;
+    // From the end: the last hits.
+    std::deque<Hit> last_;
+    std::mt19937_64 random_;
 };
 
 }  // namespace trelk

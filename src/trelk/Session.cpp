@@ -254,7 +254,9 @@ void Session::StringQuery(std::string_view arguments) {
     StringSearch search(expression, ignoreCase, useRegExp);
     const Readings read = Read(corpus, queryMode_, displayMode_);
     const std::vector<bool> sources = SourcesPassing(read.found, textFilter_);
-    SendHits(out_, corpus, read.found, read.shown, search.Run({read.found, corpus.Charset(), sources}), filter);
+    ResultFilter hits = ResultFilter::Parse(filter);
+    search.Run({read.found, corpus.Charset(), sources}, hits);
+    SendHits(out_, corpus, read.found, read.shown, hits);
 }
 
 void Session::TagQuery(char letter, std::string_view arguments) {
@@ -267,13 +269,14 @@ void Session::TagQuery(char letter, std::string_view arguments) {
     const Readings read = Read(corpus, queryMode_, displayMode_);
     const std::vector<bool> sources = SourcesPassing(read.found, textFilter_);
     const SearchScope scope{read.found, corpus.Charset(), sources};
-    if (letter == 'L' && ResultFilter::Parse(filter).KeepsAll()) {
+    ResultFilter hits = ResultFilter::Parse(filter);
+    if (letter == 'L' && hits.KeepsAll()) {
         const std::vector<std::uint64_t> counts = search.CountEveryWord(scope);
         if (!counts.empty()) return SendWordCounts(out_, corpus, read.found, counts);
     }
-    const std::vector<Hit> hits = search.Run(scope);
-    if (letter == 'L') return SendWordCounts(out_, corpus, read.found, hits, filter);
-    SendHits(out_, corpus, read.found, read.shown, hits, filter,
+    search.Run(scope, hits);
+    if (letter == 'L') return SendWordCounts(out_, corpus, read.found, hits);
+    SendHits(out_, corpus, read.found, read.shown, hits,
              [&](const Hit& hit, RecordSentence& record) { search.Mark(hit, record); });
 }
 
@@ -285,11 +288,11 @@ void Session::FilterQuery(std::string_view arguments) {
     OpenCorpus& corpus = LastOpened();
     const CorpusData& data = Read(corpus, displayMode_, displayMode_).shown;
     const std::vector<bool> sources = SourcesPassing(data, textFilter);
-    std::vector<Hit> hits;
+    ResultFilter hits = ResultFilter::Parse(filter);
     for (std::uint32_t id = 0; id < data.Sentences().size(); ++id) {
-        if (sources[data.Sentences()[id].source]) hits.push_back({id, 0, 1});
+        if (sources[data.Sentences()[id].source]) hits.Add({id, 0, 1});
     }
-    SendHits(out_, corpus, data, data, hits, filter);
+    SendHits(out_, corpus, data, data, hits);
 }
 
 void Session::SentenceQuery(std::string_view arguments) {
@@ -448,11 +451,12 @@ void Session::FinishDependencyQuery() {
         OpenCorpus& corpus = *pending.corpus;
         const Readings read = Read(corpus, queryMode_, displayMode_);
         const std::vector<bool> sources = SourcesPassing(read.found, textFilter_);
-        const std::vector<Hit> hits = search.Run({read.found, corpus.Charset(), sources});
+        ResultFilter hits = ResultFilter::Parse(pending.letter == 'W' ? "0" : pending.filter);
+        search.Run({read.found, corpus.Charset(), sources}, hits);
         if (pending.letter == 'W') {
-            SendWordCounts(out_, corpus, read.found, hits, "0");
+            SendWordCounts(out_, corpus, read.found, hits);
         } else {
-            SendHits(out_, corpus, read.found, read.shown, hits, pending.filter,
+            SendHits(out_, corpus, read.found, read.shown, hits,
                      [&](const Hit& hit, RecordSentence& record) { search.Mark(hit, record); });
         }
     } catch (const std::exception& error) {

@@ -21,46 +21,49 @@ icu::UnicodeString Unicode(const QString& text) {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
 }
 
+// How much running text a search holds at once: enough that a call per buffer costs nothing beside the search.
+constexpr std::size_t kTextBytes = 1 << 20;
+
+}  // namespace
+
 // Turns matches in the running text into hits: the words that each match touches, none when it lies in a blank.
 // Keeps the word offsets of the last sentence that had a match, since hits of one sentence come together.
-class HitMaker {
+class StringSearch::HitMaker {
 public:
-    HitMaker(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits)
-        : data_(scope.data), text_(text), hits_(hits) {}
+    HitMaker(const SearchScope& scope, ResultFilter& hits)
+        : data_(scope.data), lengths_(scope.data.SurfaceLengths(scope.charset)), hits_(hits) {}
 
-    // A match from `begin` to `end`, both offsets into the running text of sentence `id`.
-    void Add(std::uint32_t id, std::size_t begin, std::size_t end) {
-        if (id != sentence_ || offsets_.empty()) Prepare(id);
-        begin -= text_.starts[id];
-        end -= text_.starts[id];
+    // A match from `begin` to `end`, both offsets into `text`, in the text of sentence `id`.
+    void Add(const SurfaceText& text, std::uint32_t id, std::size_t begin, std::size_t end) {
+        if (id != sentence_ || offsets_.empty()) Prepare(id, text.blanks);
+        begin -= text.Start(id);
+        end -= text.Start(id);
         // offsets_ holds each word's start and, last, the end of the text; word i is word i + 1 of the record.
         const auto first = std::upper_bound(offsets_.begin(), offsets_.end(), begin) - offsets_.begin() - 1;
         const auto last = std::lower_bound(offsets_.begin(), offsets_.end(), end) - offsets_.begin();
         if (last <= first) return;
-        hits_.push_back({id, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
+        hits_.Add({id, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
     }
 
 private:
-    void Prepare(std::uint32_t id) {
+    void Prepare(std::uint32_t id, bool blanks) {
         sentence_ = id;
         offsets_.clear();
         std::uint32_t at = 0;
         for (const store::WordId word : data_.InnerWords(data_.Sentences()[id])) {
-            if (text_.blanks && !offsets_.empty()) ++at;
+            if (blanks && !offsets_.empty()) ++at;
             offsets_.push_back(at);
-            at += text_.lengths[word];
+            at += lengths_[word];
         }
         offsets_.push_back(at);
     }
 
     const CorpusData& data_;
-    const SurfaceText& text_;
-    std::vector<Hit>& hits_;
+    const std::vector<std::uint32_t>& lengths_;
+    ResultFilter& hits_;
     std::uint32_t sentence_ = 0;
     std::vector<std::uint32_t> offsets_;
 };
-
-}  // namespace
 
 StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useRegExp) {
     if (expression.isEmpty()) throw Refusal("The search string is empty");
@@ -80,60 +83,67 @@ StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useR
     matcher_->setTimeLimit(kTimeLimit, status);
 }
 
-std::vector<Hit> StringSearch::Run(const SearchScope& scope) {
-    std::vector<Hit> hits;
-    const SurfaceText& text = scope.data.Text(scope.charset);
-    if (pattern_) {
-        FindPattern(scope, text, hits);
-    } else {
-        FindLiteral(scope, text, hits);
+void StringSearch::Run(const SearchScope& scope, ResultFilter& hits) {
+    HitMaker maker(scope, hits);
+    SurfaceText text;
+    const auto sentences = static_cast<std::uint32_t>(scope.data.Sentences().size());
+    for (std::uint32_t next = 0; next < sentences;) {
+        next = scope.data.FillText(scope.charset, next, kTextBytes, text);
+        if (pattern_) {
+            FindPattern(scope, text, maker);
+        } else {
+            FindLiteral(scope, text, maker);
+        }
     }
-    return hits;
+    // The matcher must not keep pointing into the text, which is gone.
+    if (matcher_) matcher_->reset(icu::UnicodeString());
 }
 
-// One search through the whole buffer. A match cannot cross into the next sentence unless the literal holds a
-// line feed, which the text of no sentence does; such a match is passed over.
-void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits) const {
-    HitMaker maker(scope, text, hits);
+// One search through the buffer. A match cannot cross into the next sentence unless the literal holds a line
+// feed, which the text of no sentence does; such a match is passed over.
+void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) const {
     const auto& sentences = scope.data.Sentences();
     const char* const begin = text.bytes.data();
     const char* const end = begin + text.bytes.size();
-    std::uint32_t id = 0;
+    std::uint32_t id = text.first;
     for (const char* at = begin; at < end;) {
         const void* found = ::memmem(at, static_cast<std::size_t>(end - at), literal_.data(), literal_.size());
         if (!found) break;
         const auto offset = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
-        while (text.starts[id + 1] <= offset) ++id;
-        if (offset + literal_.size() >= text.starts[id + 1]) {
+        while (text.Start(id + 1) <= offset) ++id;
+        if (offset + literal_.size() >= text.Start(id + 1)) {
             at = begin + offset + 1;
             continue;
         }
-        if (scope.Includes(sentences[id])) maker.Add(id, offset, offset + literal_.size());
+        if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.size());
         at = begin + offset + literal_.size();
     }
 }
 
-// Each sentence is a region of one text, so that anchors and look-arounds see that sentence only.
-void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits) {
-    HitMaker maker(scope, text, hits);
+// Each sentence is a region of the buffer, so that anchors and look-arounds see that sentence only.
+void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) {
     const auto& sentences = scope.data.Sentences();
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UText, UTextCloser> input(
         utext_openUTF8(nullptr, text.bytes.data(), static_cast<int64_t>(text.bytes.size()), &status));
     matcher_->reset(input.get());
-    for (std::uint32_t id = 0; id < sentences.size() && U_SUCCESS(status); ++id) {
+    for (std::uint32_t id = text.first; id < text.End() && U_SUCCESS(status); ++id) {
         if (!scope.Includes(sentences[id])) continue;
-        matcher_->region(text.starts[id], text.starts[id + 1] - 1, status);
+        matcher_->region(text.Start(id), text.Start(id + 1) - 1, status);
         while (U_SUCCESS(status) && matcher_->find(status) && U_SUCCESS(status)) {
             const int64_t begin = matcher_->start64(status);
             const int64_t end = matcher_->end64(status);
-            if (end > begin) maker.Add(id, static_cast<std::size_t>(begin), static_cast<std::size_t>(end));
+            if (end > begin) maker.Add(text, id, static_cast<std::size_t>(begin), static_cast<std::size_t>(end));
         }
     }
-    // The matcher must not keep pointing into the text, which may be dropped.
-    matcher_->reset(icu::UnicodeString());
-    if (status == U_REGEX_TIME_OUT) throw Refusal("The regular expression takes too long; make it simpler");
-    if (U_FAILURE(status)) throw Refusal(std::string("The regular expression failed: ") + u_errorName(status));
+    if (status == U_REGEX_TIME_OUT) {
+        matcher_->reset(icu::UnicodeString());
+        throw Refusal("The regular expression takes too long; make it simpler");
+    }
+    if (U_FAILURE(status)) {
+        matcher_->reset(icu::UnicodeString());
+        throw Refusal(std::string("The regular expression failed: ") + u_errorName(status));
+    }
 }
 
 }  // namespace trelk

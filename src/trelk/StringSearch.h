@@ -7,23 +7,27 @@
 #include <memory>
 
 #include "trelk/Hit.h"
+#include "trelk/ResultFilter.h"
 #include "trelk/SearchScope.h"
+#include "trelk/SurfaceText.h"
 
 namespace trelk {
 
 // The string search: every match in a sentence's text, not overlapping and not empty. The centre is the whole
-// words that the match touches. It reads the corpus's running text, one buffer for all sentences.
+// words that the match touches. It reads the corpus's running text a buffer of many sentences at a time.
 class StringSearch {
 public:
     // Throws Refusal when the regular expression does not compile.
     StringSearch(const QString& expression, bool ignoreCase, bool useRegExp);
 
     // Throws Refusal when the expression runs too long on one sentence.
-    std::vector<Hit> Run(const SearchScope& scope);
+    void Run(const SearchScope& scope, ResultFilter& hits);
 
 private:
-    void FindLiteral(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits) const;
-    void FindPattern(const SearchScope& scope, const SurfaceText& text, std::vector<Hit>& hits);
+    class HitMaker;
+
+    void FindLiteral(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) const;
+    void FindPattern(const SearchScope& scope, const SurfaceText& text, HitMaker& maker);
 
     std::string literal_;  // UTF-8; used when there is no pattern
     std::unique_ptr<icu::RegexPattern> pattern_;

@@ -89,16 +89,15 @@ TagSearch::TagSearch(const std::vector<ConditionItem>& items) {
     }
 }
 
-std::vector<Hit> TagSearch::Run(const SearchScope& scope) {
+void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
     data_ = &scope.data;
-    std::vector<Hit> hits;
     const auto& sentences = scope.data.Sentences();
     if (columns_.empty()) {
         for (std::uint32_t id = 0; id < sentences.size(); ++id) {
             if (!scope.Includes(sentences[id])) continue;
-            for (std::uint32_t w = 1; w + 1 < sentences[id].size; ++w) hits.push_back({id, w, w + 1});
+            for (std::uint32_t w = 1; w + 1 < sentences[id].size; ++w) hits.Add({id, w, w + 1});
         }
-        return hits;
+        return;
     }
     for (Column& column : columns_) column.meets = column.condition.Evaluate(scope.data, scope.charset);
     const std::vector<std::uint32_t> places = Candidates(scope);
@@ -114,7 +113,7 @@ std::vector<Hit> TagSearch::Run(const SearchScope& scope) {
         if (single && scope.Includes(sentences[id])) {
             for (std::size_t k = i; k < next; ++k) {
                 const std::uint32_t at = places[k] - sentences[id].first;
-                hits.push_back({id, at, at + 1});
+                hits.Add({id, at, at + 1});
             }
         } else if (scope.Includes(sentences[id])) {
             centres.assign(places.begin() + static_cast<std::ptrdiff_t>(i),
@@ -123,7 +122,6 @@ std::vector<Hit> TagSearch::Run(const SearchScope& scope) {
         }
         i = next;
     }
-    return hits;
 }
 
 std::vector<std::uint64_t> TagSearch::CountEveryWord(const SearchScope& scope) const {
@@ -169,7 +167,7 @@ std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const
 
 // `centres` holds, on entry, where the narrowest column's words stand in the sentence.
 void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::vector<std::uint32_t>& centres,
-                             std::vector<Hit>& hits) const {
+                             ResultFilter& hits) const {
     const SentenceData& sentence = scope.data.Sentences()[id];
     const Column& anchor = *std::ranges::min_element(columns_, {}, [](const Column& c) { return c.to - c.from; });
     std::vector<std::uint32_t> around;
@@ -184,7 +182,7 @@ void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::ve
     Matching matching(columns_, {scope.data.Words().data() + sentence.first, sentence.size});
     if (shown_ < 0) {
         for (const std::uint32_t w : around) {
-            if (matching.Assign(w)) hits.push_back({id, w, w + 1});
+            if (matching.Assign(w)) hits.Add({id, w, w + 1});
         }
         return;
     }
@@ -203,7 +201,7 @@ void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::ve
             if (matching.Assign(w, shown_, v)) taken.insert(q);
         }
     }
-    for (const std::uint32_t v : taken) hits.push_back({id, v, v + 1});
+    for (const std::uint32_t v : taken) hits.Add({id, v, v + 1});
 }
 
 void TagSearch::Mark(const Hit& hit, RecordSentence& record) const {

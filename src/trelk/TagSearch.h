@@ -4,6 +4,7 @@
 
 #include "trelk/Hit.h"
 #include "trelk/RecordWord.h"
+#include "trelk/ResultFilter.h"
 #include "trelk/SearchScope.h"
 #include "trelk/WordCondition.h"
 
@@ -17,7 +18,7 @@ public:
     // start lies past its end, or a pattern that does not compile.
     explicit TagSearch(const std::vector<ConditionItem>& items);
 
-    std::vector<Hit> Run(const SearchScope& scope);
+    void Run(const SearchScope& scope, ResultFilter& hits);
     // How often each word id is a hit, for a search without columns, whose hits are every word but the boundary
     // words: one pass over the corpus, without listing them. Empty for any other search.
     std::vector<std::uint64_t> CountEveryWord(const SearchScope& scope) const;
@@ -34,7 +35,7 @@ private:
     class Matching;
 
     void SentenceHits(const SearchScope& scope, std::uint32_t id, std::vector<std::uint32_t>& centres,
-                      std::vector<Hit>& hits) const;
+                      ResultFilter& hits) const;
     std::vector<std::uint32_t> Candidates(const SearchScope& scope) const;
 
     std::vector<Column> columns_;

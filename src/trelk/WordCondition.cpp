@@ -106,7 +106,9 @@ bool WordCondition::Meets(const store::Word& word, std::vector<std::unique_ptr<i
         const std::string& value = word[item.attribute];
         if (item.pattern) {
             UErrorCode status = U_ZERO_ERROR;
-            matchers[i]->reset(icu::UnicodeString::fromUTF8(value));
+            // The matcher reads the text in place, so the text must outlive the match.
+            const icu::UnicodeString text = icu::UnicodeString::fromUTF8(value);
+            matchers[i]->reset(text);
             const bool matches = matchers[i]->matches(status);
             if (status == U_REGEX_TIME_OUT) throw Refusal("The regular expression '" + item.value + "' takes too long");
             if (!matches || U_FAILURE(status)) return false;

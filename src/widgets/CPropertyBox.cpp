@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QStatusTipEvent>
 
 #include "engine/model/Corpus.h"
 #include "engine/text/ListFormatException.h"
@@ -52,13 +51,13 @@ CPropertyBox::CPropertyBox(QWidget* parent) : QWidget(parent), menu_(new QMenu(t
 
 void CPropertyBox::CreateCommands() {
     const CommandEntry entries[] = {
-        {"26040", "Cu&t", &CPropertyBox::Cut},
-        {"26010", "&Copy", nullptr},
-        {"26020", "&Paste", &CPropertyBox::Paste},
+        {"26040", "Cut", &CPropertyBox::Cut},
+        {"26010", "Copy", nullptr},
+        {"26020", "Paste", &CPropertyBox::Paste},
         {nullptr, nullptr, nullptr},
-        {"26030", "&Delete", nullptr},
-        {"32897", "C&enterize", &CPropertyBox::Centerize},
-        {"32943", "Use &RID", &CPropertyBox::ToggleRID},
+        {"26030", "Delete", nullptr},
+        {"32897", "Centerize", &CPropertyBox::Centerize},
+        {"32943", "Use RID", &CPropertyBox::ToggleRID},
     };
     for (const CommandEntry& entry : entries) {
         if (!entry.id) {
@@ -178,9 +177,6 @@ void CPropertyBox::mouseMoveEvent(QMouseEvent* event) {
     const auto slot = static_cast<std::size_t>(RowAttribute(row));
     const QString text = QStringLiteral("[%1] %2").arg(engine::AttributeNames()[slot], condition_.values[slot]);
     emit hovered(text);
-    // Whichever main window holds the box shows it in its status bar.
-    QStatusTipEvent tip(text);
-    QApplication::sendEvent(this, &tip);
 }
 
 void CPropertyBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -74,7 +74,7 @@ signals:
     // The pane that holds the box deletes its column or phrase, or makes it the centre.
     void deleteRequested(widgets::CPropertyBox* box);
     void centerRequested(widgets::CPropertyBox* box);
-    // "[attribute] value" of the row under the mouse.
+    // "[attribute] value" of the row under the mouse, for the status bar of whatever holds the box.
     void hovered(const QString& text);
     void changed();
 

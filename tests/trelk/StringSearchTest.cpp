@@ -194,5 +194,33 @@ TEST(StringSearchTest, ResultFiltersChooseAmongAllHits) {
         std::ranges::is_sorted(random, {}, [](const ExpectedHit& h) { return std::pair(h.sentence, h.position); }));
 }
 
+// The search reads the running text a buffer of about a megabyte at a time: matches on either side of a buffer's
+// end, and in the last sentence, are all found, by a literal and by a pattern.
+TEST(StringSearchTest, FindsEveryMatchInATextLargerThanOneBuffer) {
+    TestCorpus corpus;
+    TestSource source{"a.txt", {}};
+    constexpr int kSentences = 12'000;  // 91 bytes each: 1.09 MB
+    TestSentence sentence;
+    for (int i = 0; i < 29; ++i) sentence.words.push_back(MakeWord("漢", "p"));
+    sentence.words.push_back(MakeWord("ab", "p"));
+    source.sentences.assign(kSentences, sentence);
+    corpus.sources.push_back(source);
+    Load(corpus, "trelk_long_text");
+    EngineProcess engine;
+    engine.Send(EngineProcess::OpenLine("trelk_long_text", "UTF-8"));
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    for (const std::string options : {"((IgnoreCase 0) (UseRegExp 0) )", "((IgnoreCase 0) (UseRegExp 1) )"}) {
+        SCOPED_TRACE(options);
+        const std::string text = options.find("RegExp 1") != std::string::npos ? "漢a." : "漢ab";
+        engine.Send("S (\"trelk_long_text\" E1 \"" + text + "\" " + options + ")\n");
+        std::int64_t total = 0;
+        const std::vector<ExpectedHit> last = Answered(engine.ReadUntilE(), "UTF-8", total);
+        EXPECT_EQ(total, kSentences);
+        ASSERT_EQ(last.size(), 1u);
+        EXPECT_EQ(last[0].sentence, kSentences - 1);
+        EXPECT_EQ(last[0].centre, QStringList({"漢", "ab"}));
+    }
+}
+
 }  // namespace
 }  // namespace trelk::test

@@ -14,7 +14,9 @@ namespace trelk::test {
 namespace {
 
 const std::vector<std::string> kSurfaces = {"あ", "い", "ab", "AB", "漢", "①", "BOS"};
-const std::vector<std::string> kPos = {"名詞", "助詞", "動詞-自立", "動詞-非自立"};
+// A value longer than a string keeps inline makes a regular expression read it from the heap.
+const std::vector<std::string> kPos = {"名詞", "助詞", "動詞-自立", "動詞-非自立",
+                                       "名詞-固有名詞-地域-一般-長い値の品詞"};
 
 struct Item {
     int from, to;
@@ -31,7 +33,7 @@ const std::vector<Item> kItems = {
     {0, 0, "pos", "動詞*", true},   {0, 0, "pos", "名詞"},
     {0, 0, "morph", "a.|漢", true}, {0, 0, "morph", "BOS"},
     {0, 0, "pos", "EOS"},           {0, 0, "morph", "①"},
-    {0, 0, "pos", ".*", true},
+    {0, 0, "pos", ".*", true},      {0, 0, "pos", "名詞-*", true},
 };
 const std::vector<std::pair<int, int>> kRanges = {{0, 0}, {1, 1}, {-1, -1}, {1, 2}, {-2, 0}, {0, 1}, {2, 3}, {-1, 1}};
 

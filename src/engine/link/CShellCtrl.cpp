@@ -142,7 +142,10 @@ void CShellCtrl::OnOutput(std::string_view block) {
     if (listener_) listener_->OnReceiveLines(lines);
 }
 
+// The started flag is cleared before the run window hears of the end, so that a window closed on that news does not
+// take the child for a running one.
 void CShellCtrl::OnFinished(int exitCode) {
+    Ended();
     if (setup_.kind == ConsoleSetup::Kind::RunWindow) {
         // A last line without its line feed is still worth reading in a run window.
         if (!splitter_.Rest().empty()) Show(DecodeLine(splitter_.Rest()) + QLatin1Char('\n'));
@@ -154,7 +157,6 @@ void CShellCtrl::OnFinished(int exitCode) {
             },
             Qt::QueuedConnection);
     }
-    Ended();
 }
 
 // A run window's programs write UTF-8 here, and MS932 elsewhere, so a line that is not valid UTF-8 is MS932.

@@ -22,7 +22,9 @@
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/ColourRuleCommand.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/LunetLauncher.h"
 #include "zenko/app/WordStructureRelay.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
@@ -66,6 +68,8 @@ constexpr Command kCommands[] = {
     {"32886", "&Dependency Search Settings", "", ""},
     {"32825", "C&ollocation Settings", "", ""},
     {"32818", "Rese&t All Search Settings", "", "reset"},
+    {"", "", "", ""},
+    {"32856", "&Attribute Color Settings...", "", ""},
     {"", "", "", ""},
     {"32850", "Compound Word &Query Mode", "", "compound-query"},
     {"32934", "Compound Word Displa&y Mode", "", "compound-display"},
@@ -144,6 +148,10 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
     });
     connect(document_, &CZenkoDoc::sentencesWanted, this, &CChildFrame::FetchSentences);
     connect(view_, &CZenkoView::engineLineWanted, this, &CChildFrame::SendToEngine);
+    connect(view_, &CZenkoView::lunetWanted, this, [this](const std::vector<const engine::KwicItem*>& items) {
+        LunetLauncher::Launch(
+            items, [this](const QString& name) { return bar_->FindCorpus(name); }, this);
+    });
     UpdateButtons();
 }
 
@@ -195,6 +203,8 @@ void CChildFrame::CreateActions() {
         });
     }
     connect(Action("32818"), &QAction::triggered, this, [this] { bar_->ResetActiveCondition(); });
+    connect(Action("32856"), &QAction::triggered, this,
+            [this] { EditColourRules(*this, mainFrame_ ? mainFrame_->Children() : QList<CChildFrame*>{this}); });
     for (const bool display : {false, true}) {
         QAction* action = Action(display ? "32934" : "32850");
         action->setCheckable(true);
@@ -311,15 +321,20 @@ void CChildFrame::UpdateButtons() {
     Action("22060")->setEnabled(page != 1 && page != 5);
 }
 
-void CChildFrame::OnBeginSearch() {
-    queryBar_->show();
+void CChildFrame::WriteLastSearch() {
     std::string conditions;
     bar_->WriteConditions(conditions, engine::Encoding::Utf8());
     QSaveFile last(LastSearchPath());
-    if (last.open(QIODevice::WriteOnly)) {
-        last.write(conditions.data(), static_cast<qint64>(conditions.size()));
-        last.commit();
+    if (!last.open(QIODevice::WriteOnly) || last.write(conditions.data(), static_cast<qint64>(conditions.size())) < 0 ||
+        !last.commit()) {
+        // The search goes on; only the record of it is lost.
+        SetStatusText(QStringLiteral("Error in %1: %2").arg(LastSearchPath(), last.errorString()));
     }
+}
+
+void CChildFrame::OnBeginSearch() {
+    queryBar_->show();
+    WriteLastSearch();
     pane_->EnableButtons(false);
     Action("22060")->setEnabled(false);
     grid_ = nullptr;
@@ -418,8 +433,14 @@ void CChildFrame::LoadConditions() {
         return;
     }
     const QByteArray text = file.readAll();
-    bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                         engine::Encoding::Utf8());
+    try {
+        bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                             engine::Encoding::Utf8());
+    } catch (const std::exception& error) {
+        // The pages read before the bad line keep their new conditions.
+        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, QString::fromUtf8(error.what())),
+                                      this);
+    }
     UpdateButtons();
 }
 
@@ -522,7 +543,8 @@ void CChildFrame::OnWordCount() {
 
 // On the main thread under a wait cursor; only the sequence mining counts on a thread of its own.
 void CChildFrame::OnCollocationTable() {
-    const CollocationParams params = collocationParams_;
+    WriteLastSearch();
+    const CollocationParams params = bar_->GetCollocationParams();
     if (std::none_of(params.attributes.begin(), params.attributes.end(), [](bool on) { return on; })) {
         platform::ui::Prompt::Warning(QStringLiteral("Select at least one property."), this);
         return;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/link/KwicBrowser.h"
-#include "zenko/collocation/CollocationParams.h"
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/OccurrenceQuery.h"
 #include "zenko/search/ReplyBatch.h"
@@ -58,7 +57,6 @@ public:
     // Word Count into a new grid window, and Collocation Table from the worksheet's items.
     void OnWordCount();
     void OnCollocationTable();
-    void SetCollocationParams(const CollocationParams& params) { collocationParams_ = params; }
     // A row's occurrences, from a grid.
     void ListOccurrences(const OccurrenceQuery& query);
     CZenkoViewGrid* GridReceiver() const;
@@ -94,6 +92,8 @@ private:
     void Apply(ReplyBatch& batch);
     void Apply(reply::Event& event, QStringList& messages);
     void ToggleCompoundMode(bool display);
+    // The conditions as they stand, into "lastsearch.cnd", before a search or a collocation table.
+    void WriteLastSearch();
     void SaveConditions();
     void LoadConditions();
     void MoveCurrent(int step);
@@ -116,7 +116,6 @@ private:
     // The grid that takes word-count rows, and the count column of the corpus being answered.
     QPointer<CZenkoViewGrid> grid_;
     int gridColumn_ = 0;
-    CollocationParams collocationParams_;
 };
 
 }  // namespace zenko

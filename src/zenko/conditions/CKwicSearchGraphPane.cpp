@@ -73,6 +73,7 @@ void CKwicSearchGraphPane::InsertColumn(std::size_t at, const TagColumn& column)
     rid->setToolTip(QStringLiteral("Use/Ignore RID"));
     connect(box, &widgets::CPropertyBox::deleteRequested, this, &CKwicSearchGraphPane::DeleteColumn);
     connect(box, &widgets::CPropertyBox::centerRequested, this, &CKwicSearchGraphPane::SetCenter);
+    connect(box, &widgets::CPropertyBox::hovered, this, &CKwicSearchGraphPane::hovered);
     connect(center, &QAbstractButton::clicked, box, &widgets::CPropertyBox::Centerize);
     connect(rid, &QAbstractButton::clicked, box, &widgets::CPropertyBox::ToggleRID);
     connect(range, &PositionRangeEdit::edited, this, &CKwicSearchGraphPane::RecalcLayout);

@@ -70,6 +70,8 @@ public:
 signals:
     // The columns, or their ranges, changed; the page fits itself to the pane.
     void layoutChanged();
+    // The text of the box row under the mouse.
+    void hovered(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "engine/model/Corpus.h"
+#include "zenko/conditions/CKwicSearchDlgCollocation.h"
 #include "zenko/conditions/CKwicSearchDlgCorpus.h"
 #include "zenko/conditions/CKwicSearchDlgDependency.h"
 #include "zenko/conditions/CKwicSearchDlgFilter.h"
@@ -30,6 +31,8 @@ CKwicSearchBar::CKwicSearchBar(QWidget* frame) : QDockWidget(QStringLiteral("Sea
     AddPage(StringPage, new CKwicSearchDlgString(this), QStringLiteral("String"));
     AddPage(TagPage, new CKwicSearchDlgGraph(this), QStringLiteral("Tag"));
     AddPage(DependencyPage, new CKwicSearchDlgDependency(this), QStringLiteral("Dependency"));
+    collocationPage_ = new CKwicSearchDlgCollocation(this);
+    AddPage(CollocationPage, collocationPage_, QStringLiteral("Collocation"));
     connect(corpusPage_, &CKwicSearchDlgCorpus::listChanged, filterPage_, &CKwicSearchDlgFilter::ResetCondition);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { emit activePageChanged(GetActivePageIndex()); });
 
@@ -97,6 +100,10 @@ void CKwicSearchBar::WriteConditions(std::string& out, const engine::Encoding& e
 
 void CKwicSearchBar::ReadConditions(std::string_view text, const engine::Encoding& encoding) {
     ReadSearchConditions(*this, text, encoding);
+}
+
+CollocationParams CKwicSearchBar::GetCollocationParams() const {
+    return collocationPage_->GetParams();
 }
 
 void CKwicSearchBar::AppendInfoText(const QString& text) {

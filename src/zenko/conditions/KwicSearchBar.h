@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/model/Corpus.h"
+#include "zenko/collocation/CollocationParams.h"
 #include "zenko/conditions/CCorpusHolder.h"
 
 class QTabWidget;
@@ -19,6 +20,7 @@ class Request;
 namespace zenko {
 
 class CKwicSearchDlg;
+class CKwicSearchDlgCollocation;
 class CKwicSearchDlgCorpus;
 class CKwicSearchDlgFilter;
 
@@ -50,6 +52,8 @@ public:
     // std::runtime_error naming the section of the first line that cannot be read; the lines before it stay read.
     void WriteConditions(std::string& out, const engine::Encoding& encoding);
     void ReadConditions(std::string_view text, const engine::Encoding& encoding);
+    // The collocation page's settings, for a collocation table.
+    CollocationParams GetCollocationParams() const;
     // The engine's information lines, each followed by a line feed.
     void AppendInfoText(const QString& text);
     void AutoIncrementFrom(int recordNumber);
@@ -80,6 +84,7 @@ private:
     std::array<CKwicSearchDlg*, PageCount> pages_{};
     CKwicSearchDlgCorpus* corpusPage_ = nullptr;
     CKwicSearchDlgFilter* filterPage_ = nullptr;
+    CKwicSearchDlgCollocation* collocationPage_ = nullptr;
     QString infoText_;
 };
 

@@ -22,6 +22,7 @@ constexpr Section kSections[] = {
     {"[Filter]", CKwicSearchBar::FilterPage},
     {"[Simple]", CKwicSearchBar::StringPage},
     {"[Advanced]", CKwicSearchBar::TagPage},
+    {"[Collocation]", CKwicSearchBar::CollocationPage},
     {"[Dependency]", CKwicSearchBar::DependencyPage, true},
 };
 
@@ -37,6 +38,7 @@ constexpr Route kRoutes[] = {
     {'F', CKwicSearchBar::FilterPage, "Format error in [Filter] section."},
     {'S', CKwicSearchBar::StringPage, "Format error in [Simple] section."},
     {'G', CKwicSearchBar::TagPage, "Format error in [Advanced] section."},
+    {'Q', CKwicSearchBar::CollocationPage, "Format error in [Collocation] section."},
     {'D', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
     {'H', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
     {'E', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},

@@ -3,11 +3,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -80,6 +82,13 @@ int main(int argc, char** argv) {
             // Reads no more input and writes nothing until it is killed.
             Put("hanging\n");
             for (;;) ::pause();
+        } else if (command == "delay") {
+            // "delay MS TEXT" answers late, as an engine busy with a long command does.
+            const std::size_t space = rest.find(' ');
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stol(rest.substr(0, space))));
+            Put(rest.substr(space + 1) + "\n");
+        } else if (command == "E") {
+            Put("E \n");  // as the engine answers a bare E
         } else if (command == "pid") {
             Put(std::to_string(::getpid()) + "\n");
         } else if (command == "exit") {

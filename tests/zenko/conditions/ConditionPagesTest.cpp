@@ -93,6 +93,7 @@ TEST_F(ConditionPagesTest, AConditionFileComesBackWhole) {
               "[Filter]\nF (\"新聞\" R10 0 )\n\n"
               "[Simple]\nS (\"a\" R10 \"a&quot;b\" ((IgnoreCase 1) (UseRegExp 0) ))\n\n"
               "[Advanced]\nG (\"a\" R10 ())\n\n"
+              "[Collocation]\nQ (0 7 (1 0 0 0 0 0 0 ) 5 5 1 1 0 0 1 )\n\n"
               "[Dependency]\nD (\"a\" R10 1 2 0 1 1 )\nH (* () *)\nE (0 1 *)\nE (1 2 *)\n\n\n");
 
     bar_->GetPage(kFilter)->ResetCondition();
@@ -104,12 +105,13 @@ TEST_F(ConditionPagesTest, AConditionFileComesBackWhole) {
 
 TEST_F(ConditionPagesTest, LinesAreRoutedByTheirFirstLetterOnly) {
     Read(
-        "[Simple]\nF (\"t\" E3 0 )\n S (\"\" B0:0 \"skipped\" ())\nQ (whatever\nW (x)\n"
+        "[Simple]\nF (\"t\" E3 0 )\n S (\"\" B0:0 \"skipped\" ())\nQ (1 2 (0 1 ) 3 4 )\nW (x)\n"
         "S (\"\" B0:0 \"x\" ((UseRegExp 1) (Other 5) (IgnoreCase 0)))");
     EXPECT_EQ(bar_->GetTextFilter(), "t");
     EXPECT_EQ(Field(kString, "1000")->text(), "x");
     EXPECT_TRUE(Check(kString, "1007")->isChecked());
     EXPECT_TRUE(Check(kString, "1006")->isChecked());
+    EXPECT_EQ(bar_->GetCollocationParams().windowRight, 4);
 
     const std::string before = File();
     Read("");
@@ -187,8 +189,8 @@ TEST_F(ConditionPagesTest, TheBarReportsTabsAndCorpora) {
     QSignalSpy pages(bar_, &CKwicSearchBar::activePageChanged);
     bar_->ShowPage(kString);
     bar_->ShowPage(kString);
-    bar_->ShowPage(CKwicSearchBar::CollocationPage);  // not built: no tab, no page
-    EXPECT_EQ(bar_->GetPage(CKwicSearchBar::CollocationPage), nullptr);
+    bar_->ShowPage(CKwicSearchBar::PageCount);  // no such page
+    EXPECT_EQ(bar_->GetPage(CKwicSearchBar::PageCount), nullptr);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0][0].toInt(), kString);
     EXPECT_EQ(bar_->GetActivePageIndex(), kString);

@@ -19,8 +19,12 @@ using Prompt = platform::ui::PromptRequest;
 
 class CorpusPageTest : public SearchBarFixture {
 protected:
-    QPushButton* Button(const char* id) { return bar_->findChild<QPushButton*>(QString::fromLatin1(id)); }
-    QListWidget* List() { return bar_->findChild<QListWidget*>(QStringLiteral("1021")); }
+    QPushButton* Button(const char* id) {
+        return bar_->GetPage(CKwicSearchBar::CorpusPage)->findChild<QPushButton*>(QString::fromLatin1(id));
+    }
+    QListWidget* List() {
+        return bar_->GetPage(CKwicSearchBar::CorpusPage)->findChild<QListWidget*>(QStringLiteral("1021"));
+    }
     QStringList Names() {
         QStringList names;
         for (const engine::Corpus* corpus : bar_->GetCorpusList()) names << corpus->corpusName;

@@ -1,0 +1,45 @@
+#include "borvo/CBorvoApp.h"
+
+#include <QCoreApplication>
+
+#include "borvo/CBorvoCommandLineInfo.h"
+#include "borvo/CBorvoMainFrame.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/Profile.h"
+#include "platform/ui/Prompt.h"
+#include "widgets/CMyPaintManager.h"
+
+namespace borvo {
+
+CBorvoApp::CBorvoApp() = default;
+CBorvoApp::~CBorvoApp() = default;
+
+bool CBorvoApp::InitInstance(const QStringList& arguments) {
+    QCoreApplication::setOrganizationName(QString::fromUtf8(platform::kOrganisation));
+    QCoreApplication::setApplicationName(QStringLiteral("Borvo"));
+    kwicoption::GetAppSettings().Load();
+    widgets::CMyPaintManager::Install();
+
+    CBorvoCommandLineInfo commandLine;
+    commandLine.Parse(arguments);
+    engine::Corpus corpus;
+    if (commandLine.IsValid()) {
+        if (!corpus.ReadDefinition(commandLine.definitionPath)) {
+            platform::ui::Prompt::Warning(QStringLiteral("Cannot read corpus parameter file"));
+            return false;
+        }
+    } else {
+        platform::ui::Prompt::Warning(QStringLiteral("Usage: Borvo <corpus definition file> <sentence id>"));
+    }
+    frame_ = std::make_unique<CBorvoMainFrame>(std::move(corpus), commandLine.sentenceId, commandLine.IsValid());
+    frame_->show();
+    frame_->Start();
+    return true;
+}
+
+void CBorvoApp::ExitInstance() {
+    frame_.reset();
+    kwicoption::GetAppSettings().SaveBorvoSettings();
+}
+
+}  // namespace borvo

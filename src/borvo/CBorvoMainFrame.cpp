@@ -1,0 +1,274 @@
+#include "borvo/CBorvoMainFrame.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "borvo/CDlgCommand.h"
+#include "borvo/Commands.h"
+#include "borvo/Icons.h"
+#include "engine/link/CShellCtrl.h"
+#include "engine/link/Commands.h"
+#include "engine/link/ReplyWaiter.h"
+#include "engine/link/Request.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ChildProcess.h"
+#include "platform/Profile.h"
+#include "platform/ProgramPaths.h"
+#include "platform/ui/Prompt.h"
+#include "vetrix/tree/CBaseFormView.h"
+#include "widgets/CWordTip.h"
+
+namespace borvo {
+namespace {
+
+using platform::ui::Prompt;
+
+constexpr int kOpenWait = 1000;
+constexpr int kQueryWait = 30000;
+const QString kNoMore = QStringLiteral("No more sentence exists.");
+
+// The engine that "Engine.TagCmd" names: a stored "Trelk.exe" is the Trelk beside this program.
+engine::ConsoleSetup EngineSetup() {
+    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    engine::ConsoleSetup setup;
+    QStringList words = platform::ChildProcess::SplitCommand(settings.engineTagCmd);
+    if (!words.isEmpty()) {
+        const QString found = platform::FindProgram(words.first());
+        if (!found.isEmpty()) words.first() = found;
+        QStringList quoted;
+        for (const QString& word : words) quoted << QStringLiteral("\"%1\"").arg(word);
+        setup.command = quoted.join(QLatin1Char(' '));
+    }
+    setup.workingFolder = settings.engineCmdWd;
+    setup.encoding = kwicoption::GetEngineEncoding();
+    return setup;
+}
+
+QString Tail(const engine::Encoding& encoding, const std::string& reply) {
+    return reply.size() > 2 ? encoding.Decode(std::string_view(reply).substr(2)) : QString();
+}
+
+}  // namespace
+
+CBorvoMainFrame::CBorvoMainFrame(engine::Corpus corpus, int sentenceId, bool talk)
+    : corpus_(std::move(corpus)),
+      sentenceId_(sentenceId),
+      talk_(talk),
+      encoding_(kwicoption::GetEngineEncoding()),
+      console_(new engine::CShellCtrl(EngineSetup(), this)),
+      waiter_(std::make_unique<engine::ReplyWaiter>(*console_, this)),
+      view_(new vetrix::CBaseFormView(encoding_, this)),
+      tip_(new widgets::CWordTip(this)) {
+    setWindowTitle(QStringLiteral("Borvo"));
+    setWindowIcon(Icon(QStringLiteral("borvo")));
+    console_->setObjectName(QStringLiteral("1000"));
+    console_->hide();
+    MakeActions(this);
+    view_->Structure().Document().Labels().SetLabels(corpus_.dependencyLabels);
+    view_->Structure().SetDisplayMode(kwicoption::GetAppSettings().dispMode);
+    setCentralWidget(view_);
+
+    auto* dock = new QDockWidget(QStringLiteral("Main Command Bar"), this);
+    dock->setObjectName(QStringLiteral("22342"));
+    bar_ = new CDlgCommand(*this, kwicoption::GetAppSettings().dispMode, dock);
+    dock->setWidget(bar_);
+    dock->setFeatures(QDockWidget::DockWidgetMovable);
+    dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    statusBar()->setObjectName(QStringLiteral("59393"));
+    MakeMenus();
+    Connect();
+    UpdateUndoRedoButtons();
+    tip_->SetAttributes(&corpus_);
+    resize(900, 560);
+    const QSettings own(QString::fromUtf8(platform::kOrganisation), QStringLiteral("Borvo"));
+    restoreGeometry(own.value(QStringLiteral("Frame/Geometry")).toByteArray());
+    restoreState(own.value(QStringLiteral("Frame/State")).toByteArray());
+}
+
+CBorvoMainFrame::~CBorvoMainFrame() {
+    QSettings own(QString::fromUtf8(platform::kOrganisation), QStringLiteral("Borvo"));
+    own.setValue(QStringLiteral("Frame/Geometry"), saveGeometry());
+    own.setValue(QStringLiteral("Frame/State"), saveState());
+}
+
+void CBorvoMainFrame::MakeMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(FindAction(this, kExit));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(FindAction(this, kAbout));
+    menuBar()->setObjectName(QString::number(kToggleMenuBar));
+    menuBar()->hide();
+    auto* toggle = new QAction(QStringLiteral("Menu Bar"), this);
+    toggle->setObjectName(QStringLiteral("toggleMenuBar"));
+    toggle->setCheckable(true);
+    toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
+    connect(toggle, &QAction::toggled, menuBar(), &QMenuBar::setVisible);
+    addAction(toggle);
+}
+
+void CBorvoMainFrame::Connect() {
+    vetrix::CBaseFormView* view = view_;
+    vetrix::CStructure& structure = view_->Structure();
+    const auto on = [this](int id, auto slot) { connect(FindAction(this, id), &QAction::triggered, this, slot); };
+    on(kUndo, [this, &structure] {
+        structure.Undo();
+        UpdateUndoRedoButtons();
+    });
+    on(kRedo, [this, &structure] {
+        structure.Redo();
+        UpdateUndoRedoButtons();
+    });
+    on(kZoomIn, [view] { view->ZoomIn(); });
+    on(kZoomOut, [view] { view->ZoomOut(); });
+    on(kZoomOne, [view] { view->SetZoom(1.0); });
+    on(kAutoFit, [view] { view->AutoFit(); });
+    on(kSnap, [view] { view->SnapToClipboard(); });
+    on(kSave, [this] { SaveSentence(); });
+    on(kPrevious, [this] { Previous(); });
+    on(kNext, [this] { Next(); });
+    on(kClose, [this] { close(); });
+    on(kExit, [this] { close(); });
+    on(kAbout, [this] { About(); });
+    connect(bar_, &CDlgCommand::modeChanged, this, &CBorvoMainFrame::SetDisplayMode);
+    connect(&structure, &vetrix::CStructure::historyChanged, this, &CBorvoMainFrame::UpdateUndoRedoButtons);
+    connect(&structure, &vetrix::CStructure::wordHovered, this, [this](const engine::KwicProperty& word) {
+        tip_->SetWord(word);
+        tip_->SetPosition(mapFromGlobal(QCursor::pos()) + QPoint(12, 16));
+        tip_->Show(true);
+    });
+    connect(&structure, &vetrix::CStructure::wordLeft, this, [this] { tip_->Show(false); });
+}
+
+void CBorvoMainFrame::Start() {
+    ShowStatus();
+    if (!talk_ || corpus_.corpusName.isEmpty()) return;
+    engine::commands::Login login{corpus_.corpusName, corpus_.server, corpus_.user, corpus_.password};
+    engine::Request open(encoding_);
+    engine::commands::Open(open, login);
+    login.password = QStringLiteral("********");
+    engine::Request shown(encoding_);
+    engine::commands::Open(shown, login);
+    const auto reply = Ask(open.Bytes(), kOpenWait, encoding_.Decode(shown.Bytes()).trimmed());
+    if (reply && !reply->empty() && reply->front() != 'y') {
+        Prompt::Message(QMessageBox::Warning,
+                        QStringLiteral("コマンド実行エラー：\n\n  %1").arg(encoding_.Decode(*reply)),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        if (reply->front() != 'n') return;
+    }
+    LoadSentence(sentenceId_);
+}
+
+std::optional<std::string> CBorvoMainFrame::Ask(const std::string& bytes, int timeoutMs, const QString& shown) {
+    engine::Request request(encoding_);
+    request.Raw(bytes);
+    return waiter_->SendAndWait(request, timeoutMs, shown);
+}
+
+bool CBorvoMainFrame::LoadSentence(int id) {
+    return Load(id) == Loaded::Shown;
+}
+
+CBorvoMainFrame::Loaded CBorvoMainFrame::Load(int id) {
+    engine::Request query(encoding_);
+    engine::commands::SentenceById(query, corpus_.corpusName, id);
+    const QString queryText = encoding_.Decode(query.Bytes()).trimmed();
+    const auto reply = Ask(query.Bytes(), kQueryWait, queryText);
+    Loaded loaded = Loaded::Failed;
+    if (reply && reply->starts_with('R')) {
+        view_->ResetScroll();
+        view_->Structure().Document().ClearHistory();
+        view_->LoadStructure(reply->size() > 2 ? std::string_view(*reply).substr(2) : std::string_view());
+        view_->ResetScroll();  // the new tree's size moved the bars
+        sentenceId_ = id;
+        loaded = Loaded::Shown;
+    } else if (reply && reply->starts_with('n')) {
+        loaded = Loaded::Refused;
+    } else if (reply) {
+        Prompt::Message(QMessageBox::Warning,
+                        QStringLiteral("Unexpected reply:\nquery=[%1]\nreply=[%2]")
+                            .arg(queryText, QString::fromLocal8Bit(reply->data(), qsizetype(reply->size()))),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+    }
+    UpdateUndoRedoButtons();
+    ShowStatus();
+    return loaded;
+}
+
+bool CBorvoMainFrame::SaveSentence() {
+    vetrix::CStructure& structure = view_->Structure();
+    if (structure.CheckCrossing() &&
+        Prompt::Message(QMessageBox::Question, QStringLiteral("Found dependency crossing(s).  Save anyway?"),
+                        QMessageBox::Yes | QMessageBox::No, this) != QMessageBox::Yes) {
+        return false;
+    }
+    engine::Request store(encoding_);
+    engine::commands::StoreTree(store, structure.Document().WriteSentence());
+    const auto reply = Ask(store.Bytes(), kQueryWait, QStringLiteral("v"));
+    if (reply && reply->starts_with('y')) {
+        // The stored tree is now the one to come back to: nothing is left to save, and no undo goes behind it.
+        structure.Document().ResetHistory();
+        UpdateUndoRedoButtons();
+        return true;
+    }
+    QString text = QStringLiteral("Failed to update database.");
+    if (reply && reply->size() > 2) text += QStringLiteral("\n\n") + Tail(encoding_, *reply);
+    Prompt::Message(QMessageBox::Information, text, QMessageBox::Ok, this);
+    return false;
+}
+
+bool CBorvoMainFrame::OfferToSave() {
+    if (!talk_ || !view_->Structure().Document().IsModified()) return true;
+    const auto answer = Prompt::Message(QMessageBox::Question, QStringLiteral("Save changes before proceed?"),
+                                        QMessageBox::Yes | QMessageBox::No, this);
+    return answer != QMessageBox::Yes || SaveSentence();
+}
+
+void CBorvoMainFrame::Previous() {
+    if (sentenceId_ == 0) {
+        Prompt::Message(QMessageBox::Information, kNoMore, QMessageBox::Ok, this);
+        return;
+    }
+    if (OfferToSave()) Load(sentenceId_ - 1);
+}
+
+void CBorvoMainFrame::Next() {
+    if (!OfferToSave()) return;
+    if (Load(sentenceId_ + 1) == Loaded::Refused)
+        Prompt::Message(QMessageBox::Information, kNoMore, QMessageBox::Ok, this);
+}
+
+void CBorvoMainFrame::closeEvent(QCloseEvent* event) {
+    if (!OfferToSave()) {
+        event->ignore();
+        return;
+    }
+    view_->Structure().Document().ClearHistory();
+    event->accept();
+}
+
+void CBorvoMainFrame::UpdateUndoRedoButtons() {
+    const auto& history = view_->Structure().Document().History();
+    FindAction(this, kUndo)->setEnabled(history.CanUndo());
+    FindAction(this, kRedo)->setEnabled(history.CanRedo());
+}
+
+void CBorvoMainFrame::SetDisplayMode(int mode) {
+    kwicoption::GetAppSettings().dispMode = mode;
+    view_->Structure().SetDisplayMode(mode);
+}
+
+void CBorvoMainFrame::ShowStatus() {
+    statusBar()->showMessage(
+        QStringLiteral("Corpus=[%1], Sentence ID = %2\n").arg(corpus_.corpusName).arg(sentenceId_));
+}
+
+void CBorvoMainFrame::About() {
+    Prompt::Message(QMessageBox::Information, QStringLiteral("Borvo Version 1.0"), QMessageBox::Ok, this);
+}
+
+}  // namespace borvo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/model/Corpus.h"
+#include "engine/text/Encoding.h"
+
+namespace engine {
+class CShellCtrl;
+class ReplyWaiter;
+}  // namespace engine
+namespace vetrix {
+class CBaseFormView;
+}
+namespace widgets {
+class CWordTip;
+}
+
+namespace borvo {
+
+class CDlgCommand;
+
+// The editor's only window: one sentence's tree, fetched from and stored through an engine process of its own.
+// With `talk` false (a command line without a corpus) it sends no command.
+class CBorvoMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CBorvoMainFrame(engine::Corpus corpus, int sentenceId, bool talk);
+    ~CBorvoMainFrame() override;
+
+    // Opens the corpus in the engine and loads the sentence.
+    void Start();
+    // False when the sentence was not shown; the tree, its id and its history then stay.
+    bool LoadSentence(int id);
+    // True when the engine stored the tree.
+    bool SaveSentence();
+    void Previous();
+    void Next();
+
+    int SentenceId() const { return sentenceId_; }
+    vetrix::CBaseFormView& View() { return *view_; }
+    CDlgCommand& CommandBar() { return *bar_; }
+    widgets::CWordTip& WordTip() { return *tip_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Loaded { Shown, Refused, Failed };
+
+    void MakeMenus();
+    void Connect();
+    Loaded Load(int id);
+    // True when the window may leave the shown tree: nothing to save, the user declined, or the save worked.
+    bool OfferToSave();
+    void UpdateUndoRedoButtons();
+    void SetDisplayMode(int mode);
+    void ShowStatus();
+    std::optional<std::string> Ask(const std::string& bytes, int timeoutMs, const QString& shown);
+    void About();
+
+    engine::Corpus corpus_;
+    int sentenceId_;
+    bool talk_;
+    engine::Encoding encoding_;
+    engine::CShellCtrl* console_;  // hidden child
+    std::unique_ptr<engine::ReplyWaiter> waiter_;
+    vetrix::CBaseFormView* view_;
+    CDlgCommand* bar_;
+    widgets::CWordTip* tip_;
+};
+
+}  // namespace borvo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QComboBox>
+#include <QWidget>
+
+namespace borvo {
+
+// The command bar at the frame's foot: the history, scale and mode groups and the sentence buttons. Its buttons
+// trigger the frame's actions; the mode list reports each change of selection.
+class CDlgCommand : public QWidget {
+    Q_OBJECT
+
+public:
+    // `actions` holds the command table's actions; the list starts at the display mode.
+    CDlgCommand(const QObject& actions, int displayMode, QWidget* parent = nullptr);
+
+    QComboBox* ModeList() const { return mode_; }
+
+signals:
+    void modeChanged(int mode);
+
+private:
+    QComboBox* mode_;
+};
+
+}  // namespace borvo

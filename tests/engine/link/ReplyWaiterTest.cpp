@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/link/CShellCtrl.h"
+#include "engine/link/ReplyWaiter.h"
+#include "engine/link/Request.h"
+#include "platform/ui/QueuedAnswers.h"
+
+namespace engine {
+namespace {
+
+struct Dialogue : ::testing::Test {
+    Dialogue() : prompts([](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); }) {}
+
+    std::optional<std::string> Ask(const std::string& line, int timeoutMs = 10000) {
+        return waiter.SendAndWait(Request(Encoding::Utf8()).Raw(line + "\n"), timeoutMs, QStringLiteral("shown"));
+    }
+
+    platform::ui::QueuedAnswers prompts;
+    CShellCtrl console{ConsoleSetup{ConsoleSetup::Kind::Engine, QStringLiteral("child_helper"), {}, "UTF-8"}};
+    ReplyWaiter waiter{console, nullptr};
+};
+
+TEST_F(Dialogue, KeepsTheFirstLineOfEachReply) {
+    EXPECT_EQ(Ask("raw 6f6e650a74776f0a"), "one");
+    EXPECT_EQ(Ask("echo three"), "three") << "the dropped second line is not the next reply";
+}
+
+TEST_F(Dialogue, AReplyAfterTheWaitWasGivenUpIsNotTheNextCommands) {
+    prompts.AnswerMessage(QMessageBox::Cancel);
+    EXPECT_EQ(Ask("delay 1500 late", 50), std::nullopt);
+    ASSERT_EQ(prompts.Asked().size(), 1U);
+    EXPECT_EQ(prompts.Asked()[0].text,
+              QStringLiteral("Command Execution Timed Out. Press RETRY to wait more.\n\n shown"));
+    EXPECT_EQ(prompts.Asked()[0].buttons, QMessageBox::Retry | QMessageBox::Cancel);
+    EXPECT_EQ(Ask("echo fresh"), "fresh");
+    EXPECT_EQ(Ask("echo after"), "after");
+}
+
+TEST_F(Dialogue, RetryWaitsAnotherTimeOut) {
+    prompts.AnswerMessage(QMessageBox::Retry);
+    prompts.AnswerMessage(QMessageBox::Retry);
+    prompts.AnswerMessage(QMessageBox::Retry);
+    EXPECT_EQ(Ask("delay 400 slow", 150), "slow");
+    EXPECT_GE(prompts.Unused(), 1U);
+}
+
+TEST(ReplyWaiter, AnEngineThatCannotStartIsReported) {
+    platform::ui::QueuedAnswers prompts(
+        [](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); });
+    prompts.AnswerMessage(QMessageBox::Ok);
+    CShellCtrl console(ConsoleSetup{ConsoleSetup::Kind::Engine, QStringLiteral("no-such-engine-program"), {}, "UTF-8"});
+    ReplyWaiter waiter(console, nullptr);
+    EXPECT_EQ(waiter.SendAndWait(Request(Encoding::Utf8()).Raw("echo x\n"), 1000, {}), std::nullopt);
+    ASSERT_EQ(prompts.Asked().size(), 1U);
+    EXPECT_EQ(prompts.Asked()[0].text, QStringLiteral("Cannot start Engine"));
+}
+
+}  // namespace
+}  // namespace engine

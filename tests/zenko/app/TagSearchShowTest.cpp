@@ -1,0 +1,163 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/Corpus.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ProgramPaths.h"
+#include "platform/SafeFile.h"
+#include "platform/TextFile.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "support/TestDatabase.h"
+#include "widgets/CPropertyBox.h"
+#include "widgets/CPropertyDlg.h"
+#include "widgets/POSMenus.h"
+#include "zenko/app/CChildFrame.h"
+#include "zenko/app/CMainFrame.h"
+#include "zenko/conditions/CKwicSearchDlgGraph.h"
+#include "zenko/conditions/CKwicSearchGraphPane.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+
+namespace zenko {
+namespace {
+
+const QString kSample = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../../sample");
+
+// Nouns followed by を in one sentence, counted from the CaboCha files themselves.
+int CountNounThenWo() {
+    int count = 0;
+    for (const QString& name : QDir(kSample + "/corpus").entryList({"*.cabocha"}, QDir::Files)) {
+        const auto lines = platform::TextFile::ReadLines(kSample + "/corpus/" + name, "UTF-8");
+        bool previousNoun = false;
+        for (const QString& line : lines.value_or(QStringList())) {
+            if (line.startsWith("* ")) continue;
+            const QStringList columns = line.split(u'\t');
+            if (columns.size() < 2) {
+                previousNoun = false;
+                continue;
+            }
+            if (previousNoun && columns[0] == u"を") ++count;
+            previousNoun = columns[1].startsWith(u"名詞,");
+        }
+    }
+    return count;
+}
+
+class TagSearchShowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
+        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        const store::Account account = test::DatabaseAccount();
+        QProcess morvane;
+        morvane.start(platform::FindProgram("Morvane"),
+                      {"-f", kSample + "/corpus", "--corpusformat", "CaboCha", "--spacing", "Japanese", "-h",
+                       QString::fromStdString(account.server), "-u", QString::fromStdString(account.user), "-p",
+                       QString::fromStdString(account.password), "-d", QString::fromStdString(database_.Name())});
+        ASSERT_TRUE(morvane.waitForFinished(120000));
+        ASSERT_EQ(morvane.exitCode(), 0) << morvane.readAllStandardError().toStdString();
+        definition_ = folder_.filePath("sample.def");
+        const QString text =
+            "corpusname=" + QString::fromStdString(database_.Name()) +
+            "\nserver=" + QString::fromStdString(account.server) + "\nuser=" + QString::fromStdString(account.user) +
+            "\npassword=" + QString::fromStdString(account.password) + "\nposlist=" + kSample + "/poslist.txt\n";
+        ASSERT_TRUE(platform::SaveFile(definition_, text.toUtf8()));
+        main_.resize(1280, 800);
+        main_.show();
+    }
+    void TearDown() override { widgets::ClearPOSMenus(); }
+
+    CChildFrame* Worksheet() {
+        CChildFrame* child = main_.NewWorksheet();
+        engine::Corpus corpus;
+        EXPECT_TRUE(corpus.ReadDefinition(definition_));
+        child->SearchBar()->ClearCorpora();
+        child->SearchBar()->AddCorpus(corpus);
+        child->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+        return child;
+    }
+    static CKwicSearchGraphPane* Pane(CChildFrame* child) {
+        return static_cast<CKwicSearchDlgGraph*>(child->SearchBar()->GetPage(CKwicSearchBar::TagPage))->Pane();
+    }
+    void EditRow(widgets::CPropertyBox* box, int row, std::function<void(widgets::CPropertyDlg&)> edit) {
+        QTimer::singleShot(0, [edit] {
+            auto* dialog = qobject_cast<widgets::CPropertyDlg*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(dialog);
+            edit(*dialog);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->RowRect(row).center());
+    }
+    // F5, and the hits once the engine's answer has ended.
+    int Search(CChildFrame* child) {
+        QSignalSpy ended(child, &CChildFrame::answerEnded);
+        child->Action("22060")->trigger();
+        EXPECT_TRUE(ended.wait(20000));
+        return child->Document()->ItemCount();
+    }
+
+    QTemporaryDir folder_;
+    test::TestDatabase database_{"tagshow"};
+    QString definition_;
+    CMainFrame main_;
+    platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    }};
+};
+
+TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsConditionFile) {
+    const int expected = CountNounThenWo();
+    ASSERT_GT(expected, 10);
+
+    CChildFrame* first = Worksheet();
+    CKwicSearchGraphPane* pane = Pane(first);
+    ASSERT_EQ(pane->ColumnCount(), 1);
+    // The pos row: List, then 名詞 and its "*", which takes every noun.
+    EditRow(pane->Box(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
+        auto* menu = dialog.findChild<QMenu*>("POSMenu");
+        ASSERT_TRUE(menu);
+        QMenu* nouns = menu->actions()[0]->menu();
+        ASSERT_TRUE(nouns);
+        ASSERT_EQ(nouns->actions()[0]->text(), "*");
+        nouns->actions()[0]->trigger();
+        menu->close();
+    });
+    ASSERT_EQ(pane->Box(0)->GetValue(engine::Pos), "^名詞-*");
+    QTest::mouseClick(pane->AddRightButton(), Qt::LeftButton);
+    EditRow(pane->Box(1), engine::Morph,
+            [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
+    EXPECT_EQ(Search(first), expected);
+    if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
+        QTest::qWait(200);
+        main_.grab().save(QString::fromUtf8(shots) + QStringLiteral("/tagsearch.png"));
+    }
+
+    const QString file = folder_.filePath("noun wo.cnd");
+    answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {file});
+    first->Action("32919")->trigger();
+    ASSERT_TRUE(QFile::exists(file));
+
+    CChildFrame* second = Worksheet();
+    answers_.AnswerDialog(platform::ui::PromptRequest::Kind::OpenFile, {file});
+    second->Action("32923")->trigger();
+    ASSERT_EQ(Pane(second)->ColumnCount(), 2);
+    EXPECT_EQ(Pane(second)->Box(1)->GetValue(engine::Morph), "を");
+    EXPECT_EQ(Search(second), expected);
+    EXPECT_EQ(answers_.Unused(), 0u);
+}
+
+}  // namespace
+}  // namespace zenko
