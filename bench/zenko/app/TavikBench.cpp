@@ -152,7 +152,7 @@ void FirstRows(benchmark::State& state) {
     SetMaximum(child, 1);
     QTest::keyClick(child->View(), Qt::Key_F5);  // loads the corpus into the engine
     WaitForTheButtons(child);
-    SetMaximum(child, 0);
+    SetMaximum(child, 1000);
     for (auto _ : state) {
         child->View()->DeleteAll();
         QElapsedTimer clock;
@@ -160,7 +160,8 @@ void FirstRows(benchmark::State& state) {
         PressF5UntilFirstRows(child);
         child->View()->viewport()->repaint();
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        QTest::mouseClick(child->EnginePane()->AbortButton(), Qt::LeftButton);
+        // Abort would stop the engine, and the next search would load the corpus again.
+        WaitForTheButtons(child);
     }
     state.counters["goal_s"] = 0.1;
 }
