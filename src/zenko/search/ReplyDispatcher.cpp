@@ -44,8 +44,9 @@ ReplyBatch ReplyDispatcher::Parse(std::span<const std::string_view> lines, std::
         const char letter = engine::replies::Letter(line);
         const bool counted = answer.replies > 0 && (letter == 'y' || letter == 'n');
         if (counted) ParseLine(line, answer, batch);
+        if (counted && letter == 'n') answer.refused = true;
         if (letter == 'E' || (counted && --answer.replies == 0)) {
-            batch.emplace_back(reply::End{answer.kind});
+            batch.emplace_back(reply::End{answer.kind, !answer.refused});
             answers_.pop_front();
             continue;
         }
