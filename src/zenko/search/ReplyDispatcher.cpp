@@ -46,8 +46,10 @@ ReplyBatch ReplyDispatcher::Parse(std::span<const std::string_view> lines, std::
         if (counted) ParseLine(line, answer, batch);
         if (counted && letter == 'n') answer.refused = true;
         if (letter == 'E' || (counted && --answer.replies == 0)) {
-            batch.emplace_back(reply::End{answer.kind, !answer.refused});
+            const reply::AnswerKind kind = answer.kind;
+            const bool refused = answer.refused;
             answers_.pop_front();
+            batch.emplace_back(reply::End{kind, answers_.empty(), !refused});
             continue;
         }
         if (!counted) ParseLine(line, answer, batch);
