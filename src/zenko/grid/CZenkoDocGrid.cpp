@@ -54,10 +54,11 @@ void CZenkoDocGrid::MergeFrom(int index, int columns, const CZenkoDocGrid& sourc
 }
 
 void CZenkoDocGrid::Regroup() {
-    if (rows_.empty()) return;
-    const KeyMask mask = Mask();
     const int counts = cells_.ColumnCount() - kFirstCount - 2;
     if (counts < 1) return;
+    grouped_ = Mask();
+    if (rows_.empty()) return;
+    const KeyMask mask = grouped_;
     auto compare = [&mask](const GridRow* a, const GridRow* b) {
         for (std::size_t i = 0; i < mask.size(); ++i) {
             if (!mask[i]) continue;
