@@ -22,7 +22,9 @@
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/ColourRuleCommand.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/LunetLauncher.h"
 #include "zenko/app/WordStructureRelay.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
@@ -66,6 +68,8 @@ constexpr Command kCommands[] = {
     {"32886", "&Dependency Search Settings", "", ""},
     {"32825", "C&ollocation Settings", "", ""},
     {"32818", "Rese&t All Search Settings", "", "reset"},
+    {"", "", "", ""},
+    {"32856", "&Attribute Color Settings...", "", ""},
     {"", "", "", ""},
     {"32850", "Compound Word &Query Mode", "", "compound-query"},
     {"32934", "Compound Word Displa&y Mode", "", "compound-display"},
@@ -144,6 +148,10 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
     });
     connect(document_, &CZenkoDoc::sentencesWanted, this, &CChildFrame::FetchSentences);
     connect(view_, &CZenkoView::engineLineWanted, this, &CChildFrame::SendToEngine);
+    connect(view_, &CZenkoView::lunetWanted, this, [this](const std::vector<const engine::KwicItem*>& items) {
+        LunetLauncher::Launch(
+            items, [this](const QString& name) { return bar_->FindCorpus(name); }, this);
+    });
     UpdateButtons();
 }
 
@@ -195,6 +203,8 @@ void CChildFrame::CreateActions() {
         });
     }
     connect(Action("32818"), &QAction::triggered, this, [this] { bar_->ResetActiveCondition(); });
+    connect(Action("32856"), &QAction::triggered, this,
+            [this] { EditColourRules(*this, mainFrame_ ? mainFrame_->Children() : QList<CChildFrame*>{this}); });
     for (const bool display : {false, true}) {
         QAction* action = Action(display ? "32934" : "32850");
         action->setCheckable(true);
@@ -509,7 +519,7 @@ void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
         if (end->kind == reply::AnswerKind::Search || end->kind == reply::AnswerKind::WordCount) pane_->NextCorpusRow();
         if (end->kind == reply::AnswerKind::WordCount && grid_) grid_->Regroup(gridColumn_++);
         Refresh();
-        if (!dispatcher_.Waiting()) UpdateButtons();
+        if (end->last) UpdateButtons();
         emit answerEnded();
     } else if (auto* structure = std::get_if<reply::WordStructure>(&event)) {
         RelayWordStructure(structure->line);

@@ -37,6 +37,9 @@ struct Context {
 // The end of one corpus's answer (its "E" line).
 struct End {
     AnswerKind kind = AnswerKind::Search;
+    // No answer is awaited after this one. Told here, since the reader may have read further answers by the time
+    // this batch is applied.
+    bool last = false;
 };
 // One word-count row ("L"): the seven key values and the count.
 struct WordCountRow {

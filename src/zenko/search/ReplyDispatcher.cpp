@@ -45,8 +45,9 @@ ReplyBatch ReplyDispatcher::Parse(std::span<const std::string_view> lines, std::
         const bool counted = answer.replies > 0 && (letter == 'y' || letter == 'n');
         if (counted) ParseLine(line, answer, batch);
         if (letter == 'E' || (counted && --answer.replies == 0)) {
-            batch.emplace_back(reply::End{answer.kind});
+            const reply::AnswerKind kind = answer.kind;
             answers_.pop_front();
+            batch.emplace_back(reply::End{kind, answers_.empty()});
             continue;
         }
         if (!counted) ParseLine(line, answer, batch);

@@ -1,16 +1,23 @@
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include "engine/model/Corpus.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/search/CShellDlg2.h"
 
 namespace zenko {
@@ -60,6 +67,44 @@ TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
     EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
     EXPECT_FALSE(child_->EnginePane()->WordCountEnabled());
+}
+
+TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksheetThatListsIt) {
+    platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    });
+    answers.AnswerMessage(QMessageBox::Ok);
+    child_->SearchBar()->ClearCorpora();
+    child_->Action("32856")->trigger();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
+
+    QFile definition(folder_.filePath("k.def"));
+    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+    definition.write("corpusname=k\n");
+    definition.close();
+    engine::Corpus corpus;
+    ASSERT_TRUE(corpus.ReadDefinition(definition.fileName()));
+    CChildFrame* other = main_.NewWorksheet();
+    for (CChildFrame* frame : {child_, other}) {
+        frame->SearchBar()->ClearCorpora();
+        frame->SearchBar()->AddCorpus(corpus);
+        frame->SearchBar()->SelectCorpusByName(QStringLiteral("k"));
+    }
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CZenkoPropertyColorDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QTest::mouseClick(dialog->findChild<QCheckBox*>("3002"), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    child_->Action("32856")->trigger();
+    for (CChildFrame* frame : {child_, other})
+        EXPECT_TRUE(frame->SearchBar()->GetCurrentCorpus()->colorRules[2].Enabled());
+    ASSERT_TRUE(corpus.LoadColorRules());
+    EXPECT_TRUE(corpus.colorRules[2].Enabled());
+    EXPECT_EQ(answers.Asked().size(), 1u);
+    // The frames store their corpus lists when they close, and the next test's frames would look for this one.
+    for (CChildFrame* frame : {child_, other}) frame->SearchBar()->ClearCorpora();
 }
 
 TEST_F(ChildFrameTest, ButtonsFollowTheActivePage) {
