@@ -19,7 +19,16 @@ std::uint64_t WordCache::Hash(std::string_view bytes) {
         hash = (hash ^ chunk) * 0x100000001b3ull;
         hash ^= hash >> 29;
     }
-    for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 0x100000001b3ull;
+    if (i < bytes.size()) {
+        // The last one to seven bytes in one load, overlapping the chunk before when there is one.
+        std::uint64_t tail = 0;
+        if (bytes.size() >= 8) {
+            std::memcpy(&tail, bytes.data() + bytes.size() - 8, 8);
+        } else {
+            std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+        }
+        hash = (hash ^ tail) * 0x100000001b3ull;
+    }
     hash ^= hash >> 32;
     hash *= 0x9e3779b97f4a7c15ull;
     return hash ^ (hash >> 29);
@@ -37,7 +46,7 @@ WordCache::Slot* WordCache::Probe(std::uint64_t hash, std::string_view bytes) {
     }
 }
 
-const QSharedDataPointer<WordValues>* WordCache::Find(std::string_view encoding, std::string_view bytes) {
+WordValues* WordCache::Find(std::string_view encoding, std::string_view bytes) {
     if (encoding != encoding_) {
         Clear();
         encoding_ = encoding;
@@ -59,7 +68,7 @@ void WordCache::Add(std::string_view bytes, const QSharedDataPointer<WordValues>
     keys_.append(bytes);
     values_.push_back(values);
     slot->value = static_cast<std::uint32_t>(values_.size());
-    slot->values = &values_.back();
+    slot->values = const_cast<WordValues*>(values.constData());
 }
 
 void WordCache::Grow() {

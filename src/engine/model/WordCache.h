@@ -3,7 +3,6 @@
 #include <QSharedDataPointer>
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +23,8 @@ public:
 
     static WordCache& ForThisThread();
 
-    // The values that these bytes gave before in that encoding, or null.
-    const QSharedDataPointer<WordValues>* Find(std::string_view encoding, std::string_view bytes);
+    // The values that these bytes gave before in that encoding, or null. The table holds a count on them.
+    WordValues* Find(std::string_view encoding, std::string_view bytes);
     void Add(std::string_view bytes, const QSharedDataPointer<WordValues>& values);
     void Clear();
     std::size_t Size() const { return values_.size(); }
@@ -37,8 +36,8 @@ private:
         std::uint32_t keyLength = 0;
         // Index into values_ plus one; 0 is an empty slot.
         std::uint32_t value = 0;
-        // The entry of values_, beside the hash, so that a hit reads no other table.
-        const QSharedDataPointer<WordValues>* values = nullptr;
+        // The values that values_ holds, beside the hash, so that a hit reads no other table.
+        WordValues* values = nullptr;
     };
 
     static std::uint64_t Hash(std::string_view bytes);
@@ -48,8 +47,8 @@ private:
     std::string encoding_;
     std::vector<Slot> slots_;
     std::string keys_;
-    // A deque, so that the slots' pointers into it stay valid as it grows.
-    std::deque<QSharedDataPointer<WordValues>> values_;
+    // The counts that keep the slots' values alive.
+    std::vector<QSharedDataPointer<WordValues>> values_;
     // The last lookup's hash and bytes, so that Add does not hash again.
     std::uint64_t lastHash_ = 0;
 };
