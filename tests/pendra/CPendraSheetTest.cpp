@@ -165,13 +165,14 @@ TEST_F(CPendraSheetTest, ListsTheServersDatabasesOrSaysWhyNot) {
     EXPECT_EQ(list->count(), 0);
 
     // The server's name may carry its port.
-    const SilentServer silent;
+    SilentServer silent;
     Type(2, "1003", silent.Name());
     answers_.AnswerMessage(QMessageBox::Ok);
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(Find<QPushButton>(2, "1001"), Qt::LeftButton);
     EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(silent.Reached(), 1);
     EXPECT_TRUE(answers_.Asked().back().text.startsWith("Failed to connect to MySQL.\n"));
     EXPECT_EQ(answers_.Unused(), 0U);
 }

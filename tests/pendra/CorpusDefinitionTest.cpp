@@ -249,7 +249,7 @@ TEST(CorpusDefinition, AServerThatRefusesGivesTheClientsReason) {
 
 TEST(CorpusDefinition, AServerThatNeverAnswersIsGivenUpWithinFiveSeconds) {
     QTemporaryDir folder;
-    const SilentServer silent;
+    SilentServer silent;
     CorpusDefinition definition = TestAccountDefinition(folder.path());
     definition.server = silent.Name();
     QElapsedTimer clock;
@@ -261,6 +261,7 @@ TEST(CorpusDefinition, AServerThatNeverAnswersIsGivenUpWithinFiveSeconds) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(definition.Validate(nullptr), kCannotConnect);
     EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(silent.Reached(), 2);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace pendra {
 
 // The system completes each connection in the listening queue; nobody reads it.
-SilentServer::SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+SilentServer::SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -23,6 +23,15 @@ SilentServer::SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOE
 
 SilentServer::~SilentServer() {
     if (socket_ >= 0) ::close(socket_);
+}
+
+int SilentServer::Reached() {
+    int count = 0;
+    for (int connection; (connection = ::accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
+        ::close(connection);
+        ++count;
+    }
+    return count;
 }
 
 QString SilentServer::Name() const {

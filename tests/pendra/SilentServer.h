@@ -13,6 +13,8 @@ public:
     SilentServer& operator=(const SilentServer&) = delete;
 
     QString Name() const;
+    // How many connections came since the last call.
+    int Reached();
 
 private:
     int socket_ = -1;
