@@ -52,7 +52,17 @@ void SaveCurrentInput() {
         WriteAll(fd, current.input->data(), current.input->size());
         ::close(fd);
     }
-    WriteText(STDERR_FILENO, "fuzz: the input is saved as ");
+    char digits[24];
+    std::size_t n = sizeof digits;
+    digits[--n] = '\0';
+    std::uint64_t index = current.index;
+    do {
+        digits[--n] = static_cast<char>('0' + index % 10);
+        index /= 10;
+    } while (index > 0 && n > 0);
+    WriteText(STDERR_FILENO, "fuzz: input ");
+    WriteText(STDERR_FILENO, digits + n);
+    WriteText(STDERR_FILENO, " failed; it is saved as ");
     WriteText(STDERR_FILENO, current.path);
     WriteText(STDERR_FILENO, "\n");
 }
