@@ -20,6 +20,7 @@
 
 #include "fuzz/Runner.h"
 #include "fuzz/Target.h"
+#include "platform/ui/QueuedAnswers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // A reader that grows without bound ends the run as a finding rather than taking the machine's memory.
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
     if (!QDir::setCurrent(folder.path())) return 2;
     // A reader's warnings are expected here by the million.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // A reader that asks the user (a condition naming a definition that does not load) is answered with a cancel.
+    const platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest&) {});
     fuzz::LimitMemory();
     return fuzz::RunAll(options);
 }
