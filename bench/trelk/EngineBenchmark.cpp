@@ -13,6 +13,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/text/Encoding.h"
 #include "store/Loader.h"
 #include "store/Snapshot.h"
 #include "trelk/Session.h"
@@ -213,8 +214,9 @@ double PeakMegabytes(qint64 pid) {
     return 0;
 }
 
-// Runs the heaviest searches in a Trelk child, one after the other, and reports its peak memory.
-void EngineMemory(benchmark::State& state) {
+// Runs the heaviest searches in a Trelk child opened in that encoding, one after the other, and reports its peak
+// memory. The surfaces are kana, which every encoding carries, so the queries find the same in each.
+void EngineMemory(benchmark::State& state, const std::string& encoding) {
     LoadOnce();
     const store::Account account = Account();
     const std::vector<std::string> queries{
@@ -226,6 +228,7 @@ void EngineMemory(benchmark::State& state) {
             "\" ) ) *)\nH (* ((0 0 pos \"名詞\" ) ) *)\nE (0 1 *)\nE (1 2 *)\nE (2 3 *)\nE (1 2 D)",
         Search("B100000:0", Surface(1)),
     };
+    const engine::Encoding encoder(encoding);
     for (auto _ : state) {
         QProcess engine;
         engine.setProgram(
@@ -234,7 +237,7 @@ void EngineMemory(benchmark::State& state) {
         engine.waitForStarted();
         // A query ends with "E ", after a refusal too; O answers one line.
         const auto ask = [&](const std::string& line, bool query) {
-            engine.write((line + "\n").c_str());
+            engine.write((encoder.Encode(QString::fromStdString(line)) + "\n").c_str());
             for (;;) {
                 while (!engine.canReadLine()) {
                     if (!engine.waitForReadyRead(600'000)) return;
@@ -243,7 +246,8 @@ void EngineMemory(benchmark::State& state) {
                 if (reply == "E \n" || (!query && (reply == "y \n" || reply.startsWith("n ")))) return;
             }
         };
-        ask("O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password + "\" \"UTF-8\" )",
+        ask("O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password + "\" \"" + encoding +
+                "\" )",
             false);
         for (const std::string& query : queries) ask(query, true);
         state.counters["peak_MB"] = PeakMegabytes(engine.processId());
@@ -251,7 +255,9 @@ void EngineMemory(benchmark::State& state) {
         engine.waitForFinished(60'000);
     }
 }
-BENCHMARK(EngineMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(EngineMemory, Utf8, "UTF-8")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(EngineMemory, ShiftJis, "Shift_JIS")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(EngineMemory, EucJp, "EUC_JP")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

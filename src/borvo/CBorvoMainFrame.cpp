@@ -259,7 +259,7 @@ void CBorvoMainFrame::UpdateUndoRedoButtons() {
 
 void CBorvoMainFrame::SetDisplayMode(int mode) {
     kwicoption::GetAppSettings().dispMode = mode;
-    view_->Structure().SetDisplayMode(mode);
+    view_->SetDisplayMode(mode);
 }
 
 void CBorvoMainFrame::ShowStatus() {

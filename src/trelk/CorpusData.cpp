@@ -1,6 +1,7 @@
 #include "trelk/CorpusData.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <numeric>
 
@@ -21,8 +22,9 @@ CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sour
     words_.reserve(std::size_t{info_.wordCount} + 2 * std::size_t{info_.sentenceCount});
     snapshot.ForEachSentence([&](const store::Sentence& sentence) {
         if (sentence.id >= sentences_.size()) sentences_.resize(sentence.id + 1);
-        Append(sentence, words_, sentences_[sentence.id]);
+        Append(sentence, words_, phrases_, sentences_[sentence.id]);
     });
+    phrases_.shrink_to_fit();
     Count(words_, 1);
 }
 
@@ -39,6 +41,8 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
     // A changed sentence may have another number of words, so the flat array is laid out again.
     std::vector<WordId> words;
     words.reserve(words_.size());
+    std::vector<PhraseLink> phrases;
+    phrases.reserve(phrases_.size());
     for (std::uint32_t id = 0; id < sentences_.size(); ++id) {
         SentenceData& sentence = sentences_[id];
         const auto found = changed.find(id);
@@ -46,30 +50,40 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
             const auto begin = words_.begin() + sentence.first;
             sentence.first = static_cast<std::uint32_t>(words.size());
             words.insert(words.end(), begin, begin + sentence.size);
+            const auto phrasesBegin = phrases_.begin() + sentence.firstPhrase;
+            sentence.firstPhrase = static_cast<std::uint32_t>(phrases.size());
+            phrases.insert(phrases.end(), phrasesBegin, phrasesBegin + sentence.phraseCount);
         } else {
             Count({words_.data() + sentence.first, sentence.size}, -1);
-            Append(found->second, words, sentence);
+            Append(found->second, words, phrases, sentence);
             Count({words.data() + sentence.first, sentence.size}, 1);
         }
     }
     words_ = std::move(words);
+    phrases_ = std::move(phrases);
     postings_.reset();
+    text_.reset();
 }
 
 const std::vector<std::uint32_t>& CorpusData::Lengths(Charset charset) const {
     return lengths_[static_cast<std::size_t>(charset)];
 }
 
-const std::vector<store::Word>& CorpusData::Received(Charset charset) const {
-    if (charset == Charset::Utf8) return lexicon_;
-    auto& received = received_[static_cast<std::size_t>(charset)];
-    while (received.size() < lexicon_.size()) {
-        store::Word word = lexicon_[received.size()];
+const ReceivedWords& CorpusData::Received(Charset charset) const {
+    ReceivedWords& received = received_[static_cast<std::size_t>(charset)];
+    if (charset == Charset::Utf8) return received;
+    while (received.Covered() < lexicon_.size()) {
+        const store::Word& stored = lexicon_[received.Covered()];
+        store::Word word = stored;
         for (std::string& value : word) {
             if (std::ranges::any_of(value, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
                 value = store::AsReceived(value, charset);
         }
-        received.push_back(std::move(word));
+        if (word == stored) {
+            received.AddSame();
+        } else {
+            received.AddChanged(std::move(word));
+        }
     }
     return received;
 }
@@ -87,26 +101,40 @@ const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) co
     return lengths;
 }
 
-std::uint32_t CorpusData::FillText(Charset charset, std::uint32_t first, std::size_t bytes, SurfaceText& text) const {
-    SurfaceLengths(charset);
+const SurfaceText& CorpusData::Text(Charset charset) const {
+    if (text_ && textCharset_ == charset) return *text_;
+    text_.reset();
+    const std::vector<std::uint32_t>& lengths = SurfaceLengths(charset);
     const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
-    text.blanks = info_.spacing == store::Spacing::English;
-    text.bytes.clear();
-    text.first = first;
-    text.starts.clear();
-    std::uint32_t id = first;
-    for (; id < sentences_.size() && text.bytes.size() < bytes; ++id) {
-        text.starts.push_back(static_cast<std::uint32_t>(text.bytes.size()));
+    auto text = std::make_unique<SurfaceText>();
+    text->blanks = info_.spacing == store::Spacing::English;
+    // Sized exactly, since it is one of the largest things the engine holds.
+    std::size_t size = sentences_.size();
+    for (const SentenceData& sentence : sentences_) {
+        const auto words = InnerWords(sentence);
+        if (text->blanks && !words.empty()) size += words.size() - 1;
+        for (const WordId word : words) size += lengths[word];
+    }
+    text->bytes.resize(size);
+    text->starts.reserve(sentences_.size() + 1);
+    char* at = text->bytes.data();
+    const char* const begin = at;
+    for (const SentenceData& sentence : sentences_) {
+        text->starts.push_back(static_cast<std::uint32_t>(at - begin));
         bool firstWord = true;
-        for (const WordId word : InnerWords(sentences_[id])) {
-            if (text.blanks && !firstWord) text.bytes += ' ';
-            text.bytes.append(pool.bytes, pool.starts[word], pool.starts[word + 1] - pool.starts[word]);
+        for (const WordId word : InnerWords(sentence)) {
+            if (text->blanks && !firstWord) *at++ = ' ';
+            const std::uint32_t length = pool.starts[word + 1] - pool.starts[word];
+            std::memcpy(at, pool.bytes.data() + pool.starts[word], length);
+            at += length;
             firstWord = false;
         }
-        text.bytes += '\n';
+        *at++ = '\n';
     }
-    text.starts.push_back(static_cast<std::uint32_t>(text.bytes.size()));
-    return id;
+    text->starts.push_back(static_cast<std::uint32_t>(at - begin));
+    text_ = std::move(text);
+    textCharset_ = charset;
+    return *text_;
 }
 
 const WordPostings& CorpusData::Postings() const {
@@ -114,11 +142,13 @@ const WordPostings& CorpusData::Postings() const {
     postings_ = std::make_unique<WordPostings>();
     auto& begins = postings_->begins;
     begins.assign(lexicon_.size() + 1, 0);
-    for (const WordId word : words_) ++begins[word + 1];
+    for (WordId id = 0; id < lexicon_.size(); ++id) begins[id + 1] = Indexed(id) ? frequencies_[id] : 0;
     for (std::size_t id = 1; id < begins.size(); ++id) begins[id] += begins[id - 1];
-    postings_->places.resize(words_.size());
+    postings_->places.resize(begins.back());
     std::vector<std::uint32_t> next(begins.begin(), begins.end() - 1);
-    for (std::uint32_t at = 0; at < words_.size(); ++at) postings_->places[next[words_[at]]++] = at;
+    for (std::uint32_t at = 0; at < words_.size(); ++at) {
+        if (Indexed(words_[at])) postings_->places[next[words_[at]]++] = at;
+    }
     return *postings_;
 }
 
@@ -150,7 +180,8 @@ void CorpusData::ReadWords(store::Snapshot& snapshot, WordId first) {
         first);
 }
 
-void CorpusData::Append(const store::Sentence& sentence, std::vector<WordId>& words, SentenceData& data) {
+void CorpusData::Append(const store::Sentence& sentence, std::vector<WordId>& words, std::vector<PhraseLink>& phrases,
+                        SentenceData& data) {
     data.source = sentence.source;
     data.start = sentence.start;
     data.first = static_cast<std::uint32_t>(words.size());
@@ -158,11 +189,10 @@ void CorpusData::Append(const store::Sentence& sentence, std::vector<WordId>& wo
     words.push_back(store::kBos);
     words.insert(words.end(), sentence.words.begin(), sentence.words.end());
     words.push_back(store::kEos);
-    // One allocation of the exact size: there are as many of these as sentences.
-    data.phrases.clear();
-    data.phrases.reserve(sentence.phrases.size());
+    data.firstPhrase = static_cast<std::uint32_t>(phrases.size());
+    data.phraseCount = static_cast<std::uint32_t>(sentence.phrases.size());
     for (const store::Phrase& phrase : sentence.phrases)
-        data.phrases.push_back({phrase.wordCount, phrase.head, InternLabel(phrase.label)});
+        phrases.push_back({phrase.wordCount, phrase.head, InternLabel(phrase.label)});
 }
 
 std::uint32_t CorpusData::InternLabel(const std::string& label) {

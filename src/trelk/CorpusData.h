@@ -11,6 +11,7 @@
 
 #include "store/Records.h"
 #include "store/Snapshot.h"
+#include "trelk/ReceivedWords.h"
 #include "trelk/SurfaceText.h"
 #include "trelk/WordPostings.h"
 
@@ -23,13 +24,14 @@ struct PhraseLink {
 };
 
 // A sentence as the searches read it. Its words, boundary words included, are `size` ids of CorpusData::Words()
-// from `first` on.
+// from `first` on, and its phrases `phraseCount` links of CorpusData's phrases from `firstPhrase` on.
 struct SentenceData {
     std::uint32_t source = 0;
     store::ByteCounts start;
     std::uint32_t first = 0;
     std::uint32_t size = 0;
-    std::vector<PhraseLink> phrases;
+    std::uint32_t firstPhrase = 0;
+    std::uint32_t phraseCount = 0;
 };
 
 // A whole corpus in memory. Every word id of every sentence stands in one flat array, each sentence between its
@@ -39,6 +41,9 @@ class CorpusData {
 public:
     // Reads everything the snapshot shows.
     explicit CorpusData(store::Snapshot& snapshot);
+    // What it holds points into itself.
+    CorpusData(const CorpusData&) = delete;
+    CorpusData& operator=(const CorpusData&) = delete;
 
     // Brings the data up to the snapshot, which must show the same load: only what changed is read again.
     void Refresh(store::Snapshot& snapshot);
@@ -52,6 +57,9 @@ public:
     std::span<const store::WordId> InnerWords(const SentenceData& sentence) const {
         return {words_.data() + sentence.first + 1, sentence.size < 2 ? 0 : sentence.size - 2};
     }
+    std::span<const PhraseLink> Phrases(const SentenceData& sentence) const {
+        return {phrases_.data() + sentence.firstPhrase, sentence.phraseCount};
+    }
     const std::vector<store::Word>& Lexicon() const { return lexicon_; }
     const std::string& Label(std::uint32_t index) const { return labels_[index]; }
     // How often each word occurs, boundary words included.
@@ -59,14 +67,19 @@ public:
     // The bytes of each word's surface in the encoding; 0 for the boundary words.
     const std::vector<std::uint32_t>& Lengths(store::Charset charset) const;
     // The lexicon as an engine in that encoding receives it back: the values that plain conditions compare with.
-    const std::vector<store::Word>& Received(store::Charset charset) const;
+    const ReceivedWords& Received(store::Charset charset) const;
     // The bytes of each word's surface as received in that encoding, in UTF-8; 0 for the boundary words.
     const std::vector<std::uint32_t>& SurfaceLengths(store::Charset charset) const;
-    // Fills `text` with the texts as received in that encoding of the sentences from `first` on, until it holds
-    // at least `bytes`, or the sentences end. Returns the id of the first sentence it did not take.
-    std::uint32_t FillText(store::Charset charset, std::uint32_t first, std::size_t bytes, SurfaceText& text) const;
-    // Where each word id stands in Words(), built when first asked for.
+    // The running text of every sentence as received in that encoding, built when first asked for and again after
+    // a sentence changed. Only the latest encoding's is kept.
+    const SurfaceText& Text(store::Charset charset) const;
+    // Where each word id that Indexed() stands in Words(), built when first asked for.
     const WordPostings& Postings() const;
+    // Whether Postings() holds the word: the frequent ones are left out, since a scan over Words() finds them about
+    // as fast, and their postings would be most of the index.
+    bool Indexed(store::WordId id) const {
+        return frequencies_[id] <= kAlwaysIndexed || frequencies_[id] <= words_.size() / kPostingsShare;
+    }
     // The ids, in order, of the words whose value of `attribute` is `value` as received in that encoding. The
     // index of one attribute and encoding is built when first asked for: the ids sorted by that value, four bytes
     // a word.
@@ -81,10 +94,16 @@ public:
 
 private:
     friend class CompoundView;
+    // A word more frequent than one in this many has no postings: the 400 most frequent words in a Zipf text of
+    // ten million words, which are half of it.
+    static constexpr std::size_t kPostingsShare = 4096;
+    // So that a small corpus has postings too.
+    static constexpr std::uint32_t kAlwaysIndexed = 16;
     CorpusData() = default;
 
     void ReadWords(store::Snapshot& snapshot, store::WordId first);
-    void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, SentenceData& data);
+    void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, std::vector<PhraseLink>& phrases,
+                SentenceData& data);
     std::uint32_t InternLabel(const std::string& label);
     void Count(std::span<const store::WordId> words, int sign);
 
@@ -92,21 +111,28 @@ private:
     std::vector<store::Source> sources_;
     std::vector<SentenceData> sentences_;
     std::vector<store::WordId> words_;
+    // Every sentence's phrases in one array, in corpus order: one allocation per sentence would cost half as much
+    // again.
+    std::vector<PhraseLink> phrases_;
     std::vector<store::Word> lexicon_;
     std::vector<std::uint32_t> frequencies_;
     std::vector<std::string> labels_;
     std::unordered_map<std::string, std::uint32_t> labelIndexes_;
     std::array<std::vector<std::uint32_t>, store::kCharsets.size()> lengths_;
     // Filled when first asked for, and extended when the lexicon grows.
-    mutable std::array<std::vector<store::Word>, store::kCharsets.size()> received_;
+    mutable std::array<ReceivedWords, store::kCharsets.size()> received_{
+        ReceivedWords(lexicon_), ReceivedWords(lexicon_), ReceivedWords(lexicon_)};
     mutable std::array<std::vector<std::uint32_t>, store::kCharsets.size()> surfaceLengths_;
-    // The received surfaces run together, from which FillText copies: a few bytes a word of the lexicon, where the
+    // The received surfaces run together, from which Text() copies: a few bytes a word of the lexicon, where the
     // lexicon's own strings lie scattered over forty times as much.
     struct SurfacePool {
         std::string bytes;
         std::vector<std::uint32_t> starts;  // one per id, and the end
     };
     mutable std::array<SurfacePool, store::kCharsets.size()> surfacePools_;
+    // About as large as the word ids: one byte a byte of text, and four a sentence.
+    mutable std::unique_ptr<SurfaceText> text_;
+    mutable store::Charset textCharset_ = store::Charset::Utf8;
     // Built when first asked for, and dropped when a sentence changes.
     mutable std::unique_ptr<WordPostings> postings_;
     // Dropped when the lexicon grows.

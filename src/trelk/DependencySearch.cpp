@@ -28,7 +28,7 @@ public:
                 std::uint64_t& steps)
         : query_(query), data_(data), sentence_(sentence), steps_(steps) {
         std::uint32_t at = 1;
-        for (const PhraseLink& phrase : sentence.phrases) {
+        for (const PhraseLink& phrase : data.Phrases(sentence)) {
             const std::uint32_t end = std::min(at + phrase.wordCount, sentence.size - 1);
             phrases_.push_back({at, end});
             at = end;
@@ -115,7 +115,7 @@ private:
     bool LinksHold() const {
         for (const DependencyQuery::Link& link : query_.links) {
             if (link.dependent >= chosen_.size() || link.head >= chosen_.size()) continue;
-            const PhraseLink& dependent = sentence_.phrases[chosen_[link.dependent]];
+            const PhraseLink& dependent = data_.Phrases(sentence_)[chosen_[link.dependent]];
             if (dependent.head != chosen_[link.head] + 1) return false;
             const std::string& label = data_.Label(dependent.label);
             if (link.label != 'd' && (label.empty() || label[0] != link.label)) return false;
@@ -147,7 +147,7 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     std::vector<std::vector<std::uint8_t>> fits(lines);
     for (std::uint32_t id = 0; id < sentences.size(); ++id) {
         const SentenceData& sentence = sentences[id];
-        if (!scope.Includes(sentence) || sentence.phrases.size() < lines) continue;
+        if (!scope.Includes(sentence) || sentence.phraseCount < lines) continue;
         SentenceFit fit(query_, scope.data, sentence, steps_);
         bool possible = true;
         for (std::size_t line = 0; line < lines && possible; ++line) {

@@ -21,9 +21,6 @@ icu::UnicodeString Unicode(const QString& text) {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
 }
 
-// How much running text a search holds at once: enough that a call per buffer costs nothing beside the search.
-constexpr std::size_t kTextBytes = 1 << 20;
-
 }  // namespace
 
 // Turns matches in the running text into hits: the words that each match touches, none when it lies in a blank.
@@ -85,27 +82,23 @@ StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useR
 
 void StringSearch::Run(const SearchScope& scope, ResultFilter& hits) {
     HitMaker maker(scope, hits);
-    SurfaceText text;
-    const auto sentences = static_cast<std::uint32_t>(scope.data.Sentences().size());
-    for (std::uint32_t next = 0; next < sentences;) {
-        next = scope.data.FillText(scope.charset, next, kTextBytes, text);
-        if (pattern_) {
-            FindPattern(scope, text, maker);
-        } else {
-            FindLiteral(scope, text, maker);
-        }
+    const SurfaceText& text = scope.data.Text(scope.charset);
+    if (pattern_) {
+        FindPattern(scope, text, maker);
+        // The matcher must not keep pointing into the text, which may change.
+        matcher_->reset(icu::UnicodeString());
+    } else {
+        FindLiteral(scope, text, maker);
     }
-    // The matcher must not keep pointing into the text, which is gone.
-    if (matcher_) matcher_->reset(icu::UnicodeString());
 }
 
-// One search through the buffer. A match cannot cross into the next sentence unless the literal holds a line
+// One search through the whole text. A match cannot cross into the next sentence unless the literal holds a line
 // feed, which the text of no sentence does; such a match is passed over.
 void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) const {
     const auto& sentences = scope.data.Sentences();
     const char* const begin = text.bytes.data();
     const char* const end = begin + text.bytes.size();
-    std::uint32_t id = text.first;
+    std::uint32_t id = 0;
     for (const char* at = begin; at < end;) {
         const void* found = ::memmem(at, static_cast<std::size_t>(end - at), literal_.data(), literal_.size());
         if (!found) break;
@@ -127,7 +120,8 @@ void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text
     std::unique_ptr<UText, UTextCloser> input(
         utext_openUTF8(nullptr, text.bytes.data(), static_cast<int64_t>(text.bytes.size()), &status));
     matcher_->reset(input.get());
-    for (std::uint32_t id = text.first; id < text.End() && U_SUCCESS(status); ++id) {
+    const auto count = static_cast<std::uint32_t>(sentences.size());
+    for (std::uint32_t id = 0; id < count && U_SUCCESS(status); ++id) {
         if (!scope.Includes(sentences[id])) continue;
         matcher_->region(text.Start(id), text.Start(id + 1) - 1, status);
         while (U_SUCCESS(status) && matcher_->find(status) && U_SUCCESS(status)) {

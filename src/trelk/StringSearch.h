@@ -14,7 +14,7 @@
 namespace trelk {
 
 // The string search: every match in a sentence's text, not overlapping and not empty. The centre is the whole
-// words that the match touches. It reads the corpus's running text a buffer of many sentences at a time.
+// words that the match touches. It reads the corpus's whole running text.
 class StringSearch {
 public:
     // Throws Refusal when the regular expression does not compile.

@@ -142,14 +142,17 @@ std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const
     const auto& frequencies = scope.data.Frequencies();
     std::uint64_t total = 0;
     std::size_t meeting = 0;
-    for (std::size_t id = 0; id < anchor.meets.size(); ++id) {
-        total += anchor.meets[id] ? frequencies[id] : 0;
-        meeting += anchor.meets[id];
+    bool indexed = true;
+    for (std::uint32_t id = 0; id < anchor.meets.size(); ++id) {
+        if (!anchor.meets[id]) continue;
+        total += frequencies[id];
+        ++meeting;
+        indexed = indexed && scope.data.Indexed(id);
     }
     std::vector<std::uint32_t> places;
     places.reserve(total);
     // The postings of a single word are in order already, however frequent it is.
-    if (meeting == 1 || total < words.size() / 32) {
+    if (indexed && (meeting == 1 || total < words.size() / 32)) {
         const WordPostings& postings = scope.data.Postings();
         for (std::uint32_t id = 0; id < anchor.meets.size(); ++id) {
             if (!anchor.meets[id]) continue;
@@ -157,6 +160,13 @@ std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const
             places.insert(places.end(), of.begin(), of.end());
         }
         if (meeting > 1) std::ranges::sort(places);
+    } else if (meeting == 1) {
+        // A frequent word: a comparison per word is cheaper than a look-up.
+        const auto only = static_cast<store::WordId>(
+            std::ranges::find_if(anchor.meets, [](std::uint8_t m) { return m != 0; }) - anchor.meets.begin());
+        for (std::uint32_t at = 0; at < words.size(); ++at) {
+            if (words[at] == only) places.push_back(at);
+        }
     } else {
         for (std::uint32_t at = 0; at < words.size(); ++at) {
             if (anchor.meets[words[at]]) places.push_back(at);

@@ -1,14 +1,20 @@
 // The main road through the real windows, the real engine and the real database: the sample corpus is loaded by
 // the converter, and Tavik starts on its definition file as a user's first start does.
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,11 +23,15 @@
 
 #include <functional>
 
+#include "engine/model/KwicItemLess.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "system/OpenedUrls.h"
 #include "system/TavikCorpus.h"
 #include "widgets/CKwicContext.h"
 #include "widgets/CKwicContextBar.h"
+#include "widgets/CPropertyGuideBar.h"
+#include "widgets/CWordTip.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/CZenkoApp.h"
@@ -30,6 +40,8 @@
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
+#include "zenko/worksheet/KwicHover.h"
+#include "zenko/worksheet/KwicRowPainter.h"
 
 namespace system_test {
 namespace {
@@ -86,19 +98,27 @@ protected:
         settings.Load();
         settings.SetEngineEncode(QStringLiteral("UTF-8"));
         settings.Save();
-        app_ = std::make_unique<zenko::CZenkoApp>();
-        EXPECT_TRUE(app_->InitInstance({definition}));
+        zenko::CChildFrame* child = Restart(definition.isEmpty() ? QStringList() : QStringList{definition});
         app_->MainFrame()->resize(1280, 800);
+        return child;
+    }
+
+    zenko::CChildFrame* Restart(const QStringList& arguments) {
+        app_ = std::make_unique<zenko::CZenkoApp>();
+        EXPECT_TRUE(app_->InitInstance(arguments));
         // Shortcuts reach only the active window.
         QApplication::setActiveWindow(app_->MainFrame());
         return app_->MainFrame()->ActiveChild();
     }
 
-    // Presses the key in the list and waits for the answer's end.
+    // Presses the key and waits for the end of the answer of every corpus, when the buttons come back.
     static bool Answered(zenko::CChildFrame* child, const std::function<void()>& press) {
         QSignalSpy ended(child, &zenko::CChildFrame::answerEnded);
         press();
-        return ended.wait(60000);
+        while (ended.wait(60000)) {
+            if (child->EnginePane()->SearchEnabled()) return true;
+        }
+        return false;
     }
 
     QTemporaryDir home_;
@@ -157,6 +177,205 @@ TEST_F(TavikWalkTest, EverySentenceThenAStringThenTheContextThenTheWorksheetSave
     ASSERT_TRUE(again);
     ASSERT_EQ(again->Document()->ItemCount(), hits);
     EXPECT_EQ(again->Document()->GetItem(hits - 1)->position, child->Document()->GetItem(hits - 1)->position);
+    EXPECT_EQ(answers_.Unused(), 0U);
+}
+
+// The list's own commands on real hits: display modes, phrase marks, sort, check, pivot, highlight, copy and
+// paste, the tip and the guide, and the context by a double-click.
+TEST_F(TavikWalkTest, TheListsCommandsOnRealHits) {
+    const TavikCorpus sample(QStringLiteral("list"), QStringLiteral(SAMPLE_FOLDER "/corpus"),
+                             home_.filePath("sample.def"));
+    zenko::CChildFrame* child = Start(sample.Definition());
+    ASSERT_TRUE(child);
+    zenko::CZenkoView* view = child->View();
+    ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(view, Qt::Key_F5); }));
+    const int sentences = child->Document()->ItemCount();
+    ASSERT_GT(sentences, 3);
+    const auto painted = [&] { return view->viewport()->grab().toImage(); };
+
+    // Records carry their attributes: two rows a word, one row after View Attributes; phrase marks change the ink.
+    EXPECT_TRUE(view->IsTwoRows());
+    const int twoRows = view->rowHeight(0);
+    view->Action(23030)->trigger();
+    EXPECT_FALSE(view->IsTwoRows());
+    EXPECT_LT(view->rowHeight(0), twoRows);
+    const QImage plain = painted();
+    view->Action(32998)->trigger();
+    EXPECT_NE(painted(), plain);
+    view->Action(32998)->trigger();
+    EXPECT_EQ(painted(), plain);
+
+    // A click on the right context's title sorts by it, a second click turns the order round.
+    QHeaderView* header = view->horizontalHeader();
+    const auto clickTitle = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5));
+    };
+    const auto rights = [&] {
+        std::vector<const engine::KwicItem*> items;
+        for (int row = 0; row < child->Document()->ItemCount(); ++row) items.push_back(child->Document()->GetItem(row));
+        return items;
+    };
+    engine::KwicSortOrder order;
+    order.column = engine::KwicSortOrder::Right;
+    order.firstKey = kwicoption::GetAppSettings().sortKey[0];
+    order.secondKey = kwicoption::GetAppSettings().sortKey[1];
+    const engine::KwicItemLess less(order);
+    const std::vector<const engine::KwicItem*> before = rights();
+    ASSERT_FALSE(std::is_sorted(before.begin(), before.end(), less));
+    clickTitle(zenko::RightColumn);
+    std::vector<const engine::KwicItem*> sorted = rights();
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), less));
+    clickTitle(zenko::RightColumn);
+    const std::vector<const engine::KwicItem*> reversed = rights();
+    EXPECT_TRUE(std::equal(sorted.rbegin(), sorted.rend(), reversed.begin()));
+
+    // A click in the check column checks that row.
+    const QRect check = view->visualRect(view->model()->index(1, zenko::CheckColumn));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, check.center());
+    EXPECT_TRUE(child->Document()->GetItem(1)->check);
+    EXPECT_FALSE(child->Document()->GetItem(0)->check);
+
+    // The rest on the hits of a string, which have words on both sides.
+    child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
+    auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+    Type(expression, QStringLiteral("料理"));
+    view->DeleteAll();
+    ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(expression, Qt::Key_Return); }));
+    const int hits = child->Document()->ItemCount();
+    ASSERT_GT(hits, 3);
+
+    // Shift the pivot left: the centre is the word before it; right again gives the first centre back.
+    view->setFocus();
+    view->selectRow(0);
+    const engine::KwicItem& first = *child->Document()->GetItem(0);
+    const QString centre = first.centre.ToString();
+    const QString lastLeft = first.left.Words().back().GetValue(engine::Morph);
+    QTest::keyClick(view, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(view->HighlightOffset(), 1);
+    EXPECT_EQ(child->Document()->GetItem(0)->centre.Words().front().GetValue(engine::Morph), lastLeft);
+    QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(child->Document()->GetItem(0)->centre.ToString(), centre);
+
+    // Highlight the next word: the first word of the right context is marked.
+    QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(child->Document()->GetItem(0)->right.Words().front().Flags() & 0x20, 0x20);
+    QTest::keyClick(view, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(child->Document()->GetItem(0)->right.Words().front().Flags() & 0x20, 0);
+
+    // Copy the first row and paste it at the end: one more row, the same words.
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(lastLeft));
+    view->clearSelection();
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(child->Document()->ItemCount(), hits + 1);
+    const engine::KwicItem& pasted = *child->Document()->GetItem(hits);
+    EXPECT_EQ(pasted.right.ToString(), first.right.ToString());
+    EXPECT_EQ(pasted.position, first.position);
+
+    // Resting on a centre word shows its tip and its values in the guide.
+    kwicoption::GetAppSettings().showWordTip = 1;
+    const QRect cell = view->visualRect(view->model()->index(2, zenko::RightColumn));
+    const QPoint word(cell.left() + 6, cell.top() + 6);
+    QMouseEvent move(QEvent::MouseMove, word, view->viewport()->mapToGlobal(word), Qt::NoButton, {}, {});
+    QApplication::sendEvent(view->viewport(), &move);
+    ASSERT_TRUE(view->Hover()->HoveredWord());
+    const QString morph = view->Hover()->HoveredWord()->GetValue(engine::Morph);
+    EXPECT_EQ(morph, child->Document()->GetItem(2)->right.Words().front().GetValue(engine::Morph));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->Tip()->IsShown(); }, 5000));
+    QTableWidget* guide = app_->MainFrame()->GuideBar()->List();
+    EXPECT_FALSE(guide->findItems(morph, Qt::MatchExactly).isEmpty());
+
+    // A double-click on a row asks for its context. The window system sends a press and a release before the
+    // double-click, which QTest's double-click alone does not, and the list activates only the row pressed first.
+    const QRect centreCell = view->visualRect(view->model()->index(3, zenko::CentreColumn));
+    QSignalSpy activated(view, &zenko::CZenkoView::itemActivated);
+    EXPECT_TRUE(Answered(child, [&] {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centreCell.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centreCell.center());
+    }));
+    ASSERT_EQ(activated.size(), 1);
+    const QString context = app_->MainFrame()->ContextBar()->Text()->toPlainText();
+    const engine::KwicItem& fourth = *child->Document()->GetItem(3);
+    EXPECT_TRUE(context.contains(fourth.right.ToText(fourth.right.Size(), false, false).left(4)))
+        << context.toStdString();
+    answers_.AnswerMessage(QMessageBox::No);  // the changes are not saved
+}
+
+// Paging with the filters, two corpora at once, the layout at the next start, and the help.
+TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
+    const TavikCorpus one(QStringLiteral("one"), QStringLiteral(SAMPLE_FOLDER "/corpus"), home_.filePath("one.def"));
+    const TavikCorpus two(QStringLiteral("two"), QStringLiteral(SAMPLE_FOLDER "/corpus"), home_.filePath("two.def"));
+    const QStringList sentences = SampleSentences();
+    zenko::CChildFrame* child = Start(one.Definition());
+    ASSERT_TRUE(child);
+    zenko::CKwicSearchBar* bar = child->SearchBar();
+
+    // Two records at a time from the start, and Auto Increment moves the next page on.
+    QWidget* filter = bar->GetPage(zenko::CKwicSearchBar::FilterPage);
+    bar->ShowPage(zenko::CKwicSearchBar::FilterPage);
+    QTest::mouseClick(filter->findChild<QRadioButton*>("1015"), Qt::LeftButton);
+    auto* maximum = filter->findChild<QLineEdit*>("1022");
+    maximum->clear();
+    Type(maximum, QStringLiteral("2"));
+    filter->findChild<QCheckBox*>("1006")->setChecked(true);
+    bar->ShowPage(zenko::CKwicSearchBar::CorpusPage);
+    std::vector<long long> records;
+    for (int page = 0; page < 2; ++page) {
+        child->View()->DeleteAll();
+        ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(child->View(), Qt::Key_F5); }));
+        ASSERT_EQ(child->Document()->ItemCount(), 2);
+        for (int row = 0; row < 2; ++row) records.push_back(child->Document()->GetItem(row)->recordNumber);
+    }
+    EXPECT_EQ(records, (std::vector<long long>{0, 1, 2, 3}));
+    filter->findChild<QCheckBox*>("1006")->setChecked(false);
+    maximum->clear();
+    Type(maximum, QStringLiteral("0"));
+    filter->findChild<QLineEdit*>("1001")->clear();
+
+    // The second corpus added on the corpus page: a string search answers from both, each hit naming its own.
+    answers_.AnswerDialog(Kind::OpenFiles, {two.Definition()});
+    QTest::mouseClick(bar->GetPage(zenko::CKwicSearchBar::CorpusPage)->findChild<QPushButton*>("1010"), Qt::LeftButton);
+    auto* list = bar->GetPage(zenko::CKwicSearchBar::CorpusPage)->findChild<QListWidget*>("1021");
+    ASSERT_EQ(list->count(), 2);
+    bar->ShowPage(zenko::CKwicSearchBar::StringPage);
+    auto* expression = bar->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+    Type(expression, QStringLiteral("料理"));
+    child->View()->DeleteAll();
+    ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(expression, Qt::Key_Return); }));
+    const int hits = Matches(sentences, QStringLiteral("料理"));
+    ASSERT_EQ(child->Document()->ItemCount(), 2 * hits);
+    QMap<QString, int> byCorpus;
+    for (int row = 0; row < 2 * hits; ++row) ++byCorpus[child->Document()->GetItem(row)->GetTargetName()];
+    EXPECT_EQ(byCorpus.value(one.Name()), hits);
+    EXPECT_EQ(byCorpus.value(two.Name()), hits);
+    EXPECT_EQ(child->EnginePane()->CellText(1, 0), two.Name());
+
+    // The help commands open the README.
+    {
+        const OpenedUrls opened;
+        app_->MainFrame()->Action("57667")->trigger();
+        ASSERT_EQ(opened.Urls().size(), 1);
+        EXPECT_TRUE(opened.Urls().front().toLocalFile().endsWith("/README.md"));
+        EXPECT_TRUE(QFile::exists(opened.Urls().front().toLocalFile()));
+    }
+
+    // The layout as it was: the guide hidden, a column narrowed, both corpora listed, the string kept.
+    app_->MainFrame()->GuideBar()->hide();
+    child->View()->setColumnWidth(zenko::LeftColumn, 123);
+    const QRect frame = app_->MainFrame()->geometry();
+    answers_.AnswerMessage(QMessageBox::No);  // the hits are not saved
+    ASSERT_TRUE(app_->MainFrame()->close());
+    app_->ExitInstance();
+    app_.reset();
+    zenko::CChildFrame* next = Restart({});
+    ASSERT_TRUE(next);
+    EXPECT_EQ(app_->MainFrame()->geometry().size(), frame.size());
+    EXPECT_FALSE(app_->MainFrame()->GuideBar()->isVisible());
+    EXPECT_TRUE(app_->MainFrame()->ContextBar()->isVisible());
+    EXPECT_EQ(next->View()->columnWidth(zenko::LeftColumn), 123);
+    auto* listAgain = next->SearchBar()->GetPage(zenko::CKwicSearchBar::CorpusPage)->findChild<QListWidget*>("1021");
+    EXPECT_EQ(listAgain->count(), 2);
     EXPECT_EQ(answers_.Unused(), 0U);
 }
 

@@ -194,9 +194,9 @@ TEST(StringSearchTest, ResultFiltersChooseAmongAllHits) {
         std::ranges::is_sorted(random, {}, [](const ExpectedHit& h) { return std::pair(h.sentence, h.position); }));
 }
 
-// The search reads the running text a buffer of about a megabyte at a time: matches on either side of a buffer's
-// end, and in the last sentence, are all found, by a literal and by a pattern.
-TEST(StringSearchTest, FindsEveryMatchInATextLargerThanOneBuffer) {
+// Over a running text of more than a megabyte, every match is found, in the last sentence too, by a literal and by
+// a pattern.
+TEST(StringSearchTest, FindsEveryMatchInALongText) {
     TestCorpus corpus;
     TestSource source{"a.txt", {}};
     constexpr int kSentences = 12'000;  // 91 bytes each: 1.09 MB

@@ -44,10 +44,11 @@ TEST(ReplyDispatcher, LinesBelongToTheCorpusBeingAnsweredInOrder) {
     EXPECT_EQ(items.items[0]->bib, "abc");
     EXPECT_EQ(items.items[1]->bib, "x");
     EXPECT_EQ(items.lastRecordNumber, 2);
-    EXPECT_TRUE(std::holds_alternative<reply::End>(batch[3]));
+    // Only the last answer's end says that nothing more is awaited, though both are read in one batch.
+    EXPECT_FALSE(std::get<reply::End>(batch[3]).last);
     // The second corpus's name table, not the first's, names the record of the second answer.
     EXPECT_EQ(std::get<reply::Items>(batch[4]).items[0]->bib, "other");
-    EXPECT_TRUE(std::holds_alternative<reply::End>(batch[5]));
+    EXPECT_TRUE(std::get<reply::End>(batch[5]).last);
     // The record after the last expected answer is dropped.
     EXPECT_FALSE(dispatcher.Waiting());
 }

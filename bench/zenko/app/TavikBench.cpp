@@ -1,0 +1,240 @@
+// Run with the database and a display: scripts/database --temporary build/bin/tavik_bench
+// Tavik's window and its own engine on ten million words (a Zipf vocabulary of 200,000 words, fixed seed, loaded
+// once). Every figure is taken through the real frame: keys and clicks on the window, replies from the real Trelk.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "kwicoption/AppSettings.h"
+#include "store/Loader.h"
+#include "zenko/app/CChildFrame.h"
+#include "zenko/app/CMainFrame.h"
+#include "zenko/app/CZenkoApp.h"
+#include "zenko/conditions/CKwicSearchDlg.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/search/CShellDlg2.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+namespace {
+
+constexpr std::size_t kWords = 10'000'000;
+constexpr std::size_t kVocabulary = 200'000;
+const QString kCorpus = QStringLiteral("tavik_bench");
+
+store::Account Account() {
+    const char* user = std::getenv("TAVIK_DB_USER");
+    const char* password = std::getenv("TAVIK_DB_PASSWORD");
+    return {"localhost", user ? user : "", password ? password : ""};
+}
+
+std::string Surface(std::size_t rank) {
+    static const char* const kKana[] = {"あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ",
+                                        "さ", "し", "す", "せ", "そ", "た", "ち", "つ", "て", "と"};
+    std::string surface;
+    do {
+        surface += kKana[rank % 20];
+        rank /= 20;
+    } while (rank > 0);
+    return surface;
+}
+
+void Load() {
+    store::Connection connection(Account());
+    store::Loader loader(connection, kCorpus.toStdString(), {.ifExists = store::IfCorpusExists::Replace});
+    std::vector<store::WordId> ids(kVocabulary);
+    for (std::size_t rank = 0; rank < kVocabulary; ++rank)
+        ids[rank] = loader.AddWord({Surface(rank), "", "", Surface(rank), rank % 7 == 0 ? "名詞" : "助詞", "", ""});
+    std::vector<double> weights(kVocabulary);
+    for (std::size_t rank = 0; rank < kVocabulary; ++rank) weights[rank] = 1.0 / static_cast<double>(rank + 1);
+    std::discrete_distribution<std::size_t> zipf(weights.begin(), weights.end());
+    std::mt19937 random(42);
+    loader.BeginSource("generated.txt");
+    store::Sentence sentence;
+    for (std::size_t words = 0; words < kWords;) {
+        sentence.words.clear();
+        sentence.phrases.clear();
+        for (int i = 0; i < 25; ++i) sentence.words.push_back(ids[zipf(random)]);
+        for (int p = 0; p < 5; ++p) sentence.phrases.push_back({5, p < 4 ? static_cast<std::uint32_t>(p + 2) : 0, "D"});
+        loader.AddSentence(sentence);
+        words += sentence.words.size();
+    }
+    loader.Commit();
+}
+
+double PeakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
+    }
+    return 0;
+}
+
+// One Tavik for the whole run, on the generated corpus, with a private profile.
+struct Tavik {
+    QTemporaryDir home;
+    QString definition = home.filePath(QStringLiteral("bench.def"));
+    std::unique_ptr<zenko::CZenkoApp> app;
+
+    Tavik() {
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        QFile file(definition);
+        if (file.open(QIODevice::WriteOnly)) {
+            const store::Account account = Account();
+            file.write(QStringLiteral("corpusname=%1\nserver=localhost\nuser=%2\npassword=%3\npostype=0\n")
+                           .arg(kCorpus, QString::fromStdString(account.user), QString::fromStdString(account.password))
+                           .toUtf8());
+        }
+        kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+        settings.Load();
+        settings.SetEngineEncode(QStringLiteral("UTF-8"));
+        settings.Save();
+    }
+    zenko::CChildFrame* Child() const { return app->MainFrame()->ActiveChild(); }
+};
+
+Tavik& Shared() {
+    static Tavik tavik;
+    return tavik;
+}
+
+void SetMaximum(zenko::CChildFrame* child, int records) {
+    auto* maximum = child->SearchBar()->GetPage(zenko::CKwicSearchBar::FilterPage)->findChild<QLineEdit*>("1022");
+    maximum->setText(QString::number(records));
+}
+
+// Presses F5 and returns once the first rows are in the list.
+void PressF5UntilFirstRows(zenko::CChildFrame* child) {
+    QSignalSpy applied(child, &zenko::CChildFrame::repliesApplied);
+    QTest::keyClick(child->View(), Qt::Key_F5);
+    while (child->Document()->ItemCount() == 0 && applied.wait(60000)) {
+    }
+}
+
+void WaitForTheButtons(zenko::CChildFrame* child) {
+    QSignalSpy ended(child, &zenko::CChildFrame::answerEnded);
+    while (!child->EnginePane()->SearchEnabled() && ended.wait(60000)) {
+    }
+}
+
+void Window(benchmark::State& state) {
+    Tavik& tavik = Shared();
+    for (auto _ : state) {
+        tavik.app.reset();
+        QElapsedTimer clock;
+        clock.start();
+        tavik.app = std::make_unique<zenko::CZenkoApp>();
+        tavik.app->InitInstance({tavik.definition});
+        if (!QTest::qWaitForWindowExposed(tavik.app->MainFrame())) state.SkipWithError("no window");
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        // Shortcuts reach only the active window.
+        QApplication::setActiveWindow(tavik.app->MainFrame());
+    }
+    state.counters["goal_s"] = 0.5;
+}
+BENCHMARK(Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// F5 on a loaded corpus: the time from the key to the first rows on screen.
+void FirstRows(benchmark::State& state) {
+    zenko::CChildFrame* child = Shared().Child();
+    SetMaximum(child, 1);
+    QTest::keyClick(child->View(), Qt::Key_F5);  // loads the corpus into the engine
+    WaitForTheButtons(child);
+    SetMaximum(child, 1000);
+    for (auto _ : state) {
+        child->View()->DeleteAll();
+        QElapsedTimer clock;
+        clock.start();
+        PressF5UntilFirstRows(child);
+        child->View()->viewport()->repaint();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        // Abort would stop the engine, and the next search would load the corpus again.
+        WaitForTheButtons(child);
+    }
+    state.counters["goal_s"] = 0.1;
+}
+BENCHMARK(FirstRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// 100,000 sentences into the list, with the longest time that the event loop went without turning.
+void HundredThousandRows(benchmark::State& state) {
+    zenko::CChildFrame* child = Shared().Child();
+    SetMaximum(child, 100000);
+    double longestStall = 0;
+    for (auto _ : state) {
+        child->View()->DeleteAll();
+        const double before = PeakMegabytes();
+        QElapsedTimer clock, sinceTick;
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longestStall = std::max(longestStall, static_cast<double>(sinceTick.nsecsElapsed()) / 1e9);
+            sinceTick.restart();
+        });
+        clock.start();
+        sinceTick.start();
+        ticks.start();
+        QTest::keyClick(child->View(), Qt::Key_F5);
+        WaitForTheButtons(child);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        ticks.stop();
+        state.counters["rows"] = child->Document()->ItemCount();
+        state.counters["peak_growth_MB"] = PeakMegabytes() - before;
+    }
+    state.counters["longest_stall_s"] = longestStall;
+    state.counters["goal_s"] = 1.5;
+    state.counters["goal_MB"] = 250;
+    state.counters["goal_stall_s"] = 0.1;
+}
+BENCHMARK(HundredThousandRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A page of the 100,000 rows painted, scrolled to the middle.
+void PaintPage(benchmark::State& state) {
+    zenko::CChildFrame* child = Shared().Child();
+    zenko::CZenkoView* view = child->View();
+    view->scrollTo(view->model()->index(child->Document()->ItemCount() / 2, 0));
+    for (auto _ : state) view->viewport()->repaint();
+    state.counters["goal_ms"] = 16;
+}
+BENCHMARK(PaintPage)->Unit(benchmark::kMillisecond);
+
+// Abort in the middle of every sentence of the corpus: the click until the buttons are back.
+void Abort(benchmark::State& state) {
+    zenko::CChildFrame* child = Shared().Child();
+    SetMaximum(child, 0);
+    for (auto _ : state) {
+        child->View()->DeleteAll();
+        PressF5UntilFirstRows(child);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(child->EnginePane()->AbortButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (!child->EnginePane()->SearchEnabled()) state.SkipWithError("the buttons did not come back");
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["goal_s"] = 0.1;
+}
+BENCHMARK(Abort)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Load();
+    benchmark::RunSpecifiedBenchmarks();
+    Shared().app.reset();
+    benchmark::Shutdown();
+    return 0;
+}
