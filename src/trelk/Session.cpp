@@ -376,7 +376,8 @@ void Session::CollocateCount(std::string_view arguments) {
         args.Open();
         args.Number();
         args.Number();
-        const std::string name = args.Atom();
+        // Tavik quotes the attribute's name; a bare name is taken as well.
+        const std::string name = args.PeekIs('"') ? args.String() : args.Atom();
         const std::string value = args.String();
         args.Close();
         static constexpr std::array<std::string_view, store::kAttributeCount> kNames{

@@ -95,6 +95,7 @@ TEST_F(ProtocolTest, EditorCommandsReadWordsSpansAndCounts) {
               "f (\"犬\" ((\"犬\" \"犬r\" \"犬p\" \"犬\" \"名詞\" \"\" \"\" 0 0 0 0 ) ))");
     EXPECT_EQ(Ask("Z (\"trelk_protocol\" ((0 0 pos \"名詞\") ))"), "Z 3");
     EXPECT_EQ(Ask("Z (\"trelk_protocol\" ((0 0 pos \"名詞\") (0 0 morph \"犬\") ))"), "Z 1");
+    EXPECT_EQ(Ask("Z (\"trelk_protocol\" ((0 0 \"pos\" \"名詞\") (0 0 \"morph\" \"犬\") ))"), "Z 1");
     EXPECT_EQ(Ask("Z (\"trelk_protocol\" ((0 0 morph \"BOS\") ))"), "Z 3");
     EXPECT_EQ(Ask("Z (\"trelk_protocol\" ((0 0 ctype \"名詞\") ))"), "Z 0");
 }

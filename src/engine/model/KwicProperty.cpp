@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/model/WordCache.h"
+#include "engine/model/WordRecordScan.h"
+#include "engine/model/WrittenWords.h"
 
 namespace engine {
 namespace {
@@ -55,10 +57,18 @@ bool KwicProperty::operator<(const KwicProperty& other) const {
 StreamWriter& KwicProperty::Write(StreamWriter& writer) const {
     writer.Put('(');
     const WordValues& values = *std::as_const(values_);
-    if (!values.encoded.empty() && values.encoding == writer.GetEncoding().Name()) {
+    const std::string& encoding = writer.GetEncoding().Name();
+    if (!values.encoded.empty() && values.encoding == encoding) {
         writer.Put(values.encoded);
     } else {
-        WriteValues(writer, values);
+        WrittenWords& written = WrittenWords::ForThisThread();
+        if (const auto bytes = written.Find(values_, encoding)) {
+            writer.Put(*bytes);
+        } else {
+            const std::size_t start = writer.Bytes().size();
+            WriteValues(writer, values);
+            written.Add(values_, std::string_view(writer.Bytes()).substr(start));
+        }
     }
     writer.SetQuote(false);
     writer.PutNumber(flags_).Put(' ').PutNumber(phrase_).Put(' ').PutNumber(third_).Put(' ').PutNumber(head_);
@@ -71,8 +81,23 @@ StreamReader& KwicProperty::Read(StreamReader& reader) {
     return reader;
 }
 
-// The word is made with its values, so that taking them from the table costs one count.
+// The word is made with its values, so that taking them from the table costs one count. A record of the usual
+// shape is scanned in one pass; any other is read token by token.
 KwicProperty KwicProperty::ReadRecord(StreamReader& reader) {
+    WordRecordScan scan;
+    if (!reader.Failed() && scan.Scan(reader.Rest())) {
+        KwicProperty word(LookUpValues(scan.values, reader.GetEncoding()));
+        word.flags_ = scan.flags;
+        if (scan.full) {
+            word.phrase_ = static_cast<std::int16_t>(scan.phrase);
+            word.third_ = static_cast<std::int16_t>(scan.third);
+            ParseHead(scan.head, word.head_, word.relation_);
+        }
+        reader.Skip(scan.length);
+        // As the token by token reading leaves it: the head is read as an atom.
+        reader.SetQuote(!scan.full);
+        return word;
+    }
     KwicProperty word(ReadValues(reader));
     word.ReadNumbers(reader);
     return word;
@@ -105,15 +130,18 @@ QSharedDataPointer<WordValues> KwicProperty::ReadValues(StreamReader& reader) {
     const std::string_view rest = reader.Rest();
     const std::size_t start = reader.Offset();
     for (int i = 0; i < kAttributeCount; ++i) reader.ReadToken();
-    const std::string_view bytes = rest.substr(0, reader.Offset() - start);
+    return LookUpValues(rest.substr(0, reader.Offset() - start), reader.GetEncoding());
+}
+
+QSharedDataPointer<WordValues> KwicProperty::LookUpValues(std::string_view bytes, const Encoding& encoding) {
     WordCache& cache = WordCache::ForThisThread();
-    if (const auto* known = cache.Find(reader.GetEncoding().Name(), bytes)) return *known;
+    if (WordValues* known = cache.Find(encoding.Name(), bytes)) return QSharedDataPointer<WordValues>(known);
     QSharedDataPointer<WordValues> values(new WordValues);
-    StreamReader again(bytes, reader.GetEncoding());
+    StreamReader again(bytes, encoding);
     for (QString& value : values->values) again.ReadString(value);
-    StreamWriter writer(values->encoded, reader.GetEncoding());
+    StreamWriter writer(values->encoded, encoding);
     WriteValues(writer, *values);
-    values->encoding = reader.GetEncoding().Name();
+    values->encoding = encoding.Name();
     cache.Add(bytes, values);
     return values;
 }

@@ -72,6 +72,8 @@ private:
     static std::size_t Slot(int attribute) { return static_cast<std::size_t>(attribute); }
     explicit KwicProperty(QSharedDataPointer<WordValues> values) : values_(std::move(values)) {}
     static QSharedDataPointer<WordValues> ReadValues(StreamReader& reader);
+    // The values that these bytes of seven values carry: the table's, or decoded and added to it.
+    static QSharedDataPointer<WordValues> LookUpValues(std::string_view bytes, const Encoding& encoding);
     void ReadNumbers(StreamReader& reader);
     static void WriteValues(StreamWriter& writer, const WordValues& values);
 

@@ -10,7 +10,7 @@ WordCache& WordCache::ForThisThread() {
 }
 
 // FNV-1a over eight bytes at a time, then mixed: the keys are short, and a lookup must cost little.
-std::uint64_t WordCache::Hash(std::string_view bytes) {
+std::uint32_t WordCache::Tag(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ull ^ bytes.size();
     std::size_t i = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
@@ -19,47 +19,55 @@ std::uint64_t WordCache::Hash(std::string_view bytes) {
         hash = (hash ^ chunk) * 0x100000001b3ull;
         hash ^= hash >> 29;
     }
-    for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 0x100000001b3ull;
+    if (i < bytes.size()) {
+        // The last one to seven bytes in one load, overlapping the chunk before when there is one.
+        std::uint64_t tail = 0;
+        if (bytes.size() >= 8) {
+            std::memcpy(&tail, bytes.data() + bytes.size() - 8, 8);
+        } else {
+            std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+        }
+        hash = (hash ^ tail) * 0x100000001b3ull;
+    }
     hash ^= hash >> 32;
     hash *= 0x9e3779b97f4a7c15ull;
-    return hash ^ (hash >> 29);
+    return static_cast<std::uint32_t>((hash ^ (hash >> 29)) >> 32);
 }
 
-WordCache::Slot* WordCache::Probe(std::uint64_t hash, std::string_view bytes) {
+WordCache::Slot* WordCache::Probe(std::uint32_t tag, std::string_view bytes) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
-        if (slot.value == 0) return &slot;
-        if (slot.hash == hash && slot.keyLength == bytes.size() &&
-            std::memcmp(keys_.data() + slot.keyOffset, bytes.data(), bytes.size()) == 0) {
-            return &slot;
-        }
+        if (slot.values == nullptr) return &slot;
+        if (slot.tag != tag) continue;
+        const char* key = keys_.data() + slot.keyOffset;
+        std::uint32_t length = 0;
+        std::memcpy(&length, key, sizeof length);
+        if (length == bytes.size() && std::memcmp(key + sizeof length, bytes.data(), bytes.size()) == 0) return &slot;
     }
 }
 
-const QSharedDataPointer<WordValues>* WordCache::Find(std::string_view encoding, std::string_view bytes) {
+WordValues* WordCache::Find(std::string_view encoding, std::string_view bytes) {
     if (encoding != encoding_) {
         Clear();
         encoding_ = encoding;
     }
-    lastHash_ = Hash(bytes);
+    lastTag_ = Tag(bytes);
     if (slots_.empty()) return nullptr;
-    const Slot* slot = Probe(lastHash_, bytes);
-    return slot->values;
+    return Probe(lastTag_, bytes)->values;
 }
 
 // After a Find of the same bytes that found nothing.
 void WordCache::Add(std::string_view bytes, const QSharedDataPointer<WordValues>& values) {
-    if (values_.size() >= kMaxWords || keys_.size() + bytes.size() > UINT32_MAX) Clear();
+    const std::uint32_t length = static_cast<std::uint32_t>(bytes.size());
+    if (values_.size() >= kMaxWords || keys_.size() + sizeof length + bytes.size() > UINT32_MAX) Clear();
     if ((values_.size() + 1) * 2 > slots_.size()) Grow();
-    Slot* slot = Probe(lastHash_, bytes);
-    slot->hash = lastHash_;
+    Slot* slot = Probe(lastTag_, bytes);
+    slot->tag = lastTag_;
     slot->keyOffset = static_cast<std::uint32_t>(keys_.size());
-    slot->keyLength = static_cast<std::uint32_t>(bytes.size());
-    keys_.append(bytes);
+    keys_.append(reinterpret_cast<const char*>(&length), sizeof length).append(bytes);
     values_.push_back(values);
-    slot->value = static_cast<std::uint32_t>(values_.size());
-    slot->values = &values_.back();
+    slot->values = const_cast<WordValues*>(values.constData());
 }
 
 void WordCache::Grow() {
@@ -67,9 +75,9 @@ void WordCache::Grow() {
     slots_.assign(std::max<std::size_t>(1024, old.size() * 2), Slot{});
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
-        if (slot.value == 0) continue;
-        std::size_t i = slot.hash & mask;
-        while (slots_[i].value != 0) i = (i + 1) & mask;
+        if (slot.values == nullptr) continue;
+        std::size_t i = slot.tag & mask;
+        while (slots_[i].values != nullptr) i = (i + 1) & mask;
         slots_[i] = slot;
     }
 }

@@ -3,7 +3,6 @@
 #include <QSharedDataPointer>
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,41 +16,41 @@ namespace engine {
 // parses replies, the main thread worksheets), so none needs a lock; the values it hands out are shared safely
 // across threads. It forgets everything when the encoding changes or when it holds kMaxWords words.
 //
-// An open-addressing table of hashes over one buffer of keys: a lookup touches one slot and one key.
+// An open-addressing table of hashes over one buffer of keys: a lookup touches one slot, one key and the values.
 class WordCache {
 public:
     static constexpr std::size_t kMaxWords = 1 << 18;
 
     static WordCache& ForThisThread();
 
-    // The values that these bytes gave before in that encoding, or null.
-    const QSharedDataPointer<WordValues>* Find(std::string_view encoding, std::string_view bytes);
+    // The values that these bytes gave before in that encoding, or null. The table holds a count on them.
+    WordValues* Find(std::string_view encoding, std::string_view bytes);
     void Add(std::string_view bytes, const QSharedDataPointer<WordValues>& values);
     void Clear();
     std::size_t Size() const { return values_.size(); }
 
 private:
+    // Sixteen bytes, so that the table of a worksheet's words stays small enough for the caches.
     struct Slot {
-        std::uint64_t hash = 0;
+        // The hash's upper half, whose low bits also place the slot.
+        std::uint32_t tag = 0;
+        // Where the key's length (four bytes) and then its bytes stand in keys_.
         std::uint32_t keyOffset = 0;
-        std::uint32_t keyLength = 0;
-        // Index into values_ plus one; 0 is an empty slot.
-        std::uint32_t value = 0;
-        // The entry of values_, beside the hash, so that a hit reads no other table.
-        const QSharedDataPointer<WordValues>* values = nullptr;
+        // Null in an empty slot; values_ holds the count that keeps them.
+        WordValues* values = nullptr;
     };
 
-    static std::uint64_t Hash(std::string_view bytes);
-    Slot* Probe(std::uint64_t hash, std::string_view bytes);
+    static std::uint32_t Tag(std::string_view bytes);
+    Slot* Probe(std::uint32_t tag, std::string_view bytes);
     void Grow();
 
     std::string encoding_;
     std::vector<Slot> slots_;
     std::string keys_;
-    // A deque, so that the slots' pointers into it stay valid as it grows.
-    std::deque<QSharedDataPointer<WordValues>> values_;
-    // The last lookup's hash and bytes, so that Add does not hash again.
-    std::uint64_t lastHash_ = 0;
+    // The counts that keep the slots' values alive.
+    std::vector<QSharedDataPointer<WordValues>> values_;
+    // The last lookup's tag, so that Add does not hash again.
+    std::uint32_t lastTag_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,8 @@ public:
     std::int32_t Position() const;
     std::size_t Offset() const { return position_; }
     std::string_view Rest() const { return input_.substr(position_); }
+    // Moves past bytes of Rest() that the caller has parsed itself.
+    void Skip(std::size_t count) { position_ = std::min(position_ + count, input_.size()); }
     const Encoding& GetEncoding() const { return encoding_; }
 
     QString Decode(std::string_view token) const;

@@ -20,9 +20,17 @@ void CBaseFormView::LoadStructure(std::string_view record) {
     structure_->Load(record);
 }
 
+// A row stands at the bottom of its window, under its arcs, so a new row is shown from its first word; a staircase
+// from its top left corner.
 void CBaseFormView::ResetScroll() {
     horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setValue(structure_->DisplayMode() == TreeLayout::Horizontal ? vertical->maximum() : 0);
+}
+
+void CBaseFormView::SetDisplayMode(int mode) {
+    structure_->SetDisplayMode(mode);
+    ResetScroll();
 }
 
 void CBaseFormView::SetZoom(double zoom) {

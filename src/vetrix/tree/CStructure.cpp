@@ -88,10 +88,9 @@ bool CStructure::CheckCrossing() {
 QSize CStructure::NeededSize() const {
     const QRect extent = layout_.Extent();
     int height = extent.bottom() + Zoomed(20, zoom_);
-    if (mode_ == TreeLayout::Horizontal) {
-        // The highest arc rises a fifth of its span above the row, and its label above that.
-        height = extent.height() + 100 + static_cast<int>(extent.width() * 0.16) + Zoomed(30, zoom_);
-    }
+    // The row stands 100 pixels above the bottom, and the arcs that it has rise above it: a long sentence of short
+    // arcs needs no more room than a short one.
+    if (mode_ == TreeLayout::Horizontal) height = 100 + arcRise_ + Zoomed(20, zoom_);
     return {extent.right() + Zoomed(30, zoom_), height};
 }
 
@@ -111,12 +110,25 @@ void CStructure::RecalcLayout() {
     }
     widths.emplace_back();  // the final box
     layout_ = TreeLayout::Compute(widths, metrics.height() + 4, zoom_, mode_);
+    MakeArrows();
+    arcRise_ = ArcRise();
     const QSize size = NeededSize().expandedTo(viewport_);
     if (size != this->size()) resize(size);
     layout_.AlignToBottom(height());
     MakeArrows();
     PlaceJoinButtons();
     update();
+}
+
+// How far the arrows reach above the top of the row, labels included.
+int CStructure::ArcRise() const {
+    if (layout_.Boxes().empty()) return 0;
+    const int row = layout_.Boxes().front().frame.top();
+    int rise = 0;
+    for (const auto& arrow : arrows_) {
+        if (arrow) rise = std::max(rise, row - arrow->Bounds().top());
+    }
+    return rise;
 }
 
 void CStructure::MakeArrows() {

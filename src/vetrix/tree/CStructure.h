@@ -73,6 +73,7 @@ private:
 
     void RecalcLayout();
     void MakeArrows();
+    int ArcRise() const;
     void PlaceJoinButtons();
     void Join(int phrase);
     void Split(QPoint point);
@@ -96,6 +97,7 @@ private:
     double zoom_ = 1.0;
     int mode_ = TreeLayout::Horizontal;
     QSize viewport_;
+    int arcRise_ = 0;
     int current_ = -1;
     int dragged_ = -1;
     int dropBox_ = -1;

@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include "engine/text/Encoding.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/Profile.h"
+#include "platform/ProgramPaths.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
 #include "widgets/CKwicContextBar.h"
@@ -39,8 +41,10 @@
 #include "zenko/search/EngineFrequencies.h"
 #include "zenko/search/SearchRuns.h"
 #include "zenko/search/WordCountRun.h"
+#include "zenko/tree/CZenkoBorvoView.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
+#include "zenko/worksheet/EngineEncoding.h"
 
 namespace zenko {
 namespace {
@@ -103,15 +107,17 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
       document_(new CZenkoDoc(this)),
       bar_(new CKwicSearchBar(this)),
       view_(new CZenkoView(document_, bar_, this)),
-      treePane_(new QWidget(this)),
+      treeView_(new CZenkoBorvoView(
+          document_, bar_, mainFrame ? mainFrame->GuideBar() : nullptr,
+          [this](const engine::Corpus* corpus, const std::string& tree) { return StoreTree(corpus, tree); }, this)),
       splitter_(new QSplitter(Qt::Vertical, this)),
       pane_(new CShellDlg2(this)),
       queryBar_(new QDockWidget(QStringLiteral("Query"), this)) {
     setWindowTitle(QStringLiteral("Tavik"));
     splitter_->addWidget(view_);
-    splitter_->addWidget(treePane_);
+    splitter_->addWidget(treeView_);
     splitter_->setCollapsible(1, true);
-    treePane_->hide();
+    treeView_->hide();
     setCentralWidget(splitter_);
 
     bar_->setObjectName(QStringLiteral("23010"));
@@ -149,6 +155,7 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
     });
     connect(document_, &CZenkoDoc::sentencesWanted, this, &CChildFrame::FetchSentences);
     connect(view_, &CZenkoView::engineLineWanted, this, &CChildFrame::SendToEngine);
+    connect(view_, &CZenkoView::borvoWanted, this, &CChildFrame::LaunchBorvo);
     connect(view_, &CZenkoView::lunetWanted, this, [this](const std::vector<const engine::KwicItem*>& items) {
         LunetLauncher::Launch(
             items, [this](const QString& name) { return bar_->FindCorpus(name); }, this);
@@ -236,7 +243,7 @@ bool CChildFrame::ExportThroughEngine(const QString& path, int filter) {
 // The list and the tree pane share the height in these parts; a pane with no share is hidden.
 void CChildFrame::ShowPanes(int list, int tree) {
     const int height = splitter_->height();
-    treePane_->setVisible(tree > 0);
+    treeView_->setVisible(tree > 0);
     view_->setVisible(list > 0);
     splitter_->setSizes({height * list / (list + tree), height * tree / (list + tree)});
 }
@@ -254,7 +261,7 @@ void CChildFrame::RestoreLayout() {
     const auto profile = platform::OpenProfile();
     restoreState(profile->value(QStringLiteral("%1/State").arg(QLatin1String(kLayoutSection))).toByteArray());
     if (settings.splitterHeightDependency > 0) {
-        treePane_->show();
+        treeView_->show();
         splitter_->setSizes({settings.splitterHeightKwic, settings.splitterHeightDependency});
     }
 }
@@ -262,8 +269,8 @@ void CChildFrame::RestoreLayout() {
 void CChildFrame::SaveLayout() {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     const QList<int> sizes = splitter_->sizes();
-    settings.splitterHeightKwic = treePane_->isVisible() ? sizes.value(0) : 2147483647;
-    settings.splitterHeightDependency = treePane_->isVisible() ? sizes.value(1) : 0;
+    settings.splitterHeightKwic = treeView_->isVisible() ? sizes.value(0) : 2147483647;
+    settings.splitterHeightDependency = treeView_->isVisible() ? sizes.value(1) : 0;
     const QWidget* window = parentWidget() ? parentWidget() : this;
     settings.childFrameState = window->isMaximized() ? 1 : 0;
     if (!window->isMaximized()) {
@@ -370,6 +377,41 @@ void CChildFrame::SendToEngine(const std::string& line) {
     if (!runs_->SendLine(line)) UpdateButtons();
 }
 
+void CChildFrame::LaunchBorvo(const engine::KwicItem& item) {
+    const engine::Corpus* corpus = bar_->FindCorpus(item.GetTargetName());
+    if (!corpus) {
+        platform::ui::Prompt::Warning(QStringLiteral("Selected record(s) do not match with current corpus."), this);
+        return;
+    }
+    const QString program = platform::FindProgram(QStringLiteral("Borvo.exe"));
+    const QStringList arguments{corpus->definitionPath, QString::number(item.recordNumber)};
+    if (program.isEmpty() || !QProcess::startDetached(program, arguments)) {
+        platform::ui::Prompt::Warning(
+            QStringLiteral("Could not start Borvo process:\n\"%1\" \"%2\" %3")
+                .arg(program.isEmpty() ? QStringLiteral("Borvo") : program, corpus->definitionPath)
+                .arg(item.recordNumber),
+            this);
+    }
+}
+
+QWidget* CChildFrame::TreePane() const {
+    return treeView_;
+}
+
+bool CChildFrame::StoreTree(const engine::Corpus* corpus, const std::string& treeText) {
+    const engine::Encoding encoding = EngineEncoding();
+    engine::Request request(encoding);
+    if (corpus) engine::commands::Open(request, {corpus->corpusName, corpus->server, corpus->user, corpus->password});
+    engine::commands::StoreTree(request, treeText);
+    // The open command and the store each answer one line.
+    dispatcher_.Expect({reply::AnswerKind::TreeStore, corpus ? *corpus : engine::Corpus(), encoding, corpus ? 2 : 1});
+    pane_->EnableButtons(false);
+    if (pane_->SendCommand(this, request)) return true;
+    dispatcher_.Clear();
+    UpdateButtons();
+    return false;
+}
+
 void CChildFrame::RelayWordStructure(const std::string& line) {
     WordStructureRelay::Viewer().Relay(line, this);
 }
@@ -385,6 +427,7 @@ void CChildFrame::Refresh() {
 }
 
 void CChildFrame::OnCorpusChanged(engine::Corpus* corpus) {
+    treeView_->SetDependencyTypes(corpus);
     if (mainFrame_) mainFrame_->GuideBar()->SetAttributes(corpus);
     view_->SetTipCorpus(corpus);
     const bool compound = corpus && corpus->lexiconType == 4;
@@ -531,6 +574,7 @@ void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
             grid_->AddRow(std::move(gridRow));
         }
     } else if (auto* end = std::get_if<reply::End>(&event)) {
+        if (end->kind == reply::AnswerKind::TreeStore) treeView_->OnTreeStored(end->accepted);
         if (end->kind == reply::AnswerKind::Search || end->kind == reply::AnswerKind::WordCount) pane_->NextCorpusRow();
         if (end->kind == reply::AnswerKind::WordCount && grid_) grid_->Regroup(gridColumn_++);
         Refresh();

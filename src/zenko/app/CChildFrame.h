@@ -29,6 +29,7 @@ class CZenkoDoc;
 class CZenkoView;
 class SearchRuns;
 class CZenkoViewGrid;
+class CZenkoBorvoView;
 
 // A worksheet window: the KWIC list over the tree pane, its own search bar, engine pane and status bar. It is the
 // listener of its engine: replies are parsed on the console's reader thread and applied here in batches.
@@ -45,7 +46,13 @@ public:
     CShellDlg2* EnginePane() const { return pane_; }
     QString PaneText(int pane) const;
     // The tree pane below the list: an empty widget until the tree view takes its place.
-    QWidget* TreePane() const { return treePane_; }
+    QWidget* TreePane() const;
+    CZenkoBorvoView* TreeView() const { return treeView_; }
+    // Sends the open command of the corpus, when there is one, and the store of a tree; the tree view hears the
+    // engine's answer.
+    bool StoreTree(const engine::Corpus* corpus, const std::string& treeText);
+    // Starts the tree editor on the item's sentence.
+    void LaunchBorvo(const engine::KwicItem& item);
     // The frame's commands, for the main frame's menus and tool bar.
     QList<QAction*> Actions() const { return actions_; }
     QAction* Action(const QString& id) const;
@@ -105,7 +112,7 @@ private:
     CZenkoDoc* document_;
     CKwicSearchBar* bar_;
     CZenkoView* view_;
-    QWidget* treePane_;
+    CZenkoBorvoView* treeView_;
     QSplitter* splitter_;
     CShellDlg2* pane_;
     QDockWidget* queryBar_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/model/Corpus.h"
+#include "zenko/collocation/EntryCache.h"
 #include "zenko/collocation/FrequencySource.h"
 
 namespace zenko {
@@ -104,6 +105,7 @@ bool CollocationCounterMI::Gather() {
     const QString corpus = CurrentCorpus()->corpusName;
     const int left = Params().windowLeft;
     const int right = Params().windowRight;
+    EntryCache entries(results_, Attributes(), CellCount);
     for (const engine::KwicItem* item : Items()) {
         if (item->GetTargetName() != corpus) {
             Message(QStringLiteral("%1\n  current corpus = %2\n  KWIC data = %3")
@@ -113,16 +115,14 @@ bool CollocationCounterMI::Gather() {
         }
         const auto& before = item->left.Words();
         for (int d = 1; d <= left && d <= static_cast<int>(before.size()); ++d) {
-            IntCell(
-                results_.Entry(MakeKey(before[before.size() - static_cast<std::size_t>(d)], Attributes()), CellCount),
-                Fnc)++;
+            IntCell(entries.Entry(before[before.size() - static_cast<std::size_t>(d)]), Fnc)++;
         }
         if (!item->centre.Words().empty()) {
             IntCell(results_.Entry(NodeKey(item->centre.Words().front()), CellCount), Fnc)++;
         }
         const auto& after = item->right.Words();
         for (int d = 1; d <= right && d <= static_cast<int>(after.size()); ++d) {
-            IntCell(results_.Entry(MakeKey(after[static_cast<std::size_t>(d - 1)], Attributes()), CellCount), Fnc)++;
+            IntCell(entries.Entry(after[static_cast<std::size_t>(d - 1)]), Fnc)++;
         }
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "zenko/collocation/EntryCache.h"
+
 namespace zenko {
 
 int CollocationCounterSimple::GetColumnCount() const {
@@ -16,17 +18,17 @@ QString CollocationCounterSimple::GetColumnName(int column) const {
 void CollocationCounterSimple::Count() {
     const int total = static_cast<int>(Items().size());
     int shown = -1;
+    EntryCache entries(results_, Attributes(), GetColumnCount());
     for (int k = 1; k <= total; ++k) {
-        CountItem(*Items()[static_cast<std::size_t>(k - 1)]);
+        CountItem(*Items()[static_cast<std::size_t>(k - 1)], entries);
         ReportItem(k, total, shown);
     }
 }
 
-void CollocationCounterSimple::CountItem(const engine::KwicItem& item) {
+void CollocationCounterSimple::CountItem(const engine::KwicItem& item, EntryCache& entries) {
     const int left = Params().windowLeft;
-    const int cells = GetColumnCount();
     auto bump = [&](const engine::KwicProperty& word, int cell) {
-        std::get<std::int32_t>(results_.Entry(MakeKey(word, Attributes()), cells)[static_cast<std::size_t>(cell)])++;
+        std::get<std::int32_t>(entries.Entry(word)[static_cast<std::size_t>(cell)])++;
     };
     const auto& before = item.left.Words();
     const int leftCount = std::min<int>(left, static_cast<int>(before.size()));

@@ -224,7 +224,7 @@ void CKwicSearchDependencyPane::DeleteSelectedLinks() {
     if (condition_.EraseSelected() > 0) RecalcLayout();
 }
 
-void CKwicSearchDependencyPane::WriteCondition(engine::Request& request, int mode) {
+void CKwicSearchDependencyPane::WriteCondition(engine::Request& request, int mode, phrase_text::Brackets pairs) {
     FindCentre();
     const QString corpus = GetCurrentCorpus() ? GetCurrentCorpus()->corpusName : QString();
     condition_.WriteHead(request, mode, corpus, page_.GetResultsetFilter().ToText(),
@@ -233,7 +233,7 @@ void CKwicSearchDependencyPane::WriteCondition(engine::Request& request, int mod
         std::string box;
         engine::StreamWriter writer(box, request.GetEncoding());
         writer.SetQuote(true);
-        phrase->WriteCondition(writer);
+        phrase->WriteCondition(writer, pairs);
         engine::commands::PhraseBox(request, box);
     }
     condition_.WriteEdges(request);

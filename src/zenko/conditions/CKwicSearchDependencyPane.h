@@ -8,6 +8,7 @@
 
 #include "zenko/conditions/CRelBoxContainer.h"
 #include "zenko/conditions/DependencyCondition.h"
+#include "zenko/conditions/PhraseText.h"
 
 class QMenu;
 
@@ -47,8 +48,9 @@ public:
     bool SetCorpus(engine::Corpus* corpus);
     engine::Corpus* GetCurrentCorpus() const;
 
-    // Throws engine::ListFormatException when a phrase's brackets do not pair.
-    void WriteCondition(engine::Request& request, int mode);
+    // Throws engine::ListFormatException when a phrase's brackets are checked and do not pair.
+    void WriteCondition(engine::Request& request, int mode,
+                        phrase_text::Brackets pairs = phrase_text::Brackets::Checked);
     // One D, W, H or E line; another is passed over. Throws engine::ListFormatException when it cannot be read.
     void ReadLine(engine::StreamReader& reader);
 

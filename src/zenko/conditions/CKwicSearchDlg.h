@@ -26,6 +26,9 @@ public:
     // corpus) to the request, through engine::commands. Throws engine::ListFormatException for unmatched brackets
     // and UnencodableCondition for a text that the request's encoding cannot carry.
     virtual void WriteCondition(engine::Request& request, int mode) = 0;
+    // The page's lines in a condition file: those of a search, unless the page keeps there a condition that it
+    // would refuse to send, so that saving loses nothing the user made.
+    virtual void WriteConditionText(engine::Request& request) { WriteCondition(request, 0); }
     // One line of condition text. Throws engine::ListFormatException when the line cannot be read, and then leaves
     // the page reset.
     virtual void ReadCondition(engine::StreamReader& reader) = 0;

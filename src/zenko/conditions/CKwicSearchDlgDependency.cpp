@@ -26,6 +26,10 @@ void CKwicSearchDlgDependency::WriteCondition(engine::Request& request, int mode
     pane_->WriteCondition(request, mode);
 }
 
+void CKwicSearchDlgDependency::WriteConditionText(engine::Request& request) {
+    pane_->WriteCondition(request, 0, phrase_text::Brackets::AsTheyStand);
+}
+
 void CKwicSearchDlgDependency::ReadCondition(engine::StreamReader& reader) {
     pane_->ReadLine(reader);
 }

@@ -15,6 +15,8 @@ public:
 
     void SetDefaultFocus() override;
     void WriteCondition(engine::Request& request, int mode) override;
+    // Brackets that do not pair yet are kept, to be mended after loading; only a search refuses them.
+    void WriteConditionText(engine::Request& request) override;
     // One D, W, H or E line; a D or W line starts afresh, the others add to what the pane holds.
     void ReadCondition(engine::StreamReader& reader) override;
     void ResetCondition() override;

@@ -186,8 +186,9 @@ void CKwicSearchPhrasePane::SetAttributes(const engine::Corpus* corpus) {
     RecalcLayout();
 }
 
-void CKwicSearchPhrasePane::WriteCondition(engine::StreamWriter& writer) const {
-    phrase_text::Write(writer, row_, [this](engine::StreamWriter& w, std::size_t k) { boxes_[k]->WriteConditions(w); });
+void CKwicSearchPhrasePane::WriteCondition(engine::StreamWriter& writer, phrase_text::Brackets pairs) const {
+    phrase_text::Write(
+        writer, row_, [this](engine::StreamWriter& w, std::size_t k) { boxes_[k]->WriteConditions(w); }, pairs);
 }
 
 void CKwicSearchPhrasePane::ReadCondition(engine::StreamReader& reader) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zenko/conditions/CRelBoxContainer.h"
+#include "zenko/conditions/PhraseText.h"
 #include "zenko/conditions/RelationRow.h"
 
 class QMenu;
@@ -55,8 +56,8 @@ public:
     void SetDefaultCenter();
     void SetAttributes(const engine::Corpus* corpus);
 
-    // Throws engine::ListFormatException when the brackets do not pair.
-    void WriteCondition(engine::StreamWriter& writer) const;
+    // Throws engine::ListFormatException when the brackets are checked and do not pair.
+    void WriteCondition(engine::StreamWriter& writer, phrase_text::Brackets pairs) const;
     // A word that cannot be read is dropped and its exception passed on; the words before it stay.
     void ReadCondition(engine::StreamReader& reader);
 

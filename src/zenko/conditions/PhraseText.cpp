@@ -11,19 +11,19 @@ namespace {
     throw engine::ListFormatException(0, QString());
 }
 
-void CloseGroup(engine::StreamWriter& writer, const Relation& separator, int& depth) {
+void CloseGroup(engine::StreamWriter& writer, const Relation& separator, int& depth, Brackets pairs) {
     if (separator.left != Relation::Close) return;
-    if (--depth < 0) Unmatched();
+    if (--depth < 0 && pairs == Brackets::Checked) Unmatched();
     writer.Put("] ");
 }
 
 }  // namespace
 
-void Write(engine::StreamWriter& writer, const RelationRow& row, const WriteWord& writeWord) {
+void Write(engine::StreamWriter& writer, const RelationRow& row, const WriteWord& writeWord, Brackets pairs) {
     int depth = 0;
     writer.Put("(");
     for (std::size_t k = 0; k < row.ElementCount(); ++k) {
-        CloseGroup(writer, row[k], depth);
+        CloseGroup(writer, row[k], depth, pairs);
         writer.Put(row[k].GetQueryChar()).Put(' ');
         if (row[k].right == Relation::Open) {
             ++depth;
@@ -34,9 +34,9 @@ void Write(engine::StreamWriter& writer, const RelationRow& row, const WriteWord
         writer.Put(") ");
     }
     const Relation& last = row[row.SeparatorCount() - 1];
-    CloseGroup(writer, last, depth);
+    CloseGroup(writer, last, depth, pairs);
     writer.Put(last.GetQueryChar()).Put(')');
-    if (depth != 0) Unmatched();
+    if (depth != 0 && pairs == Brackets::Checked) Unmatched();
 }
 
 void Read(engine::StreamReader& reader, RelationRow& row, const ReadWord& readWord) {

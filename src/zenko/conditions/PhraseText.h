@@ -19,9 +19,12 @@ namespace phrase_text {
 using WriteWord = std::function<void(engine::StreamWriter&, std::size_t)>;
 using ReadWord = std::function<void(engine::StreamReader&)>;
 
-// "(* (items) - [ (items) ] *)" without the line's letter. Throws engine::ListFormatException with an empty
-// message when the brackets do not pair, at the first "]" that closes nothing or at the end.
-void Write(engine::StreamWriter& writer, const RelationRow& row, const WriteWord& writeWord);
+// "(* (items) - [ (items) ] *)" without the line's letter. With `pairs` Brackets::Checked, throws
+// engine::ListFormatException with an empty message when the brackets do not pair, at the first "]" that closes
+// nothing or at the end; Brackets::AsTheyStand writes them as they are, for a condition file.
+enum class Brackets { Checked, AsTheyStand };
+void Write(engine::StreamWriter& writer, const RelationRow& row, const WriteWord& writeWord,
+           Brackets pairs = Brackets::Checked);
 
 // From the letter H on; another letter reads nothing and leaves an empty row. `readWord` is called for every word
 // after its opening parenthesis, and before the closing one. A word that cannot be read passes its exception on

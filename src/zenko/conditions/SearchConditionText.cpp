@@ -66,7 +66,7 @@ void WriteSearchConditions(CKwicSearchBar& bar, std::string& out, const engine::
         CKwicSearchDlg* page = bar.GetPage(section.page);
         if (!page) continue;
         request.Raw(section.header).EmptyLine();
-        page->WriteCondition(request, 0);
+        page->WriteConditionText(request);
         request.EmptyLine();
         if (section.extraEmptyLine) request.EmptyLine();
     }

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/text/Encoding.h"
 #include "kwicoption/AppSettings.h"
@@ -13,6 +14,14 @@ namespace {
 QString CsvCell(const QString& text) {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) return text;
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+// Code unit order, as QStringView::compare gives it, inlined for the short values of a word.
+int CompareUnits(const QString& a, const QString& b) {
+    if (a.constData() == b.constData() && a.size() == b.size()) return 0;
+    const std::u16string_view x(reinterpret_cast<const char16_t*>(a.utf16()), static_cast<std::size_t>(a.size()));
+    const std::u16string_view y(reinterpret_cast<const char16_t*>(b.utf16()), static_cast<std::size_t>(b.size()));
+    return x.compare(y);
 }
 
 }  // namespace
@@ -54,14 +63,15 @@ void CZenkoDocGrid::MergeFrom(int index, int columns, const CZenkoDocGrid& sourc
 }
 
 void CZenkoDocGrid::Regroup() {
-    if (rows_.empty()) return;
-    const KeyMask mask = Mask();
     const int counts = cells_.ColumnCount() - kFirstCount - 2;
     if (counts < 1) return;
+    grouped_ = Mask();
+    if (rows_.empty()) return;
+    const KeyMask mask = grouped_;
     auto compare = [&mask](const GridRow* a, const GridRow* b) {
         for (std::size_t i = 0; i < mask.size(); ++i) {
             if (!mask[i]) continue;
-            const int order = QStringView(a->keys[i]).compare(b->keys[i]);
+            const int order = CompareUnits(a->keys[i], b->keys[i]);
             if (order != 0) return order;
         }
         return 0;
@@ -74,6 +84,10 @@ void CZenkoDocGrid::Regroup() {
 
     static const QString wildcard = QStringLiteral("*");
     cells_.SetRowCount(2);
+    // Grown once to at most a row per source row, and cut to the groups at the end.
+    cells_.SetRowCount(static_cast<int>(rows_.size()) + 2);
+    std::vector<long long> rowTotals;
+    rowTotals.reserve(rows_.size());
     std::vector<long long> sums(static_cast<std::size_t>(counts), 0);
     std::vector<long long> totals(static_cast<std::size_t>(counts) + 1, 0);
     int row = 1;
@@ -91,6 +105,7 @@ void CZenkoDocGrid::Regroup() {
             totals[static_cast<std::size_t>(c)] += sum;
         }
         cells_.SetText(row, kFirstCount + counts, QString::number(all));
+        rowTotals.push_back(all);
         totals.back() += all;
         cells_.SetText(row, 0, QString::number(row - 1));
     };
@@ -106,11 +121,12 @@ void CZenkoDocGrid::Regroup() {
         }
     }
     flush(*first);
+    cells_.SetRowCount(row + 1);
     for (int c = 0; c <= counts; ++c)
         cells_.SetText(1, kFirstCount + c, QString::number(totals[static_cast<std::size_t>(c)]));
     const long long grand = totals.back();
     for (int r = 2; r <= row; ++r) {
-        const double all = cells_.Text(r, kFirstCount + counts).toDouble();
+        const auto all = static_cast<double>(rowTotals[static_cast<std::size_t>(r - 2)]);
         // A count of nothing has no shares.
         const double ratio = grand == 0 ? 0.0 : all * 100.0 / static_cast<double>(grand);
         cells_.SetText(r, kFirstCount + counts + 1, QString::asprintf("%.3lf", ratio));

@@ -27,6 +27,9 @@ public:
 
     // Shared by every grid window: a set flag groups rows by that attribute, a clear one folds it into "*".
     static KeyMask& Mask();
+    // The mask that this grid's cells were last grouped by. Another grid may have changed the shared mask since,
+    // so the grid's header boxes and its List Occurrences read this one.
+    const KeyMask& Grouped() const { return grouped_; }
 
     GridCells& Cells() { return cells_; }
     const GridCells& Cells() const { return cells_; }
@@ -54,6 +57,7 @@ private:
 
     GridCells cells_;
     std::vector<GridRow> rows_;
+    KeyMask grouped_{true, true, true, true, true, true, true};
     bool modified_ = false;
 };
 

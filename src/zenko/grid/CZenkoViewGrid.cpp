@@ -120,7 +120,8 @@ void CZenkoViewGrid::ExpandColumn(int column, bool expand) {
 void CZenkoViewGrid::OnHeaderClicked(int section) {
     const int column = section + 1;
     if (kind_ == Collocation || kind_ == NotSetUp || column < 1 || column > engine::kAttributeCount) return;
-    ExpandColumn(column, !CZenkoDocGrid::Mask()[static_cast<std::size_t>(column - 1)]);
+    // The box shows this grid's grouping, which the shared mask may no longer match.
+    ExpandColumn(column, !document_->Grouped()[static_cast<std::size_t>(column - 1)]);
 }
 
 void CZenkoViewGrid::contextMenuEvent(QContextMenuEvent* event) {
@@ -157,7 +158,7 @@ bool CZenkoViewGrid::BuildWordCountQuery(int row, OccurrenceQuery& query) const 
         std::string conditions;
         for (int a = 0; a < engine::kAttributeCount; ++a) {
             const auto slot = static_cast<std::size_t>(a);
-            if (!CZenkoDocGrid::Mask()[slot] || (slot < blank_.size() && blank_[slot])) continue;
+            if (!document_->Grouped()[slot] || (slot < blank_.size() && blank_[slot])) continue;
             const QString value = cells.Text(row, a + 1);
             conditions += "(0 0 " + engine::AttributeNames()[slot].toStdString() + ' ';
             conditions += value.isEmpty() ? std::string("\"^$\" (UseRegExp 1)") : std::string();

@@ -1,28 +1,46 @@
 #include "zenko/grid/GridCells.h"
 
+#include <algorithm>
+
 namespace zenko {
 
+namespace {
+
+std::size_t Place(int row, int column, int columns) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+}
+
+}  // namespace
+
 void GridCells::SetColumnCount(int columns) {
-    columns_ = columns < 0 ? 0 : columns;
-    for (auto& row : rows_) row.resize(static_cast<std::size_t>(columns_));
+    columns = columns < 0 ? 0 : columns;
+    if (columns != columns_) {
+        std::vector<QString> texts(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns));
+        for (int r = 0; r < rows_; ++r) {
+            for (int c = 0; c < std::min(columns, columns_); ++c)
+                texts[Place(r, c, columns)] = std::move(texts_[Place(r, c, columns_)]);
+        }
+        texts_ = std::move(texts);
+        columns_ = columns;
+    }
     hidden_.resize(static_cast<std::size_t>(columns_), false);
 }
 
 void GridCells::SetRowCount(int rows) {
-    rows_.resize(static_cast<std::size_t>(rows < 0 ? 0 : rows),
-                 std::vector<QString>(static_cast<std::size_t>(columns_)));
+    rows_ = rows < 0 ? 0 : rows;
+    texts_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_));
 }
 
 const QString& GridCells::Text(int row, int column) const {
     static const QString empty;
-    if (row < 0 || row >= RowCount() || column < 0 || column >= columns_) return empty;
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return empty;
+    return texts_[Place(row, column, columns_)];
 }
 
 void GridCells::SetText(int row, int column, QString text) {
     if (row < 0 || column < 0 || column >= columns_) return;
-    if (row >= RowCount()) SetRowCount(row + 1);
-    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
+    if (row >= rows_) SetRowCount(row + 1);
+    texts_[Place(row, column, columns_)] = std::move(text);
 }
 
 bool GridCells::Hidden(int column) const {

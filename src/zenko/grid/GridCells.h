@@ -10,7 +10,7 @@ namespace zenko {
 // the data rows follow; column 0 is the row header.
 class GridCells {
 public:
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const { return rows_; }
     int ColumnCount() const { return columns_; }
     void SetColumnCount(int columns);
     // Keeps the first `rows` rows, or adds empty ones.
@@ -21,8 +21,10 @@ public:
     void SetHidden(int column, bool hidden);
 
 private:
+    // Row by row in one block, so that a grid of 200,000 rows costs one allocation rather than one a row.
     int columns_ = 0;
-    std::vector<std::vector<QString>> rows_;
+    int rows_ = 0;
+    std::vector<QString> texts_;
     std::vector<bool> hidden_;
 };
 

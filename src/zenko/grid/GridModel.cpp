@@ -65,7 +65,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     const int column = section + 1;
     if (role == Qt::DisplayRole) return cells.Text(0, column);
     if (role == Qt::DecorationRole && headerBoxes_ && column <= engine::kAttributeCount) {
-        return CZenkoDocGrid::Mask()[static_cast<std::size_t>(column - 1)] ? ticked_ : empty_;
+        return document_.Grouped()[static_cast<std::size_t>(column - 1)] ? ticked_ : empty_;
     }
     return {};
 }

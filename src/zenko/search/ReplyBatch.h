@@ -16,7 +16,7 @@ namespace zenko {
 // Events keep the order of the lines; consecutive records share one Items event.
 namespace reply {
 
-enum class AnswerKind { Search, Context, Sentences, Open, WordStructure, WordCount, Export };
+enum class AnswerKind { Search, Context, Sentences, Open, WordStructure, WordCount, Export, TreeStore };
 
 struct CorpusSize {
     long long nc = 0, nd = 0;
@@ -40,6 +40,8 @@ struct End {
     // No answer is awaited after this one. Told here, since the reader may have read further answers by the time
     // this batch is applied.
     bool last = false;
+    // For an answer counted in "y" and "n" lines: whether every one was "y".
+    bool accepted = true;
 };
 // One word-count row ("L"): the seven key values and the count.
 struct WordCountRow {

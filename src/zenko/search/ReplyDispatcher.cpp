@@ -44,10 +44,12 @@ ReplyBatch ReplyDispatcher::Parse(std::span<const std::string_view> lines, std::
         const char letter = engine::replies::Letter(line);
         const bool counted = answer.replies > 0 && (letter == 'y' || letter == 'n');
         if (counted) ParseLine(line, answer, batch);
+        if (counted && letter == 'n') answer.refused = true;
         if (letter == 'E' || (counted && --answer.replies == 0)) {
             const reply::AnswerKind kind = answer.kind;
+            const bool refused = answer.refused;
             answers_.pop_front();
-            batch.emplace_back(reply::End{kind, answers_.empty()});
+            batch.emplace_back(reply::End{kind, answers_.empty(), !refused});
             continue;
         }
         if (!counted) ParseLine(line, answer, batch);

@@ -26,6 +26,7 @@ public:
         engine::Encoding encoding;
         // An answer without an "E" line, such as an export's, ends with its so many "y" or "n" lines.
         int replies = 0;
+        bool refused = false;  // one of those lines was "n"
     };
 
     void Expect(Answer answer);

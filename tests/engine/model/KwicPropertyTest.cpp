@@ -70,6 +70,65 @@ TEST(KwicProperty, HeadAtomsAndTheShortForm) {
     }
 }
 
+// Records of the usual shape are scanned in one pass, others token by token; either way a record reads the same
+// and leaves the reader at the same place, in the same quote state.
+TEST(KwicProperty, RecordsOfEveryShapeReadAlike) {
+    struct Case {
+        std::string_view record;
+        QString morph;
+        int flags;
+        int phrase;
+        int head;
+        char relation;
+        bool quote;
+    };
+    const Case cases[] = {
+        {R"(("a" "" "" "" "" "" "" 0 1 0 2=D ) next)", "a", 0, 1, 2, 'D', false},
+        {"(\"a\" \"\" \"\" \"\" \"\" \"\" \"\" 4\t1\n0 2=D\f) next", "a", 4, 1, 2, 'D', false},
+        {R"(("a" "" "" "" "" "" "" -16 ) next)", "a", -16, 0, 0, ' ', true},
+        {R"(( "a"  "" "" "" "" "" "" 0 -3 0 2 ) next)", "a", 0, -3, 2, ' ', false},
+        {R"((x"a" "" "" "" "" "" "" +5 1 0 1 ) next)", "xa", 5, 1, 1, ' ', false},
+        {R"(("a" "" "" "" "" "" "" 0 999999999 0 2 ) next)", "a", 0, -13825, 2, ' ', false},
+        {R"(("(" "" "" "" "" "" "" 0000000000007 ) next)", "(", 7, 0, 0, ' ', true},
+    };
+    for (const Case& c : cases) {
+        StreamReader reader(c.record, Encoding::Utf8());
+        reader.ReadOpenParen();
+        const KwicProperty word = KwicProperty::ReadRecord(reader);
+        EXPECT_EQ(word.GetValue(Morph), c.morph) << c.record;
+        EXPECT_EQ(word.Flags(), c.flags) << c.record;
+        EXPECT_EQ(word.Phrase(), c.phrase) << c.record;
+        EXPECT_EQ(word.Head(), c.head) << c.record;
+        EXPECT_EQ(word.Relation(), c.relation) << c.record;
+        EXPECT_EQ(reader.Quote(), c.quote) << c.record;
+        EXPECT_EQ(reader.Rest(), " next") << c.record;
+    }
+    for (const std::string_view broken : {R"(("a" "" "" "" "" "" "" 0 1 0 2)", R"(("a" "" "" "" "" "" "" 0 1 0 2"x ))",
+                                          R"(("a" "" "" "" "" "" "" 9999999999 ))", R"(("a" "" "" "" "" "" " 0 ))",
+                                          R"(("a" "" "" "" "" "" "" 0 1 ))"}) {
+        StreamReader reader(broken, Encoding::Utf8());
+        reader.ReadOpenParen();
+        EXPECT_THROW(KwicProperty::ReadRecord(reader), ListFormatException) << broken;
+    }
+}
+
+// Words made in memory are converted once and their bytes remembered by their shared values: a changed copy, a
+// word whose values were freed and another encoding must each be written afresh.
+TEST(KwicProperty, WordsMadeInMemoryAreWrittenFromTheirCurrentValues) {
+    const Encoding shiftJis("Shift_JIS");
+    KwicProperty word = Word({QString::fromUtf8("日"), "", "", "", "N"});
+    const KwicProperty copy = word;
+    EXPECT_EQ(Written(word), "(\"\xe6\x97\xa5\" \"\" \"\" \"\" \"N\" \"\" \"\" 0 0 0 0 )");
+    EXPECT_EQ(Written(copy, shiftJis), "(\"\x93\xfa\" \"\" \"\" \"\" \"N\" \"\" \"\" 0 0 0 0 )");
+    word.SetValue(Pos, "V");
+    EXPECT_EQ(Written(word, shiftJis), "(\"\x93\xfa\" \"\" \"\" \"\" \"V\" \"\" \"\" 0 0 0 0 )");
+    EXPECT_EQ(Written(copy, shiftJis), "(\"\x93\xfa\" \"\" \"\" \"\" \"N\" \"\" \"\" 0 0 0 0 )");
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = QString::number(i);
+        EXPECT_EQ(Written(Word({text})), "(\"" + text.toStdString() + "\" \"\" \"\" \"\" \"\" \"\" \"\" 0 0 0 0 )");
+    }
+}
+
 TEST(KwicProperty, EqualRecordsShareTheirValues) {
     const std::string record = R"(("x" "y" "" "" "" "" "" 0 1 0 0 ))";
     const KwicProperty a = ReadWord(record);

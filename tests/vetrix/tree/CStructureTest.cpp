@@ -171,5 +171,35 @@ TEST_F(CStructureTest, DamagedRecordIsReportedAndGivesTheFinalBoxAlone) {
     EXPECT_EQ(tree.Layout().Boxes().size(), 1U);
 }
 
+// A long sentence in a row: the window is as tall as its arcs need, so the row is in view when it opens, and the
+// label of an arc over the whole row is not cut off at the top.
+TEST_F(CStructureTest, HorizontalRowOfALongSentenceOpensInViewWithEveryArcInside) {
+    std::vector<testing::W> words;
+    for (int phrase = 1; phrase <= 80; ++phrase) words.push_back({"長い単語", phrase, phrase + 1, 'D'});
+    words.back().head = 0;
+    tree.SetDisplayMode(TreeLayout::Horizontal);
+    view.LoadStructure(Record(words));
+    view.ResetScroll();
+    ASSERT_GT(tree.width(), 4 * view.viewport()->width());
+    const auto firstBoxInView = [&] {
+        const QRect first = tree.Layout().Boxes().front().frame.translated(tree.pos());
+        return view.viewport()->rect().contains(first);
+    };
+    EXPECT_TRUE(firstBoxInView());
+
+    // An arc over the whole row makes the window taller than the view; the row still opens in view.
+    words.front().head = 80;
+    view.LoadStructure(Record(words));
+    view.ResetScroll();
+    ASSERT_GT(tree.height(), view.viewport()->height());
+    EXPECT_TRUE(firstBoxInView());
+    int top = tree.height();
+    for (std::size_t i = 0; i < tree.Document().Model().Arrows().size(); ++i) {
+        if (tree.Arrow(static_cast<int>(i))) top = std::min(top, tree.Arrow(static_cast<int>(i))->Bounds().top());
+    }
+    EXPECT_GE(top, 0);
+    EXPECT_LT(top, 100);
+}
+
 }  // namespace
 }  // namespace vetrix

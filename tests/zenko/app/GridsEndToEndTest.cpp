@@ -1,15 +1,21 @@
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/model/Corpus.h"
@@ -20,12 +26,15 @@
 #include "support/TestDatabase.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/collocation/CollocationParams.h"
+#include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
 
 namespace zenko {
 namespace {
@@ -65,6 +74,8 @@ protected:
                            QString::fromStdString(account.password))
                       .toUtf8()));
         ASSERT_TRUE(corpus_.ReadDefinition(path));
+        // A new worksheet opens on the last corpus, which an earlier test's folder no longer holds.
+        settings.engineLastCorpus = path;
         CZenkoDocGrid::Mask().fill(true);
         main_ = std::make_unique<CMainFrame>();
         main_->resize(1280, 800);
@@ -126,6 +137,39 @@ protected:
         return sum;
     }
 
+    // A string search on the string page, until its hits are in.
+    void Search(const QString& text) {
+        child_->SearchBar()->ShowPage(CKwicSearchBar::StringPage);
+        auto* expression = child_->SearchBar()->GetPage(CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+        ASSERT_TRUE(expression);
+        expression->clear();
+        expression->setFocus();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(expression, &press);
+        }
+        Click(child_, "1010");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Pane(child_)->SearchButton()->isEnabled() && child_->Document()->ItemCount() > 0; }, kWait));
+    }
+    QWidget* CollocationPage() const { return child_->SearchBar()->GetPage(CKwicSearchBar::CollocationPage); }
+    void SetField(const char* id, const QString& text) {
+        auto* field = CollocationPage()->findChild<QLineEdit*>(QString::fromLatin1(id));
+        ASSERT_TRUE(field) << id;
+        field->setText(text);
+    }
+    // The collocation table of that statistic, counted on the main thread while the click is handled.
+    CZenkoViewGrid* TableIntoGrid(int statistic) {
+        child_->SearchBar()->ShowPage(CKwicSearchBar::CollocationPage);
+        CollocationPage()->findChild<QComboBox*>(QStringLiteral("1018"))->setCurrentIndex(statistic);
+        const qsizetype before = main_->Grids().size();
+        // On this page the search button counts the table.
+        Click(child_, "1010");
+        EXPECT_EQ(main_->Grids().size(), before + 1);
+        return main_->Grids().size() > before ? main_->Grids().back()->View() : nullptr;
+    }
+    static double Real(const GridCells& cells, int row, int column) { return cells.Text(row, column).toDouble(); }
+
     static inline test::TestDatabase* database_ = nullptr;
     QTemporaryDir folder_;
     platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
@@ -181,6 +225,147 @@ TEST_F(GridsEndToEndTest, AWordCountFoldsUnfoldsMergesAndListsItsRowsBack) {
     EXPECT_EQ(Sum(sum, CZenkoDocGrid::kFirstCount), kSampleWords);
     EXPECT_EQ(Sum(sum, CZenkoDocGrid::kFirstCount + 1), kSampleWords);
     EXPECT_EQ(Sum(sum, CZenkoDocGrid::kFirstCount + 2), 2 * kSampleWords);
+}
+
+TEST_F(GridsEndToEndTest, AGridKeepsItsOwnFoldingAfterAnotherCountResetsTheSharedMask) {
+    child_->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    CZenkoViewGrid* grid = RunIntoGrid("1016");
+    ASSERT_TRUE(grid);
+    for (int column = 2; column <= engine::kAttributeCount; ++column) ClickHeader(grid, column);
+    const GridCells& cells = grid->Document()->Cells();
+    const int folded = cells.RowCount();
+    const int no = FindRow(cells, QStringLiteral("の"));
+    ASSERT_GT(no, 1);
+    const long long noCount = Count(cells, no);
+
+    // A new count starts with every attribute shown; the first grid stays as it was folded.
+    CZenkoViewGrid* second = RunIntoGrid("1016");
+    ASSERT_TRUE(second && second != grid);
+    EXPECT_GT(second->Document()->Cells().RowCount(), folded);
+    EXPECT_EQ(cells.RowCount(), folded);
+
+    // Listed, the folded row still counts every の: its folded columns are no conditions.
+    grid->setCurrentIndex(grid->model()->index(no - 1, 0));
+    grid->ListOccurrences();
+    CChildFrame* listed = main_->ActiveChild();
+    ASSERT_TRUE(listed && listed != child_);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Pane(listed)->SearchButton()->isEnabled() && listed->Document()->ItemCount() > 0; }, kWait));
+    EXPECT_EQ(listed->Document()->ItemCount(), noCount);
+
+    // Its pos box still shows the column folded, so a click unfolds it.
+    ClickHeader(grid, engine::Pos + 1);
+    EXPECT_GT(cells.RowCount(), folded);
+    EXPECT_NE(cells.Text(FindRow(cells, QStringLiteral("の")), engine::Pos + 1), QStringLiteral("*"));
+    EXPECT_EQ(CountOf(cells, QStringLiteral("の")), noCount);
+}
+
+// The engine's counts: fnc in the window, fc and fn in the corpus, N its size, S the window's width.
+TEST_F(GridsEndToEndTest, AssociationScoresOfARealSearchFollowTheirFormulasOnTheEnginesCounts) {
+    // How often the surfaces occur in the whole corpus, by a word count folded down to the surface.
+    child_->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    CZenkoViewGrid* count = RunIntoGrid("1016");
+    ASSERT_TRUE(count);
+    for (int column = 2; column <= engine::kAttributeCount; ++column) ClickHeader(count, column);
+    const GridCells& corpus = count->Document()->Cells();
+
+    Search(QStringLiteral("料理"));
+    long long window = 0;
+    for (int i = 0; i < child_->Document()->ItemCount(); ++i) {
+        const engine::KwicItem* item = child_->Document()->GetItem(i);
+        window += std::min<qsizetype>(5, item->left.Size()) + std::min<qsizetype>(5, item->right.Size());
+    }
+    CZenkoViewGrid* grid = TableIntoGrid(CollocationParams::MIScore);
+    ASSERT_TRUE(grid);
+    const GridCells& cells = grid->Document()->Cells();
+    ASSERT_GT(cells.RowCount(), 10);
+    int node = -1;
+    long long collocates = 0;
+    for (int row = 2; row < cells.RowCount(); ++row) {
+        if (cells.Text(row, 1) == QStringLiteral("<<料理>>")) node = row;
+        if (!cells.Text(row, 1).startsWith(QStringLiteral("<<"))) collocates += Count(cells, row, 8);
+    }
+    ASSERT_GT(node, 1);
+    EXPECT_EQ(collocates, window);
+    const double n = kSampleWords;
+    const double s = 10;
+    const double fn = Real(cells, node, 9);
+    EXPECT_EQ(fn, CountOf(corpus, QStringLiteral("料理")));
+    int checked = 0;
+    for (int row = 2; row < cells.RowCount(); ++row) {
+        const double fnc = Real(cells, row, 8);
+        const double fc = Real(cells, row, 9);
+        const QString morph = cells.Text(row, 1);
+        if (row != node && morph != QStringLiteral("BOS") && morph != QStringLiteral("EOS")) {
+            EXPECT_EQ(fc, CountOf(corpus, morph)) << morph.toStdString();
+        }
+        const double mi = std::log2(fnc * n / (fc * fn * s));
+        const double expected = fc * fn * s / (n - fn);
+        const double scores[] = {mi, std::log2(std::pow(fnc, 3) * n / (fc * fn * s)), 2 * fnc / (fc + fn),
+                                 std::log2(fnc) * mi, (fnc - expected) / std::sqrt(expected * (1 - fc / (n - fn)))};
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_NEAR(Real(cells, row, 10 + k), scores[k], 1e-9 * std::max(1.0, std::abs(scores[k])))
+                << morph.toStdString() << " score " << k;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, cells.RowCount() - 2);
+}
+
+TEST_F(GridsEndToEndTest, SequenceMiningListsEachRowsSentencesAndObeysAbort) {
+    Search(QStringLiteral("料理"));
+    const int hits = child_->Document()->ItemCount();
+    SetField("1001", QStringLiteral("3"));
+    SetField("1002", QStringLiteral("2"));
+    SetField("1003", QStringLiteral("3"));
+    SetField("1004", QStringLiteral("1"));
+    CollocationPage()->findChild<QCheckBox*>(QStringLiteral("1006"))->setChecked(false);
+    CZenkoViewGrid* grid = TableIntoGrid(CollocationParams::SequenceMining);
+    ASSERT_TRUE(grid);
+    const GridCells& cells = grid->Document()->Cells();
+    ASSERT_GT(cells.RowCount(), 2);
+    int row = 2;
+    for (int r = 2; r < cells.RowCount(); ++r) {
+        EXPECT_GE(Count(cells, r, 8), 3);
+        EXPECT_LE(Count(cells, r, 8), hits);
+        EXPECT_GE(Count(cells, r, 9), 2);
+        EXPECT_LE(Count(cells, r, 10), 1);
+        if (Count(cells, r, 8) > Count(cells, row, 8)) row = r;
+    }
+    // A row, listed, gives as many sentences as it counts.
+    grid->setCurrentIndex(grid->model()->index(row - 1, 0));
+    grid->ListOccurrences();
+    CChildFrame* listed = main_->ActiveChild();
+    ASSERT_TRUE(listed && listed != child_);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Pane(listed)->SearchButton()->isEnabled() && listed->Document()->ItemCount() > 0; }, kWait));
+    EXPECT_EQ(listed->Document()->ItemCount(), Count(cells, row, 8));
+
+    // Every sentence, any pattern at all, gaps of any width: a run far too long to wait for, until Abort.
+    child_->SearchBar()->ShowPage(CKwicSearchBar::CorpusPage);
+    child_->View()->DeleteAll();
+    Click(child_, "1010");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Pane(child_)->SearchButton()->isEnabled() && child_->Document()->ItemCount() > hits; }, kWait));
+    SetField("1001", QStringLiteral("1"));
+    SetField("1002", QStringLiteral("1"));
+    SetField("1003", QString());
+    SetField("1004", QStringLiteral("30"));
+    bool aborted = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("105"));
+        auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("2"));
+        ASSERT_TRUE(abort);
+        QTest::mouseClick(abort, Qt::LeftButton);
+        aborted = true;
+    });
+    CZenkoViewGrid* stopped = TableIntoGrid(CollocationParams::SequenceMining);
+    EXPECT_TRUE(aborted);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(Pane(child_)->SearchButton()->isEnabled());
 }
 
 }  // namespace

@@ -150,6 +150,16 @@ TEST_F(DependencyPage, WordsSeparatorsAndBracketsOfAPhrase) {
     QTest::mouseClick(phrase->Separator(0)->LeftBracket(), Qt::LeftButton);  // hidden: stays so
     QTest::mouseClick(phrase->Separator(0)->RightBracket(), Qt::LeftButton);
     EXPECT_THROW(Lines(), engine::ListFormatException);
+    // A condition file keeps the open bracket, to be closed after loading; the search still refuses it.
+    const engine::Encoding utf8("UTF-8");
+    std::string saved;
+    bar_->WriteConditions(saved, utf8);
+    EXPECT_NE(saved.find("\nH (* [ () - ((0 0 morph \"を\" ) ) $)\n"), std::string::npos) << saved;
+    Pane().Reset();
+    bar_->ReadConditions(saved, utf8);
+    phrase = Pane().Phrase(0);
+    ASSERT_EQ(phrase->BoxCount(), 2);
+    EXPECT_THROW(Lines(), engine::ListFormatException);
     QTest::mouseClick(phrase->Separator(2)->LeftBracket(), Qt::LeftButton);
     EXPECT_EQ(Lines().substr(Lines().find('H'), 43), "H (* [ () - ((0 0 morph \"を\" ) ) ] $)\nE (0");
 

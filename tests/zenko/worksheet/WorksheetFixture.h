@@ -9,10 +9,11 @@
 
 namespace zenko::test {
 
-// A word record with the given values; an empty pos gives a word with nothing but its morph.
+// A word record with the given values; an empty pos gives a word with nothing but its morph. The numbers are
+// the flags, the phrase, the pen that underlines the phrase, and the head.
 inline std::string Word(const std::string& morph, const std::string& pos = "N", int phrase = 0, int pen = 0) {
-    return "(\"" + morph + "\" \"\" \"\" \"\" \"" + pos + "\" \"\" \"\" 0 " + std::to_string(phrase) + " 0 " +
-           std::to_string(pen) + " ) ";
+    return "(\"" + morph + "\" \"\" \"\" \"\" \"" + pos + "\" \"\" \"\" 0 " + std::to_string(phrase) + " " +
+           std::to_string(pen) + " 0 ) ";
 }
 
 inline std::string Record(int id, const std::string& target, int position, const std::string& left,

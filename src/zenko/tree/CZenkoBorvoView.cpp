@@ -1,0 +1,234 @@
+#include "zenko/tree/CZenkoBorvoView.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "engine/model/KwicItem.h"
+#include "engine/text/StreamWriter.h"
+#include "platform/ui/Prompt.h"
+#include "widgets/CPropertyGuideBar.h"
+#include "zenko/conditions/CCorpusHolder.h"
+#include "zenko/tree/TreeRecord.h"
+#include "zenko/tree/VetrixLoader.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/EngineEncoding.h"
+
+namespace zenko {
+namespace {
+
+using platform::ui::Prompt;
+
+constexpr int kStoreTimeoutMs = 5000;
+
+struct Command {
+    const char* id;
+    const char* text;
+    const char* tip;
+};
+
+// The tree's commands, in the order of its menu; an empty id is a separator.
+constexpr Command kCommands[] = {
+    {"32972", "&Undo", "Undo the last edit of the tree"},
+    {"32973", "&Redo", "Redo the edit undone last"},
+    {"", "", ""},
+    {"32974", "&Diagonal Mode", "Show the tree as a staircase"},
+    {"32975", "&Horizontal Mode", "Show the tree as arcs over a row"},
+    {"", "", ""},
+    {"32976", "Zoom &In", "Zoom in"},
+    {"32977", "Zoom &Out", "Zoom out"},
+    {"32978", "De&fault Size", "Show the tree at its default size"},
+    {"32979", "&Autofit", "Fit the tree into the pane"},
+    {"", "", ""},
+    {"32982", "&Save Current Tree", "Store the tree in the corpus"},
+    {"", "", ""},
+    {"32989", "Snap to &Clipboard", "Copy the picture of the tree"},
+};
+
+}  // namespace
+
+CZenkoBorvoView::CZenkoBorvoView(CZenkoDoc* document, CCorpusHolder* corpora, widgets::CPropertyGuideBar* guideBar,
+                                 Store store, QWidget* parent)
+    : QWidget(parent), document_(document), corpora_(corpora), guideBar_(guideBar), store_(std::move(store)) {
+    setObjectName(QStringLiteral("DependencyView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QString error;
+    if (vetrix::IVetrixClassFactory* factory = VetrixLoader::Factory(&error)) {
+        control_ = factory->CreateInstance(QLatin1String(vetrix::kVetrixControlClassId), this);
+    }
+    if (control_) {
+        control_->Window()->setObjectName(QStringLiteral("1041"));
+        control_->SetEngineEncoding(QString::fromStdString(EngineEncoding().Name()));
+        control_->Advise(this);
+        layout->addWidget(control_->Window());
+    } else {
+        auto* missing =
+            new QLabel(error.isEmpty() ? QStringLiteral("The tree control could not be created.") : error, this);
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setWordWrap(true);
+        layout->addWidget(missing);
+    }
+    CreateActions();
+    connect(document_, &CZenkoDoc::currentItemChanged, this, [this] { OnUpdate(); });
+}
+
+CZenkoBorvoView::~CZenkoBorvoView() {
+    if (control_) control_->Unadvise(this);
+}
+
+QAction* CZenkoBorvoView::Action(const QString& id) const {
+    for (QAction* action : actions_) {
+        if (action->objectName() == id) return action;
+    }
+    return nullptr;
+}
+
+void CZenkoBorvoView::CreateActions() {
+    for (const Command& command : kCommands) {
+        auto* action = new QAction(QString::fromLatin1(command.text), this);
+        action->setObjectName(QString::fromLatin1(command.id));
+        action->setSeparator(*command.id == '\0');
+        action->setToolTip(QString::fromLatin1(command.tip));
+        actions_ << action;
+    }
+    Action("32974")->setCheckable(true);
+    Action("32975")->setCheckable(true);
+    if (!control_) {
+        for (QAction* action : actions_) action->setEnabled(false);
+        return;
+    }
+    vetrix::IVetrixControl* control = control_;
+    connect(Action("32972"), &QAction::triggered, this, [this, control] { control->Undo(), UpdateActions(); });
+    connect(Action("32973"), &QAction::triggered, this, [this, control] { control->Redo(), UpdateActions(); });
+    connect(Action("32974"), &QAction::triggered, this,
+            [this, control] { control->SetDisplayMode(1), UpdateActions(); });
+    connect(Action("32975"), &QAction::triggered, this,
+            [this, control] { control->SetDisplayMode(0), UpdateActions(); });
+    connect(Action("32976"), &QAction::triggered, this, [control] { control->MagUp(); });
+    connect(Action("32977"), &QAction::triggered, this, [control] { control->MagDown(); });
+    connect(Action("32978"), &QAction::triggered, this, [control] { control->MagInitialize(); });
+    connect(Action("32979"), &QAction::triggered, this, [control] { control->MagAutoFit(); });
+    connect(Action("32982"), &QAction::triggered, this, [this] { OnSaveTree(); });
+    connect(Action("32989"), &QAction::triggered, this, [control] { control->SnapToClipboard(); });
+    // The control says nothing when its history changes, so the states are read whenever the user may look.
+    for (QAction* action : actions_) connect(action, &QAction::hovered, this, &CZenkoBorvoView::UpdateActions);
+    UpdateActions();
+}
+
+void CZenkoBorvoView::UpdateActions() {
+    if (!control_) return;
+    Action("32972")->setEnabled(control_->CanUndo());
+    Action("32973")->setEnabled(control_->CanRedo());
+    Action("32974")->setChecked(control_->DisplayMode() == 1);
+    Action("32975")->setChecked(control_->DisplayMode() == 0);
+}
+
+void CZenkoBorvoView::SetDependencyTypes(const engine::Corpus* corpus) {
+    if (!corpus || !control_) return;
+    QString labels;
+    for (const QString& label : corpus->dependencyLabels) labels += label + QLatin1Char('\n');
+    control_->SetDependencyTypes(labels);
+}
+
+void CZenkoBorvoView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    OnUpdate();
+}
+
+void CZenkoBorvoView::OnUpdate() {
+    if (!isVisible() || !control_) return;
+    const int row = document_->CurrentItem();
+    const engine::KwicItem* item = document_->GetItem(row);
+    if (!item || row == shownRow_) return;
+    const engine::Corpus* corpus = corpora_->FindCorpus(item->GetTargetName());
+    if (!corpus) return;
+    if (control_->CanUndo()) {
+        const auto answer =
+            Prompt::Message(QMessageBox::Warning, QStringLiteral("The tree has been modified.  Save it now?"),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        if (answer == QMessageBox::Cancel) return;
+        // A save that is declined or refused keeps the edited tree.
+        if (answer == QMessageBox::Yes && !OnSaveTree(true)) return;
+    }
+    corpus_ = *corpus;
+    engine::KwicItem shown = TreeItem(*item);
+    ReadDependencies(shown, *corpus);
+    const engine::Encoding encoding = EngineEncoding();
+    std::string record;
+    engine::StreamWriter writer(record, encoding);
+    writer.SetQuote(true);
+    shown.Write(writer);
+    control_->SetEngineEncoding(QString::fromStdString(encoding.Name()));
+    control_->SetRawData(encoding.Decode(record));
+    shownRow_ = row;
+    sent_.reset();
+    UpdateActions();
+}
+
+bool CZenkoBorvoView::OnSaveTree(bool wait) {
+    if (!control_) return false;
+    short crossing = 0;
+    control_->CheckCrossDep(&crossing);
+    if (crossing) {
+        const auto answer =
+            Prompt::Message(QMessageBox::Warning, QStringLiteral("Found dependency crossing(s).  Save anyway?"),
+                            QMessageBox::Yes | QMessageBox::No, this);
+        if (answer != QMessageBox::Yes) return false;
+    }
+    if (!corpus_) Prompt::Warning(QStringLiteral("Warning: Corpus name not found."), this);
+    const QString tree = control_->RawData();
+    if (!store_ || !store_(corpus_ ? &*corpus_ : nullptr, EngineEncoding().Encode(tree))) return false;
+    sent_ = tree;
+    if (!wait) return false;
+
+    bool accepted = false;
+    QEventLoop loop;
+    QTimer::singleShot(kStoreTimeoutMs, &loop, &QEventLoop::quit);
+    const auto connection = connect(this, &CZenkoBorvoView::treeSaved, &loop, [&](bool yes) {
+        accepted = yes;
+        loop.quit();
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(connection);
+    return accepted && !control_->CanUndo();
+}
+
+// Edits made after the tree was sent are not what was stored, and keep counting as edits.
+void CZenkoBorvoView::OnTreeStored(bool accepted) {
+    if (!sent_ || !control_) return;
+    const bool same = control_->RawData() == *sent_;
+    sent_.reset();
+    if (accepted && same) control_->ResetHistory();
+    UpdateActions();
+    emit treeSaved(accepted);
+}
+
+void CZenkoBorvoView::OnWordHover(const QString& props) {
+    if (!guideBar_) return;
+    engine::KwicProperty word;
+    word.FromText(props);
+    guideBar_->ShowWord(word, false);
+}
+
+void CZenkoBorvoView::OnContextMenu(int x, int y) {
+    UpdateActions();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("181"));
+    for (int i = 0; i < actions_.size(); ++i) {
+        menu.addAction(actions_[i]);
+        // The frame's moves between sentences stand before the save.
+        if (actions_[i]->objectName() == QLatin1String("32979")) {
+            menu.addSeparator();
+            for (const char* id : {"32980", "32981"}) {
+                if (QAction* move = window()->findChild<QAction*>(QLatin1String(id))) menu.addAction(move);
+            }
+        }
+    }
+    menu.exec(QPoint(x, y));
+}
+
+}  // namespace zenko

@@ -1,0 +1,260 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/Corpus.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ProgramPaths.h"
+#include "platform/SafeFile.h"
+#include "platform/TextFile.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "support/TestDatabase.h"
+#include "widgets/CPropertyBox.h"
+#include "widgets/CPropertyDlg.h"
+#include "widgets/POSMenus.h"
+#include "zenko/app/CChildFrame.h"
+#include "zenko/app/CMainFrame.h"
+#include "zenko/conditions/CKwicSearchDependencyPane.h"
+#include "zenko/conditions/CKwicSearchDlgDependency.h"
+#include "zenko/conditions/CKwicSearchPhrasePane.h"
+#include "zenko/conditions/CRelBox.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/search/CShellDlg2.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+namespace zenko {
+namespace {
+
+const QString kSample = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../../sample");
+
+// Phrases whose last word is を and whose head phrase holds a verb, counted from the CaboCha files themselves.
+int CountWoPhrasesOnVerbs() {
+    int count = 0;
+    for (const QString& name : QDir(kSample + "/corpus").entryList({"*.cabocha"}, QDir::Files)) {
+        struct Phrase {
+            int head = -1;
+            QString last;
+            bool verb = false;
+        };
+        std::vector<Phrase> sentence;
+        const auto finish = [&] {
+            for (const Phrase& phrase : sentence) {
+                if (phrase.last == u"を" && phrase.head >= 0 && sentence[static_cast<std::size_t>(phrase.head)].verb)
+                    ++count;
+            }
+            sentence.clear();
+        };
+        const auto lines = platform::TextFile::ReadLines(kSample + "/corpus/" + name, "UTF-8");
+        for (const QString& line : lines.value_or(QStringList())) {
+            const QStringList columns = line.split(u'\t');
+            if (line.startsWith(u"* ")) {
+                sentence.push_back({line.split(u' ')[2].chopped(1).toInt(), QString(), false});
+            } else if (columns.size() >= 2 && !sentence.empty()) {
+                sentence.back().last = columns[0];
+                sentence.back().verb = sentence.back().verb || columns[1].startsWith(u"動詞,");
+            } else if (line == u"EOS") {
+                finish();
+            }
+        }
+        finish();
+    }
+    return count;
+}
+
+class DependencySearchShowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
+        // The worksheets open on this test's corpus alone.
+        kwicoption::GetAppSettings().engineLastCorpus.clear();
+        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        kwicoption::GetAppSettings().showPhraseDelimiters = 1;
+        const store::Account account = test::DatabaseAccount();
+        QProcess morvane;
+        morvane.start(platform::FindProgram("Morvane"),
+                      {"-f", kSample + "/corpus", "--corpusformat", "CaboCha", "--spacing", "Japanese", "-h",
+                       QString::fromStdString(account.server), "-u", QString::fromStdString(account.user), "-p",
+                       QString::fromStdString(account.password), "-d", QString::fromStdString(database_.Name())});
+        ASSERT_TRUE(morvane.waitForFinished(120000));
+        ASSERT_EQ(morvane.exitCode(), 0) << morvane.readAllStandardError().toStdString();
+        definition_ = folder_.filePath("sample.def");
+        const QString text =
+            "corpusname=" + QString::fromStdString(database_.Name()) +
+            "\nserver=" + QString::fromStdString(account.server) + "\nuser=" + QString::fromStdString(account.user) +
+            "\npassword=" + QString::fromStdString(account.password) + "\nposlist=" + kSample + "/poslist.txt\n";
+        ASSERT_TRUE(platform::SaveFile(definition_, text.toUtf8()));
+        main_.resize(1280, 800);
+        main_.show();
+    }
+    void TearDown() override { widgets::ClearPOSMenus(); }
+
+    CChildFrame* Worksheet() {
+        CChildFrame* child = main_.NewWorksheet();
+        engine::Corpus corpus;
+        EXPECT_TRUE(corpus.ReadDefinition(definition_));
+        child->SearchBar()->ClearCorpora();
+        child->SearchBar()->AddCorpus(corpus);
+        child->SearchBar()->ShowPage(CKwicSearchBar::DependencyPage);
+        return child;
+    }
+    static CKwicSearchDependencyPane& Pane(CChildFrame* child) {
+        return static_cast<CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(CKwicSearchBar::DependencyPage))
+            ->Pane();
+    }
+    static void EditRow(widgets::CPropertyBox* box, int row, std::function<void(widgets::CPropertyDlg&)> edit) {
+        QTimer::singleShot(0, [edit] {
+            auto* dialog = qobject_cast<widgets::CPropertyDlg*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(dialog);
+            edit(*dialog);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->RowRect(row).center());
+    }
+    // Opens the separator's menu with a click and clicks the item of that command.
+    static void ChooseRelation(CRelBox* separator, const char* command) {
+        QTest::mouseClick(separator, Qt::LeftButton, {}, QPoint(10, 10));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << command;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(command));
+        ASSERT_TRUE(action) << command;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QApplication::processEvents();
+    }
+    // From the background of one phrase, below its words, to that of the other.
+    static void Drag(CKwicSearchDependencyPane& pane, int from, int to) {
+        CKwicSearchPhrasePane* source = pane.Phrase(from);
+        CKwicSearchPhrasePane* target = pane.Phrase(to);
+        const QPoint start(source->width() / 2, source->height() - 6);
+        const QPoint end = target->mapTo(&pane, QPoint(target->width() / 2, target->height() - 6));
+        QTest::mousePress(source, Qt::LeftButton, {}, start);
+        QTest::mouseMove(&pane, (source->mapTo(&pane, start) + end) / 2);
+        QTest::mouseMove(&pane, end);
+        QTest::mouseRelease(&pane, Qt::LeftButton, {}, end);
+    }
+    // F5, and the hits once the engine's answer has ended.
+    static int Search(CChildFrame* child) {
+        QSignalSpy ended(child, &CChildFrame::answerEnded);
+        child->Action("22060")->trigger();
+        EXPECT_TRUE(ended.wait(20000));
+        return child->Document()->ItemCount();
+    }
+
+    QTemporaryDir folder_;
+    test::TestDatabase database_{"depshow"};
+    QString definition_;
+    CMainFrame main_;
+    platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    }};
+};
+
+// How many pixels of the image within the rectangle have this colour.
+int CountColour(const QImage& image, const QRect& within, QColor colour) {
+    int count = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x)
+            count += qRgb(qRed(image.pixel(x, y)), qGreen(image.pixel(x, y)), qBlue(image.pixel(x, y))) == colour.rgb();
+    }
+    return count;
+}
+
+TEST_F(DependencySearchShowTest, AWoPhraseOnAVerbPhraseFindsTheHitsCountedByHandInTheBoxesColours) {
+    const int expected = CountWoPhrasesOnVerbs();
+    ASSERT_GT(expected, 10);
+
+    CChildFrame* first = Worksheet();
+    CKwicSearchDependencyPane& pane = Pane(first);
+    ASSERT_EQ(pane.PhraseCount(), 1);
+    CKwicSearchPhrasePane* wo = pane.Phrase(0);
+    EditRow(wo->GetBox(0), engine::Morph,
+            [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
+    ChooseRelation(wo->Separator(1), "32878");   // "$": the phrase's last word
+    ChooseRelation(pane.Separator(1), "32869");  // "+": the head phrase
+    ASSERT_EQ(pane.PhraseCount(), 2);
+    // The pos row of the head's word: List, then 動詞 and its "*", which takes every verb.
+    EditRow(pane.Phrase(1)->GetBox(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
+        auto* menu = dialog.findChild<QMenu*>("POSMenu");
+        ASSERT_TRUE(menu);
+        QMenu* verbs = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == u"動詞") verbs = action->menu();
+        }
+        ASSERT_TRUE(verbs);
+        ASSERT_EQ(verbs->actions()[0]->text(), "*");
+        verbs->actions()[0]->trigger();
+        menu->close();
+    });
+    ASSERT_EQ(pane.Phrase(1)->GetBox(0)->GetValue(engine::Pos), "^動詞-*");
+    Drag(pane, 0, 1);
+    ASSERT_EQ(pane.Condition().Links().size(), 1U);
+    ASSERT_TRUE(wo->GetBox(0)->IsCenter());
+
+    EXPECT_EQ(Search(first), expected);
+
+    // Every hit underlines the を phrase in the first box's colour and its head in the second's.
+    CZenkoView* view = first->View();
+    QApplication::processEvents();
+    const QImage list = view->viewport()->grab().toImage();
+    int rows = 0;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        const QRect line(0, cell.top(), list.width(), cell.height());
+        if (!list.rect().contains(line)) break;
+        ++rows;
+        EXPECT_GT(CountColour(list, line, pane.Phrase(0)->Colour()), 20) << row;
+        EXPECT_GT(CountColour(list, line, pane.Phrase(1)->Colour()), 20) << row;
+    }
+    EXPECT_GE(rows, 5);
+    if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty())
+        main_.grab().save(QString::fromUtf8(shots) + QStringLiteral("/dependencysearch.png"));
+
+    const QString file = folder_.filePath("wo on verb.cnd");
+    answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {file});
+    first->Action("32919")->trigger();
+    ASSERT_TRUE(QFile::exists(file));
+
+    CChildFrame* second = Worksheet();
+    answers_.AnswerDialog(platform::ui::PromptRequest::Kind::OpenFile, {file});
+    second->Action("32923")->trigger();
+    ASSERT_EQ(Pane(second).PhraseCount(), 2);
+    EXPECT_EQ(Pane(second).Condition().Links().size(), 1U);
+    EXPECT_EQ(Search(second), expected);
+    EXPECT_EQ(answers_.Unused(), 0u);
+}
+
+TEST_F(DependencySearchShowTest, AnUnmatchedBracketIsShownAndTheButtonsComeBack) {
+    CChildFrame* child = Worksheet();
+    CKwicSearchPhrasePane* phrase = Pane(child).Phrase(0);
+    QTest::mouseClick(phrase->Separator(0)->RightBracket(), Qt::LeftButton);  // opens a bracket that never closes
+    answers_.AnswerMessage(QMessageBox::Ok);
+    child->Action("22060")->trigger();
+    ASSERT_EQ(answers_.Asked().size(), 1u);
+    EXPECT_EQ(answers_.Asked()[0].text, "Unmatched bracket!");
+    EXPECT_TRUE(child->EnginePane()->SearchEnabled());
+    EXPECT_TRUE(child->Action("22060")->isEnabled());
+    EXPECT_EQ(child->Document()->ItemCount(), 0);
+
+    // Closed after the word, the same query takes every word of the corpus.
+    QTest::mouseClick(phrase->Separator(1)->LeftBracket(), Qt::LeftButton);
+    EXPECT_GT(Search(child), 1000);
+    EXPECT_TRUE(child->EnginePane()->SearchEnabled());
+    EXPECT_EQ(answers_.Unused(), 0u);
+}
+
+}  // namespace
+}  // namespace zenko
