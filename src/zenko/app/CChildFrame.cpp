@@ -65,6 +65,7 @@ constexpr Command kCommands[] = {
     {"32809", "&Word Count", "", "word-count"},
     {"32810", "&Collocation Table", "", "collocation"},
     {"", "", "", ""},
+    {"22020", "&Open Corpus", "", ""},
     {"22030", "Select &Corpus", "", ""},
     {"32950", "Set Search &Filters", "", ""},
     {"22040", "Stri&ng Search Settings", "", ""},
@@ -201,6 +202,7 @@ void CChildFrame::CreateActions() {
     connect(Action("22060"), &QAction::triggered, this, &CChildFrame::OnBeginSearch);
     connect(Action("32809"), &QAction::triggered, this, &CChildFrame::OnWordCount);
     connect(Action("32810"), &QAction::triggered, this, &CChildFrame::OnCollocationTable);
+    connect(Action("22020"), &QAction::triggered, this, &CChildFrame::OnOpenCorpus);
     for (int page = 0; page < 6; ++page) {
         QAction* action = Action(QString::fromLatin1(kPageCommands[page]));
         action->setCheckable(true);
@@ -346,6 +348,18 @@ void CChildFrame::OnBeginSearch() {
     Action("22060")->setEnabled(false);
     grid_ = nullptr;
     if (!runs_->BeginSearch()) UpdateButtons();
+}
+
+void CChildFrame::OnOpenCorpus() {
+    pane_->EnableButtons(false);
+    grid_ = nullptr;
+    QString opened;
+    if (!runs_->OpenCorpus(&opened)) {
+        UpdateButtons();
+        return;
+    }
+    SetPaneText(2, opened);
+    Refresh();
 }
 
 void CChildFrame::QueryContext(const engine::KwicItem& item) {
@@ -511,6 +525,7 @@ void CChildFrame::OnEngineStopped() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            runs_->ForgetOpenCorpus();
             if (!dispatcher_.Waiting()) return;
             dispatcher_.Clear();
             UpdateButtons();

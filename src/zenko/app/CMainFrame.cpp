@@ -169,7 +169,8 @@ void CMainFrame::CreateMenus() {
     toolsMenu->addActions({Action("32908"), Action("32907")});
     toolsMenu->addSeparator();
     toolsMenu->addAction(Action("32832"));
-    toolsMenu->addActions({Action("32826"), Action("32812"), Action("32817"), Action("32811"), Action("32813")});
+    toolsMenu->addActions({Action("25000"), Action("32823"), Action("32826"), Action("32812"), Action("32817"),
+                           Action("32811"), Action("32813")});
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
