@@ -13,12 +13,11 @@
 #include "borvo/Icons.h"
 #include "engine/link/CShellCtrl.h"
 #include "engine/link/Commands.h"
+#include "engine/link/EngineCommand.h"
 #include "engine/link/ReplyWaiter.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
-#include "platform/ChildProcess.h"
 #include "platform/Profile.h"
-#include "platform/ProgramPaths.h"
 #include "platform/ui/Prompt.h"
 #include "vetrix/tree/CBaseFormView.h"
 #include "widgets/CWordTip.h"
@@ -36,23 +35,6 @@ constexpr int kOpenWait = 1000;
 constexpr int kQueryWait = 30000;
 const QString kNoMore = QStringLiteral("No more sentence exists.");
 
-// The engine that "Engine.TagCmd" names: a stored "Trelk.exe" is the Trelk beside this program.
-engine::ConsoleSetup EngineSetup() {
-    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    engine::ConsoleSetup setup;
-    QStringList words = platform::ChildProcess::SplitCommand(settings.engineTagCmd);
-    if (!words.isEmpty()) {
-        const QString found = platform::FindProgram(words.first());
-        if (!found.isEmpty()) words.first() = found;
-        QStringList quoted;
-        for (const QString& word : words) quoted << QStringLiteral("\"%1\"").arg(word);
-        setup.command = quoted.join(QLatin1Char(' '));
-    }
-    setup.workingFolder = settings.engineCmdWd;
-    setup.encoding = kwicoption::GetEngineEncoding();
-    return setup;
-}
-
 QString Tail(const engine::Encoding& encoding, const std::string& reply) {
     return reply.size() > 2 ? encoding.Decode(std::string_view(reply).substr(2)) : QString();
 }
@@ -64,7 +46,7 @@ CBorvoMainFrame::CBorvoMainFrame(engine::Corpus corpus, int sentenceId, bool tal
       sentenceId_(sentenceId),
       talk_(talk),
       encoding_(kwicoption::GetEngineEncoding()),
-      console_(new engine::CShellCtrl(EngineSetup(), this)),
+      console_(new engine::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
       waiter_(std::make_unique<engine::ReplyWaiter>(*console_, this)),
       view_(new vetrix::CBaseFormView(encoding_, this)),
       tip_(new widgets::CWordTip(this)) {

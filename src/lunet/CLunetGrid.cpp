@@ -87,10 +87,11 @@ void CLunetGrid::OnItemChanged(QTableWidgetItem* item) {
     emit cellEdited(item->column(), item->text());
 }
 
+// The scroll area hands on the viewport's event, so the point is the viewport's.
 void CLunetGrid::contextMenuEvent(QContextMenuEvent* event) {
-    const QModelIndex index = indexAt(viewport()->mapFrom(this, event->pos()));
+    const QModelIndex index = indexAt(event->pos());
     if (index.isValid() && index.row() + 1 == rowCount() && index.column() == engine::Pos) {
-        OpenPOSMenu(viewport()->mapFrom(this, event->pos()));
+        OpenPOSMenu(event->pos());
         return;
     }
     QTableWidget::contextMenuEvent(event);

@@ -9,6 +9,7 @@
 
 #include "engine/link/CShellCtrl.h"
 #include "engine/link/Commands.h"
+#include "engine/link/EngineCommand.h"
 #include "engine/link/ReplyWaiter.h"
 #include "engine/link/Request.h"
 #include "engine/model/KwicPortion.h"
@@ -18,7 +19,6 @@
 #include "lunet/CLunetGrid.h"
 #include "lunet/CStructure.h"
 #include "lunet/Commands.h"
-#include "lunet/EngineSetup.h"
 #include "lunet/Icons.h"
 #include "platform/Profile.h"
 #include "platform/ui/Prompt.h"
@@ -47,7 +47,7 @@ CLunetMainFrame::CLunetMainFrame(engine::Corpus corpus, std::vector<Span> spans)
     : corpus_(std::move(corpus)),
       spans_(std::move(spans)),
       encoding_(kwicoption::GetEngineEncoding()),
-      console_(new engine::CShellCtrl(EditorEngineSetup(), this)),
+      console_(new engine::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
       waiter_(std::make_unique<engine::ReplyWaiter>(*console_, this)),
       view_(new QScrollArea(this)),
       structure_(new CStructure(encoding_, corpus_)) {

@@ -19,7 +19,7 @@ CPage1::CPage1(CorpusDefinition& record, QWidget* parent)
     copy_->setObjectName(QStringLiteral("1002"));
     modify_->setObjectName(QStringLiteral("1001"));
     auto* layout = new QVBoxLayout(this);
-    for (QRadioButton* radio : {create_, copy_, modify_}) layout->addWidget(radio);
+    for (QRadioButton* radio : {create_, copy_, modify_}) layout->addWidget(radio, 0, Qt::AlignLeft);
     layout->addStretch();
 }
 

@@ -1,5 +1,7 @@
 #include "pendra/CPendraSheet.h"
 
+#include <algorithm>
+
 #include "pendra/CPage1.h"
 #include "pendra/CPage2.h"
 #include "pendra/CPage3.h"
@@ -15,6 +17,10 @@ CPendraSheet::CPendraSheet(QWidget* parent) : QWizard(parent) {
     pages_ = {new CPage1(record_, this), new CPage2(record_, this), new CPage3(record_, this),
               new CPage4(record_, this)};
     for (std::size_t i = 0; i < pages_.size(); ++i) setPage(static_cast<int>(i), pages_[i]);
+    // As wide as the widest page throughout, so that the window keeps its size from page to page.
+    int width = 0;
+    for (const DefinitionPage* page : pages_) width = std::max(width, page->sizeHint().width());
+    for (DefinitionPage* page : pages_) page->setMinimumWidth(width);
     setStartId(0);
     connect(this, &QWizard::currentIdChanged, this, &CPendraSheet::Entered);
 }

@@ -33,6 +33,8 @@ void AddRow(QFormLayout* form, const QString& label, QWidget* field, std::initia
         form->addRow(name, field);
         return;
     }
+    // A field with buttons holds a path, which needs room to be read.
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 40);
     auto* row = new QHBoxLayout;
     row->addWidget(field, 1);
     for (QWidget* button : buttons) row->addWidget(button);

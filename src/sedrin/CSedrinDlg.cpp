@@ -4,10 +4,13 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "platform/ChildProcess.h"
 #include "platform/Profile.h"
@@ -35,6 +38,17 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& text) {
     button->setObjectName(QString::number(id));
     button->setAutoDefault(false);
     return button;
+}
+
+// The widest of the labels in the grid's first column.
+int LabelWidth(const QGridLayout* grid) {
+    int widest = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (const QLayoutItem* label = grid->itemAtPosition(row, 0)) {
+            widest = std::max(widest, label->sizeHint().width());
+        }
+    }
+    return widest;
 }
 
 }  // namespace
@@ -74,21 +88,24 @@ CSedrinDlg::CSedrinDlg(QWidget* parent) : QDialog(parent) {
     auto* modelBox = new QGroupBox(QStringLiteral("Model Files"), this);
     modelBox->setLayout(models);
 
-    auto* resource = new QGridLayout;
     useResourceFile_ = new QCheckBox(QStringLiteral("Use settings in\nResource File:"), this);
     useResourceFile_->setObjectName(QStringLiteral("1027"));
     connect(useResourceFile_, &QCheckBox::clicked, this, &CSedrinDlg::UpdateControls);
-    resource->addWidget(useResourceFile_, 0, 0);
-    AddFile(resource, 0, 1025, 1026, {}, kResourceFiles);
+    files->addWidget(layerBox, 2, 0, 1, 4);
+    files->addWidget(modelBox, 3, 0, 1, 4);
+    files->addWidget(useResourceFile_, 4, 0);
+    AddFile(files, 4, 1025, 1026, {}, kResourceFiles);
     auto* editResource = MakeButton(this, 1030, QStringLiteral("Edit"));
-    resource->addWidget(editResource, 0, 3);
+    files->addWidget(editResource, 4, 3);
     connect(editResource, &QPushButton::clicked, this, [this] { RunEditor(1025); });
+    // The two boxes' fields start at one place.
+    const int labels = std::max(LabelWidth(layers), LabelWidth(models));
+    for (QGridLayout* grid : {files, layers, models}) grid->setColumnStretch(1, 1);
+    layers->setColumnMinimumWidth(0, labels);
+    models->setColumnMinimumWidth(0, labels);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(files);
-    layout->addWidget(layerBox);
-    layout->addWidget(modelBox);
-    layout->addLayout(resource);
     layout->addWidget(Buttons());
 
     // The desktop gives a dialog no window menu of its own, so the about command is on the dialog's context menu.

@@ -5,13 +5,15 @@
 #include <mysqld_error.h>
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace store {
 namespace {
 
 constexpr unsigned kPort = 3306;
-constexpr unsigned kConnectSeconds = 5;
+// Bounds the connection and the server's greeting alike, so that a server that never answers is told within 5 s.
+constexpr unsigned kConnectSeconds = 4;
 // MySQL's code for a session that it closed because it was idle.
 constexpr unsigned kClosedWhenIdle = 4031;
 
@@ -19,6 +21,25 @@ bool MeansLostConnection(unsigned code) {
     return code == CR_SERVER_GONE_ERROR || code == CR_SERVER_LOST || code == CR_SERVER_LOST_EXTENDED ||
            code == ER_SERVER_SHUTDOWN || code == ER_CONNECTION_KILLED || code == ER_NET_ERROR_ON_WRITE ||
            code == CR_ERR_NET_WRITE || code == CR_ERR_NET_READ || code == kClosedWhenIdle;
+}
+
+struct Address {
+    std::string host;
+    unsigned port = kPort;
+};
+
+// "name:port" reaches a server on a port of its own; a name with no colon, or with several (an IPv6 address), is
+// on the usual port.
+Address AddressOf(const std::string& server) {
+    const std::size_t colon = server.find(':');
+    if (colon == std::string::npos || colon == 0 || server.find(':', colon + 1) != std::string::npos) return {server};
+    const std::string digits = server.substr(colon + 1);
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return {server};
+    }
+    const unsigned long port = std::stoul(digits);
+    if (port == 0 || port > 65535) return {server};
+    return {server.substr(0, colon), static_cast<unsigned>(port)};
 }
 
 void SetOptions(MYSQL* handle) {
@@ -35,8 +56,9 @@ Connection::Connection(const Account& account) : handle_(mysql_init(nullptr), my
     SetOptions(handle_.get());
     // The library reads the variable only once in a process's life.
     const char* socket = std::getenv("MYSQL_UNIX_PORT");
-    if (!mysql_real_connect(handle_.get(), account.server.c_str(), account.user.c_str(), account.password.c_str(),
-                            nullptr, kPort, socket, 0)) {
+    const Address address = AddressOf(account.server);
+    if (!mysql_real_connect(handle_.get(), address.host.c_str(), account.user.c_str(), account.password.c_str(),
+                            nullptr, address.port, socket, 0)) {
         throw Error(mysql_error(handle_.get()));
     }
     Execute("SET sql_mode='STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION', autocommit=1, innodb_lock_wait_timeout=20");

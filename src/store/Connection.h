@@ -13,7 +13,8 @@ struct st_mysql;
 
 namespace store {
 
-// All texts are UTF-8. The server "localhost" is reached through the socket named by MYSQL_UNIX_PORT.
+// All texts are UTF-8. The server "localhost" is reached through the socket named by MYSQL_UNIX_PORT, "name:port" on
+// that port, and any other name on port 3306.
 struct Account {
     std::string server;
     std::string user;

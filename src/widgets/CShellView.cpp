@@ -27,9 +27,10 @@ CShellView::CShellView(const Run& run, QWidget* parent) : QDialog(parent) {
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &CShellView::reject);
 
+    // The status and Close share their top edge; the status's text may end in a line feed.
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(status_, 1);
-    bottom->addWidget(close);
+    bottom->addWidget(status_, 1, Qt::AlignTop);
+    bottom->addWidget(close, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(console_, 1);

@@ -1,12 +1,18 @@
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include "engine/link/CShellCtrl.h"
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
 #include "lunet/CLunetGrid.h"
@@ -23,6 +29,20 @@ namespace {
 
 store::Word Word(const std::string& surface, const std::string& pos) {
     return {surface, surface + "よみ", "", surface, pos, "", ""};
+}
+
+// The engine that this process started, read from /proc; 0 when none runs.
+int OwnEngine() {
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        if (close < 0 || !text.left(close).contains("(Trelk")) continue;
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == getpid() && fields[0] != "Z") return entry.toInt();
+    }
+    return 0;
 }
 
 struct Place {
@@ -116,6 +136,13 @@ protected:
                 words << word.GetValue(engine::Morph) + u'/' + QString::number(word.Phrase()) + u'>' +
                              QString::number(word.Head());
         return words.join(u' ');
+    }
+
+    // The record's words with 東京 split in two, each half in the phrase and with the head that it had.
+    static QString Split(QString words) {
+        const qsizetype at = words.indexOf(QStringLiteral("東京/"));
+        const QString link = words.mid(at + 3).section(u' ', 0, 0);
+        return words.replace(at, 3 + link.size(), QStringLiteral("東/%1 京/%1").arg(link));
     }
 
     // Presses the mouse between the first two characters of the word.
@@ -254,6 +281,68 @@ TEST_P(LunetFrameTest, UndoAfterASplitBringsBackTheFetchedAnalysisAsTheChosenRow
     EXPECT_EQ(structure.Sentence().Word(0).Chosen()->GetValue(engine::Pos), "名詞");
     prompts_.AnswerMessage(QMessageBox::Yes);
     frame->Cancel();
+}
+
+// The engine dies between two edits: the next command starts another, which opens the corpus before it answers.
+TEST_P(LunetFrameTest, AnEngineThatDiesMidEditIsStartedAgainAndTheEditIsStored) {
+    std::vector<QString> expected;
+    for (const Place& place : places_) expected.push_back(Split(Surfaces(Record(place.begin))));
+    auto frame = Frame(AllPlaces());
+    CStructure& structure = frame->Structure();
+    ClickGap(structure, 0);
+    const auto* console = frame->findChild<engine::CShellCtrl*>(QStringLiteral("1000"));
+    const int first = OwnEngine();
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(::kill(first, SIGKILL), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !console->Started(); }, 30000));
+
+    for (int word : {0, 1}) {
+        ClickWord(structure, word);
+        ASSERT_EQ(frame->Grid().rowCount(), 2) << "the candidates come from the new engine";
+        ClickHeader(frame->Grid(), 1);
+    }
+    EXPECT_NE(OwnEngine(), first);
+    EXPECT_EQ(structure.Sentence().Size(), 2) << "the split outlives the engine";
+    frame->Ok();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(prompts_.Asked().empty());
+    for (std::size_t i = 0; i < places_.size(); ++i) EXPECT_EQ(Surfaces(Record(places_[i].begin)), expected[i]);
+}
+
+// A right click on the editable row's part of speech opens the corpus's menu; the leaf chosen there is stored.
+TEST_P(LunetFrameTest, APartOfSpeechFromTheMenuIsStoredWithTheEditableRow) {
+    QFile list(corpus_.posListPath);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(engine::Encoding("MS932").Encode(QStringLiteral("名詞\n,一般\n,固有名詞\n動詞")).c_str());
+    list.close();
+    auto frame = Frame(AllPlaces());
+    CStructure& structure = frame->Structure();
+    ClickWord(structure, 0);
+    CLunetGrid& grid = frame->Grid();
+    ASSERT_EQ(grid.rowCount(), 2);
+
+    const QRect cell = grid.visualRect(grid.model()->index(1, engine::Pos));
+    // Through the window, as the platform delivers a right click: the press, then the context menu event.
+    QTest::mouseClick(frame->windowHandle(), Qt::RightButton, {}, grid.viewport()->mapTo(frame.get(), cell.center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 2) << "名詞 and 動詞, the last line without its line feed";
+    EXPECT_EQ(menu->actions()[1]->text(), "動詞");
+    // Down to 名詞, into its menu, down to 固有名詞, and Enter.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    ASSERT_EQ(grid.item(1, engine::Pos)->text(), "名詞-固有名詞");
+
+    ClickHeader(grid, 2);
+    EXPECT_EQ(structure.Sentence().Word(0).Chosen()->GetValue(engine::Pos), "名詞-固有名詞");
+    frame->Ok();
+    EXPECT_FALSE(frame->isVisible());
+    for (const Place& place : places_) {
+        const engine::KwicItem record = Record(place.begin);
+        EXPECT_EQ(record.centre.Words().front().GetValue(engine::Pos), "名詞-固有名詞");
+        EXPECT_EQ(record.centre.Words().front().GetValue(engine::Morph), "東京");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, LunetFrameTest, testing::Values("UTF-8", "Shift_JIS"),

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SilentServer.h"
 #include "pendra/CPendraSheet.h"
 #include "pendra/DefinitionPage.h"
 #include "platform/ui/QueuedAnswers.h"
@@ -161,6 +163,18 @@ TEST_F(CPendraSheetTest, ListsTheServersDatabasesOrSaysWhyNot) {
     QTest::mouseClick(Find<QPushButton>(2, "1001"), Qt::LeftButton);
     EXPECT_TRUE(answers_.Asked().back().text.startsWith("Failed to connect to MySQL.\nAccess denied"));
     EXPECT_EQ(list->count(), 0);
+
+    // The server's name may carry its port.
+    SilentServer silent;
+    Type(2, "1003", silent.Name());
+    answers_.AnswerMessage(QMessageBox::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(Find<QPushButton>(2, "1001"), Qt::LeftButton);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(silent.Reached(), 1);
+    EXPECT_TRUE(answers_.Asked().back().text.startsWith("Failed to connect to MySQL.\n"));
+    EXPECT_EQ(answers_.Unused(), 0U);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "SilentServer.h"
 #include "pendra/CorpusDefinition.h"
 #include "pendra/Messages.h"
 #include "platform/ui/QueuedAnswers.h"
@@ -243,6 +245,23 @@ TEST(CorpusDefinition, AServerThatRefusesGivesTheClientsReason) {
     EXPECT_TRUE(names.isEmpty());
     EXPECT_EQ(definition.Validate(nullptr), kCannotConnect);
     EXPECT_EQ(MessageText(kCannotConnect), "Failed to connect to MySQL.");
+}
+
+TEST(CorpusDefinition, AServerThatNeverAnswersIsGivenUpWithinFiveSeconds) {
+    QTemporaryDir folder;
+    SilentServer silent;
+    CorpusDefinition definition = TestAccountDefinition(folder.path());
+    definition.server = silent.Name();
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    QStringList names;
+    EXPECT_EQ(definition.ListDatabases(&error, &names), kCannotConnect);
+    EXPECT_LT(clock.restart(), 5000);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(definition.Validate(nullptr), kCannotConnect);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(silent.Reached(), 2);
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ QStringList Recorder::Arguments() const {
     return arguments;
 }
 
+QString Recorder::WorkingFolder() const {
+    QFile file(record_ + QStringLiteral(".folder"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 void Recorder::ExitWith(int code) {
     qputenv("RECORDER_EXIT", QByteArray::number(code));
 }

@@ -17,6 +17,8 @@ public:
 
     // The arguments of the last start; empty before one.
     QStringList Arguments() const;
+    // The working folder of the last start; empty before one.
+    QString WorkingFolder() const;
     // The next starts exit with this code, or wait until their input ends.
     void ExitWith(int code);
     void WaitForInput(bool wait);

@@ -29,6 +29,9 @@ CShellCtrl::CShellCtrl(ConsoleSetup setup, QWidget* parent)
     colours.setColor(QPalette::Base, Qt::black);
     colours.setColor(QPalette::Text, Qt::white);
     setPalette(colours);
+    // The margin beside the text is the console's own colour, not the window's.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     setViewportMargins(6, 0, 0, 0);
     setUndoRedoEnabled(false);
     setAcceptDrops(true);

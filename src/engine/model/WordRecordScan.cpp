@@ -24,8 +24,10 @@ bool ScanNumber(const char*& p, const char* end, std::int32_t& number) {
     const char* digits = negative ? p + 1 : p;
     const char* q = digits;
     std::int32_t value = 0;
-    while (q != end && *q >= '0' && *q <= '9' && q - digits < 10) value = value * 10 + (*q++ - '0');
-    if (q == digits || q - digits > 9) return false;
+    const auto isDigit = [&](const char* at) { return at != end && *at >= '0' && *at <= '9'; };
+    // The tenth digit is only looked at, never added, since it could overflow.
+    while (isDigit(q) && q - digits < 9) value = value * 10 + (*q++ - '0');
+    if (q == digits || isDigit(q)) return false;
     number = negative ? -value : value;
     p = q;
     return true;

@@ -17,10 +17,11 @@ void Build(const std::vector<KwicProperty>& words, bool ownNumbers, StructureMod
     std::vector<StructureModel::Phrase> phrases;
     std::vector<int> heads;
     std::map<int, int> boxOf;
-    int previous = -1;
+    int previous = 0;
     for (KwicProperty word : words) {
         if (word.Phrase() == 0) word.SetPhrase(1);
-        if (word.Phrase() != previous) {
+        // A record may carry any number, a negative one too; the first word always opens a phrase.
+        if (phrases.empty() || word.Phrase() != previous) {
             previous = word.Phrase();
             phrases.emplace_back();
             heads.push_back(word.Head());

@@ -10,7 +10,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -23,6 +22,7 @@
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/CChildFrame.h"
+#include "zenko/app/Companion.h"
 #include "zenko/app/Icons.h"
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/app/SettingsCommands.h"
@@ -133,8 +133,8 @@ void CMainFrame::CreateActions() {
     connect(Action("57604"), &QAction::triggered, this, [this] { SaveWorksheet(ActiveChild(), true); });
     connect(Action("57602"), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
     connect(Action("57665"), &QAction::triggered, this, &QMainWindow::close);
-    connect(Action("32907"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Sedrin")); });
-    connect(Action("32908"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Pendra")); });
+    connect(Action("32907"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Sedrin"), this); });
+    connect(Action("32908"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Pendra"), this); });
     connect(Action("32832"), &QAction::triggered, this, &CMainFrame::MergeGrids);
     connect(Action("57667"), &QAction::triggered, this, &CMainFrame::ShowHelp);
     connect(Action("57664"), &QAction::triggered, this, &CMainFrame::ShowAbout);
@@ -291,13 +291,6 @@ bool CMainFrame::SaveWorksheet(CChildFrame* child, bool choosePath) {
     if (!child->Document()->OnSaveDocument(path)) return false;
     child->parentWidget()->setWindowTitle(QFileInfo(path).fileName());
     return true;
-}
-
-void CMainFrame::StartCompanion(const QString& name) {
-    const QString program = platform::FindProgram(name);
-    const bool started =
-        !program.isEmpty() && QProcess::startDetached(program, {}, kwicoption::GetAppSettings().engineCmdWd);
-    if (!started) platform::ui::Prompt::Warning(QStringLiteral("Cannot start process."), this);
 }
 
 void CMainFrame::ShowHelp() {

@@ -60,7 +60,6 @@ private:
     void CreateMenus();
     void OnChildActivated(QMdiSubWindow* window);
     bool SaveWorksheet(CChildFrame* child, bool choosePath);
-    void StartCompanion(const QString& name);
     void ShowHelp();
     void ShowAbout();
     CChildFrame* AddChild(CChildFrame* child);

@@ -9,11 +9,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/link/EngineCommand.h"
 #include "engine/link/KwicBrowser.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
-#include "platform/ChildProcess.h"
-#include "platform/ProgramPaths.h"
 
 namespace zenko {
 namespace {
@@ -110,14 +109,7 @@ CShellDlg2::~CShellDlg2() = default;
 engine::ConsoleSetup CShellDlg2::EngineSetup() {
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     engine::ConsoleSetup setup;
-    QStringList words = platform::ChildProcess::SplitCommand(settings.engineCmd);
-    if (!words.isEmpty()) {
-        const QString found = platform::FindProgram(words.first());
-        if (!found.isEmpty()) words.first() = found;
-        QStringList quoted;
-        for (const QString& word : words) quoted << QStringLiteral("\"%1\"").arg(word);
-        setup.command = quoted.join(QLatin1Char(' '));
-    }
+    setup.command = engine::EngineCommandLine(settings.engineCmd);
     setup.workingFolder = settings.engineCmdWd;
     setup.encoding = kwicoption::GetEngineEncoding();
     setup.showLog = settings.engineShowLog != 0;

@@ -1,4 +1,9 @@
+#include <QTimer>
+
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <string>
 
 #include "engine/link/CShellCtrl.h"
 #include "engine/link/ReplyWaiter.h"
@@ -42,6 +47,15 @@ TEST_F(Dialogue, RetryWaitsAnotherTimeOut) {
     prompts.AnswerMessage(QMessageBox::Retry);
     EXPECT_EQ(Ask("delay 400 slow", 150), "slow");
     EXPECT_GE(prompts.Unused(), 1U);
+}
+
+TEST_F(Dialogue, AnEngineThatDiesDuringAWaitEndsItAndTheNextCommandStartsAnother) {
+    const std::optional<std::string> pid = Ask("pid");
+    ASSERT_TRUE(pid);
+    QTimer::singleShot(100, [&] { ::kill(std::stoi(*pid), SIGKILL); });
+    EXPECT_EQ(Ask("delay 20000 never"), std::nullopt);
+    EXPECT_EQ(prompts.Asked().size(), 0U) << "the wait ended on the engine's death, not on its time-out";
+    EXPECT_EQ(Ask("echo again"), "again");
 }
 
 TEST(ReplyWaiter, AnEngineThatCannotStartIsReported) {

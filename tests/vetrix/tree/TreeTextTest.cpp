@@ -52,6 +52,13 @@ TEST(TreeText, RecordBecomesPhrasesWithoutBoundariesAndItsEndCountsBytesInTheEnc
     EXPECT_EQ(Read(sjis, "Shift_JIS").header.end, 100 + 8);
 }
 
+TEST(TreeText, FirstWordOpensAPhraseWhateverItsNumber) {
+    const Loaded loaded = Read(Record({{"a", -1, 2, 'D'}, {"b", -1, 2}, {"c", 2, 0}}));
+    ASSERT_EQ(loaded.model.PhraseCount(), 2);
+    EXPECT_EQ(loaded.model.Phrases()[0].size(), 2U);
+    EXPECT_EQ(Spans(loaded.model), (Spans_{{1, 2}, {2, 3}}));
+}
+
 TEST(TreeText, RecordWithoutDependenciesIsOnePhraseOnTheFinal) {
     const Loaded loaded = Read(Record({{"a", 0, 0}, {"b", 0, 0}}));
     EXPECT_EQ(loaded.model.PhraseCount(), 1);

@@ -1,0 +1,155 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+#include "engine/model/Corpus.h"
+#include "engine/model/KwicProperty.h"
+#include "fuzz/Target.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/SafeFile.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/conditions/SearchConditionText.h"
+
+namespace fuzz {
+namespace {
+
+QByteArray Bytes(std::string_view input) {
+    return QByteArray(input.data(), static_cast<qsizetype>(input.size()));
+}
+
+// A folder holding a definition, its label file and its colour rules; each target overwrites the file it fuzzes.
+class DefinitionFolder {
+public:
+    DefinitionFolder() {
+        Write("c.def", kDefinition);
+        Write("labels.txt", SourceFileHead("sample/deplist.txt", 20));
+        engine::Corpus corpus;
+        corpus.ReadDefinition(Path("c.def"));
+        corpus.colorRules[0].Parse(QStringLiteral("1 000000FF 00e6f0fa (0 0 morph \"a\")"));
+        corpus.colorRules[1].Parse(QStringLiteral("1 00FF0000 00FFFFFF (0 0 pos \"名詞.*\" (UseRegExp 1))"));
+        corpus.SaveColorRules();
+        colourRules_ = Read("c.clr");
+    }
+
+    QString Path(const char* name) const { return QDir(folder_.path()).filePath(QString::fromUtf8(name)); }
+    void Write(const char* name, std::string_view bytes) const {
+        if (!platform::SaveFile(Path(name), Bytes(bytes))) throw std::runtime_error("cannot write the input");
+    }
+    std::string Read(const char* name) const {
+        QFile file(Path(name));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll().toStdString();
+    }
+    const std::string& ColourRules() const { return colourRules_; }
+
+    // Reads the definition and uses everything that it gave.
+    void Use() const {
+        engine::Corpus corpus;
+        corpus.ReadDefinition(Path("c.def"));
+        corpus.GetOpenCommand(QStringLiteral("UTF-8"));
+        corpus.HasAttribute(QStringLiteral("pos"));
+        for (unsigned n = 0; n < 4; ++n) corpus.GetDependencyLabelChar(n);
+        engine::KwicProperty word;
+        word.SetValue(0, QStringLiteral("a"));
+        for (engine::AttributeColorRule& rule : corpus.colorRules) {
+            rule.Compile();
+            rule.Matches(word);
+            rule.Format();
+        }
+    }
+
+    static constexpr const char* kDefinition =
+        "corpusname=c\nserver=localhost\nuser=u\npassword=p\nlexicontype=4\npostype=1\nposlist=poslist.txt\n"
+        "deplist=labels.txt\nattrs=morph\nattrs=pos\n";
+
+private:
+    QTemporaryDir folder_;
+    std::string colourRules_;
+};
+
+DefinitionFolder& Folder() {
+    static DefinitionFolder folder;
+    return folder;
+}
+
+// One search bar for the process, in a frame that is never shown. It goes with the application, which it needs.
+QMainWindow* frame = nullptr;
+
+zenko::CKwicSearchBar& Bar() {
+    static zenko::CKwicSearchBar* bar = [] {
+        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        frame = new QMainWindow;
+        qAddPostRoutine([] { delete frame; });
+        return new zenko::CKwicSearchBar(frame);
+    }();
+    return *bar;
+}
+
+// A condition file that reads, in part or whole, leaves pages whose written conditions read again. Between two
+// files the events that the pages posted are delivered, as the program's event loop would.
+void ReadConditions(std::string_view input) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const char* name : {"UTF-8", "Shift_JIS"}) {
+        const engine::Encoding encoding(name);
+        try {
+            zenko::ReadSearchConditions(Bar(), input, encoding);
+        } catch (const std::runtime_error&) {
+        }
+        std::string written;
+        zenko::WriteSearchConditions(Bar(), written, encoding);
+        try {
+            zenko::ReadSearchConditions(Bar(), written, encoding);
+        } catch (const std::runtime_error& error) {
+            throw std::logic_error(std::string("written conditions do not read again: ") + error.what());
+        }
+    }
+}
+
+std::vector<std::string> ConditionSeeds() {
+    std::string written;
+    zenko::WriteSearchConditions(Bar(), written, engine::Encoding::Utf8());
+    return {written,
+            "[Simple]\n\nS (\"c\" 0 \"猫\" ((IgnoreCase 0) (UseRegExp 0) ))\n\n[Advanced]\n\n"
+            "G (\"c\" 0 ((-1 -1 pos \"名詞\" ) (1 1 pos \"動詞\" ) (0 0 rid ) ))\n\n[Dependency]\n\n"
+            "D (\"c\" 0 2 3 0 1 1 )\nH ((0 0 morph \"猫\") )\nH ( )\nE ( )\nE ( )\nE (1 2 d)\n\n"};
+}
+
+}  // namespace
+
+std::vector<Target> FileTargets() {
+    return {
+        {"definitions",
+         Fixed({DefinitionFolder::kDefinition}),
+         {"corpusname=", "deplist=", "attrs=", "lexicontype=", "=", "..", "labels.txt"},
+         [](std::string_view input) {
+             Folder().Write("c.def", input);
+             Folder().Use();
+         }},
+        {"colour-rules",
+         [] { return std::vector<std::string>{Folder().ColourRules()}; },
+         {std::string("\n\0", 2), std::string("(\0", 2), std::string(")\0", 2), std::string("\"\0", 2)},
+         [](std::string_view input) {
+             Folder().Write("c.clr", input);
+             Folder().Use();
+             Folder().Write("c.clr", Folder().ColourRules());
+         }},
+        {"labels",
+         [] { return std::vector<std::string>{SourceFileHead("sample/deplist.txt", 20)}; },
+         {"\r\n", "\x82\xa0"},
+         [](std::string_view input) {
+             Folder().Write("labels.txt", input);
+             Folder().Use();
+         }},
+        {"search-conditions",
+         ConditionSeeds,
+         {"[Simple]", "[Advanced]", "[Dependency]", "[Filter]", "[Collocation]", "\nS ", "\nG ", "\nD ", "\nH ", "\nE ",
+          "\nF ", "\nK ", "\nQ "},
+         ReadConditions},
+    };
+}
+
+}  // namespace fuzz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+namespace system_test {
+
+// A window of another process on this display, found by its title and driven as a user would, through xdotool:
+// the pointer and the keys go through the X server, and what the window shows is read back from the screen.
+class ForeignWindow {
+public:
+    // Waits until a visible window has exactly this title; false when none appears within the time.
+    bool Find(const QString& title, int timeoutMs);
+
+    unsigned long Id() const { return id_; }
+    int Pid() const { return pid_; }
+    // What the window shows now, in its own pixels.
+    QImage Grab() const;
+    void Click(QPoint at, int button = 1) const;
+    // Keys as xdotool names them, such as "f" or "Return", to the window that has the keyboard.
+    void Keys(const QStringList& keys) const;
+
+private:
+    static QString Xdotool(const QStringList& arguments, int timeoutMs = 30000);
+
+    unsigned long id_ = 0;
+    int pid_ = 0;
+};
+
+}  // namespace system_test

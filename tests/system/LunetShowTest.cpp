@@ -1,0 +1,263 @@
+// The tag editor's road across processes: Tavik, in this process, starts the real Lunet on three hits; the test
+// drives Lunet's window from outside, as a user would, and a new search in Tavik sees what Lunet stored.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "engine/model/KwicItem.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "system/ForeignWindow.h"
+#include "system/TavikCorpus.h"
+#include "zenko/app/CChildFrame.h"
+#include "zenko/app/CMainFrame.h"
+#include "zenko/app/CZenkoApp.h"
+#include "zenko/conditions/CKwicSearchDlg.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+namespace system_test {
+namespace {
+
+// Three sentences with 東京 in phrases of their own; 東 and 京 are known words elsewhere, so each half has an
+// analysis to choose.
+constexpr char kCorpus[] =
+    "* 0 1D\n東京\t名詞,固有名詞,地域,一般,*,*,東京,トウキョウ,トーキョー\nへ\t助詞,格助詞,一般,*,*,*,へ,ヘ,エ\n"
+    "* 1 -1D\n行く\t動詞,自立,*,*,五段・カ行促音便,基本形,行く,イク,イク\nEOS\n"
+    "* 0 2D\n私\t名詞,代名詞,一般,*,*,*,私,ワタシ,ワタシ\nは\t助詞,係助詞,*,*,*,*,は,ハ,ワ\n"
+    "* 1 2D\n東京\t名詞,固有名詞,地域,一般,*,*,東京,トウキョウ,トーキョー\nに\t助詞,格助詞,一般,*,*,*,に,ニ,ニ\n"
+    "* 2 -1D\n住む\t動詞,自立,*,*,五段・マ行,基本形,住む,スム,スム\nEOS\n"
+    "* 0 1D\n古い\t形容詞,自立,*,*,形容詞・アウオ段,基本形,古い,フルイ,フルイ\n"
+    "* 1 -1D\n東京\t名詞,固有名詞,地域,一般,*,*,東京,トウキョウ,トーキョー\nの\t助詞,連体化,*,*,*,*,の,ノ,ノ\n"
+    "町\t名詞,一般,*,*,*,*,町,マチ,マチ\nEOS\n"
+    "* 0 1D\n東\t接頭詞,名詞接続,*,*,*,*,東,ヒガシ,ヒガシ\nの\t助詞,連体化,*,*,*,*,の,ノ,ノ\n"
+    "* 1 -1D\n京\t名詞,固有名詞,地域,一般,*,*,京,キョウ,キョー\nEOS\n";
+
+constexpr QRgb kBackground = qRgb(245, 245, 220);
+constexpr QRgb kChosen = qRgb(255, 255, 230);  // also the table's rows that are not chosen
+constexpr QRgb kUnchosen = qRgb(224, 160, 160);
+constexpr QRgb kCurrentRow = qRgb(255, 0, 0);
+
+bool IsBox(QRgb pixel) {
+    return pixel == kChosen || pixel == kUnchosen;
+}
+
+// The word boxes of the editor's sentence, left to right, as the screen shows them. The topmost pixels of the
+// boxes' colours are the first row inside a box that is not current; two rows lower, above the characters, every
+// box shows its colour from border to border (the current one within its thicker border).
+std::vector<QRect> WordBoxes(const QImage& image) {
+    int top = -1;
+    for (int y = 0; y < image.height() && top < 0; ++y)
+        for (int x = 0; x < image.width() && top < 0; ++x)
+            if (IsBox(image.pixel(x, y))) top = y;
+    std::vector<QRect> boxes;
+    if (top < 0 || top + 2 >= image.height()) return boxes;
+    const int row = top + 2;
+    for (int x = 0; x < image.width(); ++x) {
+        if (!IsBox(image.pixel(x, row))) continue;
+        const int left = x;
+        while (x < image.width() && IsBox(image.pixel(x, row))) ++x;
+        if (x - left < 5) continue;
+        int bottom = row;
+        while (bottom + 1 < image.height() && image.pixel(left, bottom + 1) != kBackground) ++bottom;
+        boxes.emplace_back(QPoint(left, top), QPoint(x - 1, bottom));
+    }
+    return boxes;
+}
+
+// The top left of the candidate table's first cell, which lies below the sentence: the first pixels there in the
+// colours of the table's rows.
+QPoint FirstCell(const QImage& image, int below) {
+    for (int y = below; y < image.height(); ++y) {
+        for (int x = 0; x + 20 < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if ((pixel == kChosen || pixel == kCurrentRow) && image.pixel(x + 20, y) == pixel) return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+// The row of the cell is painted as the chosen one (past its first cell, which may show the focus).
+bool ChosenRow(const QImage& image, QPoint cell) {
+    int red = 0;
+    for (int x = cell.x(); x < std::min(image.width(), cell.x() + 200); ++x)
+        red += image.pixel(x, cell.y() + 1) == kCurrentRow;
+    return red > 100;
+}
+
+// Each word of a record as morph/phrase>head, boundary words included.
+QString Words(const engine::KwicItem& item) {
+    QStringList words;
+    for (const engine::KwicPortion* portion : {&item.left, &item.centre, &item.right})
+        for (const engine::KwicProperty& word : portion->Words())
+            words << word.GetValue(engine::Morph) + u'/' + QString::number(word.Phrase()) + u'>' +
+                         QString::number(word.Head());
+    return words.join(u' ');
+}
+
+class LunetShowTest : public testing::TestWithParam<const char*> {
+protected:
+    LunetShowTest()
+        : answers_([](const platform::ui::PromptRequest& request) {
+              ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+          }) {
+        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+    }
+
+    ~LunetShowTest() override {
+        if (lunet_.Pid() > 0 && ::kill(lunet_.Pid(), 0) == 0) ::kill(lunet_.Pid(), SIGKILL);
+    }
+
+    zenko::CChildFrame* Start(const QString& definition) {
+        kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+        settings.Load();
+        settings.SetEngineEncode(QString::fromLatin1(GetParam()));
+        settings.Save();
+        app_ = std::make_unique<zenko::CZenkoApp>();
+        EXPECT_TRUE(app_->InitInstance({definition}));
+        app_->MainFrame()->resize(1280, 800);
+        QApplication::setActiveWindow(app_->MainFrame());
+        return app_->MainFrame()->ActiveChild();
+    }
+
+    // A string search in a fresh list; false when no answer ends in time.
+    static bool Search(zenko::CChildFrame* child, const QString& text) {
+        child->View()->DeleteAll();
+        child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
+        auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+        if (!expression) return false;
+        expression->clear();
+        expression->setFocus();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(expression, &press);
+        }
+        QSignalSpy ended(child, &zenko::CChildFrame::answerEnded);
+        QTest::keyClick(expression, Qt::Key_Return);
+        return ended.wait(60000);
+    }
+
+    // Waits until the screen shows what the test expects of the editor's window.
+    // What it showed last is kept with the screenshots when it never does.
+    bool Shows(const std::function<bool(const QImage&)>& expected) const {
+        if (QTest::qWaitFor([&] { return expected(lunet_.Grab()); }, 30000)) return true;
+        Shot(QStringLiteral("lunet-unexpected"));
+        return false;
+    }
+
+    // Waits for the editor's process to end, on its process descriptor.
+    bool Ended() const {
+        const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, lunet_.Pid(), 0));
+        if (descriptor < 0) return ::kill(lunet_.Pid(), 0) != 0;
+        QSocketNotifier notifier(descriptor, QSocketNotifier::Read);
+        QSignalSpy ended(&notifier, &QSocketNotifier::activated);
+        const bool gone = ended.wait(30000);
+        ::close(descriptor);
+        return gone;
+    }
+
+    void Shot(const QString& name) const {
+        if (const QString folder = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !folder.isEmpty())
+            lunet_.Grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name, QString::fromLatin1(GetParam())));
+    }
+
+    QTemporaryDir home_;
+    platform::ui::QueuedAnswers answers_;
+    std::unique_ptr<zenko::CZenkoApp> app_;
+    ForeignWindow lunet_;
+};
+
+TEST_P(LunetShowTest, ThreeHitsSplitInTheEditorAreFoundSplitByTheNextSearch) {
+    QDir().mkpath(home_.filePath("corpus"));
+    QFile source(home_.filePath("corpus/tokyo.cabocha"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(kCorpus);
+    source.close();
+    const TavikCorpus corpus(QStringLiteral("show"), home_.filePath("corpus"), home_.filePath("show.def"));
+    zenko::CChildFrame* child = Start(corpus.Definition());
+    ASSERT_TRUE(child);
+
+    ASSERT_TRUE(Search(child, QStringLiteral("東京")));
+    ASSERT_EQ(child->Document()->ItemCount(), 3);
+    std::vector<QString> before;
+    std::vector<long long> positions;
+    for (int row = 0; row < 3; ++row) {
+        before.push_back(Words(*child->Document()->GetItem(row)));
+        positions.push_back(static_cast<long long>(child->Document()->GetItem(row)->position));
+    }
+
+    // Tools, Lunet on all three hits: the editor starts as a process of its own.
+    child->View()->selectAll();
+    child->View()->Action(32840)->trigger();
+    ASSERT_TRUE(lunet_.Find(QStringLiteral("Lunet"), 60000));
+    std::vector<QRect> boxes;
+    ASSERT_TRUE(Shows([&](const QImage& image) { return (boxes = WordBoxes(image)).size() == 1; }));
+    Shot(QStringLiteral("lunet-start"));
+
+    // A click between the two characters splits the word.
+    lunet_.Click(boxes[0].center());
+    ASSERT_TRUE(Shows([&](const QImage& image) { return (boxes = WordBoxes(image)).size() == 2; }));
+    // Each half: make it current, then choose the engine's analysis, the table's first row.
+    for (int word : {0, 1}) {
+        lunet_.Click(boxes[static_cast<std::size_t>(word)].center());
+        QPoint cell;
+        ASSERT_TRUE(Shows([&](const QImage& image) {
+            cell = FirstCell(image, boxes[0].bottom() + 10);
+            return cell.x() > 0;
+        }));
+        // The row's header button, just left of its first cell.
+        lunet_.Click(cell + QPoint(-8, 6));
+        ASSERT_TRUE(Shows([&](const QImage& image) {
+            const std::vector<QRect> now = WordBoxes(image);
+            return now.size() == 2 && ChosenRow(image, cell) &&
+                   image.pixel(now[static_cast<std::size_t>(word)].center().x(), now[0].top() + 2) == kChosen;
+        })) << "word "
+            << word;
+    }
+    Shot(QStringLiteral("lunet-chosen"));
+
+    // OK, from the window's context menu: File, then its first command.
+    lunet_.Click({boxes[1].right() + 40, boxes[1].bottom() + 20}, 3);
+    lunet_.Keys({QStringLiteral("f"), QStringLiteral("Return")});
+    ASSERT_TRUE(Ended()) << "the editor closes once it has stored the words";
+
+    // The same search finds the new words in all three places, in phrases and at positions as they were.
+    ASSERT_TRUE(Search(child, QStringLiteral("東京")));
+    ASSERT_EQ(child->Document()->ItemCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const engine::KwicItem& item = *child->Document()->GetItem(row);
+        QString expected = before[static_cast<std::size_t>(row)];
+        const qsizetype at = expected.indexOf(QStringLiteral("東京/"));
+        ASSERT_GE(at, 0);
+        const QString link = expected.mid(at + 3).section(u' ', 0, 0);
+        expected.replace(at, 3 + link.size(), QStringLiteral("東/%1 京/%1").arg(link));
+        EXPECT_EQ(Words(item), expected);
+        EXPECT_EQ(static_cast<long long>(item.position), positions[static_cast<std::size_t>(row)]);
+        ASSERT_EQ(item.centre.Size(), 2);
+        EXPECT_EQ(item.centre.Words()[0].GetValue(engine::Pos), QStringLiteral("接頭詞-名詞接続"));
+        EXPECT_EQ(item.centre.Words()[1].GetValue(engine::Reading), QStringLiteral("キョウ"));
+    }
+    EXPECT_EQ(answers_.Unused(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, LunetShowTest, testing::Values("UTF-8", "Shift_JIS"), [](const auto& encoding) {
+    return std::string(encoding.param) == "UTF-8" ? "Utf8" : "ShiftJis";
+});
+
+}  // namespace
+}  // namespace system_test
