@@ -93,8 +93,7 @@ struct Tavik {
     Tavik() {
         LoadOnce();
         qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-        QFile file(definition);
-        if (file.open(QIODevice::WriteOnly)) {
+        if (QFile file(definition); file.open(QIODevice::WriteOnly)) {
             const store::Account account = Account();
             file.write(QStringLiteral("corpusname=%1\nserver=localhost\nuser=%2\npassword=%3\npostype=0\n")
                            .arg(kCorpus, QString::fromStdString(account.user), QString::fromStdString(account.password))
