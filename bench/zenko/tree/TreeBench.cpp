@@ -163,8 +163,10 @@ void BorvoShowsItsSentence(benchmark::State& state) {
         QProcess borvo;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("borvo.sentence.info=true"));
+        environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
         borvo.setProcessEnvironment(environment);
         borvo.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        borvo.setReadChannel(QProcess::StandardError);
         QElapsedTimer clock;
         clock.start();
         borvo.start(launch.program, launch.arguments);
