@@ -23,6 +23,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
+#include "zenko/app/BorvoLaunch.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/ColourRuleCommand.h"
 #include "zenko/app/Icons.h"
@@ -383,15 +384,7 @@ void CChildFrame::LaunchBorvo(const engine::KwicItem& item) {
         platform::ui::Prompt::Warning(QStringLiteral("Selected record(s) do not match with current corpus."), this);
         return;
     }
-    const QString program = platform::FindProgram(QStringLiteral("Borvo.exe"));
-    const QStringList arguments{corpus->definitionPath, QString::number(item.recordNumber)};
-    if (program.isEmpty() || !QProcess::startDetached(program, arguments)) {
-        platform::ui::Prompt::Warning(
-            QStringLiteral("Could not start Borvo process:\n\"%1\" \"%2\" %3")
-                .arg(program.isEmpty() ? QStringLiteral("Borvo") : program, corpus->definitionPath)
-                .arg(item.recordNumber),
-            this);
-    }
+    BorvoLaunch::For(*corpus, item).Start(this);
 }
 
 QWidget* CChildFrame::TreePane() const {
