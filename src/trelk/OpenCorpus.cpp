@@ -16,6 +16,7 @@ void OpenCorpus::Reopen(store::Account account, store::Charset charset, engine::
     charset_ = charset;
     encoding_ = std::move(encoding);
     records_.reset();
+    current_ = false;
     if (compoundView_) compoundRecords_.emplace(encoding_);
 }
 
@@ -40,6 +41,8 @@ void OpenCorpus::WithSnapshot(const std::function<void(store::Snapshot&)>& work)
 }
 
 const CorpusData& OpenCorpus::Data(bool compounds) {
+    const bool compoundsRead = compounds_ && data_ && compoundsLoad_ == data_->Info().loadId;
+    if (current_ && data_ && (!compounds || compoundsRead)) return *data_;
     WithSnapshot([&](store::Snapshot& snapshot) {
         if (data_ && data_->Info().loadId == snapshot.Info().loadId) {
             data_->Refresh(snapshot);
@@ -53,6 +56,7 @@ const CorpusData& OpenCorpus::Data(bool compounds) {
             compoundsLoad_ = snapshot.Info().loadId;
         }
     });
+    current_ = true;
     return *data_;
 }
 

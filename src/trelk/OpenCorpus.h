@@ -29,9 +29,13 @@ public:
     // The same within a snapshot.
     void WithSnapshot(const std::function<void(store::Snapshot&)>& work);
 
-    // The whole corpus, read when first needed and then brought up to date with what others stored since. With
-    // `compounds`, the compound lexicon is read in the same snapshot, so that Read('c') matches it.
+    // The whole corpus, read when first needed and then brought up to date, once after each O and after this
+    // engine's own stores, with what was stored since. Between those it asks the database nothing, so that a run
+    // of commands after one O costs no round trip each. With `compounds`, the compound lexicon is read in the same
+    // snapshot, so that Read('c') matches it.
     const CorpusData& Data(bool compounds = false);
+    // This engine has stored into the corpus: the next Data() reads what changed.
+    void Stored() { current_ = false; }
     // The corpus as Data() last gave it, in mode 'w' as it is, in mode 'c' with its compounds as single words.
     const CorpusData& Read(char mode);
     // The writer of records in this corpus's encoding, valid for the load that Data() or a snapshot last showed.
@@ -46,6 +50,8 @@ private:
     engine::Encoding encoding_;
     std::unique_ptr<store::Connection> connection_;
     std::unique_ptr<CorpusData> data_;
+    // Whether data_ holds all that was stored before the last O and by this engine since.
+    bool current_ = false;
     std::optional<RecordWriter> records_;
     std::uint64_t recordsLoad_ = 0;
     // The compound lexicon of the load it was read in, and the reading made from it with its own writer, since

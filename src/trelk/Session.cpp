@@ -552,6 +552,8 @@ void Session::StoreTree(std::string_view arguments) {
 
 // One transaction, and the answer only once it is committed.
 void Session::Edit(OpenCorpus& corpus, const std::function<void(store::Transaction&)>& change) {
+    // Whether or not the commit is reached, the next reading asks the database.
+    corpus.Stored();
     corpus.WithConnection([&](store::Connection& connection) {
         store::Transaction transaction(connection);
         change(transaction);

@@ -107,6 +107,22 @@ TEST_F(StoreTest, WordsAreSplitAndJoinedAndEverySearchSeesThem) {
     EXPECT_EQ(joined.portions[1][0].values[0], "東京鳴く");
 }
 
+// Between two O lines an engine answers from memory; another engine's store shows after the next O, and this
+// engine's own at once.
+TEST_F(StoreTest, CountsSeeOtherEnginesStoresAfterTheNextO) {
+    const std::string count = "Z (" + Q("((0 0 \"morph\" \"鳴く\" ) ) )");
+    ASSERT_EQ(Ask(count), "Z 2");
+    EngineProcess other;
+    Open(other);
+    EXPECT_EQ(Ask(other, "u (" + Q("((6 12) ) (" + Sent("鳴", "動詞") + " " + Sent("く", "語尾") + " ))")), "y ");
+    EXPECT_EQ(Ask(other, count), "Z 1");
+    EXPECT_EQ(Ask(count), "Z 2");
+    Open(engine_);
+    EXPECT_EQ(Ask(count), "Z 1");
+    EXPECT_EQ(Ask("u (" + Q("((16 28) ) (" + Sent("東京鳴く", "名詞") + " ))")), "y ");
+    EXPECT_EQ(Ask(count), "Z 0");
+}
+
 TEST_F(StoreTest, OneLineStoresTheWordsInEverySpan) {
     EXPECT_EQ(Ask("u (" + Q("((6 12) (22 28) ) (" + Sent("鳴", "動詞") + " " + Sent("く", "語尾") + " ))")), "y ");
     EXPECT_EQ(Surfaces(WordsOf(corpus_, 0)), (std::vector<std::string>{"猫", "が", "鳴", "く"}));

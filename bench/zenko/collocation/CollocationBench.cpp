@@ -1,15 +1,20 @@
 // Run with the database: scripts/database --temporary build/bin/zenko_collocation_bench
 // Loads ten million words once (a Zipf vocabulary of 200,000 words, fixed seed), takes 100,000 real hits of one
 // word from the engine, then times the collocation counters on them, the association scores against a real Trelk
-// child, sequence mining with its Abort, and a word-count grid of 200,000 rows. Checksums count rows.
+// child, sequence mining with its Abort and its heap's peak, and a word-count grid of 200,000 rows. Checksums count
+// rows.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <random>
 #include <thread>
 #include <unordered_set>
@@ -204,21 +209,22 @@ void AssociationScores(benchmark::State& state) {
 }
 BENCHMARK(AssociationScores)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-double StatusMegabytes(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ')[0].toDouble() / 1024;
-    }
-    return 0;
-}
+// Every byte that operator new hands out, counted as it is taken and given back, so that a peak is exact and
+// costs no sampling. Qt's own character buffers come from malloc and are not counted; the miner's are all here.
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
 
-// The kernel's peak of resident memory, set back to what is resident now.
-void ResetPeak() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
+// The most bytes held above what was held when it started.
+class HeapPeak {
+public:
+    HeapPeak() : base_(liveBytes.load()) { peakBytes.store(base_); }
+    double Megabytes() const {
+        return static_cast<double>(peakBytes.load() - std::min(base_, peakBytes.load())) / (1024.0 * 1024.0);
+    }
+
+private:
+    const std::size_t base_;
+};
 
 std::vector<const engine::KwicItem*> FirstHits(std::size_t count) {
     const Hits& hits = Hits::Get();
@@ -235,20 +241,20 @@ void SequenceMining(benchmark::State& state) {
     params.maxGapWidth = 3;
     params.exactMatch = false;
     long long rows = 0;
-    double grown = 0;
+    double peak = 0;
     for (auto _ : state) {
-        const double before = StatusMegabytes("VmRSS:");
-        ResetPeak();
+        const HeapPeak heap;
         auto counter = zenko::createCollocationCounter(items, &corpus, params);
         counter->Count();
-        grown = StatusMegabytes("VmHWM:") - before;
+        peak = std::max(peak, heap.Megabytes());
         state.PauseTiming();
         rows = RowsOf(*counter);
         state.ResumeTiming();
     }
     state.counters["hits"] = static_cast<double>(items.size());
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["peak_growth_MB"] = grown;
+    state.counters["heap_peak_MB"] = peak;
+    state.counters["goal_MB"] = 500;
 }
 BENCHMARK(SequenceMining)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -345,6 +351,26 @@ void RegroupCount(benchmark::State& state) {
 BENCHMARK(RegroupCount)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block) throw std::bad_alloc();
+    const std::size_t live = liveBytes.fetch_add(::malloc_usable_size(block)) + ::malloc_usable_size(block);
+    std::size_t peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (!block) return;
+    liveBytes.fetch_sub(::malloc_usable_size(block));
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

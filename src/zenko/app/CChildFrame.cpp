@@ -628,7 +628,11 @@ void CChildFrame::OnCollocationTable() {
     }
     SetStatusText(QString());
     for (const QString& message : messages) platform::ui::Prompt::Warning(message, this);
-    if (grid_) grid_->FillFromCounter(*counter);
+    if (grid_) {
+        SetStatusText(QStringLiteral("Press Esc key to abort..."));
+        grid_->FillFromCounter(*counter);
+        SetStatusText(QString());
+    }
     UpdateButtons();
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/CMyPaintManager.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/GridAutomation.h"
 
 namespace zenko {
 namespace {
@@ -19,6 +20,14 @@ void RemoveStoredMenus() {
     for (const QString& group : profile->childGroups()) {
         if (group.startsWith(QStringLiteral("Menu_"))) profile->remove(group);
     }
+}
+
+// "/Embedding", "-Automation" and the like, in any case, as the platform's own switches are written.
+bool IsAutomationSwitch(const QString& argument) {
+    if (!argument.startsWith(QLatin1Char('/')) && !argument.startsWith(QLatin1Char('-'))) return false;
+    const QString name = argument.mid(1);
+    return name.compare(QStringLiteral("Embedding"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QStringLiteral("Automation"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -36,14 +45,28 @@ bool CZenkoApp::InitInstance(const QStringList& arguments) {
     settings.Load();
 
     QString document;
+    bool automated = false;
     for (const QString& argument : arguments) {
         if (argument == QStringLiteral("/RegReset") || argument == QStringLiteral("-RegReset")) continue;
-        if (!argument.startsWith(QLatin1Char('-'))) document = argument;
+        if (IsAutomationSwitch(argument)) {
+            automated = true;
+        } else if (!argument.startsWith(QLatin1Char('-'))) {
+            document = argument;
+        }
     }
     const bool definition = QFileInfo(document).suffix().compare(QStringLiteral("def"), Qt::CaseInsensitive) == 0;
     if (definition) settings.engineLastCorpus = QFileInfo(document).absoluteFilePath();
 
     mainFrame_ = std::make_unique<CMainFrame>();
+    automation_ = std::make_unique<GridAutomation>(*mainFrame_);
+    if (!automation_->Register()) automation_.reset();
+    if (automated) {
+        // With nothing to serve, a hidden program would only wait for ever.
+        if (!automation_) return false;
+        QObject::connect(automation_.get(), &GridAutomation::allReleased, qApp, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        return true;
+    }
     mainFrame_->show();
     if (!document.isEmpty() && !definition) {
         if (!mainFrame_->OpenWorksheet(document)) mainFrame_->NewWorksheet();
@@ -55,6 +78,7 @@ bool CZenkoApp::InitInstance(const QStringList& arguments) {
 }
 
 void CZenkoApp::ExitInstance() {
+    automation_.reset();
     mainFrame_.reset();
     kwicoption::GetAppSettings().Save();
 }

@@ -14,6 +14,7 @@
 #include "widgets/RecordFont.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/grid/CZenkoDocGrid.h"
+#include "zenko/grid/EscapeWatch.h"
 #include "zenko/grid/GridFill.h"
 #include "zenko/grid/GridModel.h"
 #include "zenko/grid/GridWorkbook.h"
@@ -74,9 +75,11 @@ void CZenkoViewGrid::SetUpFromCounter(const CollocationCounter& counter, const e
 // Scores are long numbers, and a cut one cannot be read: the columns take the width of what they hold, judged on
 // the first rows so that a large table costs no more.
 void CZenkoViewGrid::FillFromCounter(CollocationCounter& counter) {
-    grid_fill::FillFromCounter(*document_, counter);
+    EscapeWatch escape(this);
+    grid_fill::FillFromCounter(*document_, counter, [&escape] { return escape.Pressed(); });
     horizontalHeader()->setResizeContentsPrecision(200);
     resizeColumnsToContents();
+    if (escape.WasPressed()) platform::ui::Prompt::Warning(QStringLiteral("Collocation listing aborted."), this);
 }
 
 // A column stays when any source shows it.

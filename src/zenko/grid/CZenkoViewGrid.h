@@ -40,6 +40,7 @@ public:
         encoding_ = encoding;
     }
     void SetUpFromCounter(const CollocationCounter& counter, const engine::Corpus* corpus);
+    // Lists the counter's rows; Esc in the grid's window stops it, keeping the rows so far and their totals.
     void FillFromCounter(CollocationCounter& counter);
     void SetUpMerge(const std::vector<CZenkoViewGrid*>& sources, const QStringList& titles);
     void AddRow(GridRow row);

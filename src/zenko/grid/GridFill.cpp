@@ -8,6 +8,8 @@ namespace zenko::grid_fill {
 namespace {
 
 constexpr int kAttributes = engine::kAttributeCount;
+// Rows listed between two looks for an abort: often enough to answer at once, rarely enough to cost nothing.
+constexpr int kRowsBetweenLooks = 256;
 
 void Header(GridCells& cells, int columns) {
     cells.SetColumnCount(columns);
@@ -60,7 +62,7 @@ std::vector<bool> SetUpFromCounter(CZenkoDocGrid& document, const CollocationCou
     return hidden;
 }
 
-int FillFromCounter(CZenkoDocGrid& document, CollocationCounter& counter) {
+int FillFromCounter(CZenkoDocGrid& document, CollocationCounter& counter, const std::function<bool()>& aborted) {
     GridCells& cells = document.Cells();
     const int k = counter.GetColumnCount();
     std::vector<long long> totals(static_cast<std::size_t>(k), 0);
@@ -92,6 +94,7 @@ int FillFromCounter(CZenkoDocGrid& document, CollocationCounter& counter) {
             }
             cells.SetText(row, CZenkoDocGrid::kFirstCount + i, text);
         }
+        if (aborted && (row - 1) % kRowsBetweenLooks == 0 && aborted()) break;
     }
     for (int i = 0; i < k; ++i) {
         const bool counted = counter.GetColumnType(i) == CollocationCounter::CountColumn;

@@ -1,11 +1,16 @@
+#include <QApplication>
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "engine/model/Corpus.h"
 #include "engine/text/Encoding.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "zenko/collocation/CollocationCounter.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/GridWorkbook.h"
@@ -84,6 +89,54 @@ TEST_F(GridDocumentTest, AMergeSumsEveryCountColumnAndKeepsRoomForTotals) {
     EXPECT_EQ(Line(mergedDocument, 2), "1|a||||N|||3|12|15|78.947");
     EXPECT_EQ(Line(mergedDocument, 5), "4|z||||N|||0|1|1|5.263");
     EXPECT_EQ(Line(mergedDocument, 1), "Total||||||||6|13|19|100.000");
+}
+
+// Esc in the grid's window stops a long listing: the rows so far stay, with their totals, and the user is told.
+TEST(GridFillTest, EscStopsTheListingAndKeepsTheRowsSoFar) {
+    std::vector<std::unique_ptr<engine::KwicItem>> owned;
+    std::vector<const engine::KwicItem*> items;
+    for (int i = 0; i < 2000; ++i) {
+        auto item = std::make_unique<engine::KwicItem>();
+        engine::KwicProperty word;
+        word.SetValue(engine::Morph, QStringLiteral("w%1").arg(i));
+        item->left.Words().push_back(word);
+        items.push_back(item.get());
+        owned.push_back(std::move(item));
+    }
+    engine::Corpus corpus;
+    corpus.corpusName = QStringLiteral("c");
+    CollocationParams params;
+    params.windowLeft = 1;
+    params.windowRight = 0;
+
+    for (const bool escape : {false, true}) {
+        platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest& request) {
+            ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+        });
+        auto counter = createCollocationCounter(items, &corpus, params);
+        counter->Count();
+        CZenkoDocGrid document;
+        CZenkoViewGrid view(&document);
+        view.show();
+        view.SetUpFromCounter(*counter, &corpus);
+        if (escape) {
+            answers.AnswerMessage(QMessageBox::Ok);
+            QApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+        view.FillFromCounter(*counter);
+
+        const int listed = document.Cells().RowCount() - 2;
+        if (!escape) {
+            EXPECT_EQ(listed, 2000);
+            EXPECT_TRUE(answers.Asked().empty());
+            continue;
+        }
+        EXPECT_GT(listed, 0);
+        EXPECT_LT(listed, 2000);
+        EXPECT_EQ(document.Cells().Text(1, CZenkoDocGrid::kFirstCount), QString::number(listed));
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].text, QStringLiteral("Collocation listing aborted."));
+    }
 }
 
 TEST(GridFileTest, TheCsvQuotesWhatWouldSplitACellAndAZeroTotalDividesNothing) {
