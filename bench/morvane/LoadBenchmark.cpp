@@ -169,7 +169,8 @@ void Inserts(benchmark::State& state) {
     const auto sentences = Sentences(state.range(0));
     store::Connection connection(DatabaseAccount());
     for (auto _ : state) {
-        store::Loader loader(connection, "bench_inserts", {.ifExists = store::IfCorpusExists::Replace});
+        store::Loader loader(connection, "bench_inserts",
+                             {.ifExists = store::IfCorpusExists::Replace, .account = DatabaseAccount()});
         std::vector<store::WordId> ids(kVocabulary, 0);
         for (std::uint32_t n = 0; n < kVocabulary; ++n) ids[n] = loader.AddWord(MakeWord(n));
         loader.BeginSource("generated");

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDockWidget>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -23,6 +24,10 @@
 
 namespace borvo {
 namespace {
+
+// Off unless asked for ("borvo.sentence.info=true" in QT_LOGGING_RULES): tells on standard error when a sentence is
+// on screen, so that the time from the program's start can be taken from outside.
+Q_LOGGING_CATEGORY(lcSentence, "borvo.sentence", QtWarningMsg)
 
 using platform::ui::Prompt;
 
@@ -168,6 +173,7 @@ CBorvoMainFrame::Loaded CBorvoMainFrame::Load(int id) {
         view_->ResetScroll();  // the new tree's size moved the bars
         sentenceId_ = id;
         loaded = Loaded::Shown;
+        qCInfo(lcSentence, "sentence %d shown", id);
     } else if (reply && reply->starts_with('n')) {
         loaded = Loaded::Refused;
     } else if (reply) {

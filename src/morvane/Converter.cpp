@@ -1,5 +1,6 @@
 #include "morvane/Converter.h"
 
+#include <memory>
 #include <numeric>
 
 #include "morvane/LexiconParser.h"
@@ -39,9 +40,8 @@ void ReadLexicon(const Settings& settings, store::Loader& loader) {
     ReadFile(settings.lexicon, [&](std::string_view line, std::uint64_t) { parser.Read(line); });
 }
 
-void ReadSource(const Settings& settings, const SourceEntry& entry, store::Loader& loader, Progress& progress) {
+void ReadSource(const SourceEntry& entry, ParsingThread& parsing, store::Loader& loader, Progress& progress) {
     loader.BeginSource(entry.name);
-    ParsingThread parsing(entry.path, settings.corpusFormat);
     ParsingThread::Batch batch;
     store::Sentence sentence;
     while (parsing.Next(batch)) {
@@ -56,6 +56,12 @@ void ReadSource(const Settings& settings, const SourceEntry& entry, store::Loade
     }
 }
 
+std::unique_ptr<ParsingThread> StartParsing(const std::vector<SourceEntry>& sources, std::size_t index,
+                                            CorpusFormat format) {
+    if (index >= sources.size()) return nullptr;
+    return std::make_unique<ParsingThread>(sources[index].path, format);
+}
+
 }  // namespace
 
 Converter::Converter(const Settings& settings, std::FILE* out) : settings_(settings), out_(out) {}
@@ -67,15 +73,20 @@ LoadCounts Converter::Run() {
                         [](std::uint64_t sum, const SourceEntry& e) { return sum + e.size; });
     Progress progress(out_, totalBytes);
 
+    // Each file's encoding is checked, and its first sentences parsed, while the connection is made or the file
+    // before it is stored.
+    std::unique_ptr<ParsingThread> parsing = StartParsing(sources, 0, settings_.corpusFormat);
     store::Connection connection(settings_.account);
-    store::Loader loader(
-        connection, settings_.database,
-        {.spacing = settings_.spacing,
-         .ifExists = settings_.force ? store::IfCorpusExists::Replace : store::IfCorpusExists::Refuse});
+    store::Loader loader(connection, settings_.database,
+                         {.spacing = settings_.spacing,
+                          .ifExists = settings_.force ? store::IfCorpusExists::Replace : store::IfCorpusExists::Refuse,
+                          .account = settings_.account});
     if (settings_.lexiconFormat) ReadLexicon(settings_, loader);
     for (std::size_t i = 0; i < sources.size(); ++i) {
         progress.BeginFile(sources[i].name, i, sources.size());
-        ReadSource(settings_, sources[i], loader, progress);
+        std::unique_ptr<ParsingThread> next = StartParsing(sources, i + 1, settings_.corpusFormat);
+        ReadSource(sources[i], *parsing, loader, progress);
+        parsing = std::move(next);
     }
     if (loader.Info().sentenceCount == 0)
         throw ParseError("the source holds no sentences; the corpus is left as it was");

@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -97,12 +98,35 @@ SourceFile::SourceFile(std::filesystem::path path) : path_(std::move(path)) {
     throw ParseError("the file is in none of UTF-8, EUC-JP and code page 932");
 }
 
+// Reads large blocks, each cut after its last line feed, which no multi-byte character holds: a line at a time
+// would take a quarter of the parse.
+bool SourceFile::IsAllUtf8() const {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path_.c_str(), "rb"), std::fclose);
+    if (!in) throw ParseError("cannot open the file");
+    constexpr std::size_t kBlock = 1 << 20;
+    std::string block;
+    std::size_t carried = 0;
+    for (;;) {
+        block.resize(carried + kBlock);
+        const std::size_t read = std::fread(block.data() + carried, 1, kBlock, in.get());
+        block.resize(carried + read);
+        if (read == 0) break;
+        const std::size_t cut = block.rfind('\n') + 1;  // 0 when the block holds none
+        if (!IsUtf8(std::string_view(block).substr(0, cut))) return false;
+        block.erase(0, cut);
+        carried = block.size();
+    }
+    if (std::ferror(in.get())) throw ParseError("cannot read the file");
+    return IsUtf8(block);
+}
+
 bool SourceFile::IsAll(FileEncoding encoding) const {
+    if (encoding == FileEncoding::Utf8) return IsAllUtf8();
     bool valid = true;
-    const Converter converter = encoding == FileEncoding::Utf8 ? nullptr : OpenStrict(encoding);
+    const Converter converter = OpenStrict(encoding);
     std::string utf8;
     ReadLines(path_, [&](const std::string& line, std::uint64_t) {
-        valid = converter ? ToUtf8(converter.get(), line, utf8) : IsUtf8(line);
+        valid = ToUtf8(converter.get(), line, utf8);
         return valid;
     });
     return valid;

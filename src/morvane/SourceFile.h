@@ -28,6 +28,7 @@ public:
 
 private:
     bool IsAll(FileEncoding encoding) const;
+    bool IsAllUtf8() const;
 
     std::filesystem::path path_;
     FileEncoding encoding_ = FileEncoding::Utf8;

@@ -1,7 +1,10 @@
 #include "store/Loader.h"
 
 #include <algorithm>
+#include <exception>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "store/LexiconWriter.h"
 #include "store/Schema.h"
@@ -10,6 +13,10 @@ namespace store {
 namespace {
 
 using schema::kLoading;
+
+constexpr WordId kLexiconConnections = 4;
+// Below this, more connections cost more than they save.
+constexpr WordId kWordsPerConnection = 20'000;
 
 std::uint64_t NewLoadId() {
     std::random_device device;
@@ -22,6 +29,7 @@ Loader::Loader(Connection& connection, const std::string& database, const Option
     : connection_(connection),
       staging_(connection, database, options.ifExists),
       maxTextLength_(options.maxTextLength),
+      account_(options.account),
       info_{.loadId = NewLoadId(), .spacing = options.spacing},
       sentences_(connection, kLoading, "sentences"),
       landmarks_(connection, kLoading, "landmarks"),
@@ -73,11 +81,37 @@ void Loader::Count(const std::vector<WordId>& words) {
 
 void Loader::WriteLexicon() {
     info_.lexiconSize = vocabulary_.Size();
-    LexiconWriter lexicon(connection_, kLoading);
-    for (WordId id = 0; id < info_.lexiconSize; ++id) {
+    const WordId parts =
+        account_ ? std::clamp<WordId>(info_.lexiconSize / kWordsPerConnection, 1, kLexiconConnections) : 1;
+    const WordId share = info_.lexiconSize / parts + 1;
+    std::mutex mutex;
+    std::exception_ptr failure;
+    {
+        std::vector<std::jthread> helpers;
+        for (WordId part = 1; part < parts; ++part) {
+            helpers.emplace_back([&, part] {
+                try {
+                    Connection helper(*account_, connection_.Database());
+                    WriteLexicon(helper, part * share, std::min(info_.lexiconSize, (part + 1) * share));
+                } catch (...) {
+                    const std::lock_guard lock(mutex);
+                    if (!failure) failure = std::current_exception();
+                }
+            });
+        }
+        WriteLexicon(connection_, 0, std::min(info_.lexiconSize, share));
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+void Loader::WriteLexicon(Connection& connection, WordId from, WordId to) const {
+    LexiconWriter lexicon(connection, kLoading);
+    for (WordId id = from; id < to; ++id) {
         lexicon.Add(id, vocabulary_.WordOf(id), id <= kEos ? info_.sentenceCount : vocabulary_.TallyOf(id).frequency);
     }
     lexicon.Flush();
+    // Waits for the last rows, and throws their failure.
+    connection.Execute("DO 0");
 }
 
 void Loader::WriteSmallTables() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "store/Inserter.h"
 #include "store/PackedSentence.h"
@@ -18,6 +19,9 @@ public:
         IfCorpusExists ifExists = IfCorpusExists::Refuse;
         // The programs keep a position in a signed 32-bit integer.
         std::uint32_t maxTextLength = std::numeric_limits<std::int32_t>::max();
+        // The connection's own account. With it, the lexicon is written over several connections at once, since
+        // the server takes longer over its rows than the client takes to make them.
+        std::optional<Account> account;
     };
 
     Loader(Connection& connection, const std::string& database, const Options& options);
@@ -36,11 +40,13 @@ private:
     void AddNode(const Compound& node, std::uint32_t depth);
     void Count(const std::vector<WordId>& words);
     void WriteLexicon();
+    void WriteLexicon(Connection& connection, WordId from, WordId to) const;
     void WriteSmallTables();
 
     Connection& connection_;
     StagingArea staging_;
     std::uint32_t maxTextLength_;
+    std::optional<Account> account_;
     CorpusInfo info_;
     Vocabulary vocabulary_;
     std::vector<Source> sources_;

@@ -21,6 +21,7 @@ public:
     WordId Size() const { return static_cast<WordId>(packedWords_.size()); }
     Word WordOf(WordId id) const;
     Tally& TallyOf(WordId id) { return tallies_.at(id); }
+    const Tally& TallyOf(WordId id) const { return tallies_.at(id); }
 
 private:
     // A word is kept as one string, which takes a third of the memory of seven. The key of the last lookup is

@@ -32,6 +32,7 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
     if (snapshot.Info().revision == info_.revision && snapshot.Info().lexiconSize == info_.lexiconSize) return;
     ReadWords(snapshot, static_cast<WordId>(lexicon_.size()));
     valueIndexes_.clear();
+    receivedRanks_.clear();
     std::map<std::uint32_t, store::Sentence> changed;
     snapshot.ForEachSentenceChangedSince(info_.revision, [&](const store::Sentence& sentence) {
         if (sentence.id < sentences_.size()) changed.emplace(sentence.id, sentence);
@@ -164,6 +165,23 @@ std::span<const WordId> CorpusData::WithValue(Charset charset, std::size_t attri
     }
     const auto [first, last] = std::ranges::equal_range(ids, value, {}, valueOf);
     return {first, last};
+}
+
+const std::vector<std::uint32_t>& CorpusData::ReceivedRanks(Charset charset) const {
+    auto [entry, isNew] = receivedRanks_.try_emplace(charset);
+    std::vector<std::uint32_t>& ranks = entry->second;
+    if (!isNew) return ranks;
+    const auto& received = Received(charset);
+    std::vector<WordId> ids(received.size());
+    std::iota(ids.begin(), ids.end(), WordId{0});
+    std::ranges::sort(ids, [&](WordId a, WordId b) { return received[a] < received[b]; });
+    ranks.resize(ids.size());
+    std::uint32_t rank = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0 && received[ids[i - 1]] != received[ids[i]]) ++rank;
+        ranks[ids[i]] = rank;
+    }
+    return ranks;
 }
 
 void CorpusData::ReadWords(store::Snapshot& snapshot, WordId first) {

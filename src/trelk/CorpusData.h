@@ -85,6 +85,9 @@ public:
     // a word.
     std::span<const store::WordId> WithValue(store::Charset charset, std::size_t attribute,
                                              const std::string& value) const;
+    // For each word id, its place among the distinct words as received in that encoding, in the order of their
+    // values: ids that come back the same share one. Built when first asked for, and again when the lexicon grows.
+    const std::vector<std::uint32_t>& ReceivedRanks(store::Charset charset) const;
 
     // In the compound reading (CompoundView), the ids from CompoundFirst() on are compounds, each standing for
     // Width() words of the plain reading; in the plain reading there are none.
@@ -137,6 +140,7 @@ private:
     mutable std::unique_ptr<WordPostings> postings_;
     // Dropped when the lexicon grows.
     mutable std::map<std::pair<store::Charset, std::size_t>, std::vector<store::WordId>> valueIndexes_;
+    mutable std::map<store::Charset, std::vector<std::uint32_t>> receivedRanks_;
     store::WordId compoundFirst_ = std::numeric_limits<store::WordId>::max();
     std::vector<std::uint32_t> widths_;
 };

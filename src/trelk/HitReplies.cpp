@@ -67,24 +67,28 @@ void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data
 
 void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data,
                     const std::vector<std::uint64_t>& counts) {
-    // Words that differ only in what the encoding cannot carry look the same to the user: they are one line. A hash
-    // of the words groups them, since a tree of 200,000 words of seven strings costs more than the count itself.
+    // Words that differ only in what the encoding cannot carry look the same to the user: they are one line, and
+    // the ranks of the received words both group them and order equal counts, so no string is compared here.
     const auto& received = data.Received(corpus.Charset());
-    const auto hash = [](const store::Word* word) {
-        std::size_t value = 0;
-        for (const std::string& part : *word) value = value * 31 + std::hash<std::string>{}(part);
-        return value;
-    };
-    const auto equal = [](const store::Word* a, const store::Word* b) { return *a == *b; };
-    std::unordered_map<const store::Word*, std::uint64_t, decltype(hash), decltype(equal)> merged(0, hash, equal);
+    const auto& ranks = data.ReceivedRanks(corpus.Charset());
+    std::vector<std::uint64_t> byRank(ranks.size(), 0);
+    std::vector<std::uint32_t> wordOfRank(ranks.size(), 0);
     for (std::size_t id = 0; id < counts.size(); ++id) {
-        if (counts[id] > 0) merged[&received[id]] += counts[id];
+        if (counts[id] == 0) continue;
+        byRank[ranks[id]] += counts[id];
+        wordOfRank[ranks[id]] = static_cast<std::uint32_t>(id);
     }
-    std::vector<std::pair<const store::Word*, std::uint64_t>> lines(merged.begin(), merged.end());
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+    for (std::uint32_t rank = 0; rank < byRank.size(); ++rank) {
+        if (byRank[rank] > 0) order.emplace_back(byRank[rank], rank);
+    }
     // Most frequent first, and equal counts in the order of the words.
-    std::ranges::sort(lines, [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second > b.second : *a.first < *b.first;
+    std::ranges::sort(order, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
+    std::vector<std::pair<const store::Word*, std::uint64_t>> lines;
+    lines.reserve(order.size());
+    for (const auto& [count, rank] : order) lines.emplace_back(&received[wordOfRank[rank]], count);
     const RecordWriter& records = corpus.Records(data.Info().loadId);
     for (const auto& [word, count] : lines) {
         std::string& line = out.BeginLine('L');

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "trelk/Refusal.h"
+#include "trelk/RequiredText.h"
 
 namespace trelk {
 namespace {
@@ -78,6 +79,7 @@ StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useR
     }
     matcher_.reset(pattern_->matcher(status));
     matcher_->setTimeLimit(kTimeLimit, status);
+    if (useRegExp && !ignoreCase) required_ = RequiredText(expression);
 }
 
 void StringSearch::Run(const SearchScope& scope, ResultFilter& hits) {
@@ -113,6 +115,15 @@ void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text
     }
 }
 
+void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, HitMaker& maker, UErrorCode& status) {
+    matcher_->region(text.Start(id), text.Start(id + 1) - 1, status);
+    while (U_SUCCESS(status) && matcher_->find(status) && U_SUCCESS(status)) {
+        const int64_t begin = matcher_->start64(status);
+        const int64_t end = matcher_->end64(status);
+        if (end > begin) maker.Add(text, id, static_cast<std::size_t>(begin), static_cast<std::size_t>(end));
+    }
+}
+
 // Each sentence is a region of the buffer, so that anchors and look-arounds see that sentence only.
 void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) {
     const auto& sentences = scope.data.Sentences();
@@ -121,13 +132,22 @@ void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text
         utext_openUTF8(nullptr, text.bytes.data(), static_cast<int64_t>(text.bytes.size()), &status));
     matcher_->reset(input.get());
     const auto count = static_cast<std::uint32_t>(sentences.size());
-    for (std::uint32_t id = 0; id < count && U_SUCCESS(status); ++id) {
-        if (!scope.Includes(sentences[id])) continue;
-        matcher_->region(text.Start(id), text.Start(id + 1) - 1, status);
-        while (U_SUCCESS(status) && matcher_->find(status) && U_SUCCESS(status)) {
-            const int64_t begin = matcher_->start64(status);
-            const int64_t end = matcher_->end64(status);
-            if (end > begin) maker.Add(text, id, static_cast<std::size_t>(begin), static_cast<std::size_t>(end));
+    if (required_.empty()) {
+        for (std::uint32_t id = 0; id < count && U_SUCCESS(status); ++id) {
+            if (scope.Includes(sentences[id])) MatchSentence(text, id, maker, status);
+        }
+    } else {
+        // A sentence is matched only when the text it must hold stands in it, which one pass over the text finds.
+        const char* const begin = text.bytes.data();
+        const char* const end = begin + text.bytes.size();
+        std::uint32_t id = 0;
+        for (const char* at = begin; at < end && U_SUCCESS(status);) {
+            const void* found = ::memmem(at, static_cast<std::size_t>(end - at), required_.data(), required_.size());
+            if (!found) break;
+            const auto offset = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+            while (text.Start(id + 1) <= offset) ++id;
+            if (scope.Includes(sentences[id])) MatchSentence(text, id, maker, status);
+            at = begin + text.Start(id + 1);
         }
     }
     if (status == U_REGEX_TIME_OUT) {

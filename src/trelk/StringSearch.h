@@ -28,8 +28,11 @@ private:
 
     void FindLiteral(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) const;
     void FindPattern(const SearchScope& scope, const SurfaceText& text, HitMaker& maker);
+    void MatchSentence(const SurfaceText& text, std::uint32_t id, HitMaker& maker, UErrorCode& status);
 
     std::string literal_;  // UTF-8; used when there is no pattern
+    // Text that every match of the pattern holds, so that only the sentences that hold it are matched.
+    std::string required_;
     std::unique_ptr<icu::RegexPattern> pattern_;
     std::unique_ptr<icu::RegexMatcher> matcher_;
 };

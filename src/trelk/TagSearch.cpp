@@ -126,6 +126,15 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
 
 std::vector<std::uint64_t> TagSearch::CountEveryWord(const SearchScope& scope) const {
     if (!columns_.empty()) return {};
+    const auto& sentences = scope.data.Sentences();
+    if (std::ranges::all_of(sentences, [&](const SentenceData& s) { return scope.Includes(s); })) {
+        // Every sentence counts: the frequencies hold the answer, less the boundary words.
+        std::vector<std::uint64_t> counts(scope.data.Frequencies().begin(), scope.data.Frequencies().end());
+        for (const store::WordId boundary : {store::kBos, store::kEos}) {
+            if (boundary < counts.size()) counts[boundary] = 0;
+        }
+        return counts;
+    }
     std::vector<std::uint64_t> counts(scope.data.Lexicon().size(), 0);
     for (const SentenceData& sentence : scope.data.Sentences()) {
         if (!scope.Includes(sentence)) continue;

@@ -173,6 +173,43 @@ TEST_F(CorpusStore, KeepsTheOldCorpusWhenTheLoadersConnectionDies) {
     EXPECT_NO_THROW(LoadSmallCorpus(IfCorpusExists::Replace));
 }
 
+// A lexicon this large is written over several connections: every id must arrive once, with its frequency, and a
+// connection that cannot be had must fail the load.
+TEST_F(CorpusStore, WritesALargeLexiconWholeOverSeveralConnections) {
+    constexpr WordId kWords = 90'001;
+    const auto load = [&](const Account& account) {
+        Loader loader(connection_, database_.Name(), {.ifExists = IfCorpusExists::Replace, .account = account});
+        loader.BeginSource("large");
+        Sentence sentence;
+        for (WordId n = 0; n < kWords; ++n) {
+            const WordId id = loader.AddWord(MakeWord("語" + std::to_string(n)));
+            if (n % 3 != 0) continue;
+            sentence.words.assign(n % 2 + 1, id);
+            loader.AddSentence(sentence);
+        }
+        loader.Commit();
+        return loader.Info();
+    };
+    const CorpusInfo first = LoadSmallCorpus();
+    Account wrong = test::DatabaseAccount();
+    wrong.password += "x";
+    EXPECT_THROW(load(wrong), Error);
+    Connection reader(test::DatabaseAccount(), database_.Name());
+    EXPECT_EQ(Snapshot(reader).Info().loadId, first.loadId);
+
+    EXPECT_EQ(load(test::DatabaseAccount()).lexiconSize, kWords + 2);
+    Snapshot snapshot(reader);
+    WordId expected = 0;
+    snapshot.ForEachWord([&](const LexiconEntry& entry) {
+        ASSERT_EQ(entry.id, expected++);
+        if (entry.id <= kEos) return;
+        const WordId n = entry.id - 2;
+        ASSERT_EQ(entry.word[kMorph], "語" + std::to_string(n));
+        ASSERT_EQ(entry.frequency, n % 3 != 0 ? 0u : n % 2 + 1) << n;
+    });
+    EXPECT_EQ(expected, kWords + 2);
+}
+
 TEST_F(CorpusStore, NeverTouchesADatabaseWithOtherTablesAndNoCorpus) {
     connection_.Execute("CREATE DATABASE " + Connection::QuoteName(database_.Name()));
     connection_.SelectDatabase(database_.Name());

@@ -426,5 +426,33 @@ TEST_F(TavikWalkTest, AnAnswerCutShortLeavesAWorkingProgramAndNoEngine) {
     EXPECT_EQ(answers_.Unused(), 0U);
 }
 
+// Open Corpus reads the corpus through the engine, and asks before it reads an open one again.
+TEST_F(TavikWalkTest, OpenCorpusAsksBeforeItRereadsAnOpenCorpus) {
+    const TavikCorpus sample(QStringLiteral("walk"), QStringLiteral(SAMPLE_FOLDER "/corpus"),
+                             home_.filePath("sample.def"));
+    zenko::CChildFrame* child = Start(sample.Definition());
+    ASSERT_TRUE(child);
+    QAction* open = child->findChild<QAction*>(QStringLiteral("22020"));
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(Answered(child, [&] { open->trigger(); }));
+    EXPECT_EQ(child->PaneText(2), sample.Name());
+
+    answers_.AnswerMessage(QMessageBox::No);
+    open->trigger();
+    EXPECT_TRUE(child->EnginePane()->SearchEnabled());
+    ASSERT_EQ(answers_.Asked().size(), 1U);
+    EXPECT_EQ(answers_.Asked().front().text, QStringLiteral("Corpus is already open.\nReread from source?"));
+
+    answers_.AnswerMessage(QMessageBox::Yes);
+    ASSERT_TRUE(Answered(child, [&] { open->trigger(); }));
+    EXPECT_EQ(answers_.Asked().size(), 2U);
+
+    // After Abort the engine is gone, and so is the open corpus: no question.
+    QTest::mouseClick(child->EnginePane()->AbortButton(), Qt::LeftButton);
+    ASSERT_TRUE(Answered(child, [&] { open->trigger(); }));
+    EXPECT_EQ(answers_.Asked().size(), 2U);
+    EXPECT_EQ(answers_.Unused(), 0U);
+}
+
 }  // namespace
 }  // namespace system_test

@@ -124,10 +124,23 @@ struct Query {
 };
 
 TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
-    const std::vector<Query> queries = {{"あ", false, false},  {"あい", false, false},   {"b", false, false},
-                                        {"AB", true, false},   {"x(", false, false},     {"&", false, false},
-                                        {"a.?b", false, true}, {"(い|ß)+", false, true}, {"ab|漢", true, true},
-                                        {"b ", false, false},  {"€", false, false}};
+    const std::vector<Query> queries = {{"あ", false, false},
+                                        {"あい", false, false},
+                                        {"b", false, false},
+                                        {"AB", true, false},
+                                        {"x(", false, false},
+                                        {"&", false, false},
+                                        {"a.?b", false, true},
+                                        {"(い|ß)+", false, true},
+                                        {"ab|漢", true, true},
+                                        {"b ", false, false},
+                                        {"€", false, false},
+                                        // Patterns whose plain text picks the sentences that are matched.
+                                        {"あい.あ", false, true},
+                                        {"い+あ?い", false, true},
+                                        {"[ab]い{0}漢", false, true},
+                                        {"^あい", false, true},
+                                        {"(あ)い*b", false, true}};
     EngineProcess engine;
     for (const unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);

@@ -23,6 +23,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
+#include "zenko/app/BorvoLaunch.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/ColourRuleCommand.h"
 #include "zenko/app/Icons.h"
@@ -65,6 +66,7 @@ constexpr Command kCommands[] = {
     {"32809", "&Word Count", "", "word-count"},
     {"32810", "&Collocation Table", "", "collocation"},
     {"", "", "", ""},
+    {"22020", "&Open Corpus", "", ""},
     {"22030", "Select &Corpus", "", ""},
     {"32950", "Set Search &Filters", "", ""},
     {"22040", "Stri&ng Search Settings", "", ""},
@@ -201,6 +203,7 @@ void CChildFrame::CreateActions() {
     connect(Action("22060"), &QAction::triggered, this, &CChildFrame::OnBeginSearch);
     connect(Action("32809"), &QAction::triggered, this, &CChildFrame::OnWordCount);
     connect(Action("32810"), &QAction::triggered, this, &CChildFrame::OnCollocationTable);
+    connect(Action("22020"), &QAction::triggered, this, &CChildFrame::OnOpenCorpus);
     for (int page = 0; page < 6; ++page) {
         QAction* action = Action(QString::fromLatin1(kPageCommands[page]));
         action->setCheckable(true);
@@ -348,6 +351,18 @@ void CChildFrame::OnBeginSearch() {
     if (!runs_->BeginSearch()) UpdateButtons();
 }
 
+void CChildFrame::OnOpenCorpus() {
+    pane_->EnableButtons(false);
+    grid_ = nullptr;
+    QString opened;
+    if (!runs_->OpenCorpus(&opened)) {
+        UpdateButtons();
+        return;
+    }
+    SetPaneText(2, opened);
+    Refresh();
+}
+
 void CChildFrame::QueryContext(const engine::KwicItem& item) {
     pane_->EnableButtons(false);
     if (!runs_->QueryContext(item)) UpdateButtons();
@@ -369,15 +384,7 @@ void CChildFrame::LaunchBorvo(const engine::KwicItem& item) {
         platform::ui::Prompt::Warning(QStringLiteral("Selected record(s) do not match with current corpus."), this);
         return;
     }
-    const QString program = platform::FindProgram(QStringLiteral("Borvo.exe"));
-    const QStringList arguments{corpus->definitionPath, QString::number(item.recordNumber)};
-    if (program.isEmpty() || !QProcess::startDetached(program, arguments)) {
-        platform::ui::Prompt::Warning(
-            QStringLiteral("Could not start Borvo process:\n\"%1\" \"%2\" %3")
-                .arg(program.isEmpty() ? QStringLiteral("Borvo") : program, corpus->definitionPath)
-                .arg(item.recordNumber),
-            this);
-    }
+    BorvoLaunch::For(*corpus, item).Start(this);
 }
 
 QWidget* CChildFrame::TreePane() const {
@@ -511,6 +518,7 @@ void CChildFrame::OnEngineStopped() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            runs_->ForgetOpenCorpus();
             if (!dispatcher_.Waiting()) return;
             dispatcher_.Clear();
             UpdateButtons();

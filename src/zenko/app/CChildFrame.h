@@ -58,6 +58,7 @@ public:
     QAction* Action(const QString& id) const;
 
     void OnBeginSearch();
+    void OnOpenCorpus();
     void QueryContext(const engine::KwicItem& item);
     void FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId);
     void OnAbort();

@@ -26,6 +26,7 @@
 #include "zenko/app/Icons.h"
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/app/SettingsCommands.h"
+#include "zenko/app/TreeCommands.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
@@ -79,7 +80,8 @@ CMainFrame::CMainFrame()
     : mdi_(new QMdiArea(this)),
       contextBar_(new widgets::CKwicContextBar(this)),
       guideBar_(new widgets::CPropertyGuideBar(this)),
-      toolBar_(new QToolBar(QStringLiteral("ToolBar"), this)) {
+      toolBar_(new QToolBar(QStringLiteral("ToolBar"), this)),
+      treeCommands_(nullptr) {
     InitIcons();
     setWindowTitle(QStringLiteral("Tavik"));
     setWindowIcon(Icon(QStringLiteral("tavik")));
@@ -88,6 +90,7 @@ CMainFrame::CMainFrame()
     toolBar_->setObjectName(QStringLiteral("59392"));
     toolBar_->setIconSize(QSize(18, 18));
     addToolBar(toolBar_);
+    treeCommands_ = new TreeCommands(*this);
     contextBar_->setObjectName(QStringLiteral("23000"));
     guideBar_->setObjectName(QStringLiteral("32830"));
     contextBar_->setAllowedAreas(Qt::BottomDockWidgetArea);
@@ -164,12 +167,14 @@ void CMainFrame::CreateMenus() {
     status->setCheckable(true);
     status->setChecked(true);
     connect(status, &QAction::toggled, statusBar(), &QWidget::setVisible);
-    view->addActions({tools, status, context, guide});
+    view->addActions({tools, treeCommands_->ToolBar()->toggleViewAction(), status, context, guide});
+    menuBar()->addMenu(treeCommands_->Menu());
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
     toolsMenu->addActions({Action("32908"), Action("32907")});
     toolsMenu->addSeparator();
     toolsMenu->addAction(Action("32832"));
-    toolsMenu->addActions({Action("32826"), Action("32812"), Action("32817"), Action("32811"), Action("32813")});
+    toolsMenu->addActions({Action("25000"), Action("32823"), Action("32826"), Action("32812"), Action("32817"),
+                           Action("32811"), Action("32813")});
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
@@ -213,6 +218,7 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     Action("57604")->setEnabled(child != nullptr);
     Action("57602")->setEnabled(child != nullptr);
     for (const QString& id : SettingsCommands::WorksheetIds()) Action(id)->setEnabled(child != nullptr);
+    treeCommands_->Follow(child);
     if (!child) return;
     const QList<QAction*> viewActions = child->View()->Actions();
     editMenu_->addActions(viewActions);

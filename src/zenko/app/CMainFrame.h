@@ -17,6 +17,7 @@ namespace zenko {
 
 class CChildFrame;
 class CChildFrameGrid;
+class TreeCommands;
 
 // The main window: the worksheet windows in an MDI area, the menus and the tool bar, the status bar, and the
 // context and attribute bars that every worksheet shares. The menus carry the active worksheet's commands.
@@ -67,6 +68,7 @@ private:
     widgets::CKwicContextBar* contextBar_;
     widgets::CPropertyGuideBar* guideBar_;
     QToolBar* toolBar_;
+    TreeCommands* treeCommands_;
     QMenu* editMenu_ = nullptr;
     QMenu* searchMenu_ = nullptr;
     QList<QPointer<QAction>> childTools_;

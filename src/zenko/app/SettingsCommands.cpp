@@ -7,6 +7,8 @@
 
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/dialogs/CContextSettingDlg.h"
+#include "zenko/dialogs/CDevelopSetting.h"
 #include "zenko/dialogs/CGeneralSettingDlg.h"
 #include "zenko/dialogs/CKwicSortKeySettingDlg.h"
 #include "zenko/dialogs/CZenkoFontManagerDlg.h"
@@ -43,6 +45,9 @@ QList<QAction*> SettingsCommands::Create(CMainFrame& frame) {
         {"32926", "Send to &Excel/CSV", QStyle::SP_FileDialogDetailedView, SendToExcel, true},
         {"32826", "&General Settings...", kNoIcon, [](CMainFrame& f, CChildFrame*) { CGeneralSettingDlg::Edit(&f); },
          false},
+        {"25000", "Sea&rch Options...", kNoIcon, [](CMainFrame& f, CChildFrame*) { CDevelopSetting::Edit(&f); }, false},
+        {"32823", "&Context Window Options...", kNoIcon,
+         [](CMainFrame& f, CChildFrame*) { CContextSettingDlg::Edit(&f); }, false},
         {"32812", "&Font...", kNoIcon, [](CMainFrame& f, CChildFrame*) { CZenkoFontManagerDlg(&f).exec(); }, false},
         {"32817", "&Sort-key Settings...", kNoIcon,
          [](CMainFrame& f, CChildFrame*) { CKwicSortKeySettingDlg(&f).exec(); }, false},

@@ -71,8 +71,12 @@ void CZenkoViewGrid::SetUpFromCounter(const CollocationCounter& counter, const e
     model_->Reset();
 }
 
+// Scores are long numbers, and a cut one cannot be read: the columns take the width of what they hold, judged on
+// the first rows so that a large table costs no more.
 void CZenkoViewGrid::FillFromCounter(CollocationCounter& counter) {
     grid_fill::FillFromCounter(*document_, counter);
+    horizontalHeader()->setResizeContentsPrecision(200);
+    resizeColumnsToContents();
 }
 
 // A column stays when any source shows it.

@@ -131,6 +131,32 @@ bool SearchRuns::SendLine(const std::string& line) {
     return Send(request, static_cast<int>(reply::AnswerKind::WordStructure), corpus ? *corpus : engine::Corpus());
 }
 
+bool SearchRuns::OpenCorpus(QString* opened) {
+    engine::Request request(EngineEncoding());
+    const engine::Corpus* corpus = bar_.GetCurrentCorpus();
+    if (corpus) bar_.WriteCorpusLines(request, 0);
+    // No corpus writes nothing, and is told as a text too short to open one.
+    if (request.Bytes().size() < 2) {
+        platform::ui::Prompt::Warning(QString::fromUtf8(kNoCorpus), &pane_);
+        return false;
+    }
+    if (!Opens(request)) return false;
+    if (corpusOpen_ && platform::ui::Prompt::Message(QMessageBox::Question, QString::fromUtf8(kReread),
+                                                     QMessageBox::Yes | QMessageBox::No, &pane_) != QMessageBox::Yes) {
+        return false;
+    }
+    const engine::Corpus copy = *corpus;
+    QStringList names;
+    for (const engine::Corpus* selected : bar_.GetCorpusList()) names << selected->corpusName;
+    if (opened) *opened = names.isEmpty() ? copy.corpusName : names.front();
+    pane_.ResetCorpusList(names);
+    // A bare E marks the end of the answer, which an open alone does not.
+    engine::commands::EndBatch(request);
+    if (!Send(request, static_cast<int>(reply::AnswerKind::Open), copy)) return false;
+    corpusOpen_ = true;
+    return true;
+}
+
 bool SearchRuns::SendModes() {
     engine::Request request(EngineEncoding());
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
@@ -141,6 +167,7 @@ bool SearchRuns::SendModes() {
 // Lines still on their way belong to the engine that is being stopped, and are dropped with it.
 void SearchRuns::Abort() {
     dispatcher_.Clear();
+    corpusOpen_ = false;
     pane_.Console().SetListener(nullptr);
     pane_.Console().Stop();
 }

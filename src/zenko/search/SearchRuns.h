@@ -35,6 +35,11 @@ public:
     // A line that the list wrote (a word structure request), after the current corpus's open lines, with a bare
     // "E" to end its answer.
     bool SendLine(const std::string& line);
+    // The current corpus's open lines alone, so that the engine (re)reads it. Asks first when a corpus was opened
+    // since the engine started. The name of the first selected corpus goes to `opened`. False when nothing was sent.
+    bool OpenCorpus(QString* opened);
+    // The engine has stopped: no corpus is open any more.
+    void ForgetOpenCorpus() { corpusOpen_ = false; }
     // "M": the compound-word modes of the settings.
     bool SendModes();
     void Abort();
@@ -47,10 +52,12 @@ private:
     ReplyDispatcher& dispatcher_;
     engine::KwicBrowser& listener_;
     CZenkoView* view_;
+    bool corpusOpen_ = false;
 };
 
 // The texts of the boxes that the runs show.
 inline constexpr char kNoCorpus[] = "No corpus selected.  Please specify corpus first.";
 inline constexpr char kUnmatchedBracket[] = "Unmatched bracket!";
+inline constexpr char kReread[] = "Corpus is already open.\nReread from source?";
 
 }  // namespace zenko

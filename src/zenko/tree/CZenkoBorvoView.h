@@ -46,6 +46,8 @@ public:
     bool OnSaveTree(bool wait = false);
     // The frame's word that the engine answered the last store.
     void OnTreeStored(bool accepted);
+    // Reads the undo states and the display mode from the control into the commands.
+    void UpdateActions();
 
 signals:
     void treeSaved(bool accepted);
@@ -55,7 +57,6 @@ protected:
 
 private:
     void CreateActions();
-    void UpdateActions();
     void OnWordHover(const QString& props) override;
     void OnContextMenu(int x, int y) override;
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -7,15 +8,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
 #include "platform/Profile.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "zenko/dialogs/CContextSettingDlg.h"
+#include "zenko/dialogs/CDevelopSetting.h"
 #include "zenko/dialogs/CGeneralSettingDlg.h"
 #include "zenko/dialogs/CKwicSortKeySettingDlg.h"
 #include "zenko/dialogs/CZenkoFontManagerDlg.h"
@@ -50,6 +57,15 @@ void Shoot(QWidget& dialog, const char* name) {
 
 void Press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
+}
+
+// Runs `act` on the modal dialog that the next exec shows; it is the test's own way to use the dialog.
+void WhileModal(std::function<void(QDialog&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        act(*dialog);
+    });
 }
 
 // The settings as the next start reads them from the profile.
@@ -234,6 +250,72 @@ TEST_F(ViewDialogsTest, AnEditedFontReachesTheOpenListsAtOnceAndTheProfile) {
     stored.LoadFromRegistry(*platform::OpenProfile());
     EXPECT_EQ(kwicoption::GetFontHeight(stored.GetFont("KwicColumnPrimary")), 30);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+}  // namespace
+}  // namespace zenko
+
+namespace zenko {
+namespace {
+
+// Search Options shows the settings as they are, and only OK takes the edits back.
+TEST_F(SettingsDialogsTest, SearchOptionsCopyTheEngineSettingsInAndBackOnOkOnly) {
+    for (const auto button : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+        kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+        settings.Load();
+        settings.engineShowLog = 1;
+        WhileModal([button](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Search Options"));
+            EXPECT_TRUE(Control<QCheckBox>(dialog, "1006")->isChecked());
+            EXPECT_EQ(Control<QLineEdit>(dialog, "1000")->text(), QStringLiteral("Trelk.exe"));
+            EXPECT_EQ(Control<QLineEdit>(dialog, "1001")->text(), QStringLiteral("Trelk.exe"));
+            EXPECT_EQ(Control<QLineEdit>(dialog, "1013")->text(), QStringLiteral("."));
+            EXPECT_EQ(Control<QComboBox>(dialog, "1018")->currentText(), QStringLiteral("Shift_JIS"));
+            EXPECT_TRUE(Control<QCheckBox>(dialog, "1007")->isChecked());
+            Shoot(dialog, "search-options");
+            Click(Control<QCheckBox>(dialog, "1006"));
+            Click(Control<QCheckBox>(dialog, "1007"));
+            Control<QLineEdit>(dialog, "1000")->setText(QStringLiteral("/opt/engine/Trelk -v"));
+            Control<QLineEdit>(dialog, "1001")->setText(QStringLiteral("Trelk2"));
+            Control<QLineEdit>(dialog, "1013")->setText(QStringLiteral("/tmp"));
+            Control<QComboBox>(dialog, "1018")->setCurrentIndex(2);
+            Press(dialog, button);
+        });
+        const bool accepted = CDevelopSetting::Edit(nullptr);
+        EXPECT_EQ(accepted, button == QDialogButtonBox::Ok);
+        EXPECT_EQ(settings.enginePreEraseFlag, accepted ? 0 : 1);
+        EXPECT_EQ(settings.engineCmd, accepted ? QStringLiteral("/opt/engine/Trelk -v") : QStringLiteral("Trelk.exe"));
+        EXPECT_EQ(settings.engineTagCmd, accepted ? QStringLiteral("Trelk2") : QStringLiteral("Trelk.exe"));
+        EXPECT_EQ(settings.engineCmdWd, accepted ? QStringLiteral("/tmp") : QStringLiteral("."));
+        EXPECT_EQ(settings.EngineEncode(), accepted ? QStringLiteral("UTF-8") : QStringLiteral("Shift_JIS"));
+        EXPECT_EQ(settings.engineShowLog, accepted ? 0 : 1);
+    }
+}
+
+TEST_F(SettingsDialogsTest, ContextWindowOptionsKeepTheirRangeAndChangeOnOkOnly) {
+    for (const auto button : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+        kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+        settings.contextQueryPre = 3;
+        settings.contextQueryPost = 7;
+        settings.contextQueryUnit = 0;
+        WhileModal([button](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Context Window Options"));
+            auto* previous = Control<QSpinBox>(dialog, "1000");
+            auto* next = Control<QSpinBox>(dialog, "1013");
+            EXPECT_EQ(previous->value(), 3);
+            EXPECT_EQ(next->value(), 7);
+            EXPECT_EQ(Control<QComboBox>(dialog, "1018")->currentText(), QStringLiteral("Sentence"));
+            Shoot(dialog, "context-window-options");
+            previous->setValue(250);  // beyond the range: held at 100
+            next->setValue(0);
+            Press(dialog, button);
+        });
+        const bool accepted = CContextSettingDlg::Edit(nullptr);
+        EXPECT_EQ(settings.contextQueryPre, accepted ? 100 : 3);
+        EXPECT_EQ(settings.contextQueryPost, accepted ? 0 : 7);
+        EXPECT_EQ(settings.contextQueryUnit, 0);
+        EXPECT_EQ(settings.GetContextQueryText(), accepted ? "-100S +0S" : "-3S +7S");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "zenko/dialogs/CContextSettingDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "kwicoption/AppSettings.h"
+
+namespace zenko {
+namespace {
+
+QSpinBox* ContextSize(const char* id, QWidget* parent) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(id));
+    spin->setRange(0, 100);
+    return spin;
+}
+
+}  // namespace
+
+CContextSettingDlg::CContextSettingDlg(QWidget* parent)
+    : QDialog(parent),
+      previous_(ContextSize("1000", this)),
+      next_(ContextSize("1013", this)),
+      unit_(new QComboBox(this)) {
+    setWindowTitle(QStringLiteral("Context Window Options"));
+    unit_->setObjectName(QStringLiteral("1018"));
+    unit_->addItem(QStringLiteral("Sentence"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Previous Context:"), previous_);
+    form->addRow(QStringLiteral("&Next Context:"), next_);
+    form->addRow(QStringLiteral("Unit:"), unit_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+bool CContextSettingDlg::Edit(QWidget* parent) {
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    CContextSettingDlg dialog(parent);
+    dialog.previous_->setValue(settings.contextQueryPre);
+    dialog.next_->setValue(settings.contextQueryPost);
+    // A stored unit that the list does not offer stays as it is unless the user picks one.
+    dialog.unit_->setCurrentIndex(settings.contextQueryUnit < dialog.unit_->count() ? settings.contextQueryUnit : -1);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    settings.contextQueryPre = dialog.previous_->value();
+    settings.contextQueryPost = dialog.next_->value();
+    if (dialog.unit_->currentIndex() >= 0) settings.contextQueryUnit = dialog.unit_->currentIndex();
+    return true;
+}
+
+}  // namespace zenko

@@ -1,0 +1,80 @@
+#include "zenko/dialogs/CDevelopSetting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "kwicoption/AppSettings.h"
+
+namespace zenko {
+namespace {
+
+QLineEdit* PathEdit(const char* id, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(id));
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28);
+    return edit;
+}
+
+}  // namespace
+
+CDevelopSetting::CDevelopSetting(QWidget* parent)
+    : QDialog(parent),
+      clear_(new QCheckBox(QStringLiteral("&Always Clear Previous Search Results"), this)),
+      command_(PathEdit("1000", this)),
+      editorCommand_(PathEdit("1001", this)),
+      workingFolder_(PathEdit("1013", this)),
+      encoding_(new QComboBox(this)),
+      showLog_(new QCheckBox(QStringLiteral("&Show Log"), this)) {
+    setWindowTitle(QStringLiteral("Search Options"));
+    clear_->setObjectName(QStringLiteral("1006"));
+    showLog_->setObjectName(QStringLiteral("1007"));
+    encoding_->setObjectName(QStringLiteral("1018"));
+    encoding_->setEditable(true);
+    encoding_->addItems({QStringLiteral("ShiftJIS"), QStringLiteral("EUC_JP"), QStringLiteral("UTF-8")});
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Command Path:"), command_);
+    auto* editorLabel = new QLabel(QStringLiteral("Command Path 2:\nfor &Lunet"), this);
+    editorLabel->setBuddy(editorCommand_);
+    form->addRow(editorLabel, editorCommand_);
+    form->addRow(QStringLiteral("&Working Directory:"), workingFolder_);
+    form->addRow(QStringLiteral("Character &Encoding:"), encoding_);
+    auto* engine = new QGroupBox(QStringLiteral("Trelk"), this);
+    engine->setLayout(form);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(clear_);
+    layout->addWidget(engine);
+    layout->addWidget(showLog_);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+bool CDevelopSetting::Edit(QWidget* parent) {
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    CDevelopSetting dialog(parent);
+    dialog.clear_->setChecked(settings.enginePreEraseFlag != 0);
+    dialog.command_->setText(settings.engineCmd);
+    dialog.editorCommand_->setText(settings.engineTagCmd);
+    dialog.workingFolder_->setText(settings.engineCmdWd);
+    dialog.encoding_->setCurrentText(settings.EngineEncode());
+    dialog.showLog_->setChecked(settings.engineShowLog != 0);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    settings.enginePreEraseFlag = dialog.clear_->isChecked() ? 1 : 0;
+    settings.engineCmd = dialog.command_->text();
+    settings.engineTagCmd = dialog.editorCommand_->text();
+    settings.engineCmdWd = dialog.workingFolder_->text();
+    settings.SetEngineEncode(dialog.encoding_->currentText());
+    settings.engineShowLog = dialog.showLog_->isChecked() ? 1 : 0;
+    return true;
+}
+
+}  // namespace zenko

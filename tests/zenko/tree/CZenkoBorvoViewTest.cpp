@@ -1,0 +1,137 @@
+// The worksheet's tree pane on the real control library, with a database that is down: the tree comes from the
+// item itself, and a save counts only when the engine has said y to it.
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/KwicItem.h"
+#include "engine/text/StreamReader.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "vetrix/tree/TreeRecords.h"
+#include "zenko/tree/CZenkoBorvoView.h"
+#include "zenko/tree/OneCorpus.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+
+namespace zenko {
+namespace {
+
+using vetrix::testing::Record;
+
+// A hit of "corpus", sentence 7: 日本語の→文を and 長い→読む cross.
+const std::string kCrossing =
+    Record({{"日本語の", 1, 3, 'D'}, {"長い", 2, 4, 'D'}, {"文を", 3, 4, 'O'}, {"読む", 4, 0}});
+const std::string kChain = Record({{"a", 1, 2, 'D'}, {"b", 2, 3, 'D'}, {"c", 3, 0}});
+
+std::unique_ptr<engine::KwicItem> Item(const std::string& record) {
+    auto item = std::make_unique<engine::KwicItem>();
+    engine::StreamReader reader(record, engine::Encoding::Utf8());
+    reader.SetQuote(true);
+    item->Read(reader);
+    return item;
+}
+
+engine::Corpus Down() {
+    engine::Corpus corpus;
+    corpus.corpusName = QStringLiteral("corpus");
+    corpus.server = QStringLiteral("localhost");
+    corpus.user = QStringLiteral("u");
+    corpus.password = QStringLiteral("p");
+    return corpus;
+}
+
+class TreePaneTest : public testing::Test {
+protected:
+    TreePaneTest() {
+        qputenv("MYSQL_UNIX_PORT", "/nonexistent/socket");  // the corpus's server is down
+        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        document_.AppendItem(Item(kCrossing));
+        document_.AppendItem(Item(kChain));
+        view_.resize(800, 400);
+        view_.show();
+        control_ = view_.Control();
+    }
+    ~TreePaneTest() override { qunsetenv("MYSQL_UNIX_PORT"); }
+
+    // Joins the first two phrases with the mouse.
+    void Edit() {
+        auto* join = control_->Window()->findChild<QPushButton*>(QStringLiteral("join-1"));
+        ASSERT_TRUE(join);
+        QTest::mouseClick(join, Qt::LeftButton);
+        ASSERT_TRUE(control_->CanUndo());
+    }
+
+    platform::ui::QueuedAnswers prompts_{
+        [](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); }};
+    CZenkoDoc document_;
+    test::OneCorpus corpora_{Down()};
+    std::vector<std::string> sent_;
+    bool sendable_ = true;
+    std::function<void()> answer_;  // what the engine does once a store was sent
+    CZenkoBorvoView view_{&document_, &corpora_, nullptr,
+                          [this](const engine::Corpus* corpus, const std::string& tree) {
+                              EXPECT_TRUE(corpus && corpus->corpusName == "corpus");
+                              sent_.push_back(tree);
+                              if (answer_) QTimer::singleShot(0, answer_);
+                              return sendable_;
+                          },
+                          nullptr};
+    vetrix::IVetrixControl* control_ = nullptr;
+};
+
+TEST_F(TreePaneTest, WithTheDatabaseDownTheItemsOwnTreeIsShownAndCrossingsAskBeforeTheyAreSent) {
+    ASSERT_TRUE(control_) << "no control library beside the tests";
+    document_.SetCurrentItem(0);
+    ASSERT_TRUE(control_->RawData().contains(QStringLiteral("日本語の")));
+    short crossing = 0;
+    control_->CheckCrossDep(&crossing);
+    EXPECT_EQ(crossing, 1);
+
+    prompts_.AnswerMessage(QMessageBox::No);
+    EXPECT_FALSE(view_.OnSaveTree());
+    ASSERT_EQ(prompts_.Asked().size(), 1u);
+    EXPECT_EQ(prompts_.Asked()[0].text, "Found dependency crossing(s).  Save anyway?");
+    EXPECT_TRUE(sent_.empty());
+
+    prompts_.AnswerMessage(QMessageBox::Yes);
+    answer_ = [this] { view_.OnTreeStored(true); };
+    EXPECT_TRUE(view_.OnSaveTree(true));
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(sent_[0]), control_->RawData());
+}
+
+TEST_F(TreePaneTest, ARefusedOrUnansweredSaveKeepsTheEditedTreeAndItsHistory) {
+    ASSERT_TRUE(control_);
+    document_.SetCurrentItem(1);
+    Edit();
+    const QString edited = control_->RawData();
+
+    // Refused while moving on: the edited tree stays, and so does the row's tree on screen.
+    answer_ = [this] { view_.OnTreeStored(false); };
+    prompts_.AnswerMessage(QMessageBox::Yes);
+    document_.SetCurrentItem(0);
+    EXPECT_EQ(control_->RawData(), edited);
+    EXPECT_TRUE(control_->CanUndo());
+
+    // Not sent at all: the same.
+    answer_ = nullptr;
+    sendable_ = false;
+    EXPECT_FALSE(view_.OnSaveTree(true));
+    EXPECT_TRUE(control_->CanUndo());
+
+    // Sent, and no answer within the wait: still edited, until a late y for that same tree comes.
+    sendable_ = true;
+    QSignalSpy saved(&view_, &CZenkoBorvoView::treeSaved);
+    EXPECT_FALSE(view_.OnSaveTree(true));
+    EXPECT_TRUE(control_->CanUndo());
+    EXPECT_TRUE(saved.isEmpty());
+    view_.OnTreeStored(true);
+    EXPECT_FALSE(control_->CanUndo());
+    EXPECT_EQ(control_->RawData(), edited);
+}
+
+}  // namespace
+}  // namespace zenko
