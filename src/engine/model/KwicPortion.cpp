@@ -54,10 +54,7 @@ StreamReader& KwicPortion::Read(StreamReader& reader) {
     };
     try {
         reader.ReadOpenParen();
-        while (reader.PeekIs('(')) {
-            reader.ReadOpenParen();
-            scratch.push_back(KwicProperty::ReadRecord(reader));
-        }
+        KwicProperty::ReadRecords(reader, scratch);
         reader.ReadCloseParen();
     } catch (const ListFormatException&) {
         keep();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/model/WordCache.h"
+#include "engine/model/WordRecordRun.h"
 #include "engine/model/WordRecordScan.h"
 #include "engine/model/WrittenWords.h"
 
@@ -86,13 +87,7 @@ StreamReader& KwicProperty::Read(StreamReader& reader) {
 KwicProperty KwicProperty::ReadRecord(StreamReader& reader) {
     WordRecordScan scan;
     if (!reader.Failed() && scan.Scan(reader.Rest())) {
-        KwicProperty word(LookUpValues(scan.values, reader.GetEncoding()));
-        word.flags_ = scan.flags;
-        if (scan.full) {
-            word.phrase_ = static_cast<std::int16_t>(scan.phrase);
-            word.third_ = static_cast<std::int16_t>(scan.third);
-            ParseHead(scan.head, word.head_, word.relation_);
-        }
+        KwicProperty word = FromScan(scan, LookUpValues(scan.values, reader.GetEncoding()));
         reader.Skip(scan.length);
         // As the token by token reading leaves it: the head is read as an atom.
         reader.SetQuote(!scan.full);
@@ -101,6 +96,56 @@ KwicProperty KwicProperty::ReadRecord(StreamReader& reader) {
     KwicProperty word(ReadValues(reader));
     word.ReadNumbers(reader);
     return word;
+}
+
+KwicProperty KwicProperty::FromScan(const WordRecordScan& scan, QSharedDataPointer<WordValues> values) {
+    KwicProperty word(std::move(values));
+    word.flags_ = scan.flags;
+    if (scan.full) {
+        word.phrase_ = static_cast<std::int16_t>(scan.phrase);
+        word.third_ = static_cast<std::int16_t>(scan.third);
+        ParseHead(scan.head, word.head_, word.relation_);
+    }
+    return word;
+}
+
+// A run of records of the usual shape is read as one; the record that ends it, if it is of another shape, is read
+// token by token, and the next run starts after it.
+void KwicProperty::ReadRecords(StreamReader& reader, std::vector<KwicProperty>& words) {
+    // Enough words to keep many lookups waiting on memory at once, few enough that what they load stays cached.
+    constexpr std::size_t kRunLimit = 32;
+    thread_local WordRecordRun run;
+    while (reader.PeekIs('(')) {
+        run.Scan(reader.Rest(), kRunLimit);
+        if (run.records.empty()) {
+            reader.ReadOpenParen();
+            words.push_back(ReadRecord(reader));
+        } else {
+            ReadRun(reader, run, words);
+        }
+    }
+}
+
+// Three passes over the run: the first asks for the words' slots, the second for the keys and values that the
+// slots point to, and the third looks each word up, by then mostly from the caches.
+void KwicProperty::ReadRun(StreamReader& reader, const WordRecordRun& run, std::vector<KwicProperty>& words) {
+    thread_local std::vector<std::uint32_t> tags;
+    WordCache& cache = WordCache::ForThisThread();
+    tags.clear();
+    for (const WordRecordRun::Record& record : run.records) tags.push_back(cache.Prefetch(record.scan.values));
+    for (const std::uint32_t tag : tags) cache.PrefetchEntry(tag);
+    for (std::size_t i = 0; i < run.records.size(); ++i) {
+        const WordRecordScan& scan = run.records[i].scan;
+        try {
+            words.push_back(FromScan(scan, LookUpValues(scan.values, reader.GetEncoding(), tags[i])));
+        } catch (const ListFormatException&) {
+            // Where reading this record alone would have left the reader.
+            reader.Skip(run.records[i].offset);
+            throw;
+        }
+    }
+    reader.Skip(run.length);
+    reader.SetQuote(!run.records.back().scan.full);
 }
 
 void KwicProperty::ReadNumbers(StreamReader& reader) {
@@ -134,8 +179,13 @@ QSharedDataPointer<WordValues> KwicProperty::ReadValues(StreamReader& reader) {
 }
 
 QSharedDataPointer<WordValues> KwicProperty::LookUpValues(std::string_view bytes, const Encoding& encoding) {
+    return LookUpValues(bytes, encoding, WordCache::Tag(bytes));
+}
+
+QSharedDataPointer<WordValues> KwicProperty::LookUpValues(std::string_view bytes, const Encoding& encoding,
+                                                          std::uint32_t tag) {
     WordCache& cache = WordCache::ForThisThread();
-    if (WordValues* known = cache.Find(encoding.Name(), bytes)) return QSharedDataPointer<WordValues>(known);
+    if (WordValues* known = cache.Find(encoding.Name(), bytes, tag)) return QSharedDataPointer<WordValues>(known);
     QSharedDataPointer<WordValues> values(new WordValues);
     StreamReader again(bytes, encoding);
     for (QString& value : values->values) again.ReadString(value);

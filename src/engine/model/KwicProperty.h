@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/model/WordValues.h"
 #include "engine/text/Encoding.h"
@@ -12,6 +13,9 @@
 #include "engine/text/StreamWriter.h"
 
 namespace engine {
+
+struct WordRecordRun;
+struct WordRecordScan;
 
 // One word: its seven values and its place in the dependency structure. A small value (24 bytes) whose values
 // are shared, copied on write, with every equal word read on the same thread.
@@ -56,6 +60,9 @@ public:
     StreamReader& Read(StreamReader& reader);
     // The same, as a new word.
     static KwicProperty ReadRecord(StreamReader& reader);
+    // Word records, each with its "(", while the next byte is "(", appended to `words`. A record that does not
+    // parse is not appended, those before it are, and the error passes on.
+    static void ReadRecords(StreamReader& reader, std::vector<KwicProperty>& words);
 
     bool IsMorphOnly() const;
     // Every attribute not selected becomes "*".
@@ -74,6 +81,11 @@ private:
     static QSharedDataPointer<WordValues> ReadValues(StreamReader& reader);
     // The values that these bytes of seven values carry: the table's, or decoded and added to it.
     static QSharedDataPointer<WordValues> LookUpValues(std::string_view bytes, const Encoding& encoding);
+    static QSharedDataPointer<WordValues> LookUpValues(std::string_view bytes, const Encoding& encoding,
+                                                       std::uint32_t tag);
+    static KwicProperty FromScan(const WordRecordScan& scan, QSharedDataPointer<WordValues> values);
+    // The records of a run that the reader stands at, the run's lookups overlapped.
+    static void ReadRun(StreamReader& reader, const WordRecordRun& run, std::vector<KwicProperty>& words);
     void ReadNumbers(StreamReader& reader);
     static void WriteValues(StreamWriter& writer, const WordValues& values);
 

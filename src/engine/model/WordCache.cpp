@@ -36,7 +36,7 @@ std::uint32_t WordCache::Tag(std::string_view bytes) {
 
 WordCache::Slot* WordCache::Probe(std::uint32_t tag, std::string_view bytes) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = Home(tag);; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
         if (slot.values == nullptr) return &slot;
         if (slot.tag != tag) continue;
@@ -47,14 +47,31 @@ WordCache::Slot* WordCache::Probe(std::uint32_t tag, std::string_view bytes) {
     }
 }
 
-WordValues* WordCache::Find(std::string_view encoding, std::string_view bytes) {
+WordValues* WordCache::Find(std::string_view encoding, std::string_view bytes, std::uint32_t tag) {
     if (encoding != encoding_) {
         Clear();
         encoding_ = encoding;
     }
-    lastTag_ = Tag(bytes);
+    lastTag_ = tag;
     if (slots_.empty()) return nullptr;
     return Probe(lastTag_, bytes)->values;
+}
+
+std::uint32_t WordCache::Prefetch(std::string_view bytes) const {
+    const std::uint32_t tag = Tag(bytes);
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Home(tag)]);
+    return tag;
+}
+
+// The key's length and its first bytes share a line, and the values' count stands at their start.
+void WordCache::PrefetchEntry(std::uint32_t tag) const {
+    if (slots_.empty()) return;
+    const Slot& slot = slots_[Home(tag)];
+    if (slot.values == nullptr || slot.tag != tag) return;
+    const char* key = keys_.data() + slot.keyOffset;
+    __builtin_prefetch(key);
+    __builtin_prefetch(key + 64);
+    __builtin_prefetch(slot.values);
 }
 
 // After a Find of the same bytes that found nothing.

@@ -23,8 +23,18 @@ public:
 
     static WordCache& ForThisThread();
 
+    // The hash of a word's bytes that places and tags its slot.
+    static std::uint32_t Tag(std::string_view bytes);
+
     // The values that these bytes gave before in that encoding, or null. The table holds a count on them.
-    WordValues* Find(std::string_view encoding, std::string_view bytes);
+    WordValues* Find(std::string_view encoding, std::string_view bytes) { return Find(encoding, bytes, Tag(bytes)); }
+    // The same, with the tag that Prefetch gave for these bytes.
+    WordValues* Find(std::string_view encoding, std::string_view bytes, std::uint32_t tag);
+    // Asks for the slot that these bytes would take to be loaded, and gives their tag. A hint only: the table may
+    // change before the lookup.
+    std::uint32_t Prefetch(std::string_view bytes) const;
+    // After Prefetch: asks for the key and the values of the word in that slot, if any.
+    void PrefetchEntry(std::uint32_t tag) const;
     void Add(std::string_view bytes, const QSharedDataPointer<WordValues>& values);
     void Clear();
     std::size_t Size() const { return values_.size(); }
@@ -40,7 +50,7 @@ private:
         WordValues* values = nullptr;
     };
 
-    static std::uint32_t Tag(std::string_view bytes);
+    std::size_t Home(std::uint32_t tag) const { return tag & (slots_.size() - 1); }
     Slot* Probe(std::uint32_t tag, std::string_view bytes);
     void Grow();
 

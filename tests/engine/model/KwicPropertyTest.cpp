@@ -112,6 +112,68 @@ TEST(KwicProperty, RecordsOfEveryShapeReadAlike) {
     }
 }
 
+// Records are read in runs whose lookups overlap: a portion longer than a run, a new word met twice in one run,
+// a record of another shape inside a run and a broken one must all come out as reading each record alone gives.
+TEST(KwicProperty, ARunOfRecordsReadsAsEachRecordAlone) {
+    std::string records;
+    for (int i = 0; i < 71; ++i) {
+        const std::string morph = "\"w" + std::to_string(i % 9) + "\"";
+        if (i == 17) {
+            records += "(x" + morph + R"( "" "" "" "" "" "" +5 1 0 1 ) )";
+        } else if (i % 5 == 0) {
+            records += "(" + morph + R"( "" "" "" "" "" "" 4 )	)";
+        } else {
+            records += "( " + morph + R"( "r" "" "" "" "" "" 0 )" + std::to_string(i) + " 0 " + std::to_string(i % 4) +
+                       "=D )\n";
+        }
+    }
+    const auto readAlone = [](StreamReader& reader, std::vector<KwicProperty>& words) {
+        while (reader.PeekIs('(')) {
+            reader.ReadOpenParen();
+            words.push_back(KwicProperty::ReadRecord(reader));
+        }
+    };
+    for (const bool broken : {false, true}) {
+        const std::string input = records + (broken ? R"(("a" "" 0 ) ("b" ))" : ") rest");
+        WordCache::ForThisThread().Clear();
+        StreamReader inRuns(input, Encoding::Utf8());
+        StreamReader alone(input, Encoding::Utf8());
+        std::vector<KwicProperty> fromRuns;
+        std::vector<KwicProperty> fromAlone;
+        bool runsThrew = false;
+        bool aloneThrew = false;
+        try {
+            KwicProperty::ReadRecords(inRuns, fromRuns);
+        } catch (const ListFormatException&) {
+            runsThrew = true;
+        }
+        try {
+            readAlone(alone, fromAlone);
+        } catch (const ListFormatException&) {
+            aloneThrew = true;
+        }
+        EXPECT_EQ(runsThrew, broken);
+        EXPECT_EQ(aloneThrew, runsThrew);
+        ASSERT_EQ(fromRuns.size(), 71u);
+        ASSERT_EQ(fromAlone.size(), fromRuns.size());
+        for (std::size_t i = 0; i < fromRuns.size(); ++i) {
+            const KwicProperty& a = fromRuns[i];
+            const KwicProperty& b = fromAlone[i];
+            EXPECT_TRUE(a.SharesValuesWith(b)) << i;
+            EXPECT_EQ(a.GetValue(Morph), (i == 17 ? "x" : "") + QStringLiteral("w%1").arg(i % 9)) << i;
+            EXPECT_EQ(a.Flags(), b.Flags()) << i;
+            EXPECT_EQ(a.Phrase(), b.Phrase()) << i;
+            EXPECT_EQ(a.Head(), b.Head()) << i;
+            EXPECT_EQ(a.Relation(), b.Relation()) << i;
+        }
+        EXPECT_TRUE(fromRuns[2].SharesValuesWith(fromRuns[11]));
+        if (!runsThrew) {
+            EXPECT_EQ(inRuns.Rest(), ") rest");
+            EXPECT_EQ(inRuns.Quote(), alone.Quote());
+        }
+    }
+}
+
 // Words made in memory are converted once and their bytes remembered by their shared values: a changed copy, a
 // word whose values were freed and another encoding must each be written afresh.
 TEST(KwicProperty, WordsMadeInMemoryAreWrittenFromTheirCurrentValues) {
