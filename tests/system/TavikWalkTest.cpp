@@ -456,3 +456,42 @@ TEST_F(TavikWalkTest, OpenCorpusAsksBeforeItRereadsAnOpenCorpus) {
 
 }  // namespace
 }  // namespace system_test
+
+namespace system_test {
+namespace {
+
+// Retrieving the attributes again replaces each item once, and an engine that cannot be reached leaves them.
+TEST_F(TavikWalkTest, ItemsReadAgainReplaceTheOldOnesOnlyWhenTheEngineAnswers) {
+    const TavikCorpus sample(QStringLiteral("reread"), QStringLiteral(SAMPLE_FOLDER "/corpus"),
+                             home_.filePath("sample.def"));
+    zenko::CChildFrame* child = Start(sample.Definition());
+    ASSERT_TRUE(child);
+    child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
+    auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+    ASSERT_TRUE(expression);
+    Type(expression, QStringLiteral("料理"));
+    ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(expression, Qt::Key_Return); }));
+    const auto positions = [&] {
+        std::vector<int> all;
+        for (int row = 0; row < child->Document()->ItemCount(); ++row)
+            all.push_back(child->Document()->GetItem(row)->position);
+        return all;
+    };
+    const std::vector<int> before = positions();
+    ASSERT_GT(before.size(), 1U);
+
+    ASSERT_TRUE(Answered(child, [&] { child->Document()->RetrieveAttributes(*child->SearchBar()); }));
+    EXPECT_EQ(positions(), before);
+
+    // A corpus that the engine cannot open: it refuses, and the items stay.
+    engine::Corpus* corpus = child->SearchBar()->GetCurrentCorpus();
+    ASSERT_TRUE(corpus);
+    corpus->password = QStringLiteral("not the password");
+    for (std::size_t i = 0; i <= before.size(); ++i) answers_.AnswerMessage(QMessageBox::Ok);
+    ASSERT_TRUE(Answered(child, [&] { child->Document()->RetrieveAttributes(*child->SearchBar()); }));
+    EXPECT_GE(answers_.Asked().size(), 1U);
+    EXPECT_EQ(positions(), before);
+}
+
+}  // namespace
+}  // namespace system_test

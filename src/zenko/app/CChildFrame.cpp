@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
+#include <utility>
+
 #include "engine/link/Commands.h"
 #include "engine/link/Request.h"
 #include "engine/model/KwicItem.h"
@@ -154,7 +156,11 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
     connect(view_, &CZenkoView::wordHovered, this, [this](const engine::KwicProperty& word) {
         if (mainFrame_) mainFrame_->GuideBar()->ShowWord(word, true);
     });
-    connect(document_, &CZenkoDoc::sentencesWanted, this, &CChildFrame::FetchSentences);
+    connect(document_, &CZenkoDoc::sentencesWanted, this,
+            [this](const engine::Corpus& corpus, const std::vector<long long>& positions, bool byId) {
+                if (byId) return FetchSentences(corpus, positions, true);
+                RereadItems(corpus, positions);
+            });
     connect(view_, &CZenkoView::engineLineWanted, this, &CChildFrame::SendToEngine);
     connect(view_, &CZenkoView::borvoWanted, this, &CChildFrame::LaunchBorvo);
     connect(view_, &CZenkoView::lunetWanted, this, [this](const std::vector<const engine::KwicItem*>& items) {
@@ -373,6 +379,11 @@ void CChildFrame::FetchSentences(const engine::Corpus& corpus, const std::vector
     if (!runs_->FetchSentences(corpus, numbers, byId)) UpdateButtons();
 }
 
+void CChildFrame::RereadItems(const engine::Corpus& corpus, const std::vector<long long>& positions) {
+    FetchSentences(corpus, positions, false);
+    replaceItems_ = dispatcher_.Waiting();
+}
+
 void CChildFrame::SendToEngine(const std::string& line) {
     pane_->EnableButtons(false);
     if (!runs_->SendLine(line)) UpdateButtons();
@@ -449,8 +460,7 @@ void CChildFrame::ToggleCompoundMode(bool display) {
         if (corpus && item->GetTargetName() == corpus->corpusName) positions.push_back(item->position);
     }
     if (!corpus) return;
-    document_->DeleteAllItems();
-    FetchSentences(*corpus, positions, false);
+    RereadItems(*corpus, positions);
 }
 
 void CChildFrame::SaveConditions() {
@@ -519,6 +529,7 @@ void CChildFrame::OnEngineStopped() {
         this,
         [this] {
             runs_->ForgetOpenCorpus();
+            replaceItems_ = false;
             if (!dispatcher_.Waiting()) return;
             dispatcher_.Clear();
             UpdateButtons();
@@ -548,6 +559,7 @@ void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
         view_->SetItemCount(document_->ItemCount() + static_cast<int>(count->records));
         ShowHitCount(count->hits, false);
     } else if (auto* items = std::get_if<reply::Items>(&event)) {
+        if (std::exchange(replaceItems_, false)) view_->DeleteAll();
         pane_->AddRetrieved(static_cast<long long>(items->items.size()));
         view_->AddItems(std::move(items->items));
         bar_->AutoIncrementFrom(items->lastRecordNumber + 1);
@@ -567,6 +579,7 @@ void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
             grid_->AddRow(std::move(gridRow));
         }
     } else if (auto* end = std::get_if<reply::End>(&event)) {
+        if (end->kind == reply::AnswerKind::Sentences) replaceItems_ = false;
         if (end->kind == reply::AnswerKind::TreeStore) treeView_->OnTreeStored(end->accepted);
         if (end->kind == reply::AnswerKind::Search || end->kind == reply::AnswerKind::WordCount) pane_->NextCorpusRow();
         if (end->kind == reply::AnswerKind::WordCount && grid_) grid_->Regroup(gridColumn_++);

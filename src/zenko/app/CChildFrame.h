@@ -61,6 +61,9 @@ public:
     void OnOpenCorpus();
     void QueryContext(const engine::KwicItem& item);
     void FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId);
+    // The same, for items that the answer replaces: they go only once the engine has sent the first new one, so
+    // that an engine or a corpus that cannot be reached leaves them as they were.
+    void RereadItems(const engine::Corpus& corpus, const std::vector<long long>& positions);
     void OnAbort();
     // Word Count into a new grid window, and Collocation Table from the worksheet's items.
     void OnWordCount();
@@ -124,6 +127,7 @@ private:
     // The grid that takes word-count rows, and the count column of the corpus being answered.
     QPointer<CZenkoViewGrid> grid_;
     int gridColumn_ = 0;
+    bool replaceItems_ = false;
 };
 
 }  // namespace zenko
