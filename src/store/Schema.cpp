@@ -16,9 +16,9 @@ const std::array<Table, 9>& Tables() {
         {"edits", "sentence INT PRIMARY KEY, revision BIGINT NOT NULL, KEY (revision)"},
         {"landmarks",
          "encoding TINYINT NOT NULL, start INT NOT NULL, sentence INT NOT NULL, PRIMARY KEY (encoding, start)"},
-        {"lexicon", "id INT PRIMARY KEY, frequency INT NOT NULL," + word + ", KEY (morph(24))"},
+        {"lexicon", "id INT PRIMARY KEY, frequency INT NOT NULL," + word, "KEY (morph(24))"},
         {"lossy_surfaces",
-         "word INT NOT NULL, encoding TINYINT NOT NULL, received MEDIUMBLOB NOT NULL, PRIMARY KEY (word, encoding),"
+         "word INT NOT NULL, encoding TINYINT NOT NULL, received MEDIUMBLOB NOT NULL, PRIMARY KEY (word, encoding)",
          "KEY (received(24))"},
         {"ordinals", "n INT PRIMARY KEY"},
         {"sentences",

@@ -21,6 +21,9 @@ inline constexpr std::string_view kReplaced = "tavik_old_";
 struct Table {
     std::string_view name;
     std::string columns;
+    // A secondary key that a load adds once the rows are in, since the server builds it faster from sorted rows
+    // than row by row. Empty for none.
+    std::string_view key = {};
 };
 
 // The first is "corpus", whose presence makes a database a corpus.

@@ -59,6 +59,7 @@ StagingArea::~StagingArea() {
 }
 
 void StagingArea::Publish() {
+    AddKeys();
     const std::span<const Table> tables = Tables();
     if (hasCorpus_) {
         connection_.Execute("RENAME TABLE " + Renames(tables, kLive, kReplaced) + ',' +
@@ -71,6 +72,14 @@ void StagingArea::Publish() {
         connection_.Execute("RENAME TABLE " + Renames(tables.first(1), kLoading, kLive));
     }
     createdDatabase_ = staged_ = false;
+}
+
+// Before the exchange, so that no reader ever sees a table without its key.
+void StagingArea::AddKeys() {
+    for (const Table& table : Tables()) {
+        if (!table.key.empty())
+            connection_.Execute("ALTER TABLE " + Name(kLoading, table) + " ADD " + std::string(table.key));
+    }
 }
 
 // The wait lets the server notice that a killed load has gone.

@@ -24,10 +24,11 @@ public:
     StagingArea& operator=(const StagingArea&) = delete;
     ~StagingArea();
 
-    // Makes the tables the corpus, in one step.
+    // Adds the secondary keys, then makes the tables the corpus, in one step.
     void Publish();
 
 private:
+    void AddKeys();
     void Lock();
     void Prepare(IfCorpusExists ifExists);
     std::set<std::string> ListTables();

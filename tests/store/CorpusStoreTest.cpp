@@ -158,6 +158,22 @@ TEST_F(CorpusStore, KeepsTheOldCorpusUntilANewOneIsComplete) {
     EXPECT_EQ(Snapshot(reader).WordsWithSurface("犬", Charset::Utf8).at(0).frequency, 1u);
 }
 
+// The load adds these keys only after the rows are in; a reader must never find a live table without them.
+TEST_F(CorpusStore, PublishesTheSurfaceKeysWithTheTables) {
+    const auto keyedColumns = [&](const std::string& table) {
+        std::vector<std::string> columns;
+        Connection reader(test::DatabaseAccount(), database_.Name());
+        reader.Query("SHOW INDEX FROM " + table + " WHERE Key_name <> 'PRIMARY'",
+                     [&](const Row& row) { columns.emplace_back(row.Text(4)); });
+        return columns;
+    };
+    for (const IfCorpusExists ifExists : {IfCorpusExists::Refuse, IfCorpusExists::Replace}) {
+        LoadSmallCorpus(ifExists);
+        EXPECT_EQ(keyedColumns("tavik_lexicon"), std::vector<std::string>{"morph"});
+        EXPECT_EQ(keyedColumns("tavik_lossy_surfaces"), std::vector<std::string>{"received"});
+    }
+}
+
 TEST_F(CorpusStore, KeepsTheOldCorpusWhenTheLoadersConnectionDies) {
     const CorpusInfo first = LoadSmallCorpus();
     {
