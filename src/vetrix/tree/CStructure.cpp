@@ -109,7 +109,8 @@ void CStructure::RecalcLayout() {
         }
     }
     widths.emplace_back();  // the final box
-    layout_ = TreeLayout::Compute(widths, metrics.height() + 4, zoom_, mode_);
+    layout_ = TreeLayout::Compute(widths, metrics.height() + 4, zoom_, mode_,
+                                  TreePainter::NumberSize(numberFont_, widths.size()));
     MakeArrows();
     arcRise_ = ArcRise();
     const QSize size = NeededSize().expandedTo(viewport_);
@@ -227,12 +228,19 @@ bool CStructure::ShowLabelMenu(QPoint point) {
     return true;
 }
 
+TreePainter CStructure::MakePainter(const std::vector<QString>& labels) const {
+    return {document_.Model(),    layout_, arrows_, labels, wordFont_, numberFont_, zoom_, mode_, current_, dropBox_,
+            mouse_ == Mouse::Drag};
+}
+
+QRect CStructure::NumberRect(int box) const {
+    const std::vector<QString> labels;
+    return MakePainter(labels).NumberRect(static_cast<std::size_t>(box));
+}
+
 void CStructure::Render(QPainter& painter, const QRect& area) const {
     const std::vector<QString> labels = LabelTexts();
-    TreePainter tree{document_.Model(),    layout_, arrows_, labels,   wordFont_,
-                     numberFont_,          zoom_,   mode_,   current_, dropBox_,
-                     mouse_ == Mouse::Drag};
-    tree.Paint(painter, area);
+    MakePainter(labels).Paint(painter, area);
 }
 
 void CStructure::paintEvent(QPaintEvent*) {

@@ -15,6 +15,8 @@
 
 namespace vetrix {
 
+struct TreePainter;
+
 // The window of one tree: lays out and paints its document and turns the mouse into edits. Dragging an arrow's
 // end onto a box gives the arrow a new head, a click in the gap between two words splits their phrase, a box's
 // "+" joins it with the next, and the label area of an arrow opens the label menu. Dragging the background pans.
@@ -52,6 +54,8 @@ public:
     IDepArrow* Arrow(int index) const { return arrows_.at(static_cast<std::size_t>(index)).get(); }
     int CurrentArrow() const { return current_; }
     QPushButton* JoinButton(int phrase) const { return joins_.at(static_cast<std::size_t>(phrase - 1)); }
+    // Where the number of a box (0-based) is painted.
+    QRect NumberRect(int box) const;
 
 signals:
     void historyChanged();
@@ -85,6 +89,7 @@ private:
     int ArrowFromPoint(QPoint point, IDepArrow::Hit& hit) const;
     bool ShowLabelMenu(QPoint point);
     std::vector<QString> LabelTexts() const;
+    TreePainter MakePainter(const std::vector<QString>& labels) const;
     void Render(QPainter& painter, const QRect& area) const;
 
     TreeDocument document_;

@@ -21,11 +21,20 @@ TreeLayout::Box TreeLayout::Arrange(const std::vector<int>& widths, int wordHeig
     return box;
 }
 
-TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom, int mode) {
+TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom, int mode,
+                               QSize number) {
     TreeLayout layout;
     layout.mode_ = mode;
+    // A number stands 2 pixels off its box: left of it in a row, above it on a staircase.
+    const int numberRoom = (mode == Diagonal ? number.height() : number.width()) + 2 + kNumberMargin;
+    const int rowGap = std::max(10, number.width() + 2 + kNumberMargin);
     int x = Zoomed(10, zoom);
     int y = Zoomed(10, zoom);
+    if (mode == Diagonal) {
+        y = std::max(y, numberRoom);
+    } else {
+        x = std::max(x, numberRoom);
+    }
     int dx = Zoomed(50, zoom);
     const int dy = mode == Diagonal ? Zoomed(40, zoom) : 0;
     for (const std::vector<int>& widths : wordWidths) {
@@ -33,7 +42,7 @@ TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, 
         box.frame.moveTo(x, y);
         box.button = QRect(box.frame.right() + 1 + 3, box.frame.bottom() + 1 - 14, 14, 14);
         layout.extent_ = layout.extent_.united(box.Rect());
-        if (mode != Diagonal) dx = box.Rect().width() + 10;
+        if (mode != Diagonal) dx = box.Rect().width() + rowGap;
         x += dx;
         y += dy;
         layout.boxes_.push_back(std::move(box));

@@ -19,8 +19,15 @@ public:
         QRect Rect() const { return frame.united(button); }
     };
 
-    // One list of word widths per phrase, the final phrase (no words) included.
-    static TreeLayout Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom, int mode);
+    // One list of word widths per phrase, the final phrase (no words) included. `number` is the size that the widest
+    // phrase number takes when painted (its width, and its font's ascent); the boxes leave room for it, left of each
+    // box in a row and above each box on a staircase, so that no number is cut off by the window's edge or hidden
+    // under a join button.
+    static TreeLayout Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom, int mode,
+                              QSize number = {});
+
+    // Room kept between a phrase number and the window's edge or the join button before it.
+    static constexpr int kNumberMargin = 3;
 
     const std::vector<Box>& Boxes() const { return boxes_; }
     QRect Extent() const { return extent_; }

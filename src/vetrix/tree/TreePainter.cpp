@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "engine/model/AttributeNames.h"
 
 namespace vetrix {
@@ -12,13 +14,8 @@ void TreePainter::Paint(QPainter& painter, const QRect& area) const {
     for (std::size_t k = 0; k < layout.Boxes().size(); ++k) {
         painter.setFont(numberFont);
         painter.setPen(Qt::black);
-        const QRect frame = layout.Boxes()[k].frame;
-        const QString number = QString::number(k + 1);
-        const QPoint at =
-            mode == TreeLayout::Diagonal
-                ? QPoint(frame.right() - metrics.horizontalAdvance(number), frame.top() - 2)
-                : QPoint(frame.left() - metrics.horizontalAdvance(number) - 2, frame.top() + metrics.ascent());
-        painter.drawText(at, number);
+        const QRect at = NumberRect(k);
+        painter.drawText(QPoint(at.left(), at.top() + metrics.ascent()), QString::number(k + 1));
         PaintBox(painter, k);
     }
     const std::vector<bool> crossing = model.Crossings();
@@ -31,6 +28,23 @@ void TreePainter::Paint(QPainter& painter, const QRect& area) const {
     if (current >= 0 && current < static_cast<int>(arrows.size())) {
         draw(static_cast<std::size_t>(current), IDepArrow::State::Selected);
     }
+}
+
+QRect TreePainter::NumberRect(std::size_t box) const {
+    const QFontMetrics metrics(numberFont);
+    const QRect frame = layout.Boxes()[box].frame;
+    const int width = metrics.horizontalAdvance(QString::number(box + 1));
+    const QPoint baseline = mode == TreeLayout::Diagonal
+                                ? QPoint(frame.right() - width, frame.top() - 2)
+                                : QPoint(frame.left() - width - 2, frame.top() + metrics.ascent());
+    return {baseline.x(), baseline.y() - metrics.ascent(), width, metrics.ascent()};
+}
+
+QSize TreePainter::NumberSize(const QFont& font, std::size_t count) {
+    const QFontMetrics metrics(font);
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c) digit = std::max(digit, metrics.horizontalAdvance(QChar(c)));
+    return {digit * static_cast<int>(QString::number(count).size()), metrics.ascent()};
 }
 
 void TreePainter::PaintBox(QPainter& painter, std::size_t box) const {

@@ -163,6 +163,35 @@ TEST_F(CStructureTest, BothModesDrawCrossingsInOrangeAndCopyAsPictures) {
     EXPECT_TRUE(copied->hasImage());
 }
 
+// Every phrase number is painted whole: inside the window with a margin, clear of every box and of every join
+// button (which would hide it), in both modes and at several zooms, with numbers of one to three digits.
+TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons) {
+    std::vector<testing::W> words;
+    for (int phrase = 1; phrase <= 120; ++phrase) words.push_back({"語", phrase, phrase + 1, 'D'});
+    words.back().head = 0;
+    view.LoadStructure(Record(words));
+    for (int mode : {TreeLayout::Horizontal, TreeLayout::Diagonal}) {
+        for (double zoom : {0.5, 1.0, 2.0}) {
+            tree.SetDisplayMode(mode);
+            tree.SetZoom(zoom);
+            const auto& boxes = tree.Layout().Boxes();
+            const QRect inside = tree.rect().adjusted(2, 2, -2, -2);
+            for (std::size_t k = 0; k < boxes.size(); ++k) {
+                const QRect number = tree.NumberRect(static_cast<int>(k));
+                ASSERT_TRUE(inside.contains(number)) << mode << " " << zoom << " " << k + 1;
+                for (std::size_t j = 0; j < boxes.size(); ++j) {
+                    ASSERT_FALSE(number.intersects(boxes[j].frame)) << mode << " " << zoom << " " << k + 1;
+                    const QPushButton* join =
+                        j + 1 < boxes.size() - 1 ? tree.JoinButton(static_cast<int>(j) + 1) : nullptr;
+                    if (join && join->isVisible()) {
+                        ASSERT_FALSE(number.intersects(join->geometry())) << mode << " " << zoom << " " << k + 1;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CStructureTest, DamagedRecordIsReportedAndGivesTheFinalBoxAlone) {
     answers.AnswerMessage(QMessageBox::Ok);
     view.LoadStructure("not a record");
