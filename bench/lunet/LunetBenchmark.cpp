@@ -16,6 +16,7 @@
 #include "lunet/CStructure.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "store/Loader.h"
+#include "support/GeneratedCorpus.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ constexpr std::size_t kWordsPerSentence = 25;
 constexpr std::size_t kVocabulary = 200'000;
 constexpr std::size_t kEvery = 400;
 const std::string kCorpus = "lunet_benchmark";
-
-store::Account Account() {
-    const char* user = std::getenv("TAVIK_DB_USER");
-    const char* password = std::getenv("TAVIK_DB_PASSWORD");
-    return {"localhost", user ? user : "", password ? password : ""};
-}
 
 std::string Surface(std::size_t rank) {
     static const char* const kKana[] = {"あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ"};
@@ -45,7 +40,7 @@ std::string Surface(std::size_t rank) {
 std::vector<lunet::CLunetMainFrame::Span> LoadOnce() {
     static std::vector<lunet::CLunetMainFrame::Span> places;
     if (!places.empty()) return places;
-    store::Connection connection(Account());
+    store::Connection connection(bench::ServerAccount());
     store::Loader loader(connection, kCorpus, {.ifExists = store::IfCorpusExists::Replace});
     std::vector<store::WordId> ids(kVocabulary);
     std::vector<long long> lengths(kVocabulary);
@@ -84,7 +79,7 @@ std::vector<lunet::CLunetMainFrame::Span> LoadOnce() {
 
 engine::Corpus Corpus() {
     engine::Corpus corpus;
-    const store::Account account = Account();
+    const store::Account account = bench::ServerAccount();
     corpus.corpusName = QString::fromStdString(kCorpus);
     corpus.server = QString::fromStdString(account.server);
     corpus.user = QString::fromStdString(account.user);

@@ -16,61 +16,18 @@
 #include "engine/text/Encoding.h"
 #include "store/Loader.h"
 #include "store/Snapshot.h"
+#include "support/GeneratedCorpus.h"
 #include "trelk/Session.h"
 
 namespace {
 
-constexpr std::size_t kWords = 10'000'000;
-constexpr std::size_t kVocabulary = 200'000;
 const std::string kCorpus = "trelk_benchmark";
-
-store::Account Account() {
-    const char* user = std::getenv("TAVIK_DB_USER");
-    const char* password = std::getenv("TAVIK_DB_PASSWORD");
-    return {"localhost", user ? user : "", password ? password : ""};
-}
-
-std::string Surface(std::size_t rank) {
-    static const char* const kKana[] = {"あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ",
-                                        "さ", "し", "す", "せ", "そ", "た", "ち", "つ", "て", "と"};
-    std::string surface;
-    do {
-        surface += kKana[rank % 20];
-        rank /= 20;
-    } while (rank > 0);
-    return surface;
-}
 
 void LoadOnce() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    // The corpus is made from a fixed seed, so one left by an earlier run against the same server is the same.
-    try {
-        store::Connection existing(Account(), kCorpus);
-        if (store::Snapshot(existing).Info().wordCount == kWords) return;
-    } catch (const std::exception&) {
-    }
-    store::Connection connection(Account());
-    store::Loader loader(connection, kCorpus, {.ifExists = store::IfCorpusExists::Replace});
-    std::vector<store::WordId> ids(kVocabulary);
-    for (std::size_t rank = 0; rank < kVocabulary; ++rank)
-        ids[rank] = loader.AddWord({Surface(rank), "", "", Surface(rank), rank % 7 == 0 ? "名詞" : "助詞", "", ""});
-    std::vector<double> weights(kVocabulary);
-    for (std::size_t rank = 0; rank < kVocabulary; ++rank) weights[rank] = 1.0 / static_cast<double>(rank + 1);
-    std::discrete_distribution<std::size_t> zipf(weights.begin(), weights.end());
-    std::mt19937 random(42);
-    loader.BeginSource("generated.txt");
-    store::Sentence sentence;
-    for (std::size_t words = 0; words < kWords;) {
-        sentence.words.clear();
-        sentence.phrases.clear();
-        for (int i = 0; i < 25; ++i) sentence.words.push_back(ids[zipf(random)]);
-        for (int p = 0; p < 5; ++p) sentence.phrases.push_back({5, p < 4 ? static_cast<std::uint32_t>(p + 2) : 0, "D"});
-        loader.AddSentence(sentence);
-        words += sentence.words.size();
-    }
-    loader.Commit();
+    bench::LoadGeneratedCorpus(kCorpus);
 }
 
 struct Engine {
@@ -79,7 +36,7 @@ struct Engine {
     trelk::Session session{out};
 
     Engine() {
-        const store::Account account = Account();
+        const store::Account account = bench::ServerAccount();
         session.Handle("O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password +
                        "\" \"UTF-8\" )");
     }
@@ -91,9 +48,9 @@ std::string Search(const std::string& filter, const std::string& text) {
 }
 
 void Pass(benchmark::State& state) {
-    std::vector<std::uint32_t> ids(kWords);
+    std::vector<std::uint32_t> ids(bench::kGeneratedWords);
     std::mt19937 random(1);
-    for (auto& id : ids) id = random() % kVocabulary;
+    for (auto& id : ids) id = random() % bench::kGeneratedVocabulary;
     for (auto _ : state) {
         const auto count = std::count(ids.begin(), ids.end(), 17u);
         benchmark::DoNotOptimize(count);
@@ -105,7 +62,7 @@ void FirstQuery(benchmark::State& state) {
     LoadOnce();
     for (auto _ : state) {
         Engine engine;
-        engine.session.Handle(Search("E1", Surface(150'000)));
+        engine.session.Handle(Search("E1", bench::GeneratedSurface(150'000)));
     }
 }
 BENCHMARK(FirstQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -123,27 +80,31 @@ void Query(benchmark::State& state, const std::string& line) {
     send();
     for (auto _ : state) send();
 }
-BENCHMARK_CAPTURE(Query, RareWord, Search("E1", Surface(150'000)))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Query, FrequentWord, Search("E1", Surface(0)))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Query, LiteralString, Search("E1", Surface(3) + Surface(1)))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, RareWord, Search("E1", bench::GeneratedSurface(150'000)))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, FrequentWord, Search("E1", bench::GeneratedSurface(0)))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, LiteralString, Search("E1", bench::GeneratedSurface(3) + bench::GeneratedSurface(1)))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Query, RegularExpressionOnSurfaces,
                   "S (\"" + kCorpus + "\" E1 \"あい.う\" ((IgnoreCase 0) (UseRegExp 1) ))")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Query, HundredThousandRecords, Search("B100000:0", Surface(1)))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Query, TagRareWord, "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + Surface(150'000) + "\" ) ))")
+BENCHMARK_CAPTURE(Query, HundredThousandRecords, Search("B100000:0", bench::GeneratedSurface(1)))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Query, TagFrequentWord, "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + Surface(0) + "\" ) ))")
+BENCHMARK_CAPTURE(Query, TagRareWord,
+                  "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + bench::GeneratedSurface(150'000) + "\" ) ))")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Query, TagFrequentWord,
+                  "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + bench::GeneratedSurface(0) + "\" ) ))")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Query, TagThreeColumnsGapAndPosPattern,
-                  "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + Surface(3) +
-                      "\" ) (1 3 pos \"名*\" (UseRegExp 1) ) (4 4 morph \"" + Surface(1) + "\" ) ))")
+                  "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + bench::GeneratedSurface(3) +
+                      "\" ) (1 3 pos \"名*\" (UseRegExp 1) ) (4 4 morph \"" + bench::GeneratedSurface(1) + "\" ) ))")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Query, WordCountOfEveryWord, "L (\"" + kCorpus + "\" 0 ( ))")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Query, TwoLinkedPhrases,
-                  "D (\"" + kCorpus + "\" E1 2 4 0 1 1 )\nH (* ((0 0 morph \"" + Surface(2) +
+                  "D (\"" + kCorpus + "\" E1 2 4 0 1 1 )\nH (* ((0 0 morph \"" + bench::GeneratedSurface(2) +
                       "\" ) ) *)\nH (* ((0 0 pos \"名詞\" ) ) *)\nE (0 1 *)\nE (1 2 *)\nE (2 3 *)\nE (1 2 D)")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Query, OneZ, "Z (\"" + kCorpus + "\" ((0 0 morph \"" + Surface(5) + "\") ))")
+BENCHMARK_CAPTURE(Query, OneZ, "Z (\"" + kCorpus + "\" ((0 0 morph \"" + bench::GeneratedSurface(5) + "\") ))")
     ->Unit(benchmark::kMicrosecond);
 
 void OpenAndSentence(benchmark::State& state) {
@@ -164,7 +125,7 @@ std::string WordRecord(const store::Word& word, std::uint32_t phrase, std::uint3
 
 // The u and v lines that store the sentence at a position as it stands: each is a whole transaction all the same.
 std::pair<std::string, std::string> EditLines(std::uint32_t position) {
-    store::Connection connection(Account(), kCorpus);
+    store::Connection connection(bench::ServerAccount(), kCorpus);
     store::Snapshot snapshot(connection);
     const store::Sentence sentence = *snapshot.SentenceAt(position, store::Charset::Utf8);
     const auto words = snapshot.Words(sentence.words);
@@ -191,7 +152,7 @@ void OpenAndStore(benchmark::State& state, bool tree) {
     LoadOnce();
     const auto [u, v] = EditLines(1234567);
     const auto revision = [] {
-        store::Connection connection(Account(), kCorpus);
+        store::Connection connection(bench::ServerAccount(), kCorpus);
         return store::Snapshot(connection).Info().revision;
     };
     const std::uint64_t before = revision();
@@ -218,15 +179,15 @@ double PeakMegabytes(qint64 pid) {
 // memory. The surfaces are kana, which every encoding carries, so the queries find the same in each.
 void EngineMemory(benchmark::State& state, const std::string& encoding) {
     LoadOnce();
-    const store::Account account = Account();
+    const store::Account account = bench::ServerAccount();
     const std::vector<std::string> queries{
-        "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + Surface(0) + "\" ) ))",
-        Search("E1", Surface(3) + Surface(1)),
+        "G (\"" + kCorpus + "\" E1 ((0 0 morph \"" + bench::GeneratedSurface(0) + "\" ) ))",
+        Search("E1", bench::GeneratedSurface(3) + bench::GeneratedSurface(1)),
         "S (\"" + kCorpus + "\" E1 \"あい.う\" ((IgnoreCase 0) (UseRegExp 1) ))",
         "L (\"" + kCorpus + "\" 0 ( ))",
-        "D (\"" + kCorpus + "\" E1 2 4 0 1 1 )\nH (* ((0 0 morph \"" + Surface(2) +
+        "D (\"" + kCorpus + "\" E1 2 4 0 1 1 )\nH (* ((0 0 morph \"" + bench::GeneratedSurface(2) +
             "\" ) ) *)\nH (* ((0 0 pos \"名詞\" ) ) *)\nE (0 1 *)\nE (1 2 *)\nE (2 3 *)\nE (1 2 D)",
-        Search("B100000:0", Surface(1)),
+        Search("B100000:0", bench::GeneratedSurface(1)),
     };
     const engine::Encoding encoder(encoding);
     for (auto _ : state) {

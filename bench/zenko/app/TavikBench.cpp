@@ -18,6 +18,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "store/Loader.h"
+#include "support/GeneratedCorpus.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/CZenkoApp.h"
@@ -29,48 +30,10 @@
 
 namespace {
 
-constexpr std::size_t kWords = 10'000'000;
-constexpr std::size_t kVocabulary = 200'000;
 const QString kCorpus = QStringLiteral("tavik_bench");
 
-store::Account Account() {
-    const char* user = std::getenv("TAVIK_DB_USER");
-    const char* password = std::getenv("TAVIK_DB_PASSWORD");
-    return {"localhost", user ? user : "", password ? password : ""};
-}
-
-std::string Surface(std::size_t rank) {
-    static const char* const kKana[] = {"あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ",
-                                        "さ", "し", "す", "せ", "そ", "た", "ち", "つ", "て", "と"};
-    std::string surface;
-    do {
-        surface += kKana[rank % 20];
-        rank /= 20;
-    } while (rank > 0);
-    return surface;
-}
-
 void Load() {
-    store::Connection connection(Account());
-    store::Loader loader(connection, kCorpus.toStdString(), {.ifExists = store::IfCorpusExists::Replace});
-    std::vector<store::WordId> ids(kVocabulary);
-    for (std::size_t rank = 0; rank < kVocabulary; ++rank)
-        ids[rank] = loader.AddWord({Surface(rank), "", "", Surface(rank), rank % 7 == 0 ? "名詞" : "助詞", "", ""});
-    std::vector<double> weights(kVocabulary);
-    for (std::size_t rank = 0; rank < kVocabulary; ++rank) weights[rank] = 1.0 / static_cast<double>(rank + 1);
-    std::discrete_distribution<std::size_t> zipf(weights.begin(), weights.end());
-    std::mt19937 random(42);
-    loader.BeginSource("generated.txt");
-    store::Sentence sentence;
-    for (std::size_t words = 0; words < kWords;) {
-        sentence.words.clear();
-        sentence.phrases.clear();
-        for (int i = 0; i < 25; ++i) sentence.words.push_back(ids[zipf(random)]);
-        for (int p = 0; p < 5; ++p) sentence.phrases.push_back({5, p < 4 ? static_cast<std::uint32_t>(p + 2) : 0, "D"});
-        loader.AddSentence(sentence);
-        words += sentence.words.size();
-    }
-    loader.Commit();
+    bench::LoadGeneratedCorpus(kCorpus.toStdString());
 }
 
 double PeakMegabytes() {
@@ -92,7 +55,7 @@ struct Tavik {
         qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
         QFile file(definition);
         if (file.open(QIODevice::WriteOnly)) {
-            const store::Account account = Account();
+            const store::Account account = bench::ServerAccount();
             file.write(QStringLiteral("corpusname=%1\nserver=localhost\nuser=%2\npassword=%3\npostype=0\n")
                            .arg(kCorpus, QString::fromStdString(account.user), QString::fromStdString(account.password))
                            .toUtf8());

@@ -24,6 +24,7 @@
 #include "kwicoption/AppSettings.h"
 #include "store/Loader.h"
 #include "store/Snapshot.h"
+#include "support/GeneratedCorpus.h"
 #include "trelk/Session.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
@@ -35,61 +36,18 @@
 
 namespace {
 
-constexpr std::size_t kWords = 10'000'000;
-constexpr std::size_t kVocabulary = 200'000;
 constexpr int kHits = 100'000;
 const std::string kCorpus = "collocation_benchmark";
-
-store::Account Account() {
-    const char* user = std::getenv("TAVIK_DB_USER");
-    const char* password = std::getenv("TAVIK_DB_PASSWORD");
-    return {"localhost", user ? user : "", password ? password : ""};
-}
-
-std::string Surface(std::size_t rank) {
-    static const char* const kKana[] = {"あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ",
-                                        "さ", "し", "す", "せ", "そ", "た", "ち", "つ", "て", "と"};
-    std::string surface;
-    do {
-        surface += kKana[rank % 20];
-        rank /= 20;
-    } while (rank > 0);
-    return surface;
-}
 
 void LoadOnce() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    try {
-        store::Connection existing(Account(), kCorpus);
-        if (store::Snapshot(existing).Info().wordCount == kWords) return;
-    } catch (const std::exception&) {
-    }
-    store::Connection connection(Account());
-    store::Loader loader(connection, kCorpus, {.ifExists = store::IfCorpusExists::Replace});
-    std::vector<store::WordId> ids(kVocabulary);
-    for (std::size_t rank = 0; rank < kVocabulary; ++rank)
-        ids[rank] = loader.AddWord({Surface(rank), "", "", Surface(rank), rank % 7 == 0 ? "名詞" : "助詞", "", ""});
-    std::vector<double> weights(kVocabulary);
-    for (std::size_t rank = 0; rank < kVocabulary; ++rank) weights[rank] = 1.0 / static_cast<double>(rank + 1);
-    std::discrete_distribution<std::size_t> zipf(weights.begin(), weights.end());
-    std::mt19937 random(42);
-    loader.BeginSource("generated.txt");
-    store::Sentence sentence;
-    for (std::size_t words = 0; words < kWords;) {
-        sentence.words.clear();
-        sentence.phrases.clear();
-        for (int i = 0; i < 25; ++i) sentence.words.push_back(ids[zipf(random)]);
-        for (int p = 0; p < 5; ++p) sentence.phrases.push_back({5, p < 4 ? static_cast<std::uint32_t>(p + 2) : 0, "D"});
-        loader.AddSentence(sentence);
-        words += sentence.words.size();
-    }
-    loader.Commit();
+    bench::LoadGeneratedCorpus(kCorpus);
 }
 
 engine::Corpus BenchCorpus() {
-    const store::Account account = Account();
+    const store::Account account = bench::ServerAccount();
     engine::Corpus corpus;
     corpus.corpusName = QString::fromStdString(kCorpus);
     corpus.server = QStringLiteral("localhost");
@@ -110,11 +68,11 @@ struct Hits {
         {
             trelk::ReplyStream out(replies.handle());
             trelk::Session session(out);
-            const store::Account account = Account();
+            const store::Account account = bench::ServerAccount();
             session.Handle("O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password +
                            "\" \"UTF-8\" )");
-            session.Handle("G (\"" + kCorpus + "\" B" + std::to_string(kHits) + ":0 ((0 0 morph \"" + Surface(6) +
-                           "\" ) ))");
+            session.Handle("G (\"" + kCorpus + "\" B" + std::to_string(kHits) + ":0 ((0 0 morph \"" +
+                           bench::GeneratedSurface(6) + "\" ) ))");
         }
         QFile file(replies.fileName());
         file.open(QIODevice::ReadOnly);
@@ -188,7 +146,7 @@ void AssociationScores(benchmark::State& state) {
     const engine::Corpus corpus = BenchCorpus();
     zenko::CShellDlg2 pane;
     zenko::EngineFrequencies warm(pane);
-    warm.Ask(corpus, {{{QStringLiteral("morph"), QString::fromStdString(Surface(1))}}}, [](int) {});
+    warm.Ask(corpus, {{{QStringLiteral("morph"), QString::fromStdString(bench::GeneratedSurface(1))}}}, [](int) {});
     zenko::CollocationParams params;
     params.statistic = zenko::CollocationParams::MIScore;
     long long rows = 0;
@@ -291,7 +249,7 @@ std::vector<zenko::GridRow> CountRows() {
     std::mt19937 random(7);
     for (std::size_t i = 0; i < 200'000; ++i) {
         zenko::GridRow row(1);
-        const QString surface = QString::fromStdString(Surface(i));
+        const QString surface = QString::fromStdString(bench::GeneratedSurface(i));
         row.keys = {surface,   surface,  surface, surface, i % 7 == 0 ? QStringLiteral("名詞") : QStringLiteral("助詞"),
                     QString(), QString()};
         row.counts[0] = static_cast<std::int32_t>(random() % 1000 + 1);
