@@ -1,6 +1,8 @@
 #include "morvane/CorpusParser.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "morvane/ParseError.h"
 #include "morvane/WordLine.h"
@@ -36,8 +38,8 @@ CorpusParser::CorpusParser(CorpusFormat format, SentenceVisitor onSentence, Warn
 void CorpusParser::Read(std::string_view line, std::uint64_t number) {
     const bool blanks = format_ == CorpusFormat::Juman || format_ == CorpusFormat::Knp;
     if (blanks) {
-        if (word_line::TryReadJuman(line, sentence_.words.emplace_back())) return AddWord();
-        sentence_.words.pop_back();
+        if (word_line::TryReadJuman(line, NewWord())) return AddWord();
+        DropLastWord();
     }
     if (line == "EOS" || (line.empty() && format_ == CorpusFormat::English)) {
         EndSentence();
@@ -73,7 +75,7 @@ bool CorpusParser::OpensPhrase(std::string_view line) const {
 }
 
 void CorpusParser::ReadWord(std::string_view line) {
-    store::Word& word = sentence_.words.emplace_back();
+    store::Word& word = NewWord();
     try {
         switch (format_) {
             case CorpusFormat::MeCab: word_line::ReadMeCab(line, word); break;
@@ -82,9 +84,21 @@ void CorpusParser::ReadWord(std::string_view line) {
             default: word_line::ReadEnglish(line, word); break;
         }
     } catch (...) {
-        sentence_.words.pop_back();
+        DropLastWord();
         throw;
     }
+}
+
+store::Word& CorpusParser::NewWord() {
+    if (spareWords_.empty()) return sentence_.words.emplace_back();
+    store::Word& word = sentence_.words.emplace_back(std::move(spareWords_.back()));
+    spareWords_.pop_back();
+    return word;
+}
+
+void CorpusParser::DropLastWord() {
+    spareWords_.push_back(std::move(sentence_.words.back()));
+    sentence_.words.pop_back();
 }
 
 void CorpusParser::AddWord() {
@@ -119,6 +133,7 @@ void CorpusParser::EndSentence() {
         SetHeads();
         onSentence_(sentence_);
     }
+    std::ranges::move(sentence_.words, std::back_inserter(spareWords_));
     sentence_.words.clear();
     sentence_.phrases.clear();
     heads_.clear();

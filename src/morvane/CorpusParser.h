@@ -36,6 +36,9 @@ private:
     bool IsSkipped(std::string_view line) const;
     bool OpensPhrase(std::string_view line) const;
     void ReadWord(std::string_view line);
+    // A word at the end of the sentence, with the values of an earlier one whose memory it reuses.
+    store::Word& NewWord();
+    void DropLastWord();
     void AddWord();
     void OpenPhrase(std::string_view line, std::uint64_t number);
     void RequireWordsInLastPhrase() const;
@@ -46,6 +49,8 @@ private:
     SentenceVisitor onSentence_;
     WarningVisitor onWarning_;
     ParsedSentence sentence_;
+    // Words of earlier sentences, kept so that their values are written over rather than allocated again.
+    std::vector<store::Word> spareWords_;
     std::vector<PendingHead> heads_;
 };
 

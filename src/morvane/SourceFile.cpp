@@ -2,10 +2,15 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "morvane/ParseError.h"
 
@@ -13,6 +18,10 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kBlockBytes = 1 << 20;
+// Parts smaller than this cost more to start than they save.
+constexpr std::uint64_t kUtf8PartBytes = std::uint64_t{8} << 20;
+constexpr std::uint64_t kUtf8Parts = 4;
 
 bool IsUtf8(std::string_view text) {
     const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
@@ -20,6 +29,12 @@ bool IsUtf8(std::string_view text) {
     while (byte < end) {
         if (*byte < 0x80) {
             ++byte;
+            continue;
+        }
+        // Most of a Japanese text: three bytes without a lead that narrows the second.
+        if (end - byte >= 3 && *byte >= 0xE1 && *byte != 0xED && *byte <= 0xEF && (byte[1] & 0xC0) == 0x80 &&
+            (byte[2] & 0xC0) == 0x80) {
+            byte += 3;
             continue;
         }
         // The allowed ranges of the second byte rule out overlong forms, surrogates and values past U+10FFFF.
@@ -45,6 +60,48 @@ bool IsUtf8(std::string_view text) {
         byte += length;
     }
     return true;
+}
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File OpenAt(const std::filesystem::path& path, std::uint64_t offset) {
+    File in(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!in || fseeko(in.get(), static_cast<off_t>(offset), SEEK_SET) != 0) throw ParseError("cannot open the file");
+    return in;
+}
+
+// Where the line after the one that holds `offset` begins; the file's size when there is none.
+std::uint64_t NextLineStart(const std::filesystem::path& path, std::uint64_t offset) {
+    const File in = OpenAt(path, offset);
+    for (int c = 0; (c = std::fgetc(in.get())) != EOF; ++offset) {
+        if (c == '\n') return offset + 1;
+    }
+    if (std::ferror(in.get())) throw ParseError("cannot read the file");
+    return offset;
+}
+
+// Checks the bytes from `from` to `to`, which begin and end lines, in large blocks, each cut after its last line
+// feed, which no multi-byte character holds: a line at a time would take a quarter of the parse. Gives up early
+// once `valid` has been cleared.
+bool IsUtf8Between(const std::filesystem::path& path, std::uint64_t from, std::uint64_t to,
+                   const std::atomic<bool>& valid) {
+    const File in = OpenAt(path, from);
+    std::string block;
+    std::size_t carried = 0;
+    for (std::uint64_t left = to - from; left > 0 && valid;) {
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, left));
+        block.resize(carried + wanted);
+        const std::size_t read = std::fread(block.data() + carried, 1, wanted, in.get());
+        if (read == 0) break;
+        left -= read;
+        block.resize(carried + read);
+        const std::size_t cut = block.rfind('\n') + 1;  // 0 when the block holds none
+        if (!IsUtf8(std::string_view(block).substr(0, cut))) return false;
+        block.erase(0, cut);
+        carried = block.size();
+    }
+    if (std::ferror(in.get())) throw ParseError("cannot read the file");
+    return IsUtf8(block);
 }
 
 struct ConverterCloser {
@@ -98,26 +155,34 @@ SourceFile::SourceFile(std::filesystem::path path) : path_(std::move(path)) {
     throw ParseError("the file is in none of UTF-8, EUC-JP and code page 932");
 }
 
-// Reads large blocks, each cut after its last line feed, which no multi-byte character holds: a line at a time
-// would take a quarter of the parse.
+// A large file is checked in parts at once, since the parse can only begin once the whole file has passed.
 bool SourceFile::IsAllUtf8() const {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path_.c_str(), "rb"), std::fclose);
-    if (!in) throw ParseError("cannot open the file");
-    constexpr std::size_t kBlock = 1 << 20;
-    std::string block;
-    std::size_t carried = 0;
-    for (;;) {
-        block.resize(carried + kBlock);
-        const std::size_t read = std::fread(block.data() + carried, 1, kBlock, in.get());
-        block.resize(carried + read);
-        if (read == 0) break;
-        const std::size_t cut = block.rfind('\n') + 1;  // 0 when the block holds none
-        if (!IsUtf8(std::string_view(block).substr(0, cut))) return false;
-        block.erase(0, cut);
-        carried = block.size();
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(path_, error);
+    if (error) throw ParseError("cannot open the file");
+    const std::uint64_t parts = std::clamp<std::uint64_t>(size / kUtf8PartBytes, 1, kUtf8Parts);
+    std::vector<std::uint64_t> starts{0};
+    for (std::uint64_t part = 1; part < parts; ++part)
+        starts.push_back(std::max(starts.back(), NextLineStart(path_, size * part / parts)));
+    starts.push_back(size);
+    std::atomic<bool> valid = true;
+    std::exception_ptr failure;
+    std::mutex mutex;
+    {
+        std::vector<std::jthread> checks;
+        for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
+            checks.emplace_back([&, part] {
+                try {
+                    if (!IsUtf8Between(path_, starts[part], starts[part + 1], valid)) valid = false;
+                } catch (...) {
+                    const std::lock_guard lock(mutex);
+                    failure = std::current_exception();
+                }
+            });
+        }
     }
-    if (std::ferror(in.get())) throw ParseError("cannot read the file");
-    return IsUtf8(block);
+    if (failure) std::rethrow_exception(failure);
+    return valid;
 }
 
 bool SourceFile::IsAll(FileEncoding encoding) const {

@@ -28,6 +28,8 @@ public:
 
     // Equal words get the same id. One that no sentence uses is stored too, as a candidate.
     WordId AddWord(const Word& word) { return vocabulary_.Add(word); }
+    // The ids of a sentence's words, as AddWord gives them, into `ids`; faster than one word at a time.
+    void AddWords(std::span<const Word> words, std::vector<WordId>& ids) { vocabulary_.Add(words, ids); }
     void AddCompound(const Compound& compound) { AddNode(compound, 0); }
     void BeginSource(const std::string& name);
     // Appends the words and phrases to the source begun last. The sentence's other fields are the loader's to set.
