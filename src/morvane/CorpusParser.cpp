@@ -90,15 +90,20 @@ void CorpusParser::ReadWord(std::string_view line) {
 }
 
 store::Word& CorpusParser::NewWord() {
-    if (spareWords_.empty()) return sentence_.words.emplace_back();
-    store::Word& word = sentence_.words.emplace_back(std::move(spareWords_.back()));
-    spareWords_.pop_back();
-    return word;
+    std::vector<store::Word>& words = sentence_.words;
+    if (wordCount_ == words.size()) {
+        if (spareWords_.empty()) {
+            words.emplace_back();
+        } else {
+            words.push_back(std::move(spareWords_.back()));
+            spareWords_.pop_back();
+        }
+    }
+    return words[wordCount_++];
 }
 
 void CorpusParser::DropLastWord() {
-    spareWords_.push_back(std::move(sentence_.words.back()));
-    sentence_.words.pop_back();
+    --wordCount_;
 }
 
 void CorpusParser::AddWord() {
@@ -107,7 +112,7 @@ void CorpusParser::AddWord() {
 
 // `* 2D`, or `* 0 2D` with the phrase's own number first; the head is followed by the label.
 void CorpusParser::OpenPhrase(std::string_view line, std::uint64_t number) {
-    if (sentence_.phrases.empty() && !sentence_.words.empty())
+    if (sentence_.phrases.empty() && wordCount_ > 0)
         throw ParseError("the phrase opens after words that stand in no phrase");
     RequireWordsInLastPhrase();
     const std::vector<std::string_view> tokens = Tokens(line.substr(1));
@@ -129,12 +134,17 @@ void CorpusParser::RequireWordsInLastPhrase() const {
 
 void CorpusParser::EndSentence() {
     RequireWordsInLastPhrase();
-    if (!sentence_.words.empty()) {
+    if (wordCount_ > 0) {
+        // The words past the sentence's end are an earlier sentence's, kept for the next.
+        std::vector<store::Word>& words = sentence_.words;
+        std::move(words.begin() + static_cast<std::ptrdiff_t>(wordCount_), words.end(),
+                  std::back_inserter(spareWords_));
+        words.resize(wordCount_);
         SetHeads();
         onSentence_(sentence_);
     }
-    std::ranges::move(sentence_.words, std::back_inserter(spareWords_));
-    sentence_.words.clear();
+    // The visitor may have swapped in a sentence of its own, whose words are then written over in their places.
+    wordCount_ = 0;
     sentence_.phrases.clear();
     heads_.clear();
 }

@@ -14,7 +14,8 @@ namespace morvane {
 // Turns the lines of one file into sentences. Empty sentences are dropped.
 class CorpusParser {
 public:
-    // The visitor may take the sentence's words and phrases; the parser clears them once it returns.
+    // The visitor may take the sentence's words and phrases, or swap in another sentence, whose memory the parser
+    // then reuses.
     using SentenceVisitor = std::function<void(ParsedSentence&)>;
     // A fault that is stored as well as it can be, with the number of its line.
     using WarningVisitor = std::function<void(std::uint64_t line, const std::string& text)>;
@@ -48,8 +49,10 @@ private:
     CorpusFormat format_;
     SentenceVisitor onSentence_;
     WarningVisitor onWarning_;
+    // Its words past `wordCount_` are those of an earlier sentence, written over in their places rather than
+    // allocated again, and so are the spare ones.
     ParsedSentence sentence_;
-    // Words of earlier sentences, kept so that their values are written over rather than allocated again.
+    std::size_t wordCount_ = 0;
     std::vector<store::Word> spareWords_;
     std::vector<PendingHead> heads_;
 };
