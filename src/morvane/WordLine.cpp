@@ -22,16 +22,15 @@ std::vector<std::string_view>& Fields() {
     return fields;
 }
 
-// A plain loop, since the fields are too short for a call to find each to pay.
 std::vector<std::string_view>& Split(std::string_view line, char separator, std::size_t limit = SIZE_MAX) {
     std::vector<std::string_view>& fields = Fields();
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size() && fields.size() + 1 < limit; ++i) {
-        if (line[i] != separator) continue;
-        fields.push_back(line.substr(start, i - start));
-        start = i + 1;
+    while (fields.size() + 1 < limit) {
+        const std::size_t end = line.find(separator);
+        if (end == std::string_view::npos) break;
+        fields.push_back(line.substr(0, end));
+        line.remove_prefix(end + 1);
     }
-    fields.push_back(line.substr(start));
+    fields.push_back(line);
     return fields;
 }
 

@@ -1,7 +1,6 @@
 #include "store/Vocabulary.h"
 
 #include <cstring>
-#include <functional>
 #include <limits>
 
 #include "store/Charsets.h"
@@ -19,21 +18,16 @@ constexpr std::size_t kFirstSlots = 1024;
 Vocabulary::Vocabulary() : offsets_(kEos + 2, 0), slots_(kFirstSlots), tallies_(kEos + 1) {}
 
 WordId Vocabulary::Add(const Word& word) {
-    sentenceKeys_.clear();
-    const std::uint32_t hash = AppendKey(word, sentenceKeys_);
-    return Find(sentenceKeys_, hash);
+    return Find(word, HashOf(word));
 }
 
 // Most lookups miss the cache twice, once for the slot and once for the key. The slots of all the sentence's words
 // are fetched first, then the keys they point to, so that the misses overlap instead of following one another.
 void Vocabulary::Add(std::span<const Word> words, std::vector<WordId>& ids) {
-    sentenceKeys_.clear();
-    sentenceEnds_.clear();
     sentenceHashes_.clear();
     for (const Word& word : words) {
-        const std::uint32_t hash = AppendKey(word, sentenceKeys_);
+        const std::uint32_t hash = HashOf(word);
         sentenceHashes_.push_back(hash);
-        sentenceEnds_.push_back(static_cast<std::uint32_t>(sentenceKeys_.size()));
         __builtin_prefetch(&slots_[FirstSlot(hash)]);
     }
     for (const std::uint32_t hash : sentenceHashes_) {
@@ -41,12 +35,7 @@ void Vocabulary::Add(std::span<const Word> words, std::vector<WordId>& ids) {
         if (slot.hash == hash && slot.id != kEmpty) __builtin_prefetch(keys_.data() + slot.offset);
     }
     ids.clear();
-    std::uint32_t start = 0;
-    for (std::size_t i = 0; i < sentenceHashes_.size(); ++i) {
-        const std::string_view key = std::string_view(sentenceKeys_).substr(start, sentenceEnds_[i] - start);
-        ids.push_back(Find(key, sentenceHashes_[i]));
-        start = sentenceEnds_[i];
-    }
+    for (std::size_t i = 0; i < words.size(); ++i) ids.push_back(Find(words[i], sentenceHashes_[i]));
 }
 
 Word Vocabulary::WordOf(WordId id) const {
@@ -64,27 +53,55 @@ Word Vocabulary::WordOf(WordId id) const {
     return word;
 }
 
-std::uint32_t Vocabulary::AppendKey(const Word& word, std::string& keys) {
-    const std::size_t start = keys.size();
-    for (const std::string& value : word) keys.append(value).push_back(kSeparator);
-    return static_cast<std::uint32_t>(std::hash<std::string_view>()(std::string_view(keys).substr(start)));
+// Eight bytes at a time, with each value's length, so that values that split the same bytes differently differ.
+std::uint32_t Vocabulary::HashOf(const Word& word) {
+    std::uint64_t hash = 0;
+    const auto mix = [&hash](std::uint64_t bytes) {
+        hash = (hash ^ bytes) * 0x9E3779B97F4A7C15;
+        hash ^= hash >> 32;
+    };
+    for (const std::string& value : word) {
+        const char* byte = value.data();
+        std::size_t left = value.size();
+        for (; left >= 8; left -= 8, byte += 8) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, byte, 8);
+            mix(bytes);
+        }
+        std::uint64_t rest = std::uint64_t{value.size()} << 56;
+        for (std::size_t i = 0; i < left; ++i) rest ^= std::uint64_t{static_cast<unsigned char>(byte[i])} << (8 * i);
+        mix(rest);
+    }
+    return static_cast<std::uint32_t>(hash);
 }
 
-WordId Vocabulary::Find(std::string_view key, std::uint32_t hash) {
+bool Vocabulary::Matches(const Slot& slot, const Word& word) const {
+    const char* key = keys_.data() + slot.offset;
+    const char* const end = key + slot.length;
+    for (const std::string& value : word) {
+        if (static_cast<std::size_t>(end - key) <= value.size() || key[value.size()] != kSeparator ||
+            std::memcmp(key, value.data(), value.size()) != 0)
+            return false;
+        key += value.size() + 1;
+    }
+    return key == end;
+}
+
+WordId Vocabulary::Find(const Word& word, std::uint32_t hash) {
     std::size_t i = FirstSlot(hash);
     for (; slots_[i].id != kEmpty; i = (i + 1) & (slots_.size() - 1)) {
-        const Slot& slot = slots_[i];
-        if (slot.hash == hash && slot.length == key.size() &&
-            std::memcmp(keys_.data() + slot.offset, key.data(), key.size()) == 0)
-            return slot.id;
+        if (slots_[i].hash == hash && Matches(slots_[i], word)) return slots_[i].id;
     }
-    if (keys_.size() + key.size() > std::numeric_limits<std::uint32_t>::max())
+    const std::size_t offset = keys_.size();
+    for (const std::string& value : word) keys_.append(value).push_back(kSeparator);
+    if (keys_.size() > std::numeric_limits<std::uint32_t>::max()) {
+        keys_.resize(offset);
         throw Error("The corpus has too many distinct words; divide it into several corpora");
+    }
     const WordId id = Size();
-    slots_[i] = {hash, id, static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(key.size())};
-    keys_.append(key);
+    slots_[i] = {hash, id, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(keys_.size() - offset)};
     offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
-    tallies_.push_back({EncodedLengths(key.substr(0, key.find(kSeparator)))});
+    tallies_.push_back({EncodedLengths(word[kMorph])});
     // Half full at most, so that a probe seldom goes past its first slot.
     if (std::size_t{Size()} * 2 > slots_.size()) Grow();
     return id;

@@ -38,22 +38,19 @@ private:
     };
     static constexpr WordId kEmpty = 0;  // the boundary words have no key, so no slot holds their ids
 
-    // Appends the word's key to `keys`, and gives its hash.
-    static std::uint32_t AppendKey(const Word& word, std::string& keys);
-    WordId Find(std::string_view key, std::uint32_t hash);
+    static std::uint32_t HashOf(const Word& word);
+    bool Matches(const Slot& slot, const Word& word) const;
+    WordId Find(const Word& word, std::uint32_t hash);
     std::size_t FirstSlot(std::uint32_t hash) const { return hash & (slots_.size() - 1); }
     void Grow();
 
-    // The words' keys, one after the other: each is the seven values with a separator after each, so that a known
-    // word costs no allocation and the table holds no pointers.
+    // The words' keys, one after the other: each is the seven values with a separator after each, so that the
+    // table holds no pointers and a known word is found without a copy of its values.
     std::string keys_;
     std::vector<std::uint32_t> offsets_;  // where each id's key begins, and one past the last
     std::vector<Slot> slots_;
     std::vector<Tally> tallies_;
-    // A sentence's keys and their hashes, kept for their memory.
-    std::string sentenceKeys_;
-    std::vector<std::uint32_t> sentenceEnds_;
-    std::vector<std::uint32_t> sentenceHashes_;
+    std::vector<std::uint32_t> sentenceHashes_;  // kept for its memory
 };
 
 }  // namespace store
