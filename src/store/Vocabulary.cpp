@@ -68,8 +68,21 @@ std::uint32_t Vocabulary::HashOf(const Word& word) {
             std::memcpy(&bytes, byte, 8);
             mix(bytes);
         }
+        // The last bytes in at most three loads, so that the short values of most words cost little.
         std::uint64_t rest = std::uint64_t{value.size()} << 56;
-        for (std::size_t i = 0; i < left; ++i) rest ^= std::uint64_t{static_cast<unsigned char>(byte[i])} << (8 * i);
+        if (left >= 4) {
+            std::uint32_t four = 0;
+            std::memcpy(&four, byte + left - 4, 4);
+            rest ^= std::uint64_t{four} << 24;
+            left -= 4;
+        }
+        if (left >= 2) {
+            std::uint16_t two = 0;
+            std::memcpy(&two, byte + left - 2, 2);
+            rest ^= std::uint64_t{two} << 8;
+            left -= 2;
+        }
+        if (left == 1) rest ^= static_cast<unsigned char>(byte[0]);
         mix(rest);
     }
     return static_cast<std::uint32_t>(hash);
