@@ -28,6 +28,7 @@
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/app/SettingsCommands.h"
 #include "zenko/app/TreeCommands.h"
+#include "zenko/app/WindowMenu.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
@@ -160,9 +161,7 @@ void CMainFrame::CreateMenus() {
     toolsMenu->addAction(Action("32832"));
     toolsMenu->addActions({Action("25000"), Action("32823"), Action("32826"), Action("32812"), Action("32817"),
                            Action("32811"), Action("32813")});
-    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
-    window->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
-    window->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
+    menuBar()->addMenu((new WindowMenu(*mdi_, this))->Menu());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({Action("57667"), Action("57664")});
     toolBar_->addActions({Action("57600"), Action("57601"), Action("57603"), Action("32832")});
@@ -186,10 +185,9 @@ QList<CChildFrame*> CMainFrame::Children() const {
     return children;
 }
 
-// The menus and the tool bar's second part follow the active worksheet.
+// The menus and the tool bar's second part follow the active worksheet; a grid in front has none of them.
 void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     CChildFrame* child = window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
-    if (!child && window) return;
     // The actions of a worksheet that has closed are gone already.
     for (const QPointer<QAction>& action : childTools_) {
         if (action) toolBar_->removeAction(action);
