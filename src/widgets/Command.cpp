@@ -1,6 +1,8 @@
 #include "widgets/Command.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
 
 namespace widgets {
 namespace {
@@ -42,6 +44,17 @@ QAction* FindAction(const QList<QAction*>& actions, QStringView id) {
 
 QAction* FindAction(const QList<QAction*>& actions, int id) {
     return FindAction(actions, QString::number(id));
+}
+
+QAction* MakeMenuBarToggle(QMainWindow& window, const QString& id) {
+    auto* toggle = new QAction(QStringLiteral("Menu Bar"), &window);
+    toggle->setObjectName(id);
+    toggle->setCheckable(true);
+    toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
+    QObject::connect(toggle, &QAction::toggled, window.menuBar(), &QMenuBar::setVisible);
+    // Added to the window itself, the key works while the menu bar that would carry it is hidden.
+    window.addAction(toggle);
+    return toggle;
 }
 
 }  // namespace widgets

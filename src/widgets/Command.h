@@ -9,6 +9,7 @@
 #include <span>
 
 class QAction;
+class QMainWindow;
 class QObject;
 
 namespace widgets {
@@ -30,5 +31,7 @@ QList<QAction*> MakeActions(std::span<const Command> table, QObject* owner);
 // The action whose objectName is the id, or none.
 QAction* FindAction(const QList<QAction*>& actions, QStringView id);
 QAction* FindAction(const QList<QAction*>& actions, int id);
+// "Menu Bar", checkable, on Alt+M: shows and hides the window's menu bar, also while the bar is hidden.
+QAction* MakeMenuBarToggle(QMainWindow& window, const QString& id);
 
 }  // namespace widgets
