@@ -130,7 +130,8 @@ void StringSearch::AddLeftmost(const SearchScope& scope, const SurfaceText& text
     std::size_t free = 0;
     for (const std::uint32_t offset : places) {
         if (offset < free) continue;
-        while (text.Start(id + 1) <= offset) ++id;
+        if (text.Start(id + 1) <= offset)
+            id = static_cast<std::uint32_t>(std::ranges::upper_bound(text.starts, offset) - text.starts.begin() - 1);
         if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.size());
         free = offset + literal_.size();
     }
