@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "store/Inserter.h"
@@ -49,6 +50,9 @@ private:
     StagingArea staging_;
     std::uint32_t maxTextLength_;
     std::optional<Account> account_;
+    // With the account, a second connection takes every other statement of sentences, since the server takes
+    // longer over them than the client takes to make them.
+    std::unique_ptr<Connection> sentenceHelper_;
     CorpusInfo info_;
     Vocabulary vocabulary_;
     std::vector<Source> sources_;
