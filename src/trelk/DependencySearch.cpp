@@ -71,10 +71,18 @@ private:
                   std::int64_t fixedBox, std::uint32_t fixedAt) {
         if (box == line.boxes.size()) return true;
         const std::size_t last = line.boxes.size() - 1;
-        for (std::uint32_t at = words.first; at < words.second; ++at) {
+        std::uint32_t begin = words.first;
+        std::uint32_t end = words.second;
+        // The fixed box tries its one word only.
+        if (static_cast<std::int64_t>(box) == fixedBox) {
+            if (fixedAt < begin || fixedAt >= end) return false;
+            begin = fixedAt;
+            end = fixedAt + 1;
+        }
+        const std::uint8_t* const meets = line.boxes[box].meets.data();
+        for (std::uint32_t at = begin; at < end; ++at) {
             Step();
-            if (static_cast<std::int64_t>(box) == fixedBox && at != fixedAt) continue;
-            if (!line.boxes[box].meets[words_[at]]) continue;
+            if (!meets[words_[at]]) continue;
             if (std::ranges::find(taken_, at) != taken_.end()) continue;
             if (box == 0 && line.separators[0] == '^' && at != words.first) continue;
             if (box == last && line.separators[box + 1] == '$' && at + 1 != words.second) continue;
@@ -168,7 +176,10 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
         for (std::size_t phrase = 0; phrase < fit.PhraseCount(); ++phrase) {
             if (!fits[query_.centrePhrase][phrase] || !fit.FitPhrases(fits, phrase)) continue;
             const auto [from, to] = fit.PhraseWords(phrase);
+            // A word that the centre box's condition refuses is no hit, whatever the other boxes take.
+            const std::vector<std::uint8_t>& centre = query_.phrases[query_.centrePhrase].boxes[query_.centreBox].meets;
             for (std::uint32_t at = from; at < to; ++at) {
+                if (!centre[scope.data.Words()[sentence.first + at]]) continue;
                 if (fit.FitWords(query_.centrePhrase, phrase, static_cast<std::int64_t>(query_.centreBox), at))
                     hits.Add({id, at, at + 1});
             }
