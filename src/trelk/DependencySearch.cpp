@@ -1,6 +1,7 @@
 #include "trelk/DependencySearch.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "trelk/Refusal.h"
 
@@ -151,6 +152,24 @@ DependencySearch::DependencySearch(DependencyQuery query) : query_(std::move(que
     query_.Check();
 }
 
+// The map of the box whose condition the fewest words of the corpus meet, or null for a query without boxes.
+const std::uint8_t* DependencySearch::RarestBox(const CorpusData& data) const {
+    const std::uint8_t* rarest = nullptr;
+    std::uint64_t fewest = std::numeric_limits<std::uint64_t>::max();
+    for (const auto& phrase : query_.phrases) {
+        for (const auto& box : phrase.boxes) {
+            std::uint64_t words = 0;
+            const std::size_t ids = std::min(box.meets.size(), data.Frequencies().size());
+            for (std::size_t id = 0; id < ids; ++id) words += box.meets[id] ? data.Frequencies()[id] : 0;
+            if (words < fewest) {
+                fewest = words;
+                rarest = box.meets.data();
+            }
+        }
+    }
+    return rarest;
+}
+
 void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     data_ = &scope.data;
     steps_ = 0;
@@ -161,9 +180,13 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     const auto& sentences = scope.data.Sentences();
     std::vector<std::vector<std::uint8_t>> fits(lines);
     SentenceFit fit(query_, scope.data, steps_);
+    const std::uint8_t* const rarest = RarestBox(scope.data);
     for (std::uint32_t id = 0; id < sentences.size(); ++id) {
         const SentenceData& sentence = sentences[id];
         if (!scope.Includes(sentence) || sentence.phraseCount < lines) continue;
+        // A sentence without a word for the rarest box cannot match; one look at each word settles most.
+        if (rarest && std::ranges::none_of(scope.data.InnerWords(sentence), [&](store::WordId w) { return rarest[w]; }))
+            continue;
         fit.Reset(sentence);
         bool possible = true;
         for (std::size_t line = 0; line < lines && possible; ++line) {
