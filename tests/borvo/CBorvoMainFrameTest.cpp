@@ -224,6 +224,25 @@ TEST_P(Editor, RefusesACycleAndKeepsTheEditedTree) {
     EXPECT_TRUE(tree.Document().IsModified());
 }
 
+// With the database down, the engine refuses the corpus: the user is told once, without the password, and the
+// editor shows no tree rather than a stale one, and stays usable.
+TEST_P(Editor, DatabaseDownIsReportedWithoutThePasswordAndShowsNoTree) {
+    const QByteArray socket = qgetenv("MYSQL_UNIX_PORT");
+    qputenv("MYSQL_UNIX_PORT", directory.filePath(QStringLiteral("no-server")).toUtf8());
+    answers.AnswerMessage(QMessageBox::Ok);
+    auto frame = Open(0);
+    qputenv("MYSQL_UNIX_PORT", socket);
+    ASSERT_EQ(answers.Asked().size(), 1U);
+    const QString& text = answers.Asked()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("コマンド実行エラー：\n\n  n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(corpus.password)) << text.toStdString();
+    const vetrix::CStructure& tree = frame->View().Structure();
+    EXPECT_EQ(tree.Document().Model().PhraseCount(), 0);
+    EXPECT_FALSE(FindAction(frame.get(), kUndo)->isEnabled());
+    EXPECT_TRUE(frame->close()) << "nothing to save";
+    EXPECT_EQ(answers.Unused(), 0U);
+}
+
 INSTANTIATE_TEST_SUITE_P(Encodings, Editor, ::testing::Values("UTF-8", "ShiftJIS", "EUC_JP"));
 
 }  // namespace
