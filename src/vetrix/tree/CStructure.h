@@ -62,8 +62,9 @@ public:
 
 signals:
     void historyChanged();
-    // The pointer came to rest on another word; `text` is its seven values, one a line.
-    void wordHovered(const engine::KwicProperty& word, const QString& text);
+    // The pointer came to rest on another word; `text` is its seven values, one a line, and `global` the pointer's
+    // place on the screen.
+    void wordHovered(const engine::KwicProperty& word, const QString& text, QPoint global);
     void wordLeft();
     // A right click that opened no label menu, in screen coordinates.
     void contextMenuRequested(QPoint global);
