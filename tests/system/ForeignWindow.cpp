@@ -4,8 +4,13 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QSocketNotifier>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace system_test {
 
@@ -44,6 +49,21 @@ void ForeignWindow::Click(QPoint at, int button) const {
 
 void ForeignWindow::Keys(const QStringList& keys) const {
     Xdotool(QStringList{QStringLiteral("key")} + keys);
+}
+
+// On the process's descriptor, which becomes readable when the process ends.
+bool ForeignWindow::Ended(int timeoutMs) const {
+    const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    if (descriptor < 0) return ::kill(pid_, 0) != 0;
+    QSocketNotifier notifier(descriptor, QSocketNotifier::Read);
+    QSignalSpy ended(&notifier, &QSocketNotifier::activated);
+    const bool gone = ended.wait(timeoutMs);
+    ::close(descriptor);
+    return gone;
+}
+
+void ForeignWindow::Type(const QString& text) const {
+    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
 }  // namespace system_test

@@ -21,6 +21,10 @@ public:
     void Click(QPoint at, int button = 1) const;
     // Keys as xdotool names them, such as "f" or "Return", to the window that has the keyboard.
     void Keys(const QStringList& keys) const;
+    // Waits until the window's process has ended; false when it still runs after the time.
+    bool Ended(int timeoutMs) const;
+    // Text typed character by character, as by the keyboard, to the window that has it.
+    void Type(const QString& text) const;
 
 private:
     static QString Xdotool(const QStringList& arguments, int timeoutMs = 30000);

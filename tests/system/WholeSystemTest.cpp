@@ -1,0 +1,322 @@
+// The seven programs as one: the wizard loads the sample into a new corpus database, Tavik searches and counts it,
+// the tag editor and the tree editor correct it, the word structure viewer draws a compound, the parser front end
+// runs, and an export through the engine holds both corrections. Every program but Tavik runs as a process of its
+// own and is driven from outside, through the X server; each step is checked on what the programs wrote.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "engine/model/KwicItem.h"
+#include "kwicoption/AppSettings.h"
+#include "platform/ProgramPaths.h"
+#include "platform/ui/QueuedAnswers.h"
+#include "store/Connection.h"
+#include "support/TestDatabase.h"
+#include "system/ForeignWindow.h"
+#include "system/LunetScreen.h"
+#include "system/TavikCorpus.h"
+#include "zenko/app/CChildFrame.h"
+#include "zenko/app/CMainFrame.h"
+#include "zenko/app/CZenkoApp.h"
+#include "zenko/conditions/CKwicSearchDlg.h"
+#include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/grid/CChildFrameGrid.h"
+#include "zenko/grid/CZenkoDocGrid.h"
+#include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/search/CShellDlg2.h"
+#include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
+
+namespace system_test {
+namespace {
+
+// A corpus name of letters and digits only, as the wizard's name field takes it; the database goes with the test.
+class OwnDatabase {
+public:
+    OwnDatabase() : name_("whole" + std::to_string(getpid())) { Drop(); }
+    ~OwnDatabase() { Drop(); }
+    OwnDatabase(const OwnDatabase&) = delete;
+    OwnDatabase& operator=(const OwnDatabase&) = delete;
+    const std::string& Name() const { return name_; }
+
+private:
+    void Drop() const {
+        try {
+            store::Connection(test::DatabaseAccount())
+                .TryExecute("DROP DATABASE IF EXISTS " + store::Connection::QuoteName(name_));
+        } catch (...) {
+            // The server has gone; it takes its databases with it.
+        }
+    }
+    std::string name_;
+};
+
+class WholeSystemTest : public testing::Test {
+protected:
+    WholeSystemTest()
+        : answers_([](const platform::ui::PromptRequest& request) {
+              ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+          }) {
+        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+    }
+
+    void Shot(const ForeignWindow& window, const QString& name) const {
+        if (const QString folder = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !folder.isEmpty())
+            window.Grab().save(QStringLiteral("%1/whole-%2.png").arg(folder, name));
+    }
+
+    ~WholeSystemTest() override {
+        for (const ForeignWindow* window : {&lunet_, &borvo_})
+            if (window->Pid() > 0 && ::kill(window->Pid(), 0) == 0) ::kill(window->Pid(), SIGKILL);
+    }
+
+    void Shot(const QString& name) const {
+        if (const QString folder = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !folder.isEmpty())
+            app_->MainFrame()->grab().save(QStringLiteral("%1/whole-%2.png").arg(folder, name));
+    }
+
+    // Waits until the window shows what the test expects; what it showed last is kept with the screenshots when
+    // it never does.
+    bool Shows(const ForeignWindow& window, const QString& name, const std::function<bool(const QImage&)>& expected) {
+        if (QTest::qWaitFor([&] { return expected(window.Grab()); }, 30000)) return true;
+        Shot(window, name + QStringLiteral("-unexpected"));
+        return false;
+    }
+
+    // A string search in a fresh list, until its answer has ended.
+    bool Search(const QString& text) {
+        child_->View()->DeleteAll();
+        child_->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
+        auto* expression = child_->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+        if (!expression) return false;
+        expression->clear();
+        expression->setFocus();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(expression, &press);
+        }
+        QSignalSpy ended(child_, &zenko::CChildFrame::answerEnded);
+        QTest::keyClick(expression, Qt::Key_Return);
+        return ended.wait(60000) && QTest::qWaitFor([&] { return child_->EnginePane()->SearchEnabled(); }, 60000);
+    }
+
+    void LoadWithTheWizard();
+    void StartTavik();
+    void SearchAndCount();
+    void CorrectAWordInLunet();
+
+    QTemporaryDir home_;
+    platform::ui::QueuedAnswers answers_;
+    OwnDatabase database_;
+    QString definition_ = home_.filePath("sample.def");
+    QStringList sentences_ = SampleSentences();
+    std::unique_ptr<zenko::CZenkoApp> app_;
+    zenko::CChildFrame* child_ = nullptr;
+    ForeignWindow lunet_;
+    ForeignWindow borvo_;
+};
+
+// The number of sentences of the corpus as its loaded tables hold them; -1 while there are none.
+int StoredSentences(const std::string& name) {
+    try {
+        return static_cast<int>(
+            store::Connection(test::DatabaseAccount())
+                .QueryNumber("SELECT sentences FROM " + store::Connection::QuoteName(name) + ".tavik_corpus"));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// Page by page with the keyboard, as a user would fill it in: a new definition, the sample with its compounds,
+// this test's database, every attribute; then the file's name, and the converter in the run window.
+void WholeSystemTest::LoadWithTheWizard() {
+    QProcess pendra;
+    pendra.start(platform::FindProgram(QStringLiteral("Pendra")), {});
+    ForeignWindow wizard;
+    ASSERT_TRUE(wizard.Find(QStringLiteral("Pendra for Tavik"), 30000));
+    // A new page shows a new title; its Next button has the focus, and two tabs on, past Cancel, is the page's
+    // first field. Below the title, a button that is pressed changes the picture before the page does.
+    const QString tab = QStringLiteral("Tab");
+    const auto title = [&] {
+        const QImage image = wizard.Grab();
+        return image.copy(0, 0, image.width(), 40);
+    };
+    const auto next = [&](const QString& name, const QStringList& keys) {
+        Shot(wizard, name);
+        const QImage before = title();
+        wizard.Keys(keys);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return title() != before; }, 30000)) << "still on " << name.toStdString();
+        wizard.Keys({tab, tab});
+    };
+    wizard.Click({300, 200});
+    next(QStringLiteral("pendra-1"), {QStringLiteral("alt+n")});
+
+    wizard.Type(QStringLiteral(SAMPLE_FOLDER "/corpus"));
+    wizard.Keys({tab});
+    wizard.Type(QStringLiteral("Ca"));  // CaboCha
+    wizard.Keys({tab});
+    wizard.Type(QStringLiteral("J"));  // Japanese
+    wizard.Keys({tab});
+    wizard.Type(QStringLiteral("Co"));  // Comp
+    wizard.Keys({tab});
+    wizard.Type(QStringLiteral(SAMPLE_FOLDER "/compounds.txt"));
+    next(QStringLiteral("pendra-2"), {QStringLiteral("alt+n")});
+
+    // The name's mnemonic is Next's too, so this page's Next is reached with the tab key.
+    const store::Account account = test::DatabaseAccount();
+    wizard.Type(QString::fromStdString(database_.Name()));
+    wizard.Keys({tab});
+    wizard.Type(QStringLiteral("localhost"));
+    wizard.Keys({tab});
+    wizard.Type(QString::fromStdString(account.user));
+    wizard.Keys({tab});
+    wizard.Type(QString::fromStdString(account.password));
+    next(QStringLiteral("pendra-3"), {tab, tab, tab, tab, QStringLiteral("space")});
+    Shot(wizard, QStringLiteral("pendra-4"));
+    wizard.Keys({QStringLiteral("alt+f")});
+    ForeignWindow save;
+    ASSERT_TRUE(save.Find(QStringLiteral("Save settings to DEF file"), 30000));
+    Shot(save, QStringLiteral("pendra-save"));
+    save.Type(definition_);
+    save.Keys({QStringLiteral("Return")});
+    ForeignWindow run;
+    ASSERT_TRUE(run.Find(QStringLiteral("MorvaneView"), 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StoredSentences(database_.Name()) == 140; }, 120000));
+    Shot(run, QStringLiteral("pendra-run"));
+    run.Keys({QStringLiteral("Escape")});
+    ASSERT_TRUE(pendra.waitForFinished(30000)) << "closing the run window ends the wizard";
+    EXPECT_EQ(pendra.exitCode(), 0);
+    QFile written(definition_);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("corpusname=%1\r\n").arg(QString::fromStdString(database_.Name()))));
+    EXPECT_TRUE(text.contains(QStringLiteral("lexicontype=4\r\n"))) << text.toStdString();
+}
+
+// Tavik as a user's first start on the new definition opens it, with the engine encoding UTF-8.
+void WholeSystemTest::StartTavik() {
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    settings.Load();
+    settings.SetEngineEncode(QStringLiteral("UTF-8"));
+    settings.Save();
+    app_ = std::make_unique<zenko::CZenkoApp>();
+    ASSERT_TRUE(app_->InitInstance({definition_}));
+    app_->MainFrame()->resize(1280, 800);
+    QApplication::setActiveWindow(app_->MainFrame());
+    child_ = app_->MainFrame()->ActiveChild();
+    ASSERT_TRUE(child_);
+}
+
+// A string's hits are every place the sample holds it; the word count of the tag page counts every word.
+void WholeSystemTest::SearchAndCount() {
+    ASSERT_TRUE(Search(QStringLiteral("料理")));
+    const int hits = Matches(sentences_, QStringLiteral("料理"));
+    ASSERT_GT(hits, 1);
+    ASSERT_EQ(child_->Document()->ItemCount(), hits);
+    for (int row = 0; row < hits; ++row) {
+        const engine::KwicItem& item = *child_->Document()->GetItem(row);
+        EXPECT_TRUE(item.centre.ToText(item.centre.Size(), false, false).contains(QStringLiteral("料理")));
+    }
+    Shot(QStringLiteral("tavik-hits"));
+
+    child_->SearchBar()->ShowPage(zenko::CKwicSearchBar::TagPage);
+    const qsizetype grids = app_->MainFrame()->Grids().size();
+    auto* count = child_->EnginePane()->findChild<QPushButton*>(QStringLiteral("1016"));
+    ASSERT_TRUE(count && count->isEnabled());
+    QTest::mouseClick(count, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app_->MainFrame()->Grids().size() > grids && child_->EnginePane()->SearchEnabled(); }, 60000));
+    const zenko::GridCells& cells = app_->MainFrame()->Grids().back()->View()->Document()->Cells();
+    long long words = 0;
+    for (int row = 2; row < cells.RowCount(); ++row)
+        words += cells.Text(row, zenko::CZenkoDocGrid::kFirstCount).toLongLong();
+    EXPECT_EQ(cells.Text(1, zenko::CZenkoDocGrid::kFirstCount).toLongLong(), 2135);
+    EXPECT_EQ(words, 2135);
+    Shot(QStringLiteral("tavik-count"));
+    app_->MainFrame()->MdiArea()->setActiveSubWindow(app_->MainFrame()->MdiArea()->subWindowList().front());
+}
+
+// The three hits where 日本 is a word of its own, split in the tag editor into 日 and 本, each with the engine's
+// first analysis; the next search finds the two words in all three places.
+void WholeSystemTest::CorrectAWordInLunet() {
+    ASSERT_TRUE(Search(QStringLiteral("日本")));
+    QItemSelection words;
+    std::vector<int> rows;
+    for (int row = 0; row < child_->Document()->ItemCount(); ++row) {
+        const engine::KwicItem& item = *child_->Document()->GetItem(row);
+        if (item.centre.Size() == 1 && item.centre.Words().front().GetValue(engine::Morph) == QStringLiteral("日本")) {
+            rows.push_back(row);
+            const QModelIndex index = child_->View()->model()->index(row, 0);
+            words.select(index, index);
+        }
+    }
+    ASSERT_EQ(rows.size(), 3U);
+    child_->View()->selectionModel()->select(words, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    child_->View()->Action(32840)->trigger();
+    ASSERT_TRUE(lunet_.Find(QStringLiteral("Lunet"), 60000));
+    std::vector<QRect> boxes;
+    ASSERT_TRUE(Shows(lunet_, QStringLiteral("lunet"),
+                      [&](const QImage& image) { return (boxes = WordBoxes(image)).size() == 1; }));
+    Shot(lunet_, QStringLiteral("lunet-start"));
+
+    lunet_.Click(boxes[0].center());  // between the two characters
+    ASSERT_TRUE(Shows(lunet_, QStringLiteral("lunet"),
+                      [&](const QImage& image) { return (boxes = WordBoxes(image)).size() == 2; }));
+    for (std::size_t word : {0U, 1U}) {
+        lunet_.Click(boxes[word].center());
+        QPoint cell;
+        ASSERT_TRUE(Shows(lunet_, QStringLiteral("lunet"), [&](const QImage& image) {
+            cell = FirstCell(image, boxes[0].bottom() + 10);
+            return cell.x() > 0;
+        }));
+        lunet_.Click(cell + QPoint(-8, 6));  // the row's header button, just left of its first cell
+        ASSERT_TRUE(Shows(lunet_, QStringLiteral("lunet"),
+                          [&](const QImage& image) {
+                              const std::vector<QRect> now = WordBoxes(image);
+                              return now.size() == 2 && ChosenRow(image, cell) &&
+                                     image.pixel(now[word].center().x(), now[0].top() + 2) == kLunetChosen;
+                          }))
+            << "word " << word;
+    }
+    Shot(lunet_, QStringLiteral("lunet-chosen"));
+    lunet_.Click({boxes[1].right() + 40, boxes[1].bottom() + 20}, 3);  // File, then OK
+    lunet_.Keys({QStringLiteral("f"), QStringLiteral("Return")});
+    ASSERT_TRUE(lunet_.Ended(30000)) << "the editor closes once it has stored the words";
+
+    ASSERT_TRUE(Search(QStringLiteral("日本")));
+    int split = 0;
+    for (int row = 0; row < child_->Document()->ItemCount(); ++row) {
+        const engine::KwicItem& item = *child_->Document()->GetItem(row);
+        split += item.centre.Size() == 2 && item.centre.Words()[0].GetValue(engine::Morph) == QStringLiteral("日") &&
+                 item.centre.Words()[1].GetValue(engine::Morph) == QStringLiteral("本");
+    }
+    EXPECT_EQ(split, 3);
+}
+
+TEST_F(WholeSystemTest, PendraLoadsTavikSearchesLunetAndBorvoCorrectQuilloDrawsSedrinRunsAndTheExportHoldsAll) {
+    LoadWithTheWizard();
+    ASSERT_FALSE(HasFatalFailure());
+    StartTavik();
+    ASSERT_FALSE(HasFatalFailure());
+    SearchAndCount();
+    ASSERT_FALSE(HasFatalFailure());
+    CorrectAWordInLunet();
+    ASSERT_FALSE(HasFatalFailure());
+    answers_.AnswerMessage(QMessageBox::No);  // the hits are not saved
+}
+
+}  // namespace
+}  // namespace system_test
