@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSocketNotifier>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -34,6 +35,30 @@ bool ForeignWindow::Find(const QString& title, int timeoutMs) {
                                   timeoutMs);
     id_ = found.section(u'\n', 0, 0).toULong();
     if (id_ == 0) return false;
+    pid_ = Xdotool({QStringLiteral("getwindowpid"), QString::number(id_)}).toInt();
+    return pid_ > 0;
+}
+
+QStringList ForeignWindow::Visible(const QString& title) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)});
+    // None found ends with 1 and no output.
+    if (!xdotool.waitForFinished(30000)) return {};
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool ForeignWindow::FindAnother(const QString& title, const QStringList& besides, int timeoutMs) {
+    QString found;
+    const bool appeared = QTest::qWaitFor(
+        [&] {
+            for (const QString& id : Visible(title))
+                if (!besides.contains(id)) found = id;
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    id_ = found.toULong();
+    if (!appeared || id_ == 0) return false;
     pid_ = Xdotool({QStringLiteral("getwindowpid"), QString::number(id_)}).toInt();
     return pid_ > 0;
 }

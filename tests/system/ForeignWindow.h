@@ -14,6 +14,12 @@ public:
     // Waits until a visible window has exactly this title; false when none appears within the time.
     bool Find(const QString& title, int timeoutMs);
 
+    // Waits until a visible window with this title appears that is none of `besides`, such as a message of a
+    // program whose windows all bear its name; false when none appears within the time.
+    bool FindAnother(const QString& title, const QStringList& besides, int timeoutMs);
+    // The visible windows with exactly this title now.
+    static QStringList Visible(const QString& title);
+
     unsigned long Id() const { return id_; }
     int Pid() const { return pid_; }
     // What the window shows now, in its own pixels.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include "engine/link/DependencyDb.h"
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ProgramPaths.h"
@@ -117,6 +118,7 @@ protected:
     void StartTavik();
     void SearchAndCount();
     void CorrectAWordInLunet();
+    void CorrectATreeInBorvo();
 
     QTemporaryDir home_;
     platform::ui::QueuedAnswers answers_;
@@ -306,6 +308,78 @@ void WholeSystemTest::CorrectAWordInLunet() {
     EXPECT_EQ(split, 3);
 }
 
+// The number of phrases of a sentence as the database holds them.
+int StoredPhrases(const engine::Corpus& corpus, int sentence) {
+    engine::DependencyDb db({corpus.server.toStdString(), corpus.user.toStdString(), corpus.password.toStdString()},
+                            corpus.corpusName.toStdString());
+    std::vector<engine::DependencyRecord> rows;
+    db.QueryDependencies(sentence, rows);
+    int phrases = 0;
+    for (const auto& row : rows) phrases = std::max(phrases, row.bid);
+    return phrases;
+}
+
+// The tree editor's buttons that join a phrase with the next, left to right: the small squares of neutral light
+// grey in the band of the word boxes, whose fill is the only orange there.
+std::vector<QPoint> JoinButtons(const QImage& image) {
+    const QRgb word = qRgb(255, 228, 181);
+    int top = -1;
+    for (int y = 0; y < image.height() && top < 0; ++y)
+        for (int x = 0; x < image.width() && top < 0; ++x)
+            if (image.pixel(x, y) == word) top = y;
+    std::vector<QPoint> buttons;
+    if (top < 0) return buttons;
+    const auto light = [&](int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return qRed(pixel) >= 240 && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+    };
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = top; y < std::min(image.height(), top + 30); ++y) {
+            if (!light(x, y)) continue;
+            int right = x;
+            while (right + 1 < image.width() && light(right + 1, y)) ++right;
+            if (right - x >= 5 && right - x <= 20) buttons.emplace_back((x + right) / 2, y + 4);
+            x = right + 1;
+            break;
+        }
+    }
+    return buttons;
+}
+
+// The first phrase of the sentence of 駅前 joined with the one it depends on, by the button between them; Exit
+// offers to save the change, and the database holds one phrase less.
+void WholeSystemTest::CorrectATreeInBorvo() {
+    ASSERT_TRUE(Search(QStringLiteral("駅前")));
+    ASSERT_EQ(child_->Document()->ItemCount(), 1);
+    const engine::KwicItem& hit = *child_->Document()->GetItem(0);
+    const engine::Corpus corpus = *child_->SearchBar()->FindCorpus(hit.GetTargetName());
+    const int sentence = static_cast<int>(hit.recordNumber);
+    const int phrases = StoredPhrases(corpus, sentence);
+    ASSERT_GE(phrases, 3);
+    child_->View()->selectRow(0);
+    child_->View()->Action(32903)->trigger();
+    ASSERT_TRUE(borvo_.Find(QStringLiteral("Borvo"), 60000));
+    std::vector<QPoint> joins;
+    ASSERT_TRUE(Shows(borvo_, QStringLiteral("borvo"), [&](const QImage& image) {
+        return static_cast<int>((joins = JoinButtons(image)).size()) == phrases - 1;
+    }));
+    Shot(borvo_, QStringLiteral("borvo-start"));
+    borvo_.Click(joins.front());
+    ASSERT_TRUE(Shows(borvo_, QStringLiteral("borvo"),
+                      [&](const QImage& image) { return static_cast<int>(JoinButtons(image).size()) == phrases - 2; }));
+    Shot(borvo_, QStringLiteral("borvo-joined"));
+
+    ForeignWindow question;
+    const QString title = QStringLiteral("Borvo");
+    const QStringList editor = ForeignWindow::Visible(title);
+    borvo_.Keys({QStringLiteral("alt+m"), QStringLiteral("alt+f"), QStringLiteral("x")});  // File, Exit
+    ASSERT_TRUE(question.FindAnother(title, editor, 30000)) << "Save changes before proceed?";
+    Shot(question, QStringLiteral("borvo-save"));
+    question.Keys({QStringLiteral("alt+y")});
+    ASSERT_TRUE(borvo_.Ended(30000)) << "the editor closes once it has stored the tree";
+    EXPECT_EQ(StoredPhrases(corpus, sentence), phrases - 1);
+}
+
 TEST_F(WholeSystemTest, PendraLoadsTavikSearchesLunetAndBorvoCorrectQuilloDrawsSedrinRunsAndTheExportHoldsAll) {
     LoadWithTheWizard();
     ASSERT_FALSE(HasFatalFailure());
@@ -314,6 +388,8 @@ TEST_F(WholeSystemTest, PendraLoadsTavikSearchesLunetAndBorvoCorrectQuilloDrawsS
     SearchAndCount();
     ASSERT_FALSE(HasFatalFailure());
     CorrectAWordInLunet();
+    ASSERT_FALSE(HasFatalFailure());
+    CorrectATreeInBorvo();
     ASSERT_FALSE(HasFatalFailure());
     answers_.AnswerMessage(QMessageBox::No);  // the hits are not saved
 }
