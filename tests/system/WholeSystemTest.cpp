@@ -9,11 +9,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -24,6 +27,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "store/Connection.h"
+#include "support/Recorder.h"
 #include "support/TestDatabase.h"
 #include "system/ForeignWindow.h"
 #include "system/LunetScreen.h"
@@ -31,6 +35,7 @@
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/CZenkoApp.h"
+#include "zenko/app/SaveAsChoice.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/grid/CChildFrameGrid.h"
@@ -39,6 +44,8 @@
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
+#include "zenko/worksheet/KwicHover.h"
+#include "zenko/worksheet/KwicRowPainter.h"
 
 namespace system_test {
 namespace {
@@ -80,7 +87,7 @@ protected:
     }
 
     ~WholeSystemTest() override {
-        for (const ForeignWindow* window : {&lunet_, &borvo_})
+        for (const ForeignWindow* window : {&lunet_, &borvo_, &quillo_, &sedrin_})
             if (window->Pid() > 0 && ::kill(window->Pid(), 0) == 0) ::kill(window->Pid(), SIGKILL);
     }
 
@@ -119,6 +126,9 @@ protected:
     void SearchAndCount();
     void CorrectAWordInLunet();
     void CorrectATreeInBorvo();
+    void DrawACompoundInQuillo();
+    void RunTheParserInSedrin();
+    void ExportHoldsBothCorrections();
 
     QTemporaryDir home_;
     platform::ui::QueuedAnswers answers_;
@@ -129,6 +139,8 @@ protected:
     zenko::CChildFrame* child_ = nullptr;
     ForeignWindow lunet_;
     ForeignWindow borvo_;
+    ForeignWindow quillo_;
+    ForeignWindow sedrin_;
 };
 
 // The number of sentences of the corpus as its loaded tables hold them; -1 while there are none.
@@ -248,7 +260,7 @@ void WholeSystemTest::SearchAndCount() {
     EXPECT_EQ(cells.Text(1, zenko::CZenkoDocGrid::kFirstCount).toLongLong(), 2135);
     EXPECT_EQ(words, 2135);
     Shot(QStringLiteral("tavik-count"));
-    app_->MainFrame()->MdiArea()->setActiveSubWindow(app_->MainFrame()->MdiArea()->subWindowList().front());
+    app_->MainFrame()->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child_->parentWidget()));
 }
 
 // The three hits where 日本 is a word of its own, split in the tag editor into 日 and 本, each with the engine's
@@ -380,6 +392,126 @@ void WholeSystemTest::CorrectATreeInBorvo() {
     EXPECT_EQ(StoredPhrases(corpus, sentence), phrases - 1);
 }
 
+// The boxes that the word structure viewer draws for the nodes of a compound: white, and taller than the tab that
+// names the compound.
+int NodeBoxes(const QImage& image) {
+    QMap<int, int> rowsByLeft;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) continue;
+            int right = x;
+            while (right + 1 < image.width() && image.pixel(right + 1, y) == qRgb(255, 255, 255)) ++right;
+            if (right - x >= 60) ++rowsByLeft[x];  // a row below a node's text
+            x = right;
+        }
+    }
+    int boxes = 0;
+    for (const int rows : rowsByLeft) boxes += rows >= 25;
+    return boxes;
+}
+
+// The compound 家庭料理 of the lexicon, asked for from the list's menu on its first word: the engine answers with
+// its structure, which starts the viewer, and the viewer draws the compound over its two words.
+void WholeSystemTest::DrawACompoundInQuillo() {
+    ASSERT_TRUE(Search(QStringLiteral("家庭料理")));
+    ASSERT_EQ(child_->Document()->ItemCount(), 1);
+    zenko::CZenkoView* view = child_->View();
+    const QRect cell = view->visualRect(view->model()->index(0, zenko::CentreColumn));
+    const QPoint word(cell.left() + 6, cell.center().y());
+    QMouseEvent move(QEvent::MouseMove, word, view->viewport()->mapToGlobal(word), Qt::NoButton, {}, {});
+    QApplication::sendEvent(view->viewport(), &move);
+    ASSERT_TRUE(view->Hover()->HoveredWord());
+    ASSERT_EQ(view->Hover()->HoveredWord()->GetValue(engine::Morph), QStringLiteral("家庭"));
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QStringLiteral("32932") && action->isEnabled()) offered = action->text();
+        menu->close();
+        if (!offered.isEmpty()) view->Action(32932)->trigger();
+    });
+    QSignalSpy ended(child_, &zenko::CChildFrame::answerEnded);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, word, view->viewport()->mapToGlobal(word));
+    QApplication::sendEvent(view->viewport(), &menu);
+    EXPECT_EQ(offered, QStringLiteral("Show &Morphological Structure - 家庭"));
+    // The viewer starts as the answer comes in, which this process takes while it waits for the answer's end.
+    ASSERT_TRUE(ended.wait(60000));
+    ASSERT_TRUE(quillo_.Find(QStringLiteral("Quillo"), 60000)) << "the engine's structure starts the viewer";
+    EXPECT_TRUE(Shows(quillo_, QStringLiteral("quillo"), [](const QImage& image) { return NodeBoxes(image) == 3; }))
+        << "the compound over its two words";
+    Shot(quillo_, QStringLiteral("quillo"));
+}
+
+// The parser front end from the Tools menu, on a file typed into its first field: Run starts the parser, a
+// stand-in here, on that file, and shows it in a run window.
+void WholeSystemTest::RunTheParserInSedrin() {
+    const test::Recorder cabocha(QStringLiteral("cabocha"));
+    app_->MainFrame()->Action(QStringLiteral("32907"))->trigger();
+    ASSERT_TRUE(sedrin_.Find(QStringLiteral("Sedrin"), 60000));
+    const QString input = home_.filePath("raw.txt");
+    sedrin_.Type(input);  // the input file's field has the focus
+    Shot(sedrin_, QStringLiteral("sedrin"));
+    // Back from the first field round to the last row's buttons: Exit, then Run.
+    sedrin_.Keys({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
+    ForeignWindow run;
+    ASSERT_TRUE(run.Find(QStringLiteral("CabochaView"), 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cabocha.Arguments().isEmpty(); }, 30000));
+    EXPECT_EQ(cabocha.Arguments().last(), input);
+    Shot(run, QStringLiteral("sedrin-run"));
+    run.Keys({QStringLiteral("Escape")});
+    EXPECT_TRUE(QTest::qWaitFor([] { return ForeignWindow::Visible(QStringLiteral("CabochaView")).isEmpty(); }, 30000));
+    // The keyboard goes where the pointer is: to the front end again by a click on its first label.
+    sedrin_.Click({20, 20});
+    sedrin_.Keys({QStringLiteral("Escape")});
+    EXPECT_TRUE(sedrin_.Ended(30000));
+}
+
+// Every sentence, exported by the engine in the CaboCha format as Save As asks for it: 日本 is two words in each
+// of its three places, and the phrase of 駅前 reaches on to the next one's words.
+void WholeSystemTest::ExportHoldsBothCorrections() {
+    // The editors had the keyboard; the user comes back to the worksheet's window.
+    QApplication::setActiveWindow(app_->MainFrame());
+    app_->MainFrame()->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child_->parentWidget()));
+    ASSERT_EQ(app_->MainFrame()->ActiveChild(), child_);
+    child_->View()->DeleteAll();
+    child_->SearchBar()->ShowPage(zenko::CKwicSearchBar::CorpusPage);
+    QSignalSpy ended(child_, &zenko::CChildFrame::answerEnded);
+    QTest::keyClick(child_->View(), Qt::Key_F5);
+    ASSERT_TRUE(ended.wait(60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child_->EnginePane()->SearchEnabled(); }, 60000));
+    ASSERT_EQ(child_->Document()->ItemCount(), 140);
+
+    const QString path = home_.filePath("corrected.cabocha");
+    const int cabocha = 4;
+    answers_.AnswerSave(path, zenko::SaveAsChoice::Filters().split(QStringLiteral(";;"))[cabocha - 1]);
+    app_->MainFrame()->Action(QStringLiteral("57604"))->trigger();
+    ASSERT_TRUE(ended.wait(60000));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    EXPECT_EQ(lines.count(QStringLiteral("EOS")), 140);
+    int whole = 0;
+    int split = 0;
+    QStringList station;  // the words of the first phrase of the sentence of 駅前
+    bool inStation = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString surface = lines[i].section(u'\t', 0, 0);
+        if (!lines[i].contains(u'\t')) {
+            inStation = false;
+        } else if (surface == QStringLiteral("駅前")) {
+            inStation = true;
+        }
+        if (inStation) station << surface;
+        whole += surface == QStringLiteral("日本") && lines[i].contains(u'\t');
+        split +=
+            surface == QStringLiteral("日") && i + 1 < lines.size() && lines[i + 1].startsWith(QStringLiteral("本\t"));
+    }
+    EXPECT_EQ(whole, 0);
+    EXPECT_EQ(split, 3);
+    EXPECT_EQ(station.join(u' '), QStringLiteral("駅前 の バス 乗り場 に は 、"));
+}
+
 TEST_F(WholeSystemTest, PendraLoadsTavikSearchesLunetAndBorvoCorrectQuilloDrawsSedrinRunsAndTheExportHoldsAll) {
     LoadWithTheWizard();
     ASSERT_FALSE(HasFatalFailure());
@@ -391,6 +523,11 @@ TEST_F(WholeSystemTest, PendraLoadsTavikSearchesLunetAndBorvoCorrectQuilloDrawsS
     ASSERT_FALSE(HasFatalFailure());
     CorrectATreeInBorvo();
     ASSERT_FALSE(HasFatalFailure());
+    DrawACompoundInQuillo();
+    ASSERT_FALSE(HasFatalFailure());
+    RunTheParserInSedrin();
+    ASSERT_FALSE(HasFatalFailure());
+    ExportHoldsBothCorrections();
     answers_.AnswerMessage(QMessageBox::No);  // the hits are not saved
 }
 
