@@ -29,21 +29,16 @@ QString ForeignWindow::Xdotool(const QStringList& arguments, int timeoutMs) {
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
+// The wait runs this process's events, so that a window that this process opens on an answer can open meanwhile.
 bool ForeignWindow::Find(const QString& title, int timeoutMs) {
-    const QString found = Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)},
-                                  timeoutMs);
-    id_ = found.section(u'\n', 0, 0).toULong();
-    if (id_ == 0) return false;
-    pid_ = Xdotool({QStringLiteral("getwindowpid"), QString::number(id_)}).toInt();
-    return pid_ > 0;
+    return FindAnother(title, {}, timeoutMs);
 }
 
 QStringList ForeignWindow::Visible(const QString& title) {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                               QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)});
-    // None found ends with 1 and no output.
+    // None found ends with 1 and no output; so does a window that goes while xdotool looks at it.
     if (!xdotool.waitForFinished(30000)) return {};
     return QString::fromUtf8(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -27,6 +27,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "store/Connection.h"
+#include "support/ChildProcesses.h"
 #include "support/Recorder.h"
 #include "support/TestDatabase.h"
 #include "system/ForeignWindow.h"
@@ -80,15 +81,15 @@ protected:
         qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
         qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
     }
+    // An editor that a failed step left open goes with the test.
+    ~WholeSystemTest() override {
+        for (const ForeignWindow* window : {&lunet_, &borvo_, &quillo_, &sedrin_})
+            if (window->Pid() > 0 && ::kill(window->Pid(), 0) == 0) ::kill(window->Pid(), SIGKILL);
+    }
 
     void Shot(const ForeignWindow& window, const QString& name) const {
         if (const QString folder = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !folder.isEmpty())
             window.Grab().save(QStringLiteral("%1/whole-%2.png").arg(folder, name));
-    }
-
-    ~WholeSystemTest() override {
-        for (const ForeignWindow* window : {&lunet_, &borvo_, &quillo_, &sedrin_})
-            if (window->Pid() > 0 && ::kill(window->Pid(), 0) == 0) ::kill(window->Pid(), SIGKILL);
     }
 
     void Shot(const QString& name) const {
@@ -208,7 +209,13 @@ void WholeSystemTest::LoadWithTheWizard() {
     save.Keys({QStringLiteral("Return")});
     ForeignWindow run;
     ASSERT_TRUE(run.Find(QStringLiteral("MorvaneView"), 30000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return StoredSentences(database_.Name()) == 140; }, 120000));
+    // The load is published whole at its end; the run window is closed once the converter has ended, too.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return StoredSentences(database_.Name()) == 140 &&
+                   test::RunningChildren(QStringLiteral("Morvane"), static_cast<int>(pendra.processId())).empty();
+        },
+        120000));
     Shot(run, QStringLiteral("pendra-run"));
     run.Keys({QStringLiteral("Escape")});
     ASSERT_TRUE(pendra.waitForFinished(30000)) << "closing the run window ends the wizard";
