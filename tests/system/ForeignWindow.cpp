@@ -71,6 +71,10 @@ void ForeignWindow::Keys(const QStringList& keys) const {
     Xdotool(QStringList{QStringLiteral("key")} + keys);
 }
 
+bool ForeignWindow::HasKeyboard(int timeoutMs) const {
+    return QTest::qWaitFor([&] { return Xdotool({QStringLiteral("getwindowfocus")}).toULong() == id_; }, timeoutMs);
+}
+
 // On the process's descriptor, which becomes readable when the process ends.
 bool ForeignWindow::Ended(int timeoutMs) const {
     const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));

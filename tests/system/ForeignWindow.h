@@ -27,6 +27,9 @@ public:
     void Click(QPoint at, int button = 1) const;
     // Keys as xdotool names them, such as "f" or "Return", to the window that has the keyboard.
     void Keys(const QStringList& keys) const;
+    // Waits until the window has the keyboard, as a window that has just opened takes it a moment later; keys sent
+    // before then go elsewhere.
+    bool HasKeyboard(int timeoutMs) const;
     // Waits until the window's process has ended; false when it still runs after the time.
     bool Ended(int timeoutMs) const;
     // Text typed character by character, as by the keyboard, to the window that has it.

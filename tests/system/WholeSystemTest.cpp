@@ -204,6 +204,7 @@ void WholeSystemTest::LoadWithTheWizard() {
     wizard.Keys({QStringLiteral("alt+f")});
     ForeignWindow save;
     ASSERT_TRUE(save.Find(QStringLiteral("Save settings to DEF file"), 30000));
+    ASSERT_TRUE(save.HasKeyboard(30000));
     Shot(save, QStringLiteral("pendra-save"));
     save.Type(definition_);
     save.Keys({QStringLiteral("Return")});
@@ -217,6 +218,7 @@ void WholeSystemTest::LoadWithTheWizard() {
         },
         120000));
     Shot(run, QStringLiteral("pendra-run"));
+    ASSERT_TRUE(run.HasKeyboard(30000));
     run.Keys({QStringLiteral("Escape")});
     ASSERT_TRUE(pendra.waitForFinished(30000)) << "closing the run window ends the wizard";
     EXPECT_EQ(pendra.exitCode(), 0);
@@ -391,8 +393,10 @@ void WholeSystemTest::CorrectATreeInBorvo() {
     ForeignWindow question;
     const QString title = QStringLiteral("Borvo");
     const QStringList editor = ForeignWindow::Visible(title);
+    ASSERT_TRUE(borvo_.HasKeyboard(30000));
     borvo_.Keys({QStringLiteral("alt+m"), QStringLiteral("alt+f"), QStringLiteral("x")});  // File, Exit
     ASSERT_TRUE(question.FindAnother(title, editor, 30000)) << "Save changes before proceed?";
+    ASSERT_TRUE(question.HasKeyboard(30000));
     Shot(question, QStringLiteral("borvo-save"));
     question.Keys({QStringLiteral("alt+y")});
     ASSERT_TRUE(borvo_.Ended(30000)) << "the editor closes once it has stored the tree";
@@ -457,6 +461,7 @@ void WholeSystemTest::RunTheParserInSedrin() {
     app_->MainFrame()->Action(QStringLiteral("32907"))->trigger();
     ASSERT_TRUE(sedrin_.Find(QStringLiteral("Sedrin"), 60000));
     const QString input = home_.filePath("raw.txt");
+    ASSERT_TRUE(sedrin_.HasKeyboard(30000));
     sedrin_.Type(input);  // the input file's field has the focus
     Shot(sedrin_, QStringLiteral("sedrin"));
     // Back from the first field round to the last row's buttons: Exit, then Run.
@@ -466,10 +471,12 @@ void WholeSystemTest::RunTheParserInSedrin() {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !cabocha.Arguments().isEmpty(); }, 30000));
     EXPECT_EQ(cabocha.Arguments().last(), input);
     Shot(run, QStringLiteral("sedrin-run"));
+    ASSERT_TRUE(run.HasKeyboard(30000));
     run.Keys({QStringLiteral("Escape")});
     EXPECT_TRUE(QTest::qWaitFor([] { return ForeignWindow::Visible(QStringLiteral("CabochaView")).isEmpty(); }, 30000));
     // The keyboard goes where the pointer is: to the front end again by a click on its first label.
     sedrin_.Click({20, 20});
+    ASSERT_TRUE(sedrin_.HasKeyboard(30000));
     sedrin_.Keys({QStringLiteral("Escape")});
     EXPECT_TRUE(sedrin_.Ended(30000));
 }
