@@ -163,8 +163,8 @@ void WholeSystemTest::LoadWithTheWizard() {
     pendra.start(platform::FindProgram(QStringLiteral("Pendra")), {});
     ForeignWindow wizard;
     ASSERT_TRUE(wizard.Find(QStringLiteral("Pendra for Tavik"), 30000));
-    // A new page shows a new title; its Next button has the focus, and two tabs on, past Cancel, is the page's
-    // first field. Below the title, a button that is pressed changes the picture before the page does.
+    // A new page shows a new title, and its first field has the keyboard. Below the title, a button that is
+    // pressed changes the picture before the page does.
     const QString tab = QStringLiteral("Tab");
     const auto title = [&] {
         const QImage image = wizard.Grab();
@@ -175,7 +175,6 @@ void WholeSystemTest::LoadWithTheWizard() {
         const QImage before = title();
         wizard.Keys(keys);
         ASSERT_TRUE(QTest::qWaitFor([&] { return title() != before; }, 30000)) << "still on " << name.toStdString();
-        wizard.Keys({tab, tab});
     };
     wizard.Click({300, 200});
     next(QStringLiteral("pendra-1"), {QStringLiteral("alt+n")});
