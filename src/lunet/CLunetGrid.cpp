@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMenu>
 
+#include <algorithm>
+
 #include "engine/model/AttributeNames.h"
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
@@ -33,8 +35,10 @@ CLunetGrid::CLunetGrid(const engine::Corpus& corpus, QWidget* parent)
         titles << (shown ? name : QString());
     }
     setHorizontalHeaderLabels(titles);
+    // A stored width narrower than the column's title widens to show the title whole.
     for (int column = 0; column < engine::kAttributeCount; ++column) {
-        setColumnWidth(column, storedWidths_[static_cast<std::size_t>(column)]);
+        const int title = horizontalHeader()->sectionSizeHint(column);
+        setColumnWidth(column, std::max(storedWidths_[static_cast<std::size_t>(column)], title));
         setColumnHidden(column, titles[column].isEmpty());
     }
     verticalHeader()->setDefaultSectionSize(kRowHeight);

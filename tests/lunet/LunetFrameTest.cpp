@@ -171,6 +171,11 @@ TEST_P(LunetFrameTest, SplitsAWordInEveryPlaceAndTheNextSearchFindsTheNewWords) 
     ASSERT_EQ(structure.Sentence().Size(), 1);
     EXPECT_EQ(structure.Sentence().Word(0).GetText(), "東京");
     EXPECT_FALSE(FindAction(frame.get(), kUndo)->isEnabled());
+    // The stored width of 70 holds where the title fits in it and widens where it does not.
+    const QHeaderView& header = *frame->Grid().horizontalHeader();
+    EXPECT_EQ(frame->Grid().columnWidth(engine::Pos), 70);
+    EXPECT_GE(frame->Grid().columnWidth(engine::Pronunciation), header.sectionSizeHint(engine::Pronunciation));
+    EXPECT_GT(frame->Grid().columnWidth(engine::Pronunciation), 70);
 
     ClickGap(structure, 0);
     ASSERT_EQ(structure.Sentence().Size(), 2);
