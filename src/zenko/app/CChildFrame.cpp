@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -21,6 +20,7 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/Profile.h"
 #include "platform/ProgramPaths.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
 #include "widgets/CKwicContextBar.h"
@@ -340,11 +340,10 @@ void CChildFrame::UpdateButtons() {
 void CChildFrame::WriteLastSearch() {
     std::string conditions;
     bar_->WriteConditions(conditions, engine::Encoding::Utf8());
-    QSaveFile last(LastSearchPath());
-    if (!last.open(QIODevice::WriteOnly) || last.write(conditions.data(), static_cast<qint64>(conditions.size())) < 0 ||
-        !last.commit()) {
+    QString error;
+    if (!platform::SaveFile(LastSearchPath(), QByteArray::fromStdString(conditions), &error)) {
         // The search goes on; only the record of it is lost.
-        SetStatusText(QStringLiteral("Error in %1: %2").arg(LastSearchPath(), last.errorString()));
+        SetStatusText(QStringLiteral("Error in %1: %2").arg(LastSearchPath(), error));
     }
 }
 
@@ -475,10 +474,9 @@ void CChildFrame::SaveConditions() {
     const platform::ui::WaitCursor wait;
     std::string text;
     bar_->WriteConditions(text, engine::Encoding::Utf8());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !file.commit()) {
-        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, file.errorString()), this);
+    QString error;
+    if (!platform::SaveFile(path, QByteArray::fromStdString(text), &error)) {
+        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, error), this);
     }
 }
 
