@@ -10,6 +10,7 @@
 
 #include "engine/model/Corpus.h"
 #include "faults/FullDisk.h"
+#include "pendra/CorpusDefinition.h"
 #include "platform/SafeFile.h"
 #include "support/TestDatabase.h"
 
@@ -76,6 +77,19 @@ TEST(FullDiskTest, ColourRulesKeepTheirOldFile) {
     EXPECT_FALSE(corpus.SaveColorRules());
     EXPECT_EQ(Read(rules), kOld);
     EXPECT_EQ(disk.Files(), (QStringList{"c.clr", "c.def"}));
+}
+
+TEST(FullDiskTest, ACorpusDefinitionKeepsItsOldFile) {
+    FullDisk disk;
+    if (!disk.Entered()) return;
+    const QString path = WriteOld(disk, "c.def");
+    disk.Fill();
+    pendra::CorpusDefinition definition;
+    definition.corpusName = QStringLiteral("c");
+    definition.password = QStringLiteral("secret");
+    EXPECT_FALSE(definition.Save(path));
+    EXPECT_EQ(Read(path), kOld);
+    EXPECT_EQ(disk.Files(), QStringList{"c.def"});
 }
 
 // A small export, which the engine holds in a buffer until it closes the file.
