@@ -44,7 +44,8 @@ CZenkoView::CZenkoView(CZenkoDoc* document, CCorpusHolder* corpora, QWidget* par
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setMinimumSectionSize(0);
-    horizontalHeader()->setStretchLastSection(false);
+    // The right context takes whatever room the other columns leave, so that sentences are not cut short.
+    horizontalHeader()->setStretchLastSection(true);
     viewport()->setAutoFillBackground(true);
 
     hover_ = new KwicHover(
