@@ -3,7 +3,10 @@
 #include <unicode/regex.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "trelk/CorpusData.h"
@@ -36,6 +39,10 @@ public:
     // One byte per word id of the lexicon, 1 where the word, as received in the encoding, meets the condition.
     std::vector<std::uint8_t> Evaluate(const CorpusData& data, store::Charset charset) const;
 
+    // The ids that can meet the condition when a plain value narrows it, as Evaluate() finds them: fewer than the
+    // lexicon, and in order; nullopt when every word must be judged.
+    std::optional<std::vector<store::WordId>> Candidates(const CorpusData& data, store::Charset charset) const;
+
 private:
     struct Item {
         std::size_t attribute;
@@ -45,7 +52,15 @@ private:
         bool ignoreCase;
     };
 
-    bool Meets(const store::Word& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const;
+    // What an item needs while it judges the lexicon: its matcher, and the values it has judged already, since
+    // most attributes but the surface have few distinct values.
+    struct Judge {
+        std::unique_ptr<icu::RegexMatcher> matcher;
+        std::unordered_map<std::string_view, bool> judged;
+    };
+
+    bool Meets(const store::Word& word, std::vector<Judge>& judges) const;
+    bool Matches(const Item& item, const std::string& value, Judge& judge) const;
     bool SaysPlainly(const std::string& boundary) const;
 
     std::vector<Item> items_;

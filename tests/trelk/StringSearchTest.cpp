@@ -13,11 +13,12 @@ namespace trelk::test {
 namespace {
 
 // Kana, kanji, Latin letters of both cases, list-format specials, and characters that Shift_JIS or EUC-JP lack.
-const std::vector<std::string> kSurfaces = {"あ", "い", "あい", "漢", "ab", "AB", "b", "x(", "&", "\"", "①", "€", "ß"};
+const std::vector<std::string> kSurfaces = {"あ", "い", "あい", "漢", "ab", "AB", "b",
+                                            "x(", "&",  "\"",   "①",  "€",  "ß",  "𠀋"};
 
 TestCorpus RandomCorpus(std::mt19937& random, store::Spacing spacing) {
     TestCorpus corpus{{}, spacing};
-    std::uniform_int_distribution<std::size_t> surface(0, kSurfaces.size() - 1), length(1, 6), count(0, 4);
+    std::uniform_int_distribution<std::size_t> surface(0, kSurfaces.size() - 1), length(1, 12), count(0, 4);
     for (int s = 0; s < 3; ++s) {
         TestSource& source = corpus.sources.emplace_back(TestSource{"source" + std::to_string(s) + ".txt", {}});
         for (std::size_t n = count(random); n > 0; --n) {
@@ -135,12 +136,30 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
                                         {"ab|漢", true, true},
                                         {"b ", false, false},
                                         {"€", false, false},
+                                        // Literals across two, three and more words, and inside longer ones.
+                                        {"いあ", false, false},
+                                        {"あいあ", false, false},
+                                        {"いあいあい", false, false},
+                                        {"漢あい", false, false},
+                                        {"bab", false, false},
+                                        {"ßab&", false, false},
+                                        {"b\"x(", false, false},
                                         // Patterns whose plain text picks the sentences that are matched.
                                         {"あい.あ", false, true},
                                         {"い+あ?い", false, true},
                                         {"[ab]い{0}漢", false, true},
                                         {"^あい", false, true},
-                                        {"(あ)い*b", false, true}};
+                                        {"(あ)い*b", false, true},
+                                        // Patterns that begin with their plain text, tried only where it stands,
+                                        // some of whose matches reach past the first characters after it.
+                                        {"あ.*", false, true},
+                                        {"あい.*b$", false, true},
+                                        {"あ[^b]+い", false, true},
+                                        {"い.?い", false, true},
+                                        {"𠀋.", false, true},
+                                        {"ab?", false, true},
+                                        // Its plain text made optional after its start: a match may begin sooner.
+                                        {"あい?あい", false, true}};
     EngineProcess engine;
     for (const unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);
@@ -150,20 +169,36 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
             const engine::Encoding encoding(encodingName);
             engine.Send(EngineProcess::OpenLine("trelk_string_search", encodingName));
             ASSERT_EQ(engine.ReadLine(), "y ");
-            for (const Query& query : queries) {
-                SCOPED_TRACE(query.expression + " in " + encodingName + ", seed " + std::to_string(seed));
-                // The expression too reaches the engine as the encoding carries it.
-                const QString expression = Received(QString::fromStdString(query.expression), encoding);
-                const QRegularExpression pattern(
-                    query.regExp ? expression : QRegularExpression::escape(expression),
-                    query.ignoreCase ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
-                const std::vector<ExpectedHit> expected = SlowSearch(corpus, pattern, encodingName);
-                engine.Send("S (\"trelk_string_search\" 0 \"" +
-                            encoding.Encode(QString::fromStdString(Escaped(query.expression))) + "\" ((IgnoreCase " +
-                            (query.ignoreCase ? "1" : "0") + ") (UseRegExp " + (query.regExp ? "1" : "0") + ") ))\n");
-                std::int64_t total = 0;
-                EXPECT_EQ(Answered(engine.ReadUntilE(), encodingName, total), expected);
-                EXPECT_EQ(total, static_cast<std::int64_t>(expected.size()));
+            // Once over every source, then with a text filter that lets only the second one through.
+            const int firstKept = static_cast<int>(corpus.sources[0].sentences.size());
+            const int endKept = firstKept + static_cast<int>(corpus.sources[1].sentences.size());
+            for (const bool filtered : {false, true}) {
+                if (filtered) {
+                    engine.Send("I (\"trelk_string_search\" \"source1\")\n");
+                    ASSERT_EQ(engine.ReadLine(), "I \"1 of 3 sources match the text filter\"");
+                }
+                for (const Query& query : queries) {
+                    SCOPED_TRACE(query.expression + " in " + encodingName + ", seed " + std::to_string(seed) +
+                                 (filtered ? ", filtered" : ""));
+                    // The expression too reaches the engine as the encoding carries it.
+                    const QString expression = Received(QString::fromStdString(query.expression), encoding);
+                    const QRegularExpression pattern(query.regExp ? expression : QRegularExpression::escape(expression),
+                                                     query.ignoreCase ? QRegularExpression::CaseInsensitiveOption
+                                                                      : QRegularExpression::NoPatternOption);
+                    std::vector<ExpectedHit> expected = SlowSearch(corpus, pattern, encodingName);
+                    if (filtered) {
+                        std::erase_if(expected, [&](const ExpectedHit& hit) {
+                            return hit.sentence < firstKept || hit.sentence >= endKept;
+                        });
+                    }
+                    engine.Send("S (\"trelk_string_search\" 0 \"" +
+                                encoding.Encode(QString::fromStdString(Escaped(query.expression))) +
+                                "\" ((IgnoreCase " + (query.ignoreCase ? "1" : "0") + ") (UseRegExp " +
+                                (query.regExp ? "1" : "0") + ") ))\n");
+                    std::int64_t total = 0;
+                    EXPECT_EQ(Answered(engine.ReadUntilE(), encodingName, total), expected);
+                    EXPECT_EQ(total, static_cast<std::int64_t>(expected.size()));
+                }
             }
         }
     }
