@@ -44,8 +44,7 @@ CZenkoView::CZenkoView(CZenkoDoc* document, CCorpusHolder* corpora, QWidget* par
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setMinimumSectionSize(0);
-    // The right context takes whatever room the other columns leave, so that sentences are not cut short.
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setStretchLastSection(false);
     viewport()->setAutoFillBackground(true);
 
     hover_ = new KwicHover(

@@ -85,18 +85,6 @@ TEST_F(CZenkoViewTest, RowsPaintTheirItemsWithTheRowColours) {
     EXPECT_GT(centreInk(), plain + 5);
 }
 
-TEST_F(CZenkoViewTest, TheRightContextFillsTheRoomLeftOfTheView) {
-    view->AddItems(Items(1));
-    const auto rightEdge = [&] { return view->columnViewportPosition(RightColumn) + view->columnWidth(RightColumn); };
-    EXPECT_EQ(rightEdge(), view->viewport()->width());
-    view->resize(1200, 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rightEdge() == view->viewport()->width(); }, 2000));
-    // A stored width wider than the view still stands, and the list scrolls.
-    kwicoption::GetAppSettings().colWidth = {50, 20, 0, 70, 0, 200, 60, 3000, 0};
-    view->SetupColumns();
-    EXPECT_EQ(view->columnWidth(RightColumn), 3000);
-}
-
 TEST_F(CZenkoViewTest, ShiftPivotMovesTheHighlightOffsetAlong) {
     view->AddItems(Items(1));
     QSignalSpy shifted(view.get(), &CZenkoView::pivotShifted);
