@@ -11,6 +11,7 @@
 
 #include "store/Records.h"
 #include "store/Snapshot.h"
+#include "trelk/PackedLexicon.h"
 #include "trelk/ReceivedWords.h"
 #include "trelk/SurfaceIndex.h"
 #include "trelk/SurfaceText.h"
@@ -61,7 +62,7 @@ public:
     std::span<const PhraseLink> Phrases(const SentenceData& sentence) const {
         return {phrases_.data() + sentence.firstPhrase, sentence.phraseCount};
     }
-    const std::vector<store::Word>& Lexicon() const { return lexicon_; }
+    const PackedLexicon& Lexicon() const { return lexicon_; }
     const std::string& Label(std::uint32_t index) const { return labels_[index]; }
     // How often each word occurs, boundary words included.
     const std::vector<std::uint32_t>& Frequencies() const { return frequencies_; }
@@ -77,13 +78,8 @@ public:
     // The index of the surfaces as received in that encoding, built when first asked for and again when the lexicon
     // grows.
     const SurfaceIndex& Surfaces(store::Charset charset) const;
-    // Where each word id that Indexed() stands in Words(), built when first asked for.
+    // Where each word id stands in Words(), built when first asked for.
     const WordPostings& Postings() const;
-    // Whether Postings() holds the word: the frequent ones are left out, since a scan over Words() finds them about
-    // as fast, and their postings would be most of the index.
-    bool Indexed(store::WordId id) const {
-        return frequencies_[id] <= kAlwaysIndexed || frequencies_[id] <= words_.size() / kPostingsShare;
-    }
     // The ids, in order, of the words whose value of `attribute` is `value` as received in that encoding. The
     // index of one attribute and encoding is built when first asked for: the ids sorted by that value, four bytes
     // a word.
@@ -105,11 +101,6 @@ public:
 
 private:
     friend class CompoundView;
-    // A word more frequent than one in this many has no postings: the 400 most frequent words in a Zipf text of
-    // ten million words, which are half of it.
-    static constexpr std::size_t kPostingsShare = 4096;
-    // So that a small corpus has postings too.
-    static constexpr std::uint32_t kAlwaysIndexed = 16;
     CorpusData() = default;
 
     void ReadWords(store::Snapshot& snapshot, store::WordId first);
@@ -126,7 +117,7 @@ private:
     // Every sentence's phrases in one array, in corpus order: one allocation per sentence would cost half as much
     // again.
     std::vector<PhraseLink> phrases_;
-    std::vector<store::Word> lexicon_;
+    PackedLexicon lexicon_;
     std::vector<std::uint32_t> frequencies_;
     std::vector<std::string> labels_;
     std::unordered_map<std::string, std::uint32_t> labelIndexes_;

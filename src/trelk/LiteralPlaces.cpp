@@ -135,10 +135,7 @@ LiteralPlaces::Piece LiteralPlaces::Priced(std::vector<std::pair<store::WordId, 
     std::erase_if(starts,
                   [&](const auto& start) { return start.first <= store::kEos || frequencies[start.first] == 0; });
     Piece piece{std::move(starts), 0};
-    for (const auto& [id, shift] : piece.starts) {
-        if (!data_.Indexed(id)) return {{}, kTooMany};
-        piece.cost += frequencies[id];
-    }
+    for (const auto& [id, shift] : piece.starts) piece.cost += frequencies[id];
     return piece;
 }
 

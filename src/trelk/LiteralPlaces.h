@@ -27,7 +27,7 @@ private:
     // The words that one piece can be, each with where a match would start from that word's start.
     struct Piece {
         std::vector<std::pair<store::WordId, std::int64_t>> starts;
-        std::uint64_t cost = 0;  // the words' occurrences; kTooMany when they are too many or not all indexed
+        std::uint64_t cost = 0;  // the words' occurrences; kTooMany when the words are too many
     };
     static constexpr std::uint64_t kTooMany = std::numeric_limits<std::uint64_t>::max();
 

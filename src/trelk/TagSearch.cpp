@@ -167,28 +167,19 @@ std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const
         }
     }
     std::uint64_t total = 0;
-    bool indexed = true;
-    for (const store::WordId id : ids) {
-        total += frequencies[id];
-        indexed = indexed && scope.data.Indexed(id);
-    }
+    for (const store::WordId id : ids) total += frequencies[id];
     const std::size_t meeting = ids.size();
     std::vector<std::uint32_t> places;
     places.reserve(total);
-    // The postings of a single word are in order already, however frequent it is.
-    if (indexed && (meeting == 1 || total < words.size() / 32)) {
+    // The postings of a single word are in order already, however frequent it is, and a copy of them is cheaper
+    // than a scan over every word; the postings of many words need sorting.
+    if (meeting == 1 || total < words.size() / 32) {
         const WordPostings& postings = scope.data.Postings();
         for (const store::WordId id : ids) {
             const auto of = postings.Of(id);
             places.insert(places.end(), of.begin(), of.end());
         }
         if (meeting > 1) std::ranges::sort(places);
-    } else if (meeting == 1) {
-        // A frequent word: a comparison per word is cheaper than a look-up.
-        const store::WordId only = ids.front();
-        for (std::uint32_t at = 0; at < words.size(); ++at) {
-            if (words[at] == only) places.push_back(at);
-        }
     } else {
         for (std::uint32_t at = 0; at < words.size(); ++at) {
             if (anchor.meets[words[at]]) places.push_back(at);

@@ -112,10 +112,10 @@ std::optional<std::vector<store::WordId>> WordCondition::Candidates(const Corpus
     return ids;
 }
 
-bool WordCondition::Meets(const store::Word& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const {
+bool WordCondition::Meets(const WordView& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
-        const std::string& value = word[item.attribute];
+        const std::string_view value = word[item.attribute];
         if (item.pattern) {
             UErrorCode status = U_ZERO_ERROR;
             // The matcher reads the text in place, so the text must outlive the match.

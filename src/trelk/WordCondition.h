@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "trelk/CorpusData.h"
+#include "trelk/PackedLexicon.h"
 
 namespace trelk {
 
@@ -50,7 +51,7 @@ private:
         bool ignoreCase;
     };
 
-    bool Meets(const store::Word& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const;
+    bool Meets(const WordView& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const;
     bool SaysPlainly(const std::string& boundary) const;
 
     std::vector<Item> items_;
