@@ -48,8 +48,12 @@ void ResultFilter::Add(const Hit& hit) {
     switch (mode_) {
         case Mode::FromBeginning: AddFromBeginning(hit); break;
         case Mode::FromEnd:
-            last_.push_back(hit);
-            if (last_.size() > static_cast<std::size_t>(maximum_)) last_.pop_front();
+            if (last_.size() < static_cast<std::size_t>(maximum_)) {
+                last_.push_back(hit);
+            } else {
+                last_[oldest_] = hit;
+                oldest_ = (oldest_ + 1) % last_.size();
+            }
             break;
         case Mode::Random: AddRandom(hit); break;
     }
@@ -57,7 +61,11 @@ void ResultFilter::Add(const Hit& hit) {
 
 std::vector<Hit> ResultFilter::Take() {
     if (mode_ == Mode::FromBeginning) CloseSentence();
-    if (mode_ == Mode::FromEnd && maximum_ != 0) kept_.assign(last_.begin(), last_.end());
+    if (mode_ == Mode::FromEnd && maximum_ != 0) {
+        std::rotate(last_.begin(), last_.begin() + static_cast<std::ptrdiff_t>(oldest_), last_.end());
+        oldest_ = 0;
+        kept_ = std::move(last_);
+    }
     if (mode_ == Mode::Random && maximum_ != 0) {
         std::ranges::sort(kept_, {}, [](const Hit& h) { return std::tie(h.sentence, h.begin, h.end); });
     }

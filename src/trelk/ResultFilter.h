@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <random>
 #include <string_view>
@@ -48,8 +47,10 @@ private:
     // From the beginning: the hits of the sentence being added, kept only if all of them fit.
     std::vector<Hit> sentence_;
     bool full_ = false;
-    // From the end: the last hits.
-    std::deque<Hit> last_;
+    // From the end: the last hits, as a ring whose oldest hit is at `oldest_` once it is full. A frequent word
+    // passes through it hundreds of thousands of times, so it moves no memory.
+    std::vector<Hit> last_;
+    std::size_t oldest_ = 0;
     std::mt19937_64 random_;
 };
 
