@@ -26,7 +26,8 @@ icu::UnicodeString Unicode(const QString& text) {
 }  // namespace
 
 // Turns matches in the running text into hits: the words that each match touches, none when it lies in a blank.
-// Keeps the word offsets of the last sentence that had a match, since hits of one sentence come together.
+// The matches of one sentence come together and in order, so a cursor walks its words forward instead of each match
+// looking them up: a frequent string has millions of matches.
 class StringSearch::HitMaker {
 public:
     HitMaker(const SearchScope& scope, ResultFilter& hits)
@@ -34,34 +35,46 @@ public:
 
     // A match from `begin` to `end`, both offsets into `text`, in the text of sentence `id`.
     void Add(const SurfaceText& text, std::uint32_t id, std::size_t begin, std::size_t end) {
-        if (id != sentence_ || offsets_.empty()) Prepare(id, text.blanks);
         begin -= text.Start(id);
         end -= text.Start(id);
-        // offsets_ holds each word's start and, last, the end of the text; word i is word i + 1 of the record.
-        const auto first = std::upper_bound(offsets_.begin(), offsets_.end(), begin) - offsets_.begin() - 1;
-        const auto last = std::lower_bound(offsets_.begin(), offsets_.end(), end) - offsets_.begin();
-        if (last <= first) return;
-        hits_.Add({id, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
+        if (id != sentence_ || words_.data() == nullptr || begin < offset_) Start(id, text.blanks);
+        // Word k of the text is word k + 1 of the record. The match's first word is the last that starts at or
+        // before it, and its words end before the first offset, a word's start or the text's end, at or after its
+        // end.
+        while (word_ < words_.size() && Next(word_, offset_) <= begin) offset_ = Next(word_++, offset_);
+        std::size_t last = word_;
+        std::size_t offset = offset_;
+        while (last <= words_.size() && offset < end) {
+            if (last < words_.size()) offset = Next(last, offset);
+            ++last;
+        }
+        if (last <= word_) return;
+        hits_.Add({id, static_cast<std::uint32_t>(word_ + 1), static_cast<std::uint32_t>(last + 1)});
     }
 
 private:
-    void Prepare(std::uint32_t id, bool blanks) {
+    void Start(std::uint32_t id, bool blanks) {
         sentence_ = id;
-        offsets_.clear();
-        std::uint32_t at = 0;
-        for (const store::WordId word : data_.InnerWords(data_.Sentences()[id])) {
-            if (blanks && !offsets_.empty()) ++at;
-            offsets_.push_back(at);
-            at += lengths_[word];
-        }
-        offsets_.push_back(at);
+        blanks_ = blanks;
+        words_ = data_.InnerWords(data_.Sentences()[id]);
+        word_ = 0;
+        offset_ = 0;
+    }
+
+    // Where the word after word `k`, which starts at `offset`, starts; after the last word, the text's end.
+    std::size_t Next(std::size_t k, std::size_t offset) const {
+        return offset + lengths_[words_[k]] + (blanks_ && k + 1 < words_.size() ? 1 : 0);
     }
 
     const CorpusData& data_;
     const std::vector<std::uint32_t>& lengths_;
     ResultFilter& hits_;
     std::uint32_t sentence_ = 0;
-    std::vector<std::uint32_t> offsets_;
+    bool blanks_ = false;
+    std::span<const store::WordId> words_;
+    // The cursor: word_ starts at offset_ in the sentence's text.
+    std::size_t word_ = 0;
+    std::size_t offset_ = 0;
 };
 
 StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useRegExp) {
@@ -105,20 +118,29 @@ void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text
             return;
         }
     }
+    // Each candidate is found by its last byte, which in UTF-8 is the most varied, and then compared: one search
+    // that carries on from each match, where a search for the whole literal would start anew.
+    if (literal_.size() > text.bytes.size()) return;
     const char* const begin = text.bytes.data();
     const char* const end = begin + text.bytes.size();
+    const std::size_t keyAt = literal_.size() - 1;
+    const char key = literal_[keyAt];
     std::uint32_t id = 0;
-    for (const char* at = begin; at < end;) {
-        const void* found = ::memmem(at, static_cast<std::size_t>(end - at), literal_.data(), literal_.size());
+    for (const char* at = begin + keyAt; at < end;) {
+        const auto* found = static_cast<const char*>(std::memchr(at, key, static_cast<std::size_t>(end - at)));
         if (!found) break;
-        const auto offset = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+        const auto offset = static_cast<std::size_t>(found - keyAt - begin);
+        if (std::memcmp(begin + offset, literal_.data(), keyAt) != 0) {
+            at = found + 1;
+            continue;
+        }
         while (text.Start(id + 1) <= offset) ++id;
         if (offset + literal_.size() >= text.Start(id + 1)) {
-            at = begin + offset + 1;
+            at = found + 1;
             continue;
         }
         if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.size());
-        at = begin + offset + literal_.size();
+        at = found + literal_.size();
     }
 }
 
