@@ -94,8 +94,6 @@ const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) co
     auto& pool = surfacePools_[static_cast<std::size_t>(charset)];
     const auto& received = Received(charset);
     if (pool.starts.empty()) pool.starts.push_back(0);
-    // The index points into the pool, which is about to grow.
-    if (lengths.size() < received.size()) surfaceIndexes_[static_cast<std::size_t>(charset)].reset();
     for (std::size_t id = lengths.size(); id < received.size(); ++id) {
         const std::string_view surface = received.Value(id, store::kMorph);
         lengths.push_back(id <= store::kEos ? 0 : static_cast<std::uint32_t>(surface.size()));
@@ -154,12 +152,10 @@ const WordPostings& CorpusData::Postings() const {
     return *postings_;
 }
 
-const SurfaceIndex& CorpusData::Surfaces(Charset charset) const {
+SurfaceFinder CorpusData::Surfaces(Charset charset) const {
     SurfaceLengths(charset);
-    auto& index = surfaceIndexes_[static_cast<std::size_t>(charset)];
     const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
-    if (!index) index = std::make_unique<SurfaceIndex>(pool.bytes, pool.starts);
-    return *index;
+    return {pool.bytes, pool.starts};
 }
 
 std::vector<WordId>& CorpusData::ValueIndex(Charset charset, std::size_t attribute) const {

@@ -13,7 +13,7 @@
 #include "store/Snapshot.h"
 #include "trelk/PackedLexicon.h"
 #include "trelk/ReceivedWords.h"
-#include "trelk/SurfaceIndex.h"
+#include "trelk/SurfaceFinder.h"
 #include "trelk/SurfaceText.h"
 #include "trelk/WordPostings.h"
 
@@ -75,9 +75,8 @@ public:
     // The running text of every sentence as received in that encoding, built when first asked for and again after
     // a sentence changed. Only the latest encoding's is kept.
     const SurfaceText& Text(store::Charset charset) const;
-    // The index of the surfaces as received in that encoding, built when first asked for and again when the lexicon
-    // grows.
-    const SurfaceIndex& Surfaces(store::Charset charset) const;
+    // The surfaces as received in that encoding, to find strings in; it holds until the lexicon grows.
+    SurfaceFinder Surfaces(store::Charset charset) const;
     // Where each word id stands in Words(), built when first asked for.
     const WordPostings& Postings() const;
     // The ids, in order, of the words whose value of `attribute` is `value` as received in that encoding. The
@@ -133,7 +132,6 @@ private:
         std::vector<std::uint32_t> starts;  // one per id, and the end
     };
     mutable std::array<SurfacePool, store::kCharsets.size()> surfacePools_;
-    mutable std::array<std::unique_ptr<SurfaceIndex>, store::kCharsets.size()> surfaceIndexes_;
     // About as large as the word ids: one byte a byte of text, and four a sentence.
     mutable std::unique_ptr<SurfaceText> text_;
     mutable store::Charset textCharset_ = store::Charset::Utf8;

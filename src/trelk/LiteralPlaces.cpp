@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "trelk/SurfaceIndex.h"
+#include "trelk/SurfaceFinder.h"
 
 namespace trelk {
 namespace {
@@ -72,34 +72,17 @@ std::optional<std::vector<const LiteralPlaces::Piece*>> LiteralPlaces::Choose() 
 
 const LiteralPlaces::Piece& LiteralPlaces::Inside() const {
     auto [entry, isNew] = pieces_.try_emplace({kInside, 0, 0});
-    if (!isNew) return entry->second;
-    const SurfaceIndex& index = data_.Surfaces(charset_);
-    const auto holding = index.Holding(literal_);
-    std::vector<std::pair<store::WordId, std::int64_t>> starts;
-    if (holding.size() <= kMostWords) {
-        for (const std::uint32_t suffix : holding) {
-            const SurfaceIndex::Place place = index.At(suffix);
-            starts.emplace_back(place.id, place.offset);
-        }
-    }
-    entry->second = holding.size() <= kMostWords ? Priced(std::move(starts)) : Piece{{}, kTooMany};
+    if (isNew) entry->second = Priced(data_.Surfaces(charset_).Holding(literal_, kMostWords));
     return entry->second;
 }
 
 // The words that end with the literal's characters before `boundary`.
 const LiteralPlaces::Piece& LiteralPlaces::Ending(std::size_t boundary) const {
     auto [entry, isNew] = pieces_.try_emplace({kEnding, boundary, 0});
-    if (!isNew) return entry->second;
-    const SurfaceIndex& index = data_.Surfaces(charset_);
-    const auto ending = index.Ending(std::string_view(literal_).substr(0, boundaries_[boundary]));
-    std::vector<std::pair<store::WordId, std::int64_t>> starts;
-    if (ending.size() <= kMostWords) {
-        for (const std::uint32_t suffix : ending) {
-            const SurfaceIndex::Place place = index.At(suffix);
-            starts.emplace_back(place.id, place.offset);
-        }
+    if (isNew) {
+        const std::string_view text = std::string_view(literal_).substr(0, boundaries_[boundary]);
+        entry->second = Priced(data_.Surfaces(charset_).Ending(text, kMostWords));
     }
-    entry->second = ending.size() <= kMostWords ? Priced(std::move(starts)) : Piece{{}, kTooMany};
     return entry->second;
 }
 
@@ -127,6 +110,14 @@ const LiteralPlaces::Piece& LiteralPlaces::Starting(std::size_t boundary) const 
     }
     entry->second = ids.size() <= kMostWords ? Priced(std::move(starts)) : Piece{{}, kTooMany};
     return entry->second;
+}
+
+// A match starts where the piece's text starts in the word.
+LiteralPlaces::Piece LiteralPlaces::Priced(const std::optional<std::vector<SurfaceFinder::Place>>& places) const {
+    if (!places) return {{}, kTooMany};
+    std::vector<std::pair<store::WordId, std::int64_t>> starts;
+    for (const SurfaceFinder::Place& place : *places) starts.emplace_back(place.id, place.offset);
+    return Priced(std::move(starts));
 }
 
 LiteralPlaces::Piece LiteralPlaces::Priced(std::vector<std::pair<store::WordId, std::int64_t>> starts) const {

@@ -36,6 +36,7 @@ private:
     const Piece& Ending(std::size_t boundary) const;
     const Piece& Whole(std::size_t from, std::size_t to) const;
     const Piece& Starting(std::size_t boundary) const;
+    Piece Priced(const std::optional<std::vector<SurfaceFinder::Place>>& places) const;
     Piece Priced(std::vector<std::pair<store::WordId, std::int64_t>> starts) const;
     void AddMatches(const SurfaceText& text, const Piece& piece, std::vector<std::uint32_t>& matches) const;
 
