@@ -59,6 +59,8 @@ public:
     std::span<const store::WordId> InnerWords(const SentenceData& sentence) const {
         return {words_.data() + sentence.first + 1, sentence.size < 2 ? 0 : sentence.size - 2};
     }
+    // The sentence whose words hold index `place` of Words(), looking from sentence `from` on.
+    std::uint32_t SentenceOf(std::uint32_t place, std::uint32_t from = 0) const;
     std::span<const PhraseLink> Phrases(const SentenceData& sentence) const {
         return {phrases_.data() + sentence.firstPhrase, sentence.phraseCount};
     }

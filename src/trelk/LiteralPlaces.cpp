@@ -34,8 +34,18 @@ LiteralPlaces::LiteralPlaces(const CorpusData& data, store::Charset charset, std
 std::optional<std::vector<std::uint32_t>> LiteralPlaces::Find(const SurfaceText& text) const {
     const auto pieces = Choose();
     if (!pieces) return std::nullopt;
+    // Where each looked-up word stands, and where a match would start from its start, in corpus order, so that one
+    // walk over the sentences finds each one's sentence.
+    const WordPostings& postings = data_.Postings();
+    std::vector<std::pair<std::uint32_t, std::int64_t>> candidates;
+    for (const Piece* piece : *pieces) {
+        for (const auto& [id, shift] : piece->starts) {
+            for (const std::uint32_t place : postings.Of(id)) candidates.emplace_back(place, shift);
+        }
+    }
+    std::ranges::sort(candidates);
     std::vector<std::uint32_t> matches;
-    for (const Piece* piece : *pieces) AddMatches(text, *piece, matches);
+    AddMatches(text, candidates, matches);
     std::ranges::sort(matches);
     matches.erase(std::unique(matches.begin(), matches.end()), matches.end());
     return matches;
@@ -130,27 +140,25 @@ LiteralPlaces::Piece LiteralPlaces::Priced(std::vector<std::pair<store::WordId, 
     return piece;
 }
 
-// The places where the literal stands in the text, starting where the piece's words put it.
-void LiteralPlaces::AddMatches(const SurfaceText& text, const Piece& piece, std::vector<std::uint32_t>& matches) const {
+// The places where the literal stands in the text, starting where the candidates put it.
+void LiteralPlaces::AddMatches(const SurfaceText& text,
+                               const std::vector<std::pair<std::uint32_t, std::int64_t>>& candidates,
+                               std::vector<std::uint32_t>& matches) const {
     const auto& sentences = data_.Sentences();
     const auto& words = data_.Words();
     const auto& lengths = data_.SurfaceLengths(charset_);
-    const WordPostings& postings = data_.Postings();
-    for (const auto& [id, shift] : piece.starts) {
-        for (const std::uint32_t place : postings.Of(id)) {
-            const auto sentence = static_cast<std::uint32_t>(
-                std::ranges::upper_bound(sentences, place, {}, [](const SentenceData& s) { return s.first; }) -
-                sentences.begin() - 1);
-            std::int64_t start = text.Start(sentence);
-            for (std::uint32_t at = sentences[sentence].first + 1; at < place; ++at) start += lengths[words[at]];
-            start += shift;
-            // The text of a sentence ends with a line feed, which no match holds.
-            if (start < text.Start(sentence) ||
-                start + static_cast<std::int64_t>(literal_.size()) >= text.Start(sentence + 1))
-                continue;
-            if (std::memcmp(text.bytes.data() + start, literal_.data(), literal_.size()) == 0)
-                matches.push_back(static_cast<std::uint32_t>(start));
-        }
+    std::uint32_t sentence = 0;
+    for (const auto& [place, shift] : candidates) {
+        sentence = data_.SentenceOf(place, sentence);
+        std::int64_t start = text.Start(sentence);
+        for (std::uint32_t at = sentences[sentence].first + 1; at < place; ++at) start += lengths[words[at]];
+        start += shift;
+        // The text of a sentence ends with a line feed, which no match holds.
+        if (start < text.Start(sentence) ||
+            start + static_cast<std::int64_t>(literal_.size()) >= text.Start(sentence + 1))
+            continue;
+        if (std::memcmp(text.bytes.data() + start, literal_.data(), literal_.size()) == 0)
+            matches.push_back(static_cast<std::uint32_t>(start));
     }
 }
 

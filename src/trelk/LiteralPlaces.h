@@ -38,7 +38,8 @@ private:
     const Piece& Starting(std::size_t boundary) const;
     Piece Priced(const std::optional<std::vector<SurfaceFinder::Place>>& places) const;
     Piece Priced(std::vector<std::pair<store::WordId, std::int64_t>> starts) const;
-    void AddMatches(const SurfaceText& text, const Piece& piece, std::vector<std::uint32_t>& matches) const;
+    void AddMatches(const SurfaceText& text, const std::vector<std::pair<std::uint32_t, std::int64_t>>& candidates,
+                    std::vector<std::uint32_t>& matches) const;
 
     const CorpusData& data_;
     store::Charset charset_;

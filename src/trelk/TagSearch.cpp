@@ -106,20 +106,7 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
     std::vector<std::uint32_t> centres;
     std::uint32_t id = 0;
     for (std::size_t i = 0; i < places.size();) {
-        // A frequent word's next hit is mostly in the next sentence; a rare word's is found by a search, not a
-        // walk, since its hits are far fewer than the sentences.
-        if (sentences[id].first + sentences[id].size <= places[i]) {
-            const SentenceData* next = id + 1 < sentences.size() ? &sentences[id + 1] : nullptr;
-            if (next && next->first <= places[i] && places[i] < next->first + next->size) {
-                ++id;
-            } else {
-                id = static_cast<std::uint32_t>(std::upper_bound(sentences.begin() + id, sentences.end(), places[i],
-                                                                 [](std::uint32_t place, const SentenceData& sentence) {
-                                                                     return place < sentence.first;
-                                                                 }) -
-                                                sentences.begin() - 1);
-            }
-        }
+        id = scope.data.SentenceOf(places[i], id);
         const std::uint32_t end = sentences[id].first + sentences[id].size;
         std::size_t next = i;
         while (next < places.size() && places[next] < end) ++next;
