@@ -66,12 +66,7 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
     text_.reset();
 }
 
-// Walking places in order, most steps stay in the sentence or move to the next one, and are taken without a
-// search.
-std::uint32_t CorpusData::SentenceOf(std::uint32_t place, std::uint32_t from) const {
-    for (std::uint32_t id = from; id < from + 2 && id < sentences_.size(); ++id) {
-        if (sentences_[id].first <= place && place < sentences_[id].first + sentences_[id].size) return id;
-    }
+std::uint32_t CorpusData::SearchSentence(std::uint32_t place, std::uint32_t from) const {
     const auto next =
         std::upper_bound(sentences_.begin() + from, sentences_.end(), place,
                          [](std::uint32_t at, const SentenceData& sentence) { return at < sentence.first; });

@@ -60,7 +60,13 @@ public:
         return {words_.data() + sentence.first + 1, sentence.size < 2 ? 0 : sentence.size - 2};
     }
     // The sentence whose words hold index `place` of Words(), looking from sentence `from` on.
-    std::uint32_t SentenceOf(std::uint32_t place, std::uint32_t from = 0) const;
+    // Walking places in order, most steps stay in the sentence or move to the next one, and take no search.
+    std::uint32_t SentenceOf(std::uint32_t place, std::uint32_t from = 0) const {
+        for (std::uint32_t id = from; id < from + 2 && id < sentences_.size(); ++id) {
+            if (sentences_[id].first <= place && place < sentences_[id].first + sentences_[id].size) return id;
+        }
+        return SearchSentence(place, from);
+    }
     std::span<const PhraseLink> Phrases(const SentenceData& sentence) const {
         return {phrases_.data() + sentence.firstPhrase, sentence.phraseCount};
     }
@@ -104,6 +110,7 @@ private:
     friend class CompoundView;
     CorpusData() = default;
 
+    std::uint32_t SearchSentence(std::uint32_t place, std::uint32_t from) const;
     void ReadWords(store::Snapshot& snapshot, store::WordId first);
     void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, std::vector<PhraseLink>& phrases,
                 SentenceData& data);

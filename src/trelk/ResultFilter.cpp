@@ -39,22 +39,14 @@ ResultFilter ResultFilter::Parse(std::string_view atom) {
     return filter;
 }
 
-void ResultFilter::Add(const Hit& hit) {
-    ++total_;
+void ResultFilter::AddOther(const Hit& hit) {
     if (maximum_ == 0 && mode_ != Mode::FromBeginning) {
         kept_.push_back(hit);
         return;
     }
     switch (mode_) {
         case Mode::FromBeginning: AddFromBeginning(hit); break;
-        case Mode::FromEnd:
-            if (last_.size() < static_cast<std::size_t>(maximum_)) {
-                last_.push_back(hit);
-            } else {
-                last_[oldest_] = hit;
-                oldest_ = (oldest_ + 1) % last_.size();
-            }
-            break;
+        case Mode::FromEnd: last_.push_back(hit); break;
         case Mode::Random: AddRandom(hit); break;
     }
 }
