@@ -66,9 +66,17 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
     text_.reset();
 }
 
+// Gallops from `from`: the places of a frequent word skip a few sentences, those of a rare one many.
 std::uint32_t CorpusData::SearchSentence(std::uint32_t place, std::uint32_t from) const {
+    std::size_t low = from;
+    std::size_t step = 2;
+    while (low + step < sentences_.size() && sentences_[low + step].first <= place) {
+        low += step;
+        step *= 2;
+    }
+    const auto high = sentences_.begin() + static_cast<std::ptrdiff_t>(std::min(low + step, sentences_.size()));
     const auto next =
-        std::upper_bound(sentences_.begin() + from, sentences_.end(), place,
+        std::upper_bound(sentences_.begin() + static_cast<std::ptrdiff_t>(low), high, place,
                          [](std::uint32_t at, const SentenceData& sentence) { return at < sentence.first; });
     return static_cast<std::uint32_t>(next - sentences_.begin() - 1);
 }

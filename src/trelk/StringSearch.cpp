@@ -40,15 +40,14 @@ public:
         if (id != sentence_ || words_.data() == nullptr || begin < offset_) Start(id, text.blanks);
         // Word k of the text is word k + 1 of the record. The match's first word is the last that starts at or
         // before it, and its words end before the first offset, a word's start or the text's end, at or after its
-        // end.
-        while (word_ < words_.size() && Next(word_, offset_) <= begin) offset_ = Next(word_++, offset_);
-        std::size_t last = word_;
-        std::size_t offset = offset_;
-        while (last <= words_.size() && offset < end) {
-            if (last < words_.size()) offset = Next(last, offset);
-            ++last;
+        // end: mostly the next word's start.
+        while (word_ < words_.size() && next_ <= begin) Step();
+        std::size_t last = word_ + 1;
+        if (word_ < words_.size()) {
+            for (std::size_t offset = next_; offset < end && last <= words_.size(); ++last) {
+                if (last < words_.size()) offset = Next(last, offset);
+            }
         }
-        if (last <= word_) return;
         hits_.Add({id, static_cast<std::uint32_t>(word_ + 1), static_cast<std::uint32_t>(last + 1)});
     }
 
@@ -59,6 +58,12 @@ private:
         words_ = data_.InnerWords(data_.Sentences()[id]);
         word_ = 0;
         offset_ = 0;
+        next_ = words_.empty() ? 0 : Next(0, 0);
+    }
+
+    void Step() {
+        offset_ = next_;
+        if (++word_ < words_.size()) next_ = Next(word_, offset_);
     }
 
     // Where the word after word `k`, which starts at `offset`, starts; after the last word, the text's end.
@@ -72,9 +77,10 @@ private:
     std::uint32_t sentence_ = 0;
     bool blanks_ = false;
     std::span<const store::WordId> words_;
-    // The cursor: word_ starts at offset_ in the sentence's text.
+    // The cursor: word_ starts at offset_ in the sentence's text, and the word after it at next_.
     std::size_t word_ = 0;
     std::size_t offset_ = 0;
+    std::size_t next_ = 0;
 };
 
 StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useRegExp) {
@@ -130,7 +136,7 @@ void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text
         const auto* found = static_cast<const char*>(std::memchr(at, key, static_cast<std::size_t>(end - at)));
         if (!found) break;
         const auto offset = static_cast<std::size_t>(found - keyAt - begin);
-        if (std::memcmp(begin + offset, literal_.data(), keyAt) != 0) {
+        if (begin[offset] != literal_[0] || std::memcmp(begin + offset, literal_.data(), keyAt) != 0) {
             at = found + 1;
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "trelk/Hit.h"
@@ -36,7 +37,7 @@ private:
 
     void SentenceHits(const SearchScope& scope, std::uint32_t id, std::vector<std::uint32_t>& centres,
                       ResultFilter& hits) const;
-    std::vector<std::uint32_t> Candidates(const SearchScope& scope) const;
+    std::span<const std::uint32_t> Candidates(const SearchScope& scope, std::vector<std::uint32_t>& storage) const;
 
     std::vector<Column> columns_;
     // The column whose words are the hits, or -1 when the hits are the centres themselves.
