@@ -41,11 +41,22 @@ public:
         // Word k of the text is word k + 1 of the record. The match's first word is the last that starts at or
         // before it, and its words end before the first offset, a word's start or the text's end, at or after its
         // end: mostly the next word's start.
-        while (word_ < words_.size() && next_ <= begin) Step();
+        // Every word of a sentence with a match may be stepped over, so the cursor is stepped in locals.
+        const std::size_t size = words_.size();
+        std::size_t word = word_;
+        std::size_t offset = offset_;
+        std::size_t next = next_;
+        while (word < size && next <= begin) {
+            offset = next;
+            if (++word < size) next = Next(word, offset);
+        }
+        word_ = word;
+        offset_ = offset;
+        next_ = next;
         std::size_t last = word_ + 1;
         if (word_ < words_.size()) {
-            for (std::size_t offset = next_; offset < end && last <= words_.size(); ++last) {
-                if (last < words_.size()) offset = Next(last, offset);
+            for (std::size_t at = next_; at < end && last <= size; ++last) {
+                if (last < size) at = Next(last, at);
             }
         }
         hits_.Add({id, static_cast<std::uint32_t>(word_ + 1), static_cast<std::uint32_t>(last + 1)});
@@ -54,28 +65,23 @@ public:
 private:
     void Start(std::uint32_t id, bool blanks) {
         sentence_ = id;
-        blanks_ = blanks;
+        blank_ = blanks ? 1 : 0;
         words_ = data_.InnerWords(data_.Sentences()[id]);
         word_ = 0;
         offset_ = 0;
         next_ = words_.empty() ? 0 : Next(0, 0);
     }
 
-    void Step() {
-        offset_ = next_;
-        if (++word_ < words_.size()) next_ = Next(word_, offset_);
-    }
-
     // Where the word after word `k`, which starts at `offset`, starts; after the last word, the text's end.
     std::size_t Next(std::size_t k, std::size_t offset) const {
-        return offset + lengths_[words_[k]] + (blanks_ && k + 1 < words_.size() ? 1 : 0);
+        return offset + lengths_[words_[k]] + (k + 1 < words_.size() ? blank_ : 0);
     }
 
     const CorpusData& data_;
     const std::vector<std::uint32_t>& lengths_;
     ResultFilter& hits_;
     std::uint32_t sentence_ = 0;
-    bool blanks_ = false;
+    std::size_t blank_ = 0;  // the bytes between two words
     std::span<const store::WordId> words_;
     // The cursor: word_ starts at offset_ in the sentence's text, and the word after it at next_.
     std::size_t word_ = 0;
@@ -132,6 +138,7 @@ void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text
     const std::size_t keyAt = literal_.size() - 1;
     const char key = literal_[keyAt];
     std::uint32_t id = 0;
+    bool included = !sentences.empty() && scope.Includes(sentences[0]);
     for (const char* at = begin + keyAt; at < end;) {
         const auto* found = static_cast<const char*>(std::memchr(at, key, static_cast<std::size_t>(end - at)));
         if (!found) break;
@@ -140,12 +147,15 @@ void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text
             at = found + 1;
             continue;
         }
-        while (text.Start(id + 1) <= offset) ++id;
+        if (text.Start(id + 1) <= offset) {
+            while (text.Start(id + 1) <= offset) ++id;
+            included = scope.Includes(sentences[id]);
+        }
         if (offset + literal_.size() >= text.Start(id + 1)) {
             at = found + 1;
             continue;
         }
-        if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.size());
+        if (included) maker.Add(text, id, offset, offset + literal_.size());
         at = found + literal_.size();
     }
 }
