@@ -1,7 +1,6 @@
 #include "borvo/CBorvoMainFrame.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMenuBar>
@@ -21,6 +20,7 @@
 #include "platform/ui/Prompt.h"
 #include "vetrix/tree/CBaseFormView.h"
 #include "widgets/CWordTip.h"
+#include "widgets/Command.h"
 
 namespace borvo {
 namespace {
@@ -90,12 +90,7 @@ void CBorvoMainFrame::MakeMenus() {
     help->addAction(FindAction(this, kAbout));
     menuBar()->setObjectName(QString::number(kToggleMenuBar));
     menuBar()->hide();
-    auto* toggle = new QAction(QStringLiteral("Menu Bar"), this);
-    toggle->setObjectName(QStringLiteral("toggleMenuBar"));
-    toggle->setCheckable(true);
-    toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
-    connect(toggle, &QAction::toggled, menuBar(), &QMenuBar::setVisible);
-    addAction(toggle);
+    widgets::MakeMenuBarToggle(*this, QStringLiteral("toggleMenuBar"));
 }
 
 void CBorvoMainFrame::Connect() {
@@ -123,11 +118,13 @@ void CBorvoMainFrame::Connect() {
     on(kAbout, [this] { About(); });
     connect(bar_, &CDlgCommand::modeChanged, this, &CBorvoMainFrame::SetDisplayMode);
     connect(&structure, &vetrix::CStructure::historyChanged, this, &CBorvoMainFrame::UpdateUndoRedoButtons);
-    connect(&structure, &vetrix::CStructure::wordHovered, this, [this](const engine::KwicProperty& word) {
-        tip_->SetWord(word);
-        tip_->SetPosition(mapFromGlobal(QCursor::pos()) + QPoint(12, 16));
-        tip_->Show(true);
-    });
+    connect(&structure, &vetrix::CStructure::wordHovered, this,
+            [this](const engine::KwicProperty& word, const QString&, QPoint global) {
+                tip_->SetWord(word);
+                // The tip is a window of its own, placed on the screen, so that the window's edge never cuts it off.
+                tip_->SetPosition(global + QPoint(12, 16));
+                tip_->Show(true);
+            });
     connect(&structure, &vetrix::CStructure::wordLeft, this, [this] { tip_->Show(false); });
 }
 

@@ -42,6 +42,21 @@ void ForeignWindow::Click(QPoint at, int button) const {
              QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
 }
 
+void ForeignWindow::Drag(QPoint from, QPoint to) const {
+    const QString window = QString::number(id_);
+    const QPoint middle = (from + to) / 2;
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(from.x()),
+             QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+             QStringLiteral("--window"), window, QString::number(middle.x()), QString::number(middle.y()),
+             QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(to.x()),
+             QString::number(to.y()), QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void ForeignWindow::Move(QPoint to) const {
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(id_), QString::number(to.x()),
+             QString::number(to.y())});
+}
+
 void ForeignWindow::Keys(const QStringList& keys) const {
     Xdotool(QStringList{QStringLiteral("key")} + keys);
 }

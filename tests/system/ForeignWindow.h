@@ -19,6 +19,10 @@ public:
     // What the window shows now, in its own pixels.
     QImage Grab() const;
     void Click(QPoint at, int button = 1) const;
+    // Presses the left button at `from`, moves by way of the midpoint to `to` and lets go there.
+    void Drag(QPoint from, QPoint to) const;
+    // Moves the pointer without a click.
+    void Move(QPoint to) const;
     // Keys as xdotool names them, such as "f" or "Return", to the window that has the keyboard.
     void Keys(const QStringList& keys) const;
 
