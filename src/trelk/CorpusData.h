@@ -134,8 +134,8 @@ private:
     mutable std::array<ReceivedWords, store::kCharsets.size()> received_{
         ReceivedWords(lexicon_), ReceivedWords(lexicon_), ReceivedWords(lexicon_)};
     mutable std::array<std::vector<std::uint32_t>, store::kCharsets.size()> surfaceLengths_;
-    // The received surfaces run together, from which Text() copies: a few bytes a word of the lexicon, where the
-    // lexicon's own strings lie scattered over forty times as much.
+    // The received surfaces run together, from which Text() copies and in which Surfaces() finds strings: only the
+    // surfaces, where the packed lexicon holds every value.
     struct SurfacePool {
         std::string bytes;
         std::vector<std::uint32_t> starts;  // one per id, and the end
