@@ -119,7 +119,9 @@ long long RowsOf(zenko::CollocationCounter& counter) {
 
 void Counter(benchmark::State& state, int statistic) {
     const Hits& hits = Hits::Get();
-    if (hits.items.size() != kHits)
+    // A corpus smaller than ten million words holds fewer hits of the word; the counters then run on those.
+    const bool fullSize = bench::GeneratedWords() >= bench::kDefaultGeneratedWords;
+    if (hits.items.empty() || (fullSize && hits.items.size() != kHits))
         state.SkipWithError(("The engine gave " + std::to_string(hits.items.size()) + " hits").c_str());
     const engine::Corpus corpus = BenchCorpus();
     zenko::CollocationParams params;
