@@ -21,6 +21,7 @@
 #include "platform/ui/Prompt.h"
 #include "vetrix/tree/CBaseFormView.h"
 #include "widgets/CWordTip.h"
+#include "widgets/Command.h"
 
 namespace borvo {
 namespace {
@@ -90,12 +91,7 @@ void CBorvoMainFrame::MakeMenus() {
     help->addAction(FindAction(this, kAbout));
     menuBar()->setObjectName(QString::number(kToggleMenuBar));
     menuBar()->hide();
-    auto* toggle = new QAction(QStringLiteral("Menu Bar"), this);
-    toggle->setObjectName(QStringLiteral("toggleMenuBar"));
-    toggle->setCheckable(true);
-    toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
-    connect(toggle, &QAction::toggled, menuBar(), &QMenuBar::setVisible);
-    addAction(toggle);
+    widgets::MakeMenuBarToggle(*this, QStringLiteral("toggleMenuBar"));
 }
 
 void CBorvoMainFrame::Connect() {

@@ -23,6 +23,7 @@
 #include "platform/Profile.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CPropertyGuideBar.h"
+#include "widgets/Command.h"
 #include "widgets/POSMenus.h"
 
 namespace lunet {
@@ -123,13 +124,7 @@ void CLunetMainFrame::MakeMenus() {
     for (int id : {kZoomIn, kZoomOut, kZoomOne}) view->addAction(FindAction(this, id));
     view->addSeparator();
     for (const char* id : {"23367", "23341"}) view->addAction(findChild<QDockWidget*>(id)->toggleViewAction());
-    auto* toggle = new QAction(QStringLiteral("Menu Bar"), this);
-    toggle->setObjectName(QStringLiteral("23366"));
-    toggle->setCheckable(true);
-    toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
-    connect(toggle, &QAction::toggled, menuBar(), &QMenuBar::setVisible);
-    addAction(toggle);
-    view->addAction(toggle);
+    view->addAction(widgets::MakeMenuBarToggle(*this, QStringLiteral("23366")));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(FindAction(this, kAbout));
     menuBar()->hide();

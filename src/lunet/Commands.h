@@ -2,8 +2,6 @@
 
 #include <QAction>
 
-#include <span>
-
 namespace lunet {
 
 // The editor's commands, by the ids of its command bar and menus; each is a QAction whose objectName is its id.
@@ -19,14 +17,6 @@ enum CommandId : int {
     kAbout = 57664,
 };
 
-struct Command {
-    int id;
-    const char* text;
-    const char* icon;
-    const char* tip;
-};
-
-std::span<const Command> Commands();
 // Makes every command as an action owned by `owner`.
 void MakeActions(QObject* owner);
 QAction* FindAction(const QObject* owner, int id);

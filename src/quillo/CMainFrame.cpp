@@ -12,25 +12,12 @@
 #include "quillo/CDlgCommand.h"
 #include "quillo/CStructure.h"
 #include "quillo/CTabView.h"
+#include "widgets/Command.h"
 
 namespace quillo {
 namespace {
 
 constexpr char kLayoutGroup[] = "Quillo";
-
-struct Command {
-    const char* menu;
-    const char* id;
-    const char* text;
-};
-
-// The menus' commands, in order.
-constexpr Command kCommands[] = {
-    {"&File", "57665", "E&xit"},
-    {"&View", "32772", "PanelCommand"},
-    {"&View", "59393", "&Status Bar"},
-    {"&Help", "57664", "&About Quillo..."},
-};
 
 }  // namespace
 
@@ -70,19 +57,19 @@ CMainFrame::CMainFrame(QWidget* parent)
 }
 
 void CMainFrame::CreateMenus() {
-    QMenu* menu = nullptr;
-    for (const Command& command : kCommands) {
-        const QString title = QString::fromUtf8(command.menu);
-        if (!menu || menu->title() != title) menu = menuBar()->addMenu(title);
-        const QString id = QString::fromLatin1(command.id);
-        QAction* action = id == QStringLiteral("32772") ? bar_->toggleViewAction() : new QAction(this);
-        action->setObjectName(id);
-        action->setText(QString::fromUtf8(command.text));
-        menu->addAction(action);
-    }
+    const widgets::Command file[] = {{57665, "E&xit"}};
+    const widgets::Command view[] = {{59393, "&Status Bar", nullptr, {}, {}, {}, true}};
+    const widgets::Command help[] = {{57664, "&About Quillo..."}};
+    menuBar()->addMenu(QStringLiteral("&File"))->addActions(widgets::MakeActions(file, this));
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction* panel = bar_->toggleViewAction();
+    panel->setObjectName(QStringLiteral("32772"));
+    panel->setText(QStringLiteral("PanelCommand"));
+    viewMenu->addAction(panel);
+    viewMenu->addActions(widgets::MakeActions(view, this));
+    menuBar()->addMenu(QStringLiteral("&Help"))->addActions(widgets::MakeActions(help, this));
     connect(Action("57665"), &QAction::triggered, this, &QWidget::close);
     QAction* status = Action("59393");
-    status->setCheckable(true);
     status->setChecked(true);
     connect(status, &QAction::toggled, statusBar(), &QWidget::setVisible);
     connect(Action("57664"), &QAction::triggered, this, &CMainFrame::About);

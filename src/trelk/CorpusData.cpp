@@ -94,6 +94,8 @@ const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) co
     auto& pool = surfacePools_[static_cast<std::size_t>(charset)];
     const auto& received = Received(charset);
     if (pool.starts.empty()) pool.starts.push_back(0);
+    // The index points into the pool, which is about to grow.
+    if (lengths.size() < received.size()) surfaceIndexes_[static_cast<std::size_t>(charset)].reset();
     for (std::size_t id = lengths.size(); id < received.size(); ++id) {
         lengths.push_back(id <= store::kEos ? 0 : static_cast<std::uint32_t>(received[id][store::kMorph].size()));
         if (id > store::kEos) pool.bytes += received[id][store::kMorph];
@@ -153,17 +155,40 @@ const WordPostings& CorpusData::Postings() const {
     return *postings_;
 }
 
-std::span<const WordId> CorpusData::WithValue(Charset charset, std::size_t attribute, const std::string& value) const {
-    const auto& received = Received(charset);
-    const auto valueOf = [&](WordId id) -> const std::string& { return received[id][attribute]; };
+const SurfaceIndex& CorpusData::Surfaces(Charset charset) const {
+    SurfaceLengths(charset);
+    auto& index = surfaceIndexes_[static_cast<std::size_t>(charset)];
+    const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
+    if (!index) index = std::make_unique<SurfaceIndex>(pool.bytes, pool.starts);
+    return *index;
+}
+
+std::vector<WordId>& CorpusData::ValueIndex(Charset charset, std::size_t attribute) const {
     auto [index, isNew] = valueIndexes_.try_emplace({charset, attribute});
     std::vector<WordId>& ids = index->second;
     if (isNew) {
+        const auto& received = Received(charset);
         ids.resize(received.size());
         std::iota(ids.begin(), ids.end(), WordId{0});
-        std::ranges::stable_sort(ids, {}, valueOf);
+        std::ranges::stable_sort(ids, {}, [&](WordId id) -> const std::string& { return received[id][attribute]; });
     }
-    const auto [first, last] = std::ranges::equal_range(ids, value, {}, valueOf);
+    return ids;
+}
+
+std::span<const WordId> CorpusData::WithValue(Charset charset, std::size_t attribute, const std::string& value) const {
+    const auto& received = Received(charset);
+    const auto valueOf = [&](WordId id) -> const std::string& { return received[id][attribute]; };
+    const auto [first, last] = std::ranges::equal_range(ValueIndex(charset, attribute), value, {}, valueOf);
+    return {first, last};
+}
+
+std::span<const WordId> CorpusData::WithPrefix(Charset charset, std::size_t attribute,
+                                               const std::string& prefix) const {
+    const auto& received = Received(charset);
+    const auto& ids = ValueIndex(charset, attribute);
+    const auto first = std::ranges::partition_point(ids, [&](WordId id) { return received[id][attribute] < prefix; });
+    const auto last = std::partition_point(
+        first, ids.end(), [&](WordId id) { return std::string_view(received[id][attribute]).starts_with(prefix); });
     return {first, last};
 }
 

@@ -12,6 +12,7 @@
 #include "store/Records.h"
 #include "store/Snapshot.h"
 #include "trelk/ReceivedWords.h"
+#include "trelk/SurfaceIndex.h"
 #include "trelk/SurfaceText.h"
 #include "trelk/WordPostings.h"
 
@@ -73,6 +74,9 @@ public:
     // The running text of every sentence as received in that encoding, built when first asked for and again after
     // a sentence changed. Only the latest encoding's is kept.
     const SurfaceText& Text(store::Charset charset) const;
+    // The index of the surfaces as received in that encoding, built when first asked for and again when the lexicon
+    // grows.
+    const SurfaceIndex& Surfaces(store::Charset charset) const;
     // Where each word id that Indexed() stands in Words(), built when first asked for.
     const WordPostings& Postings() const;
     // Whether Postings() holds the word: the frequent ones are left out, since a scan over Words() finds them about
@@ -85,6 +89,10 @@ public:
     // a word.
     std::span<const store::WordId> WithValue(store::Charset charset, std::size_t attribute,
                                              const std::string& value) const;
+    // The ids, in order of their values, of the words whose value of `attribute` starts with `prefix`, from the same
+    // index as WithValue().
+    std::span<const store::WordId> WithPrefix(store::Charset charset, std::size_t attribute,
+                                              const std::string& prefix) const;
     // For each word id, its place among the distinct words as received in that encoding, in the order of their
     // values: ids that come back the same share one. Built when first asked for, and again when the lexicon grows.
     const std::vector<std::uint32_t>& ReceivedRanks(store::Charset charset) const;
@@ -108,6 +116,7 @@ private:
     void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, std::vector<PhraseLink>& phrases,
                 SentenceData& data);
     std::uint32_t InternLabel(const std::string& label);
+    std::vector<store::WordId>& ValueIndex(store::Charset charset, std::size_t attribute) const;
     void Count(std::span<const store::WordId> words, int sign);
 
     store::CorpusInfo info_;
@@ -133,6 +142,7 @@ private:
         std::vector<std::uint32_t> starts;  // one per id, and the end
     };
     mutable std::array<SurfacePool, store::kCharsets.size()> surfacePools_;
+    mutable std::array<std::unique_ptr<SurfaceIndex>, store::kCharsets.size()> surfaceIndexes_;
     // About as large as the word ids: one byte a byte of text, and four a sentence.
     mutable std::unique_ptr<SurfaceText> text_;
     mutable store::Charset textCharset_ = store::Charset::Utf8;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "trelk/LiteralPlaces.h"
 #include "trelk/Refusal.h"
 #include "trelk/RequiredText.h"
 
@@ -98,6 +99,12 @@ void StringSearch::Run(const SearchScope& scope, ResultFilter& hits) {
 // feed, which the text of no sentence does; such a match is passed over.
 void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) const {
     const auto& sentences = scope.data.Sentences();
+    if (!text.blanks) {
+        if (const auto places = LiteralPlaces(scope.data, scope.charset, literal_).Find(text)) {
+            AddLeftmost(scope, text, *places, maker);
+            return;
+        }
+    }
     const char* const begin = text.bytes.data();
     const char* const end = begin + text.bytes.size();
     std::uint32_t id = 0;
@@ -112,6 +119,21 @@ void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text
         }
         if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.size());
         at = begin + offset + literal_.size();
+    }
+}
+
+// Of matches that overlap, the leftmost, as one search through the text would find them.
+void StringSearch::AddLeftmost(const SearchScope& scope, const SurfaceText& text,
+                               const std::vector<std::uint32_t>& places, HitMaker& maker) const {
+    const auto& sentences = scope.data.Sentences();
+    std::uint32_t id = 0;
+    std::size_t free = 0;
+    for (const std::uint32_t offset : places) {
+        if (offset < free) continue;
+        if (text.Start(id + 1) <= offset)
+            id = static_cast<std::uint32_t>(std::ranges::upper_bound(text.starts, offset) - text.starts.begin() - 1);
+        if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.size());
+        free = offset + literal_.size();
     }
 }
 

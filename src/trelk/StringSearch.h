@@ -27,6 +27,8 @@ private:
     class HitMaker;
 
     void FindLiteral(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) const;
+    void AddLeftmost(const SearchScope& scope, const SurfaceText& text, const std::vector<std::uint32_t>& places,
+                     HitMaker& maker) const;
     void FindPattern(const SearchScope& scope, const SurfaceText& text, HitMaker& maker);
     void MatchSentence(const SurfaceText& text, std::uint32_t id, HitMaker& maker, UErrorCode& status);
 

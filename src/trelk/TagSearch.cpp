@@ -106,7 +106,14 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
     std::vector<std::uint32_t> centres;
     std::uint32_t id = 0;
     for (std::size_t i = 0; i < places.size();) {
-        while (sentences[id].first + sentences[id].size <= places[i]) ++id;
+        // A search, not a walk: a rare word's hits are far fewer than the sentences.
+        if (sentences[id].first + sentences[id].size <= places[i]) {
+            id = static_cast<std::uint32_t>(std::upper_bound(sentences.begin() + id, sentences.end(), places[i],
+                                                             [](std::uint32_t place, const SentenceData& sentence) {
+                                                                 return place < sentence.first;
+                                                             }) -
+                                            sentences.begin() - 1);
+        }
         const std::uint32_t end = sentences[id].first + sentences[id].size;
         std::size_t next = i;
         while (next < places.size() && places[next] < end) ++next;
@@ -149,30 +156,36 @@ std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const
     const Column& anchor = *std::ranges::min_element(columns_, {}, [](const Column& c) { return c.to - c.from; });
     const auto& words = scope.data.Words();
     const auto& frequencies = scope.data.Frequencies();
+    // The ids that meet the narrowest condition: looked up when a plain value narrows it, else read from its map.
+    std::vector<store::WordId> ids;
+    if (auto candidates = anchor.condition.Candidates(scope.data, scope.charset)) {
+        ids = std::move(*candidates);
+        std::erase_if(ids, [&](store::WordId id) { return !anchor.meets[id]; });
+    } else {
+        for (std::uint32_t id = 0; id < anchor.meets.size(); ++id) {
+            if (anchor.meets[id]) ids.push_back(id);
+        }
+    }
     std::uint64_t total = 0;
-    std::size_t meeting = 0;
     bool indexed = true;
-    for (std::uint32_t id = 0; id < anchor.meets.size(); ++id) {
-        if (!anchor.meets[id]) continue;
+    for (const store::WordId id : ids) {
         total += frequencies[id];
-        ++meeting;
         indexed = indexed && scope.data.Indexed(id);
     }
+    const std::size_t meeting = ids.size();
     std::vector<std::uint32_t> places;
     places.reserve(total);
     // The postings of a single word are in order already, however frequent it is.
     if (indexed && (meeting == 1 || total < words.size() / 32)) {
         const WordPostings& postings = scope.data.Postings();
-        for (std::uint32_t id = 0; id < anchor.meets.size(); ++id) {
-            if (!anchor.meets[id]) continue;
+        for (const store::WordId id : ids) {
             const auto of = postings.Of(id);
             places.insert(places.end(), of.begin(), of.end());
         }
         if (meeting > 1) std::ranges::sort(places);
     } else if (meeting == 1) {
         // A frequent word: a comparison per word is cheaper than a look-up.
-        const auto only = static_cast<store::WordId>(
-            std::ranges::find_if(anchor.meets, [](std::uint8_t m) { return m != 0; }) - anchor.meets.begin());
+        const store::WordId only = ids.front();
         for (std::uint32_t at = 0; at < words.size(); ++at) {
             if (words[at] == only) places.push_back(at);
         }

@@ -100,6 +100,18 @@ std::vector<std::uint8_t> WordCondition::Evaluate(const CorpusData& data, store:
     return meets;
 }
 
+std::optional<std::vector<store::WordId>> WordCondition::Candidates(const CorpusData& data,
+                                                                    store::Charset charset) const {
+    const auto plain = std::ranges::find_if(items_, [](const Item& item) { return !item.pattern && !item.ignoreCase; });
+    if (plain == items_.end()) return std::nullopt;
+    std::vector<store::WordId> ids{store::kBos, store::kEos};
+    for (const store::WordId id : data.WithValue(charset, plain->attribute, plain->value)) {
+        if (id > store::kEos) ids.push_back(id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
 bool WordCondition::Meets(const store::Word& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];

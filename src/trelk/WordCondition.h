@@ -3,6 +3,7 @@
 #include <unicode/regex.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
 
     // One byte per word id of the lexicon, 1 where the word, as received in the encoding, meets the condition.
     std::vector<std::uint8_t> Evaluate(const CorpusData& data, store::Charset charset) const;
+
+    // The ids that can meet the condition when a plain value narrows it, as Evaluate() finds them: fewer than the
+    // lexicon, and in order; nullopt when every word must be judged.
+    std::optional<std::vector<store::WordId>> Candidates(const CorpusData& data, store::Charset charset) const;
 
 private:
     struct Item {

@@ -22,6 +22,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "store/Loader.h"
+#include "support/ChildProcesses.h"
 #include "support/TestDatabase.h"
 
 namespace lunet {
@@ -31,18 +32,10 @@ store::Word Word(const std::string& surface, const std::string& pos) {
     return {surface, surface + "よみ", "", surface, pos, "", ""};
 }
 
-// The engine that this process started, read from /proc; 0 when none runs.
+// The engine that this process started; 0 when none runs.
 int OwnEngine() {
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = stat.readAll();
-        const qsizetype close = text.lastIndexOf(')');
-        if (close < 0 || !text.left(close).contains("(Trelk")) continue;
-        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
-        if (fields.size() > 1 && fields[1].toLongLong() == getpid() && fields[0] != "Z") return entry.toInt();
-    }
-    return 0;
+    const std::vector<int> engines = test::RunningChildren(QStringLiteral("Trelk"));
+    return engines.empty() ? 0 : engines.front();
 }
 
 struct Place {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/ProgramPaths.h"
+#include "support/ChildProcesses.h"
 
 namespace system_test {
 
@@ -39,21 +40,8 @@ void WriteLargeCorpus(const QString& folder, int sentences) {
     for (int i = 0; i < sentences; ++i) file.write(sentence);
 }
 
-// Children of this process whose program is the engine, read from /proc.
 std::vector<int> RunningEngines() {
-    std::vector<int> engines;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = stat.readAll();
-        const qsizetype close = text.lastIndexOf(')');
-        if (close < 0 || !text.mid(0, close).contains("(Trelk")) continue;
-        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
-        // A zombie has ended and waits for its parent; it runs no more.
-        if (fields.size() > 1 && fields[1].toLongLong() == getpid() && fields[0] != "Z")
-            engines.push_back(entry.toInt());
-    }
-    return engines;
+    return test::RunningChildren(QStringLiteral("Trelk"));
 }
 
 }  // namespace system_test

@@ -135,6 +135,14 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
                                         {"ab|漢", true, true},
                                         {"b ", false, false},
                                         {"€", false, false},
+                                        // Literals across two, three and more words, and inside longer ones.
+                                        {"いあ", false, false},
+                                        {"あいあ", false, false},
+                                        {"いあいあい", false, false},
+                                        {"漢あい", false, false},
+                                        {"bab", false, false},
+                                        {"ßab&", false, false},
+                                        {"b\"x(", false, false},
                                         // Patterns whose plain text picks the sentences that are matched.
                                         {"あい.あ", false, true},
                                         {"い+あ?い", false, true},
@@ -150,20 +158,36 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
             const engine::Encoding encoding(encodingName);
             engine.Send(EngineProcess::OpenLine("trelk_string_search", encodingName));
             ASSERT_EQ(engine.ReadLine(), "y ");
-            for (const Query& query : queries) {
-                SCOPED_TRACE(query.expression + " in " + encodingName + ", seed " + std::to_string(seed));
-                // The expression too reaches the engine as the encoding carries it.
-                const QString expression = Received(QString::fromStdString(query.expression), encoding);
-                const QRegularExpression pattern(
-                    query.regExp ? expression : QRegularExpression::escape(expression),
-                    query.ignoreCase ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
-                const std::vector<ExpectedHit> expected = SlowSearch(corpus, pattern, encodingName);
-                engine.Send("S (\"trelk_string_search\" 0 \"" +
-                            encoding.Encode(QString::fromStdString(Escaped(query.expression))) + "\" ((IgnoreCase " +
-                            (query.ignoreCase ? "1" : "0") + ") (UseRegExp " + (query.regExp ? "1" : "0") + ") ))\n");
-                std::int64_t total = 0;
-                EXPECT_EQ(Answered(engine.ReadUntilE(), encodingName, total), expected);
-                EXPECT_EQ(total, static_cast<std::int64_t>(expected.size()));
+            // Once over every source, then with a text filter that lets only the second one through.
+            const int firstKept = static_cast<int>(corpus.sources[0].sentences.size());
+            const int endKept = firstKept + static_cast<int>(corpus.sources[1].sentences.size());
+            for (const bool filtered : {false, true}) {
+                if (filtered) {
+                    engine.Send("I (\"trelk_string_search\" \"source1\")\n");
+                    ASSERT_EQ(engine.ReadLine(), "I \"1 of 3 sources match the text filter\"");
+                }
+                for (const Query& query : queries) {
+                    SCOPED_TRACE(query.expression + " in " + encodingName + ", seed " + std::to_string(seed) +
+                                 (filtered ? ", filtered" : ""));
+                    // The expression too reaches the engine as the encoding carries it.
+                    const QString expression = Received(QString::fromStdString(query.expression), encoding);
+                    const QRegularExpression pattern(query.regExp ? expression : QRegularExpression::escape(expression),
+                                                     query.ignoreCase ? QRegularExpression::CaseInsensitiveOption
+                                                                      : QRegularExpression::NoPatternOption);
+                    std::vector<ExpectedHit> expected = SlowSearch(corpus, pattern, encodingName);
+                    if (filtered) {
+                        std::erase_if(expected, [&](const ExpectedHit& hit) {
+                            return hit.sentence < firstKept || hit.sentence >= endKept;
+                        });
+                    }
+                    engine.Send("S (\"trelk_string_search\" 0 \"" +
+                                encoding.Encode(QString::fromStdString(Escaped(query.expression))) +
+                                "\" ((IgnoreCase " + (query.ignoreCase ? "1" : "0") + ") (UseRegExp " +
+                                (query.regExp ? "1" : "0") + ") ))\n");
+                    std::int64_t total = 0;
+                    EXPECT_EQ(Answered(engine.ReadUntilE(), encodingName, total), expected);
+                    EXPECT_EQ(total, static_cast<std::int64_t>(expected.size()));
+                }
             }
         }
     }

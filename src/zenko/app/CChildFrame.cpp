@@ -27,8 +27,6 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "zenko/app/BorvoLaunch.h"
 #include "zenko/app/CMainFrame.h"
-#include "zenko/app/ColourRuleCommand.h"
-#include "zenko/app/Icons.h"
 #include "zenko/app/LunetLauncher.h"
 #include "zenko/app/WordStructureRelay.h"
 #include "zenko/collocation/CollocationCounter.h"
@@ -53,55 +51,6 @@ namespace zenko {
 namespace {
 
 constexpr char kLayoutSection[] = "Tavik-ChildFrame";
-constexpr char kConditionFilter[] = "SearchCondition Files (*.cnd);;All Files (*)";
-
-struct Command {
-    const char* id;
-    const char* text;
-    const char* shortcut;
-    const char* icon;
-};
-
-// The frame's commands, in menu order. An empty text is a separator.
-constexpr Command kCommands[] = {
-    {"22060", "Begin Sea&rch\tF5", "F5", "search"},
-    {"32809", "&Word Count", "", "word-count"},
-    {"32810", "&Collocation Table", "", "collocation"},
-    {"", "", "", ""},
-    {"22020", "&Open Corpus", "", ""},
-    {"22030", "Select &Corpus", "", ""},
-    {"32950", "Set Search &Filters", "", ""},
-    {"22040", "Stri&ng Search Settings", "", ""},
-    {"22050", "Ta&g Search Settings", "", ""},
-    {"32886", "&Dependency Search Settings", "", ""},
-    {"32825", "C&ollocation Settings", "", ""},
-    {"32818", "Rese&t All Search Settings", "", "reset"},
-    {"", "", "", ""},
-    {"32856", "&Attribute Color Settings...", "", ""},
-    {"", "", "", ""},
-    {"32850", "Compound Word &Query Mode", "", "compound-query"},
-    {"32934", "Compound Word Displa&y Mode", "", "compound-display"},
-    {"", "", "", ""},
-    {"32919", "&Save Current Search Conditions", "", "save-conditions"},
-    {"32923", "&Load Search Conditions", "", "load-conditions"},
-    {"", "", "", ""},
-    {"32980", "&Previous Sentence", "", "previous"},
-    {"32981", "&Next Sentence", "", "next"},
-    {"32984", "Spl&it View", "", "split-view"},
-    {"32986", "Maximize K&WIC List View", "", "maximize-list"},
-    {"32988", "Maximize D&ependency Tree View", "", "maximize-tree"},
-    {"", "", "", ""},
-    {"23010", "Sea&rch Bar", "", ""},
-    {"32906", "&Query Bar", "", ""},
-};
-constexpr const char* kPageCommands[] = {"22030", "32950", "22040", "22050", "32886", "32825"};
-
-QString LastSearchPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return folder + QStringLiteral("/lastsearch.cnd");
-}
-
 }  // namespace
 
 CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
@@ -115,7 +64,9 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
           [this](const engine::Corpus* corpus, const std::string& tree) { return StoreTree(corpus, tree); }, this)),
       splitter_(new QSplitter(Qt::Vertical, this)),
       pane_(new CShellDlg2(this)),
-      queryBar_(new QDockWidget(QStringLiteral("Query"), this)) {
+      queryBar_(new QDockWidget(QStringLiteral("Query"), this)),
+      conditionFiles_(*bar_, *this),
+      replies_(*this) {
     setWindowTitle(QStringLiteral("Tavik"));
     splitter_->addWidget(view_);
     splitter_->addWidget(treeView_);
@@ -142,7 +93,7 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
 
     runs_ = std::make_unique<SearchRuns>(*bar_, *pane_, dispatcher_, *this, view_);
     pane_->Console().SetListener(this);
-    CreateActions();
+    commands_ = std::make_unique<ChildFrameCommands>(*this, *bar_, *queryBar_);
     RestoreLayout();
 
     connect(pane_, &CShellDlg2::beginSearch, this, &CChildFrame::OnBeginSearch);
@@ -191,63 +142,11 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void CChildFrame::CreateActions() {
-    for (const Command& command : kCommands) {
-        auto* action = new QAction(this);
-        if (*command.id == 0) {
-            action->setSeparator(true);
-        } else {
-            QString text = QString::fromUtf8(command.text);
-            action->setText(text.section(QLatin1Char('\t'), 0, 0));
-            action->setObjectName(QString::fromLatin1(command.id));
-            action->setToolTip(QString(action->text()).remove(QLatin1Char('&')));
-            if (*command.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
-            if (*command.icon) action->setIcon(Icon(QString::fromLatin1(command.icon)));
-        }
-        actions_ << action;
-    }
-    connect(Action("22060"), &QAction::triggered, this, &CChildFrame::OnBeginSearch);
-    connect(Action("32809"), &QAction::triggered, this, &CChildFrame::OnWordCount);
-    connect(Action("32810"), &QAction::triggered, this, &CChildFrame::OnCollocationTable);
-    connect(Action("22020"), &QAction::triggered, this, &CChildFrame::OnOpenCorpus);
-    for (int page = 0; page < 6; ++page) {
-        QAction* action = Action(QString::fromLatin1(kPageCommands[page]));
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, page] {
-            bar_->ShowPage(page);
-            UpdateButtons();
-        });
-    }
-    connect(Action("32818"), &QAction::triggered, this, [this] { bar_->ResetActiveCondition(); });
-    connect(Action("32856"), &QAction::triggered, this,
-            [this] { EditColourRules(*this, mainFrame_ ? mainFrame_->Children() : QList<CChildFrame*>{this}); });
-    for (const bool display : {false, true}) {
-        QAction* action = Action(display ? "32934" : "32850");
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, display] { ToggleCompoundMode(display); });
-    }
-    connect(Action("32919"), &QAction::triggered, this, &CChildFrame::SaveConditions);
-    connect(Action("32923"), &QAction::triggered, this, &CChildFrame::LoadConditions);
-    connect(Action("32980"), &QAction::triggered, this, [this] { MoveCurrent(-1); });
-    connect(Action("32981"), &QAction::triggered, this, [this] { MoveCurrent(1); });
-    connect(Action("32984"), &QAction::triggered, this, [this] { ShowPanes(1, 1); });
-    connect(Action("32986"), &QAction::triggered, this, [this] { ShowPanes(1, 0); });
-    connect(Action("32988"), &QAction::triggered, this, [this] { ShowPanes(0, 1); });
-    const int bars = static_cast<int>(actions_.size());
-    actions_.replace(bars - 2, bar_->toggleViewAction());
-    actions_.replace(bars - 1, queryBar_->toggleViewAction());
-    bar_->toggleViewAction()->setObjectName(QStringLiteral("23010"));
-    bar_->toggleViewAction()->setText(QStringLiteral("Sea&rch Bar"));
-    queryBar_->toggleViewAction()->setObjectName(QStringLiteral("32906"));
-    queryBar_->toggleViewAction()->setText(QStringLiteral("&Query Bar"));
-}
-
 bool CChildFrame::ExportThroughEngine(const QString& path, int filter) {
     const platform::ui::WaitCursor wait;
     return EngineExport(*bar_, *pane_, dispatcher_, *this).ExportThroughEngine(*document_, path, filter);
 }
 
-// The list and the tree pane share the height in these parts; a pane with no share is hidden.
 void CChildFrame::ShowPanes(int list, int tree) {
     const int height = splitter_->height();
     treeView_->setVisible(tree > 0);
@@ -255,11 +154,12 @@ void CChildFrame::ShowPanes(int list, int tree) {
     splitter_->setSizes({height * list / (list + tree), height * tree / (list + tree)});
 }
 
+QList<QAction*> CChildFrame::Actions() const {
+    return commands_->Actions();
+}
+
 QAction* CChildFrame::Action(const QString& id) const {
-    for (QAction* action : actions_) {
-        if (action->objectName() == id) return action;
-    }
-    return nullptr;
+    return commands_->Action(id);
 }
 
 void CChildFrame::RestoreLayout() {
@@ -327,25 +227,11 @@ void CChildFrame::ShowHitCount(long long hits, bool relativeToNd) {
 // Search and WordCount as the active page allows them.
 void CChildFrame::UpdateButtons() {
     const int page = bar_->GetActivePageIndex();
-    for (int i = 0; i < 6; ++i) {
-        if (QAction* action = Action(QString::fromLatin1(kPageCommands[i]))) action->setChecked(i == page);
-    }
+    commands_->ShowPage(page);
     if (page < 0 || page > 5) return;
     pane_->SetSearchMode(page == 5);
     pane_->EnableSearchButton(page != 1);
     pane_->EnableWordCountButton(page == 3 || page == 4);
-    Action("22060")->setEnabled(page != 1 && page != 5);
-}
-
-void CChildFrame::WriteLastSearch() {
-    std::string conditions;
-    bar_->WriteConditions(conditions, engine::Encoding::Utf8());
-    QSaveFile last(LastSearchPath());
-    if (!last.open(QIODevice::WriteOnly) || last.write(conditions.data(), static_cast<qint64>(conditions.size())) < 0 ||
-        !last.commit()) {
-        // The search goes on; only the record of it is lost.
-        SetStatusText(QStringLiteral("Error in %1: %2").arg(LastSearchPath(), last.errorString()));
-    }
 }
 
 void CChildFrame::OnBeginSearch() {
@@ -353,13 +239,13 @@ void CChildFrame::OnBeginSearch() {
     WriteLastSearch();
     pane_->EnableButtons(false);
     Action("22060")->setEnabled(false);
-    grid_ = nullptr;
+    replies_.CountInto(nullptr);
     if (!runs_->BeginSearch()) UpdateButtons();
 }
 
 void CChildFrame::OnOpenCorpus() {
     pane_->EnableButtons(false);
-    grid_ = nullptr;
+    replies_.CountInto(nullptr);
     QString opened;
     if (!runs_->OpenCorpus(&opened)) {
         UpdateButtons();
@@ -381,7 +267,7 @@ void CChildFrame::FetchSentences(const engine::Corpus& corpus, const std::vector
 
 void CChildFrame::RereadItems(const engine::Corpus& corpus, const std::vector<long long>& positions) {
     FetchSentences(corpus, positions, false);
-    replaceItems_ = dispatcher_.Waiting();
+    replies_.ReplaceItems(dispatcher_.Waiting());
 }
 
 void CChildFrame::SendToEngine(const std::string& line) {
@@ -434,19 +320,14 @@ void CChildFrame::OnCorpusChanged(engine::Corpus* corpus) {
     treeView_->SetDependencyTypes(corpus);
     if (mainFrame_) mainFrame_->GuideBar()->SetAttributes(corpus);
     view_->SetTipCorpus(corpus);
-    const bool compound = corpus && corpus->lexiconType == 4;
-    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    Action("32850")->setEnabled(compound);
-    Action("32934")->setEnabled(compound);
-    Action("32850")->setChecked(settings.compoundWordQueryMode != 0);
-    Action("32934")->setChecked(settings.compoundWordDispMode != 0);
+    commands_->ShowCorpus(corpus);
 }
 
 void CChildFrame::ToggleCompoundMode(bool display) {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     int& mode = display ? settings.compoundWordDispMode : settings.compoundWordQueryMode;
     mode = mode ? 0 : 1;
-    Action(display ? "32934" : "32850")->setChecked(mode != 0);
+    commands_->ShowCompoundMode(display, mode != 0);
     runs_->SendModes();
     if (!display) return;
     const auto answer = platform::ui::Prompt::Message(
@@ -463,44 +344,17 @@ void CChildFrame::ToggleCompoundMode(bool display) {
     RereadItems(*corpus, positions);
 }
 
+void CChildFrame::WriteLastSearch() {
+    const QString error = conditionFiles_.WriteLastSearch();
+    if (!error.isEmpty()) SetStatusText(error);
+}
+
 void CChildFrame::SaveConditions() {
-    const QString path = platform::ui::Prompt::SaveFileName(QStringLiteral("Save Current Search Conditions"), QString(),
-                                                            QString::fromLatin1(kConditionFilter), this);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).fileName().compare(QStringLiteral("lastsearch.cnd"), Qt::CaseInsensitive) == 0) {
-        platform::ui::Prompt::Message(QMessageBox::Warning, QStringLiteral("Cannot use reserved filename."),
-                                      QMessageBox::Ok, this);
-        return;
-    }
-    const platform::ui::WaitCursor wait;
-    std::string text;
-    bar_->WriteConditions(text, engine::Encoding::Utf8());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !file.commit()) {
-        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, file.errorString()), this);
-    }
+    conditionFiles_.Save();
 }
 
 void CChildFrame::LoadConditions() {
-    const QString path = platform::ui::Prompt::OpenFileName(QStringLiteral("Load Search Conditions"), QString(),
-                                                            QString::fromLatin1(kConditionFilter), this);
-    if (path.isEmpty()) return;
-    const platform::ui::WaitCursor wait;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, file.errorString()), this);
-        return;
-    }
-    const QByteArray text = file.readAll();
-    try {
-        bar_->ReadConditions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                             engine::Encoding::Utf8());
-    } catch (const std::exception& error) {
-        // The pages read before the bad line keep their new conditions.
-        platform::ui::Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, QString::fromUtf8(error.what())),
-                                      this);
-    }
+    conditionFiles_.Load();
     UpdateButtons();
 }
 
@@ -518,7 +372,7 @@ void CChildFrame::OnReceiveLines(std::span<const std::string_view> lines) {
     QMetaObject::invokeMethod(
         this,
         [this, batch, generation] {
-            if (generation == dispatcher_.Generation()) Apply(*batch);
+            if (generation == dispatcher_.Generation()) replies_.Apply(*batch);
         },
         Qt::QueuedConnection);
 }
@@ -529,7 +383,7 @@ void CChildFrame::OnEngineStopped() {
         this,
         [this] {
             runs_->ForgetOpenCorpus();
-            replaceItems_ = false;
+            replies_.ReplaceItems(false);
             if (!dispatcher_.Waiting()) return;
             dispatcher_.Clear();
             UpdateButtons();
@@ -539,71 +393,12 @@ void CChildFrame::OnEngineStopped() {
         Qt::QueuedConnection);
 }
 
-// Boxes come after the whole batch, so that a box's own event loop cannot apply later batches before this one.
-void CChildFrame::Apply(ReplyBatch& batch) {
-    QStringList messages;
-    for (reply::Event& event : batch) Apply(event, messages);
-    emit repliesApplied();
-    for (const QString& message : messages) {
-        platform::ui::Prompt::Message(QMessageBox::Warning, message, QMessageBox::Ok | QMessageBox::Cancel, this);
-    }
-}
-
-void CChildFrame::Apply(reply::Event& event, QStringList& messages) {
-    if (auto* size = std::get_if<reply::CorpusSize>(&event)) {
-        ShowWordTotals(size->nc, size->nd);
-        pane_->SetCorpusSize(size->nc, size->nd);
-    } else if (auto* count = std::get_if<reply::HitCount>(&event)) {
-        queryBar_->show();
-        pane_->SetHitCount(count->hits);
-        view_->SetItemCount(document_->ItemCount() + static_cast<int>(count->records));
-        ShowHitCount(count->hits, false);
-    } else if (auto* items = std::get_if<reply::Items>(&event)) {
-        if (std::exchange(replaceItems_, false)) view_->DeleteAll();
-        pane_->AddRetrieved(static_cast<long long>(items->items.size()));
-        view_->AddItems(std::move(items->items));
-        bar_->AutoIncrementFrom(items->lastRecordNumber + 1);
-    } else if (auto* info = std::get_if<reply::Info>(&event)) {
-        pane_->AddRetrieved(1);
-        bar_->AppendInfoText(info->text);
-    } else if (auto* context = std::get_if<reply::Context>(&event)) {
-        if (mainFrame_) mainFrame_->ContextBar()->ShowContext(context->texts);
-    } else if (auto* row = std::get_if<reply::WordCountRow>(&event)) {
-        pane_->AddRetrieved(1);
-        if (grid_) {
-            GridRow gridRow(std::max(1, pane_->GetCorpusCount()));
-            gridRow.keys = row->values;
-            if (gridColumn_ < static_cast<int>(gridRow.counts.size())) {
-                gridRow.counts[static_cast<std::size_t>(gridColumn_)] = static_cast<std::int32_t>(row->count);
-            }
-            grid_->AddRow(std::move(gridRow));
-        }
-    } else if (auto* end = std::get_if<reply::End>(&event)) {
-        if (end->kind == reply::AnswerKind::Sentences) replaceItems_ = false;
-        if (end->kind == reply::AnswerKind::TreeStore) treeView_->OnTreeStored(end->accepted);
-        if (end->kind == reply::AnswerKind::Search || end->kind == reply::AnswerKind::WordCount) pane_->NextCorpusRow();
-        if (end->kind == reply::AnswerKind::WordCount && grid_) grid_->Regroup(gridColumn_++);
-        Refresh();
-        if (end->last) UpdateButtons();
-        emit answerEnded();
-    } else if (auto* structure = std::get_if<reply::WordStructure>(&event)) {
-        RelayWordStructure(structure->line);
-    } else if (auto* message = std::get_if<reply::Message>(&event)) {
-        messages << message->text;
-    }
-}
-
-}  // namespace zenko
-
-namespace zenko {
-
 void CChildFrame::OnWordCount() {
     if (!mainFrame_) return;
-    CChildFrameGrid* frame = mainFrame_->NewGridDocument();
-    grid_ = frame->View();
-    gridColumn_ = 0;
+    CZenkoViewGrid* grid = mainFrame_->NewGridDocument()->View();
+    replies_.CountInto(grid);
     pane_->EnableButtons(false);
-    if (!RunWordCount(*bar_, *pane_, dispatcher_, *this, *grid_)) UpdateButtons();
+    if (!RunWordCount(*bar_, *pane_, dispatcher_, *this, *grid)) UpdateButtons();
 }
 
 // On the main thread under a wait cursor; only the sequence mining counts on a thread of its own.
@@ -620,13 +415,12 @@ void CChildFrame::OnCollocationTable() {
     for (int i = 0; i < document_->ItemCount(); ++i) items.push_back(document_->GetItem(i));
     auto counter = createCollocationCounter(items, corpus, params);
     if (!counter) return;
-    CChildFrameGrid* frame = mainFrame_->NewGridDocument();
-    grid_ = frame->View();
+    replies_.CountInto(mainFrame_->NewGridDocument()->View());
     pane_->EnableButtons(false);
     QStringList messages;
     counter->SetMessageSink([&messages](const QString& text) { messages << text; });
     counter->SetProgressSink([this](const QString& text) { SetStatusText(text); });
-    grid_->SetUpFromCounter(*counter, corpus);
+    replies_.Grid()->SetUpFromCounter(*counter, corpus);
     counter->SetCorpusSize(nc_);
     {
         const platform::ui::WaitCursor wait;
@@ -641,9 +435,10 @@ void CChildFrame::OnCollocationTable() {
     }
     SetStatusText(QString());
     for (const QString& message : messages) platform::ui::Prompt::Warning(message, this);
-    if (grid_) {
+    // The grid's window may have been closed while the counter ran.
+    if (CZenkoViewGrid* grid = replies_.Grid()) {
         SetStatusText(QStringLiteral("Press Esc key to abort..."));
-        grid_->FillFromCounter(*counter);
+        grid->FillFromCounter(*counter);
         SetStatusText(QString());
     }
     UpdateButtons();
@@ -653,7 +448,7 @@ void CChildFrame::ListOccurrences(const OccurrenceQuery& query) {
     if (query.corpora.empty()) return;
     bar_->ClearCorpora();
     for (const engine::Corpus& corpus : query.corpora) bar_->AddCorpus(corpus);
-    grid_ = nullptr;
+    replies_.CountInto(nullptr);
     if (query.queries.empty()) {
         FetchSentences(query.corpora.front(), query.sentenceIds, true);
         return;
@@ -680,12 +475,8 @@ void CChildFrame::ListOccurrences(const OccurrenceQuery& query) {
     }
 }
 
-}  // namespace zenko
-
-namespace zenko {
-
 CZenkoViewGrid* CChildFrame::GridReceiver() const {
-    return grid_.data();
+    return replies_.Grid();
 }
 
 }  // namespace zenko

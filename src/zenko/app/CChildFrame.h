@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "engine/link/KwicBrowser.h"
-#include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/app/ChildFrameCommands.h"
+#include "zenko/app/ChildFrameReplies.h"
+#include "zenko/app/SearchConditionFiles.h"
 #include "zenko/grid/OccurrenceQuery.h"
-#include "zenko/search/ReplyBatch.h"
 #include "zenko/search/ReplyDispatcher.h"
 
 class QAction;
@@ -44,6 +45,8 @@ public:
     CZenkoView* View() const { return view_; }
     CKwicSearchBar* SearchBar() const { return bar_; }
     CShellDlg2* EnginePane() const { return pane_; }
+    QDockWidget* QueryBar() const { return queryBar_; }
+    CMainFrame* MainFrame() const { return mainFrame_; }
     QString PaneText(int pane) const;
     // The tree pane below the list: an empty widget until the tree view takes its place.
     QWidget* TreePane() const;
@@ -54,7 +57,7 @@ public:
     // Starts the tree editor on the item's sentence.
     void LaunchBorvo(const engine::KwicItem& item);
     // The frame's commands, for the main frame's menus and tool bar.
-    QList<QAction*> Actions() const { return actions_; }
+    QList<QAction*> Actions() const;
     QAction* Action(const QString& id) const;
 
     void OnBeginSearch();
@@ -84,6 +87,13 @@ public:
     // Stores the window's layout and sizes in the settings.
     void SaveLayout();
 
+    void ToggleCompoundMode(bool display);
+    void SaveConditions();
+    void LoadConditions();
+    void MoveCurrent(int step);
+    // The list and the tree pane share the height in these parts; a pane with no share is hidden.
+    void ShowPanes(int list, int tree);
+
     void OnReceiveLines(std::span<const std::string_view> lines) override;
     void Refresh() override;
     void SetStatusText(const QString& text) override;
@@ -98,17 +108,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateActions();
     void RestoreLayout();
-    void Apply(ReplyBatch& batch);
-    void Apply(reply::Event& event, QStringList& messages);
-    void ToggleCompoundMode(bool display);
     // The conditions as they stand, into "lastsearch.cnd", before a search or a collocation table.
     void WriteLastSearch();
-    void SaveConditions();
-    void LoadConditions();
-    void MoveCurrent(int step);
-    void ShowPanes(int list, int tree);
     void OnCorpusChanged(engine::Corpus* corpus);
 
     CMainFrame* mainFrame_;
@@ -121,13 +123,11 @@ private:
     QDockWidget* queryBar_;
     std::array<QLabel*, 5> panes_{};
     ReplyDispatcher dispatcher_;
+    SearchConditionFiles conditionFiles_;
+    ChildFrameReplies replies_;
     std::unique_ptr<SearchRuns> runs_;
-    QList<QAction*> actions_;
+    std::unique_ptr<ChildFrameCommands> commands_;
     long long nc_ = 0, nd_ = 0;
-    // The grid that takes word-count rows, and the count column of the corpus being answered.
-    QPointer<CZenkoViewGrid> grid_;
-    int gridColumn_ = 0;
-    bool replaceItems_ = false;
 };
 
 }  // namespace zenko

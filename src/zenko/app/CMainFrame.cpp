@@ -21,12 +21,14 @@
 #include "platform/ui/Prompt.h"
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
+#include "widgets/Command.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/Companion.h"
 #include "zenko/app/Icons.h"
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/app/SettingsCommands.h"
 #include "zenko/app/TreeCommands.h"
+#include "zenko/app/WindowMenu.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
@@ -42,27 +44,6 @@ namespace {
 
 constexpr char kLayoutSection[] = "Tavik-MainFrame";
 constexpr char kWorksheetFilter[] = "Tavik Worksheets (*.kwc);;All Files (*)";
-
-struct Command {
-    const char* id;
-    const char* text;
-    const char* shortcut;
-    const char* icon;
-};
-
-constexpr Command kCommands[] = {
-    {"57600", "&New", "Ctrl+N", "new"},
-    {"57601", "&Open...", "Ctrl+O", "open"},
-    {"57603", "&Save", "Ctrl+S", "save"},
-    {"57604", "Save &As...", "", ""},
-    {"57602", "&Close", "", ""},
-    {"57665", "E&xit", "", ""},
-    {"32907", "&Sedrin", "", ""},
-    {"32908", "&Pendra", "", ""},
-    {"32832", "Merge Grids...", "", "merge-grids"},
-    {"57667", "&Help Topics", "F1", "help"},
-    {"57664", "&About Tavik", "", "about"},
-};
 
 // The README beside the program's build, or in the folders above it.
 QString ReadmePath() {
@@ -114,14 +95,22 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::CreateActions() {
-    for (const Command& command : kCommands) {
-        auto* action = new QAction(QString::fromUtf8(command.text), this);
-        action->setObjectName(QString::fromLatin1(command.id));
-        action->setToolTip(QString(action->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-        if (*command.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
-        if (*command.icon) action->setIcon(Icon(QString::fromLatin1(command.icon)));
-        actions_ << action;
-    }
+    const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
+    const auto key = [](const char* name) { return QList<QKeySequence>{QKeySequence(QString::fromLatin1(name))}; };
+    const widgets::Command table[] = {
+        {57600, "&New", nullptr, key("Ctrl+N"), icon("new")},
+        {57601, "&Open...", nullptr, key("Ctrl+O"), icon("open")},
+        {57603, "&Save", nullptr, key("Ctrl+S"), icon("save")},
+        {57604, "Save &As..."},
+        {57602, "&Close"},
+        {57665, "E&xit"},
+        {32907, "&Sedrin"},
+        {32908, "&Pendra"},
+        {32832, "Merge Grids...", nullptr, {}, icon("merge-grids")},
+        {57667, "&Help Topics", nullptr, key("F1"), icon("help")},
+        {57664, "&About Tavik", nullptr, {}, icon("about")},
+    };
+    actions_ = widgets::MakeActions(table, this);
     actions_ << SettingsCommands::Create(*this);
     connect(Action("57600"), &QAction::triggered, this, &CMainFrame::NewWorksheet);
     connect(Action("57601"), &QAction::triggered, this, [this] {
@@ -141,10 +130,7 @@ void CMainFrame::CreateActions() {
 }
 
 QAction* CMainFrame::Action(const QString& id) const {
-    for (QAction* action : actions_) {
-        if (action->objectName() == id) return action;
-    }
-    return nullptr;
+    return widgets::FindAction(actions_, id);
 }
 
 void CMainFrame::CreateMenus() {
@@ -175,9 +161,7 @@ void CMainFrame::CreateMenus() {
     toolsMenu->addAction(Action("32832"));
     toolsMenu->addActions({Action("25000"), Action("32823"), Action("32826"), Action("32812"), Action("32817"),
                            Action("32811"), Action("32813")});
-    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
-    window->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
-    window->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
+    menuBar()->addMenu((new WindowMenu(*mdi_, this))->Menu());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({Action("57667"), Action("57664")});
     toolBar_->addActions({Action("57600"), Action("57601"), Action("57603"), Action("32832")});
@@ -201,10 +185,9 @@ QList<CChildFrame*> CMainFrame::Children() const {
     return children;
 }
 
-// The menus and the tool bar's second part follow the active worksheet.
+// The menus and the tool bar's second part follow the active worksheet; a grid in front has none of them.
 void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     CChildFrame* child = window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
-    if (!child && window) return;
     // The actions of a worksheet that has closed are gone already.
     for (const QPointer<QAction>& action : childTools_) {
         if (action) toolBar_->removeAction(action);
@@ -225,7 +208,6 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     searchMenu_->addActions(child->Actions());
     for (QAction* action : child->Actions() + viewActions) {
         if (action->isSeparator() || action->icon().isNull()) continue;
-        if (action->toolTip().isEmpty()) action->setToolTip(QString(action->text()).remove(QLatin1Char('&')));
         childTools_ << action;
         toolBar_->addAction(action);
     }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "widgets/Command.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/dialogs/CContextSettingDlg.h"
@@ -22,57 +23,42 @@
 namespace zenko {
 namespace {
 
-struct Command {
-    const char* id;
-    const char* text;
-    QStyle::StandardPixmap icon;
-    std::function<void(CMainFrame&, CChildFrame*)> run;
-    bool needsWorksheet;
-};
-
-constexpr auto kNoIcon = QStyle::SP_CustomBase;
-
-void SendToExcel(CMainFrame& frame, CChildFrame* child) {
+void SendToExcel(CMainFrame& frame, CChildFrame& child) {
     ExcelExportDlg dialog(&frame);
     if (dialog.exec() != QDialog::Accepted) return;
-    SpreadsheetExport(&frame).Export(*child->Document(), dialog.Options());
+    SpreadsheetExport(&frame).Export(*child.Document(), dialog.Options());
 }
 
 }  // namespace
 
 QList<QAction*> SettingsCommands::Create(CMainFrame& frame) {
-    const Command table[] = {
-        {"32926", "Send to &Excel/CSV", QStyle::SP_FileDialogDetailedView, SendToExcel, true},
-        {"32826", "&General Settings...", kNoIcon, [](CMainFrame& f, CChildFrame*) { CGeneralSettingDlg::Edit(&f); },
-         false},
-        {"25000", "Sea&rch Options...", kNoIcon, [](CMainFrame& f, CChildFrame*) { CDevelopSetting::Edit(&f); }, false},
-        {"32823", "&Context Window Options...", kNoIcon,
-         [](CMainFrame& f, CChildFrame*) { CContextSettingDlg::Edit(&f); }, false},
-        {"32812", "&Font...", kNoIcon, [](CMainFrame& f, CChildFrame*) { CZenkoFontManagerDlg(&f).exec(); }, false},
-        {"32817", "&Sort-key Settings...", kNoIcon,
-         [](CMainFrame& f, CChildFrame*) { CKwicSortKeySettingDlg(&f).exec(); }, false},
-        {"32811", "KWIC Display &Column Setting...", kNoIcon,
-         [](CMainFrame& f, CChildFrame* c) { CZenkoViewColSettingDlg(*c->View(), &f).exec(); }, true},
-        {"32813", "KWIC Display &Row Setting...", kNoIcon,
-         [](CMainFrame& f, CChildFrame* c) { CZenkoViewRowSettingDlg(*c->View(), &f).exec(); }, true},
+    CMainFrame* f = &frame;
+    // A worksheet's command does nothing while no worksheet is open.
+    const auto onWorksheet = [f](void (*run)(CMainFrame&, CChildFrame&)) {
+        return [f, run] {
+            if (CChildFrame* child = f->ActiveChild()) run(*f, *child);
+        };
     };
-    QList<QAction*> actions;
-    CMainFrame* target = &frame;
-    for (const Command& command : table) {
-        auto* action = new QAction(QString::fromUtf8(command.text), &frame);
-        action->setObjectName(QString::fromLatin1(command.id));
-        action->setToolTip(action->text().remove(u'&').remove(QStringLiteral("...")));
-        if (command.icon != kNoIcon) action->setIcon(frame.style()->standardIcon(command.icon));
-        auto run = command.run;
-        const bool needsWorksheet = command.needsWorksheet;
-        QObject::connect(action, &QAction::triggered, &frame, [run, target, needsWorksheet] {
-            CChildFrame* child = target->ActiveChild();
-            if (needsWorksheet && !child) return;
-            run(*target, child);
-        });
-        actions << action;
-    }
-    return actions;
+    const widgets::Command table[] = {
+        {32926,
+         "Send to &Excel/CSV",
+         nullptr,
+         {},
+         frame.style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+         onWorksheet(SendToExcel)},
+        {32826, "&General Settings...", nullptr, {}, {}, [f] { CGeneralSettingDlg::Edit(f); }},
+        {25000, "Sea&rch Options...", nullptr, {}, {}, [f] { CDevelopSetting::Edit(f); }},
+        {32823, "&Context Window Options...", nullptr, {}, {}, [f] { CContextSettingDlg::Edit(f); }},
+        {32812, "&Font...", nullptr, {}, {}, [f] { CZenkoFontManagerDlg(f).exec(); }},
+        {32817, "&Sort-key Settings...", nullptr, {}, {}, [f] { CKwicSortKeySettingDlg(f).exec(); }},
+        {32811, "KWIC Display &Column Setting...", nullptr, {}, {}, onWorksheet([](CMainFrame& m, CChildFrame& c) {
+             CZenkoViewColSettingDlg(*c.View(), &m).exec();
+         })},
+        {32813, "KWIC Display &Row Setting...", nullptr, {}, {}, onWorksheet([](CMainFrame& m, CChildFrame& c) {
+             CZenkoViewRowSettingDlg(*c.View(), &m).exec();
+         })},
+    };
+    return widgets::MakeActions(table, &frame);
 }
 
 QList<QString> SettingsCommands::WorksheetIds() {

@@ -82,8 +82,6 @@ void TreeCommands::Follow(CChildFrame* child) {
         QAction* action = FindCommand(child, QString::fromLatin1(button.id));
         if (!action) continue;
         if (*button.icon) action->setIcon(Icon(QString::fromLatin1(button.icon)));
-        if (action->toolTip().isEmpty() || action->toolTip() == action->text())
-            action->setToolTip(QString(action->text()).remove(QLatin1Char('&')));
         menu_->addAction(action);
         if (button.onToolBar) toolBar_->addAction(action);
     }

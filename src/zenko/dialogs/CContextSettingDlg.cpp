@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "kwicoption/AppSettings.h"
+#include "zenko/dialogs/OkCancelButtons.h"
 
 namespace zenko {
 namespace {
@@ -32,12 +33,10 @@ CContextSettingDlg::CContextSettingDlg(QWidget* parent)
     form->addRow(QStringLiteral("&Previous Context:"), previous_);
     form->addRow(QStringLiteral("&Next Context:"), next_);
     form->addRow(QStringLiteral("Unit:"), unit_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 bool CContextSettingDlg::Edit(QWidget* parent) {

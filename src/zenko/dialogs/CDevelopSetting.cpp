@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "kwicoption/AppSettings.h"
+#include "zenko/dialogs/OkCancelButtons.h"
 
 namespace zenko {
 namespace {
@@ -48,14 +49,12 @@ CDevelopSetting::CDevelopSetting(QWidget* parent)
     auto* engine = new QGroupBox(QStringLiteral("Trelk"), this);
     engine->setLayout(form);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(clear_);
     layout->addWidget(engine);
     layout->addWidget(showLog_);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 bool CDevelopSetting::Edit(QWidget* parent) {

@@ -8,6 +8,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Prompt.h"
+#include "zenko/dialogs/OkCancelButtons.h"
 
 namespace zenko {
 
@@ -24,12 +25,10 @@ CGeneralSettingDlg::CGeneralSettingDlg(QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(confirm_);
     form->addRow(QStringLiteral("Row Margin:"), rowMargin_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 // Text that is no integer keeps the dialog open, as the framework's integer exchange does.

@@ -7,6 +7,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "zenko/dialogs/AttributeCombo.h"
+#include "zenko/dialogs/OkCancelButtons.h"
 
 namespace zenko {
 
@@ -19,12 +20,10 @@ CKwicSortKeySettingDlg::CKwicSortKeySettingDlg(QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Primary Key:"), primary_);
     form->addRow(QStringLiteral("&Secondary Key:"), secondary_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void CKwicSortKeySettingDlg::accept() {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/Prompt.h"
 #include "zenko/dialogs/ColourRuleEditor.h"
+#include "zenko/dialogs/OkCancelButtons.h"
 
 namespace zenko {
 
@@ -25,10 +26,8 @@ CZenkoPropertyColorDlg::CZenkoPropertyColorDlg(engine::Corpus& corpus, QWidget* 
         editors_[i] = new ColourRuleEditor(static_cast<int>(i), corpus, chooser, this);
         layout->addWidget(editors_[i]);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Each editor tells its own unreadable pattern, in rule order.
     for (std::size_t i = 0; i < editors_.size(); ++i) editors_[i]->Load(corpus.colorRules[i]);
 }

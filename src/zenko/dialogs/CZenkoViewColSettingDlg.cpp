@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "kwicoption/AppSettings.h"
+#include "zenko/dialogs/OkCancelButtons.h"
 #include "zenko/dialogs/ZenkoViewSettingGrid.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -21,12 +22,10 @@ CZenkoViewColSettingDlg::CZenkoViewColSettingDlg(CZenkoView& view, QWidget* pare
         grid_->setItem(row, 1, new QTableWidgetItem(QString::number(settings.colWidth[column])));
     }
     grid_->setMinimumSize(240, 300);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void CZenkoViewColSettingDlg::accept() {

@@ -9,6 +9,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "zenko/dialogs/AttributeCombo.h"
+#include "zenko/dialogs/OkCancelButtons.h"
 #include "zenko/worksheet/CZenkoView.h"
 
 namespace zenko {
@@ -40,7 +41,7 @@ CZenkoViewRowSettingDlg::CZenkoViewRowSettingDlg(CZenkoView& view, QWidget* pare
     grid->addWidget(new QLabel(QStringLiteral("Row 2:"), this), 1, 1);
     grid->addWidget(rows_[1], 1, 2);
     grid->setColumnStretch(2, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(
         QStringLiteral("Select information to display in the individual rows of a multi-row display."), this);
@@ -49,8 +50,6 @@ CZenkoViewRowSettingDlg::CZenkoViewRowSettingDlg(CZenkoView& view, QWidget* pare
     layout->addLayout(grid);
     layout->addWidget(shortPos_);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void CZenkoViewRowSettingDlg::accept() {

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "zenko/dialogs/OkCancelButtons.h"
+
 namespace zenko {
 namespace {
 
@@ -51,13 +53,11 @@ ExcelExportDlg::ExcelExportDlg(QWidget* parent)
     auto* destinationRow = new QHBoxLayout;
     destinationRow->addWidget(excel_);
     destinationRow->addWidget(csv_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(destinationRow);
     layout->addWidget(columns);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     for (QAbstractButton* control :
          std::initializer_list<QAbstractButton*>{sentenceWise_, contextWise_, wordWise_, mixPos_, wordSpacing_}) {
         connect(control, &QAbstractButton::clicked, this, &ExcelExportDlg::UpdateEnabling);

@@ -5,27 +5,12 @@
 #include <QToolBar>
 
 #include "platform/ui/Prompt.h"
+#include "widgets/Command.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/GridIcons.h"
 
 namespace zenko {
-namespace {
-
-struct Command {
-    const char* id;
-    const char* text;
-    const char* icon;
-};
-
-constexpr Command kCommands[] = {
-    {"57604", "Save &As...", "grid-save"},
-    {"32827", "Send to &Excel", "grid-workbook"},
-    {"32899", "&List Occurrences", "grid-list"},
-};
-
-}  // namespace
-
 CChildFrameGrid::CChildFrameGrid(QWidget* parent)
     : QMainWindow(parent), document_(new CZenkoDocGrid(this)), view_(new CZenkoViewGrid(document_, this)) {
     setWindowTitle(QStringLiteral("TavikGrid"));
@@ -34,24 +19,20 @@ CChildFrameGrid::CChildFrameGrid(QWidget* parent)
     tools->setObjectName(QStringLiteral("GridToolBar"));
     tools->setIconSize(QSize(18, 18));
     addToolBar(tools);
-    for (const Command& command : kCommands) {
-        auto* action = new QAction(GridIcon(QString::fromLatin1(command.icon)), QString::fromUtf8(command.text), this);
-        action->setObjectName(QString::fromLatin1(command.id));
-        action->setToolTip(QString(action->text()).remove(u'&').remove(QStringLiteral("...")));
-        actions_ << action;
-        tools->addAction(action);
-    }
-    connect(Action("57604"), &QAction::triggered, view_, &CZenkoViewGrid::SaveAs);
-    connect(Action("32827"), &QAction::triggered, view_, &CZenkoViewGrid::SendToWorkbook);
-    connect(Action("32899"), &QAction::triggered, view_, &CZenkoViewGrid::ListOccurrences);
+    const auto icon = [](const char* name) { return GridIcon(QString::fromLatin1(name)); };
+    CZenkoViewGrid* view = view_;
+    const widgets::Command table[] = {
+        {57604, "Save &As...", nullptr, {}, icon("grid-save"), [view] { view->SaveAs(); }},
+        {32827, "Send to &Excel", nullptr, {}, icon("grid-workbook"), [view] { view->SendToWorkbook(); }},
+        {32899, "&List Occurrences", nullptr, {}, icon("grid-list"), [view] { view->ListOccurrences(); }},
+    };
+    actions_ = widgets::MakeActions(table, this);
+    tools->addActions(actions_);
     connect(document_, &CZenkoDocGrid::modifiedChanged, this, [this](bool modified) { setWindowModified(modified); });
 }
 
 QAction* CChildFrameGrid::Action(const QString& id) const {
-    for (QAction* action : actions_) {
-        if (action->objectName() == id) return action;
-    }
-    return nullptr;
+    return widgets::FindAction(actions_, id);
 }
 
 void CChildFrameGrid::closeEvent(QCloseEvent* event) {

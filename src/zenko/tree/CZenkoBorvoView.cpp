@@ -11,6 +11,7 @@
 #include "engine/text/StreamWriter.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CPropertyGuideBar.h"
+#include "widgets/Command.h"
 #include "zenko/conditions/CCorpusHolder.h"
 #include "zenko/tree/TreeRecord.h"
 #include "zenko/tree/VetrixLoader.h"
@@ -23,30 +24,6 @@ namespace {
 using platform::ui::Prompt;
 
 constexpr int kStoreTimeoutMs = 5000;
-
-struct Command {
-    const char* id;
-    const char* text;
-    const char* tip;
-};
-
-// The tree's commands, in the order of its menu; an empty id is a separator.
-constexpr Command kCommands[] = {
-    {"32972", "&Undo", "Undo the last edit of the tree"},
-    {"32973", "&Redo", "Redo the edit undone last"},
-    {"", "", ""},
-    {"32974", "&Diagonal Mode", "Show the tree as a staircase"},
-    {"32975", "&Horizontal Mode", "Show the tree as arcs over a row"},
-    {"", "", ""},
-    {"32976", "Zoom &In", "Zoom in"},
-    {"32977", "Zoom &Out", "Zoom out"},
-    {"32978", "De&fault Size", "Show the tree at its default size"},
-    {"32979", "&Autofit", "Fit the tree into the pane"},
-    {"", "", ""},
-    {"32982", "&Save Current Tree", "Store the tree in the corpus"},
-    {"", "", ""},
-    {"32989", "Snap to &Clipboard", "Copy the picture of the tree"},
-};
 
 }  // namespace
 
@@ -81,22 +58,28 @@ CZenkoBorvoView::~CZenkoBorvoView() {
 }
 
 QAction* CZenkoBorvoView::Action(const QString& id) const {
-    for (QAction* action : actions_) {
-        if (action->objectName() == id) return action;
-    }
-    return nullptr;
+    return widgets::FindAction(actions_, id);
 }
 
 void CZenkoBorvoView::CreateActions() {
-    for (const Command& command : kCommands) {
-        auto* action = new QAction(QString::fromLatin1(command.text), this);
-        action->setObjectName(QString::fromLatin1(command.id));
-        action->setSeparator(*command.id == '\0');
-        action->setToolTip(QString::fromLatin1(command.tip));
-        actions_ << action;
-    }
-    Action("32974")->setCheckable(true);
-    Action("32975")->setCheckable(true);
+    // The tree's commands, in the order of its menu; id 0 is a separator.
+    const widgets::Command table[] = {
+        {32972, "&Undo", "Undo the last edit of the tree"},
+        {32973, "&Redo", "Redo the edit undone last"},
+        {},
+        {32974, "&Diagonal Mode", "Show the tree as a staircase", {}, {}, {}, true},
+        {32975, "&Horizontal Mode", "Show the tree as arcs over a row", {}, {}, {}, true},
+        {},
+        {32976, "Zoom &In", "Zoom in"},
+        {32977, "Zoom &Out", "Zoom out"},
+        {32978, "De&fault Size", "Show the tree at its default size"},
+        {32979, "&Autofit", "Fit the tree into the pane"},
+        {},
+        {32982, "&Save Current Tree", "Store the tree in the corpus"},
+        {},
+        {32989, "Snap to &Clipboard", "Copy the picture of the tree"},
+    };
+    actions_ = widgets::MakeActions(table, this);
     if (!control_) {
         for (QAction* action : actions_) action->setEnabled(false);
         return;

@@ -17,6 +17,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CWordTip.h"
+#include "widgets/Command.h"
 #include "zenko/conditions/CCorpusHolder.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -29,17 +30,6 @@ namespace {
 
 using platform::ui::Prompt;
 
-struct Command {
-    int id;
-    const char* text;
-    std::vector<QKeySequence> keys;
-    QStyle::StandardPixmap icon;
-    std::function<void(CZenkoView&)> run;
-    bool checkable = false;
-};
-
-constexpr auto kNoIcon = QStyle::SP_CustomBase;
-
 void NeedSelection() {
     Prompt::Warning(QStringLiteral("Select an item first."));
 }
@@ -48,96 +38,79 @@ void NeedSelection() {
 
 QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
     using K = QKeySequence;
-    const Command table[] = {
+    using S = QStyle;
+    CZenkoView* target = &view;
+    const auto icon = [&view](QStyle::StandardPixmap pixmap) { return view.style()->standardIcon(pixmap); };
+    const auto to = [target](void (*run)(CZenkoView&)) { return [target, run] { run(*target); }; };
+    const widgets::Command table[] = {
         {24000,
          "Shift Pivot &Left",
+         nullptr,
          {K(Qt::CTRL | Qt::Key_Left)},
-         QStyle::SP_ArrowLeft,
-         [](CZenkoView& v) { ShiftPivot(v, 1); }},
+         icon(S::SP_ArrowLeft),
+         to([](CZenkoView& v) { ShiftPivot(v, 1); })},
         {24010,
          "Shift Pivot &Right",
+         nullptr,
          {K(Qt::CTRL | Qt::Key_Right)},
-         QStyle::SP_ArrowRight,
-         [](CZenkoView& v) { ShiftPivot(v, -1); }},
+         icon(S::SP_ArrowRight),
+         to([](CZenkoView& v) { ShiftPivot(v, -1); })},
         {24020,
          "Highlight &Previous Word",
+         nullptr,
          {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
-         QStyle::SP_MediaSeekBackward,
-         [](CZenkoView& v) { MoveHighlight(v, -1); }},
+         icon(S::SP_MediaSeekBackward),
+         to([](CZenkoView& v) { MoveHighlight(v, -1); })},
         {24030,
          "Highlight &Next Word",
+         nullptr,
          {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
-         QStyle::SP_MediaSeekForward,
-         [](CZenkoView& v) { MoveHighlight(v, 1); }},
-        {21000, "&Delete All", {}, QStyle::SP_TrashIcon, [](CZenkoView& v) { v.DeleteAll(); }},
-        {32887, "&Select All", {K(Qt::CTRL | Qt::Key_L)}, kNoIcon, [](CZenkoView& v) { v.selectAll(); }},
-        {32889, "Select C&hecked", {}, kNoIcon, SelectChecked},
-        {32893, "Check S&elected", {}, kNoIcon, CheckSelected},
-        {32890, "Check &All", {}, QStyle::SP_DialogApplyButton, [](CZenkoView& v) { v.GetDocument()->CheckAll(true); }},
-        {32891,
-         "&Uncheck All",
-         {},
-         QStyle::SP_DialogResetButton,
-         [](CZenkoView& v) { v.GetDocument()->CheckAll(false); }},
-        {32814,
-         "Auto Ad&just Row Width",
-         {},
-         QStyle::SP_TitleBarMaxButton,
-         [](CZenkoView& v) { AdjustWidths(v, false); }},
-        {32947,
-         "Adjust Row Width to the &Left",
-         {},
-         QStyle::SP_TitleBarShadeButton,
-         [](CZenkoView& v) { AdjustWidths(v, true); }},
-        {23030, "&View Attributes", {}, QStyle::SP_FileDialogDetailedView, ViewAttributes, true},
-        {32998, "Show P&hrases", {}, kNoIcon, TogglePhrases, true},
-        {32816, "&Popup Attributes", {}, QStyle::SP_MessageBoxInformation, nullptr, true},
-        {57634, "&Copy", {K::Copy, K(Qt::CTRL | Qt::Key_Insert)}, QStyle::SP_FileDialogNewFolder, Copy},
-        {57637, "&Paste", {K::Paste, K(Qt::SHIFT | Qt::Key_Insert)}, QStyle::SP_DialogOpenButton, Paste},
+         icon(S::SP_MediaSeekForward),
+         to([](CZenkoView& v) { MoveHighlight(v, 1); })},
+        {21000, "&Delete All", nullptr, {}, icon(S::SP_TrashIcon), to([](CZenkoView& v) { v.DeleteAll(); })},
+        {32887, "&Select All", nullptr, {K(Qt::CTRL | Qt::Key_L)}, {}, to([](CZenkoView& v) { v.selectAll(); })},
+        {32889, "Select C&hecked", nullptr, {}, {}, to(SelectChecked)},
+        {32893, "Check S&elected", nullptr, {}, {}, to(CheckSelected)},
+        {32890, "Check &All", nullptr, {}, icon(S::SP_DialogApplyButton), to([](CZenkoView& v) {
+             v.GetDocument()->CheckAll(true);
+         })},
+        {32891, "&Uncheck All", nullptr, {}, icon(S::SP_DialogResetButton), to([](CZenkoView& v) {
+             v.GetDocument()->CheckAll(false);
+         })},
+        {32814, "Auto Ad&just Row Width", nullptr, {}, icon(S::SP_TitleBarMaxButton), to([](CZenkoView& v) {
+             AdjustWidths(v, false);
+         })},
+        {32947, "Adjust Row Width to the &Left", nullptr, {}, icon(S::SP_TitleBarShadeButton), to([](CZenkoView& v) {
+             AdjustWidths(v, true);
+         })},
+        {23030, "&View Attributes", nullptr, {}, icon(S::SP_FileDialogDetailedView), to(ViewAttributes), true},
+        {32998, "Show P&hrases", nullptr, {}, {}, to(TogglePhrases), true},
+        {32816, "&Popup Attributes", nullptr, {}, icon(S::SP_MessageBoxInformation), {}, true},
+        {57634, "&Copy", nullptr, {K::Copy, K(Qt::CTRL | Qt::Key_Insert)}, icon(S::SP_FileDialogNewFolder), to(Copy)},
+        {57637, "&Paste", nullptr, {K::Paste, K(Qt::SHIFT | Qt::Key_Insert)}, icon(S::SP_DialogOpenButton), to(Paste)},
         // Cut and Clear take their keys so that nothing else acts on them, and change nothing.
-        {57635, "Cu&t", {K::Cut, K(Qt::SHIFT | Qt::Key_Delete)}, kNoIcon, [](CZenkoView&) {}},
-        {57632, "C&lear", {K(Qt::CTRL | Qt::Key_Delete)}, kNoIcon, [](CZenkoView&) {}},
-        {32840, "&Lunet", {}, QStyle::SP_FileDialogContentsView, Lunet},
-        {32903, "&Borvo", {}, QStyle::SP_DirLinkIcon, [](CZenkoView& v) { OneSelected(v, true); }},
-        {32937, "Show &Bib Info", {}, QStyle::SP_FileDialogInfoView, [](CZenkoView& v) { OneSelected(v, false); }},
-        {32932, "Show &Morphological Structure", {}, kNoIcon, MorphologicalStructure},
-        {57607, "&Print...", {K::Print}, QStyle::SP_DriveFDIcon, [](CZenkoView& v) { PrintWithDialog(v, false); }},
-        {57608,
-         "Print &Direct",
-         {},
-         kNoIcon,
-         [](CZenkoView& v) {
+        {57635, "Cu&t", nullptr, {K::Cut, K(Qt::SHIFT | Qt::Key_Delete)}, {}, [] {}},
+        {57632, "C&lear", nullptr, {K(Qt::CTRL | Qt::Key_Delete)}, {}, [] {}},
+        {32840, "&Lunet", nullptr, {}, icon(S::SP_FileDialogContentsView), to(Lunet)},
+        {32903, "&Borvo", nullptr, {}, icon(S::SP_DirLinkIcon), to([](CZenkoView& v) { OneSelected(v, true); })},
+        {32937, "Show &Bib Info", nullptr, {}, icon(S::SP_FileDialogInfoView), to([](CZenkoView& v) {
+             OneSelected(v, false);
+         })},
+        {32932, "Show &Morphological Structure", nullptr, {}, {}, to(MorphologicalStructure)},
+        {57607, "&Print...", nullptr, {K::Print}, icon(S::SP_DriveFDIcon), to([](CZenkoView& v) {
+             PrintWithDialog(v, false);
+         })},
+        {57608, "Print &Direct", nullptr, {}, {}, to([](CZenkoView& v) {
              QPrinter printer;
              Print(v, printer);
-         }},
-        {57609,
-         "Print Pre&view",
-         {},
-         QStyle::SP_FileDialogContentsView,
-         [](CZenkoView& v) { PrintWithDialog(v, true); }},
+         })},
+        {57609, "Print Pre&view", nullptr, {}, icon(S::SP_FileDialogContentsView), to([](CZenkoView& v) {
+             PrintWithDialog(v, true);
+         })},
     };
-    QList<QAction*> actions;
-    CZenkoView* target = &view;
-    for (const Command& command : table) {
-        auto* action = new QAction(QString::fromUtf8(command.text), &view);
-        action->setObjectName(QString::number(command.id));
-        action->setShortcuts(QList<QKeySequence>(command.keys.begin(), command.keys.end()));
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        if (command.icon != kNoIcon) action->setIcon(view.style()->standardIcon(command.icon));
-        QString tip = action->text().remove(u'&');
-        action->setToolTip(tip);
-        action->setStatusTip(tip);
-        action->setCheckable(command.checkable);
-        if (command.run) {
-            auto run = command.run;
-            QObject::connect(action, &QAction::triggered, &view, [run, target] { run(*target); });
-        }
-        actions.push_back(action);
-    }
-    const auto find = [&](int id) {
-        return *std::find_if(actions.begin(), actions.end(),
-                             [&](QAction* a) { return a->objectName() == QString::number(id); });
-    };
+    const QList<QAction*> actions = widgets::MakeActions(table, &view);
+    for (QAction* action : actions) action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    const auto find = [&](int id) { return widgets::FindAction(actions, id); };
     QAction* popup = find(32816);
     popup->setChecked(kwicoption::GetAppSettings().showWordTip != 0);
     QObject::connect(popup, &QAction::toggled, &view, [target](bool on) { TogglePopup(*target, on); });

@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,10 +21,24 @@
 #include "zenko/app/CMainFrame.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
+#include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/search/CShellDlg2.h"
 
 namespace zenko {
 namespace {
+
+QMenu* MainMenu(const CMainFrame& frame, const QString& title) {
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->text() == title) return action->menu();
+    }
+    return nullptr;
+}
+
+QStringList Texts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) texts << action->text();
+    return texts;
+}
 
 class ChildFrameTest : public testing::Test {
 protected:
@@ -127,6 +144,51 @@ TEST_F(ChildFrameTest, HitCountsAreSharesOfTheWordTotals) {
     child_->ShowWordTotals(0, 0);
     child_->ShowHitCount(3, true);
     EXPECT_EQ(child_->PaneText(4), "Number of Hits: 3 (--%)");
+}
+
+TEST_F(ChildFrameTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTheFront) {
+    CChildFrame* second = main_.NewWorksheet();
+    main_.NewGridDocument();
+    QMenu* menu = MainMenu(main_, QStringLiteral("&Window"));
+    ASSERT_TRUE(menu);
+    emit menu->aboutToShow();
+    EXPECT_EQ(Texts(*menu), (QStringList{"&Cascade", "&Tile", "", "&1 Tavik", "&2 Tavik", "&3 TavikGrid1"}));
+    EXPECT_TRUE(menu->actions().last()->isChecked());
+    EXPECT_FALSE(menu->actions()[3]->isChecked());
+    menu->actions()[4]->trigger();
+    EXPECT_EQ(main_.ActiveChild(), second);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(menu->actions()[4]->isChecked());
+
+    // Tiled, every window stands inside the area, and the main window keeps its size, however wide a worksheet's
+    // bars make it.
+    const QSize screen = main_.size();
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(main_.size(), screen);
+    const QRect area = main_.MdiArea()->viewport()->rect();
+    for (const QMdiSubWindow* window : main_.MdiArea()->subWindowList()) {
+        EXPECT_TRUE(area.contains(window->geometry())) << window->windowTitle().toStdString();
+        EXPECT_FALSE(window->isMaximized());
+    }
+}
+
+TEST_F(ChildFrameTest, AGridInFrontTakesTheWorksheetsCommandsOutOfTheMenusAndTheToolBar) {
+    QMenu* search = MainMenu(main_, QStringLiteral("&Search"));
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(search->actions().contains(child_->Action("22060")));
+    const QToolBar* tools = main_.findChild<QToolBar*>(QStringLiteral("59392"));
+    EXPECT_TRUE(tools->actions().contains(child_->Action("22060")));
+
+    CChildFrameGrid* grid = main_.NewGridDocument();
+    EXPECT_TRUE(search->actions().isEmpty());
+    EXPECT_FALSE(search->isEnabled());
+    EXPECT_FALSE(tools->actions().contains(child_->Action("22060")));
+    EXPECT_FALSE(main_.Action("57603")->isEnabled());
+
+    grid->parentWidget()->close();
+    EXPECT_EQ(main_.ActiveChild(), child_);
+    EXPECT_TRUE(search->actions().contains(child_->Action("22060")));
+    EXPECT_TRUE(main_.Action("57603")->isEnabled());
 }
 
 }  // namespace

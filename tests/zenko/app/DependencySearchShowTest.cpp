@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,16 +14,15 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
-#include "platform/ProgramPaths.h"
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 #include "platform/ui/QueuedAnswers.h"
-#include "support/TestDatabase.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
 #include "widgets/POSMenus.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/SampleWorksheetTest.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CKwicSearchDlgDependency.h"
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
@@ -73,55 +71,18 @@ int CountWoPhrasesOnVerbs() {
     return count;
 }
 
-class DependencySearchShowTest : public testing::Test {
+class DependencySearchShowTest : public SampleWorksheetTest {
 protected:
+    DependencySearchShowTest() : SampleWorksheetTest("depshow") {}
     void SetUp() override {
-        qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
-        qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
-        // The worksheets open on this test's corpus alone.
-        kwicoption::GetAppSettings().engineLastCorpus.clear();
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
         kwicoption::GetAppSettings().showPhraseDelimiters = 1;
-        const store::Account account = test::DatabaseAccount();
-        QProcess morvane;
-        morvane.start(platform::FindProgram("Morvane"),
-                      {"-f", kSample + "/corpus", "--corpusformat", "CaboCha", "--spacing", "Japanese", "-h",
-                       QString::fromStdString(account.server), "-u", QString::fromStdString(account.user), "-p",
-                       QString::fromStdString(account.password), "-d", QString::fromStdString(database_.Name())});
-        ASSERT_TRUE(morvane.waitForFinished(120000));
-        ASSERT_EQ(morvane.exitCode(), 0) << morvane.readAllStandardError().toStdString();
-        definition_ = folder_.filePath("sample.def");
-        const QString text =
-            "corpusname=" + QString::fromStdString(database_.Name()) +
-            "\nserver=" + QString::fromStdString(account.server) + "\nuser=" + QString::fromStdString(account.user) +
-            "\npassword=" + QString::fromStdString(account.password) + "\nposlist=" + kSample + "/poslist.txt\n";
-        ASSERT_TRUE(platform::SaveFile(definition_, text.toUtf8()));
-        main_.resize(1280, 800);
-        main_.show();
+        SampleWorksheetTest::SetUp();
     }
-    void TearDown() override { widgets::ClearPOSMenus(); }
 
-    CChildFrame* Worksheet() {
-        CChildFrame* child = main_.NewWorksheet();
-        engine::Corpus corpus;
-        EXPECT_TRUE(corpus.ReadDefinition(definition_));
-        child->SearchBar()->ClearCorpora();
-        child->SearchBar()->AddCorpus(corpus);
-        child->SearchBar()->ShowPage(CKwicSearchBar::DependencyPage);
-        return child;
-    }
+    CChildFrame* Worksheet() { return SampleWorksheetTest::Worksheet(CKwicSearchBar::DependencyPage); }
     static CKwicSearchDependencyPane& Pane(CChildFrame* child) {
         return static_cast<CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(CKwicSearchBar::DependencyPage))
             ->Pane();
-    }
-    static void EditRow(widgets::CPropertyBox* box, int row, std::function<void(widgets::CPropertyDlg&)> edit) {
-        QTimer::singleShot(0, [edit] {
-            auto* dialog = qobject_cast<widgets::CPropertyDlg*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(dialog);
-            edit(*dialog);
-            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-        });
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->RowRect(row).center());
     }
     // Opens the separator's menu with a click and clicks the item of that command.
     static void ChooseRelation(CRelBox* separator, const char* command) {
@@ -145,21 +106,6 @@ protected:
         QTest::mouseMove(&pane, end);
         QTest::mouseRelease(&pane, Qt::LeftButton, {}, end);
     }
-    // F5, and the hits once the engine's answer has ended.
-    static int Search(CChildFrame* child) {
-        QSignalSpy ended(child, &CChildFrame::answerEnded);
-        child->Action("22060")->trigger();
-        EXPECT_TRUE(ended.wait(20000));
-        return child->Document()->ItemCount();
-    }
-
-    QTemporaryDir folder_;
-    test::TestDatabase database_{"depshow"};
-    QString definition_;
-    CMainFrame main_;
-    platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
-        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
-    }};
 };
 
 // How many pixels of the image within the rectangle have this colour.
@@ -180,13 +126,13 @@ TEST_F(DependencySearchShowTest, AWoPhraseOnAVerbPhraseFindsTheHitsCountedByHand
     CKwicSearchDependencyPane& pane = Pane(first);
     ASSERT_EQ(pane.PhraseCount(), 1);
     CKwicSearchPhrasePane* wo = pane.Phrase(0);
-    EditRow(wo->GetBox(0), engine::Morph,
-            [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
+    sample::EditRow(wo->GetBox(0), engine::Morph,
+                    [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
     ChooseRelation(wo->Separator(1), "32878");   // "$": the phrase's last word
     ChooseRelation(pane.Separator(1), "32869");  // "+": the head phrase
     ASSERT_EQ(pane.PhraseCount(), 2);
     // The pos row of the head's word: List, then 動詞 and its "*", which takes every verb.
-    EditRow(pane.Phrase(1)->GetBox(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
+    sample::EditRow(pane.Phrase(1)->GetBox(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
         auto* menu = dialog.findChild<QMenu*>("POSMenu");
         ASSERT_TRUE(menu);
@@ -204,7 +150,7 @@ TEST_F(DependencySearchShowTest, AWoPhraseOnAVerbPhraseFindsTheHitsCountedByHand
     ASSERT_EQ(pane.Condition().Links().size(), 1U);
     ASSERT_TRUE(wo->GetBox(0)->IsCenter());
 
-    EXPECT_EQ(Search(first), expected);
+    EXPECT_EQ(sample::Search(first), expected);
 
     // Every hit underlines the を phrase in the first box's colour and its head in the second's.
     CZenkoView* view = first->View();
@@ -233,7 +179,7 @@ TEST_F(DependencySearchShowTest, AWoPhraseOnAVerbPhraseFindsTheHitsCountedByHand
     second->Action("32923")->trigger();
     ASSERT_EQ(Pane(second).PhraseCount(), 2);
     EXPECT_EQ(Pane(second).Condition().Links().size(), 1U);
-    EXPECT_EQ(Search(second), expected);
+    EXPECT_EQ(sample::Search(second), expected);
     EXPECT_EQ(answers_.Unused(), 0u);
 }
 
@@ -251,7 +197,7 @@ TEST_F(DependencySearchShowTest, AnUnmatchedBracketIsShownAndTheButtonsComeBack)
 
     // Closed after the word, the same query takes every word of the corpus.
     QTest::mouseClick(phrase->Separator(1)->LeftBracket(), Qt::LeftButton);
-    EXPECT_GT(Search(child), 1000);
+    EXPECT_GT(sample::Search(child), 1000);
     EXPECT_TRUE(child->EnginePane()->SearchEnabled());
     EXPECT_EQ(answers_.Unused(), 0u);
 }

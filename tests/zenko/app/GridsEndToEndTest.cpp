@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,12 +19,11 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
-#include "platform/ProgramPaths.h"
-#include "platform/SafeFile.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/TestDatabase.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/SampleSteps.h"
 #include "zenko/collocation/CollocationParams.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
@@ -40,22 +38,13 @@ namespace zenko {
 namespace {
 
 constexpr int kSampleWords = 2135;
-constexpr int kWait = 60000;
 
 // The sample corpus, loaded once by the real converter into a database of its own, and read by the real engine.
 class GridsEndToEndTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         database_ = new test::TestDatabase("grids");
-        const store::Account account = test::DatabaseAccount();
-        QProcess morvane;
-        morvane.start(
-            platform::FindProgram(QStringLiteral("Morvane")),
-            {"-f", QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../../sample/corpus"), "--corpusformat", "CaboCha",
-             "--spacing", "Japanese", "-h", "localhost", "-u", QString::fromStdString(account.user), "-p",
-             QString::fromStdString(account.password), "-d", QString::fromStdString(database_->Name())});
-        ASSERT_TRUE(morvane.waitForFinished(120000));
-        ASSERT_EQ(morvane.exitCode(), 0) << morvane.readAllStandardError().toStdString();
+        sample::Load(*database_);
     }
     static void TearDownTestSuite() { delete database_; }
 
@@ -66,13 +55,7 @@ protected:
         settings.SetEngineEncode(QStringLiteral("UTF-8"));
         settings.compoundWordQueryMode = settings.compoundWordDispMode = 0;
         settings.saveGridOnClose = 0;
-        const store::Account account = test::DatabaseAccount();
-        const QString path = folder_.filePath("sample.def");
-        ASSERT_TRUE(platform::SaveFile(
-            path, QStringLiteral("corpusname=%1\nserver=localhost\nuser=%2\npassword=%3\n")
-                      .arg(QString::fromStdString(database_->Name()), QString::fromStdString(account.user),
-                           QString::fromStdString(account.password))
-                      .toUtf8()));
+        const QString path = sample::WriteDefinition(*database_, folder_.path(), false);
         ASSERT_TRUE(corpus_.ReadDefinition(path));
         // A new worksheet opens on the last corpus, which an earlier test's folder no longer holds.
         settings.engineLastCorpus = path;
@@ -101,8 +84,9 @@ protected:
     CZenkoViewGrid* RunIntoGrid(const char* button) {
         const qsizetype before = main_->Grids().size();
         Click(child_, button);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return main_->Grids().size() > before && Pane(child_)->SearchButton()->isEnabled(); }, kWait));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return main_->Grids().size() > before && Pane(child_)->SearchButton()->isEnabled(); },
+                            sample::kWait));
         return main_->Grids().isEmpty() ? nullptr : main_->Grids().back()->View();
     }
     // A click on an attribute's header folds or unfolds it.
@@ -144,13 +128,9 @@ protected:
         ASSERT_TRUE(expression);
         expression->clear();
         expression->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(expression, &press);
-        }
+        sample::TypeInto(expression, text);
         Click(child_, "1010");
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return Pane(child_)->SearchButton()->isEnabled() && child_->Document()->ItemCount() > 0; }, kWait));
+        ASSERT_TRUE(sample::WaitForItems(child_));
     }
     QWidget* CollocationPage() const { return child_->SearchBar()->GetPage(CKwicSearchBar::CollocationPage); }
     void SetField(const char* id, const QString& text) {
@@ -207,12 +187,8 @@ TEST_F(GridsEndToEndTest, AWordCountFoldsUnfoldsMergesAndListsItsRowsBack) {
     const int row = FindRow(cells, QStringLiteral("の"));
     const long long rowCount = Count(cells, row);
     EXPECT_GT(rowCount, 10);
-    grid->setCurrentIndex(grid->model()->index(row - 1, 0));
-    grid->ListOccurrences();
-    CChildFrame* listed = main_->ActiveChild();
+    CChildFrame* listed = sample::ListOccurrences(*main_, *grid, row);
     ASSERT_TRUE(listed && listed != child_);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Pane(listed)->SearchButton()->isEnabled() && listed->Document()->ItemCount() > 0; }, kWait));
     EXPECT_EQ(listed->Document()->ItemCount(), rowCount);
 
     // A second count over the same corpus, merged with the first: each source keeps its column.
@@ -245,12 +221,8 @@ TEST_F(GridsEndToEndTest, AGridKeepsItsOwnFoldingAfterAnotherCountResetsTheShare
     EXPECT_EQ(cells.RowCount(), folded);
 
     // Listed, the folded row still counts every の: its folded columns are no conditions.
-    grid->setCurrentIndex(grid->model()->index(no - 1, 0));
-    grid->ListOccurrences();
-    CChildFrame* listed = main_->ActiveChild();
+    CChildFrame* listed = sample::ListOccurrences(*main_, *grid, no);
     ASSERT_TRUE(listed && listed != child_);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Pane(listed)->SearchButton()->isEnabled() && listed->Document()->ItemCount() > 0; }, kWait));
     EXPECT_EQ(listed->Document()->ItemCount(), noCount);
 
     // Its pos box still shows the column folded, so a click unfolds it.
@@ -333,20 +305,15 @@ TEST_F(GridsEndToEndTest, SequenceMiningListsEachRowsSentencesAndObeysAbort) {
         if (Count(cells, r, 8) > Count(cells, row, 8)) row = r;
     }
     // A row, listed, gives as many sentences as it counts.
-    grid->setCurrentIndex(grid->model()->index(row - 1, 0));
-    grid->ListOccurrences();
-    CChildFrame* listed = main_->ActiveChild();
+    CChildFrame* listed = sample::ListOccurrences(*main_, *grid, row);
     ASSERT_TRUE(listed && listed != child_);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Pane(listed)->SearchButton()->isEnabled() && listed->Document()->ItemCount() > 0; }, kWait));
     EXPECT_EQ(listed->Document()->ItemCount(), Count(cells, row, 8));
 
     // Every sentence, any pattern at all, gaps of any width: a run far too long to wait for, until Abort.
     child_->SearchBar()->ShowPage(CKwicSearchBar::CorpusPage);
     child_->View()->DeleteAll();
     Click(child_, "1010");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Pane(child_)->SearchButton()->isEnabled() && child_->Document()->ItemCount() > hits; }, kWait));
+    ASSERT_TRUE(sample::WaitForItems(child_, hits));
     SetField("1001", QStringLiteral("1"));
     SetField("1002", QStringLiteral("1"));
     SetField("1003", QString());

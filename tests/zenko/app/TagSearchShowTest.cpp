@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,16 +13,15 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
-#include "platform/ProgramPaths.h"
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 #include "platform/ui/QueuedAnswers.h"
-#include "support/TestDatabase.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
 #include "widgets/POSMenus.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/SampleWorksheetTest.h"
 #include "zenko/conditions/CKwicSearchDlgGraph.h"
 #include "zenko/conditions/CKwicSearchGraphPane.h"
 #include "zenko/conditions/KwicSearchBar.h"
@@ -54,67 +52,14 @@ int CountNounThenWo() {
     return count;
 }
 
-class TagSearchShowTest : public testing::Test {
+class TagSearchShowTest : public SampleWorksheetTest {
 protected:
-    void SetUp() override {
-        qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
-        qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
-        const store::Account account = test::DatabaseAccount();
-        QProcess morvane;
-        morvane.start(platform::FindProgram("Morvane"),
-                      {"-f", kSample + "/corpus", "--corpusformat", "CaboCha", "--spacing", "Japanese", "-h",
-                       QString::fromStdString(account.server), "-u", QString::fromStdString(account.user), "-p",
-                       QString::fromStdString(account.password), "-d", QString::fromStdString(database_.Name())});
-        ASSERT_TRUE(morvane.waitForFinished(120000));
-        ASSERT_EQ(morvane.exitCode(), 0) << morvane.readAllStandardError().toStdString();
-        definition_ = folder_.filePath("sample.def");
-        const QString text =
-            "corpusname=" + QString::fromStdString(database_.Name()) +
-            "\nserver=" + QString::fromStdString(account.server) + "\nuser=" + QString::fromStdString(account.user) +
-            "\npassword=" + QString::fromStdString(account.password) + "\nposlist=" + kSample + "/poslist.txt\n";
-        ASSERT_TRUE(platform::SaveFile(definition_, text.toUtf8()));
-        main_.resize(1280, 800);
-        main_.show();
-    }
-    void TearDown() override { widgets::ClearPOSMenus(); }
+    TagSearchShowTest() : SampleWorksheetTest("tagshow") {}
 
-    CChildFrame* Worksheet() {
-        CChildFrame* child = main_.NewWorksheet();
-        engine::Corpus corpus;
-        EXPECT_TRUE(corpus.ReadDefinition(definition_));
-        child->SearchBar()->ClearCorpora();
-        child->SearchBar()->AddCorpus(corpus);
-        child->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
-        return child;
-    }
+    CChildFrame* Worksheet() { return SampleWorksheetTest::Worksheet(CKwicSearchBar::TagPage); }
     static CKwicSearchGraphPane* Pane(CChildFrame* child) {
         return static_cast<CKwicSearchDlgGraph*>(child->SearchBar()->GetPage(CKwicSearchBar::TagPage))->Pane();
     }
-    void EditRow(widgets::CPropertyBox* box, int row, std::function<void(widgets::CPropertyDlg&)> edit) {
-        QTimer::singleShot(0, [edit] {
-            auto* dialog = qobject_cast<widgets::CPropertyDlg*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(dialog);
-            edit(*dialog);
-            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-        });
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->RowRect(row).center());
-    }
-    // F5, and the hits once the engine's answer has ended.
-    int Search(CChildFrame* child) {
-        QSignalSpy ended(child, &CChildFrame::answerEnded);
-        child->Action("22060")->trigger();
-        EXPECT_TRUE(ended.wait(20000));
-        return child->Document()->ItemCount();
-    }
-
-    QTemporaryDir folder_;
-    test::TestDatabase database_{"tagshow"};
-    QString definition_;
-    CMainFrame main_;
-    platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
-        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
-    }};
 };
 
 TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsConditionFile) {
@@ -125,7 +70,7 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
     CKwicSearchGraphPane* pane = Pane(first);
     ASSERT_EQ(pane->ColumnCount(), 1);
     // The pos row: List, then 名詞 and its "*", which takes every noun.
-    EditRow(pane->Box(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
+    sample::EditRow(pane->Box(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
         auto* menu = dialog.findChild<QMenu*>("POSMenu");
         ASSERT_TRUE(menu);
@@ -137,9 +82,9 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
     });
     ASSERT_EQ(pane->Box(0)->GetValue(engine::Pos), "^名詞-*");
     QTest::mouseClick(pane->AddRightButton(), Qt::LeftButton);
-    EditRow(pane->Box(1), engine::Morph,
-            [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
-    EXPECT_EQ(Search(first), expected);
+    sample::EditRow(pane->Box(1), engine::Morph,
+                    [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
+    EXPECT_EQ(sample::Search(first), expected);
     if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
         QTest::qWait(200);
         main_.grab().save(QString::fromUtf8(shots) + QStringLiteral("/tagsearch.png"));
@@ -155,7 +100,7 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
     second->Action("32923")->trigger();
     ASSERT_EQ(Pane(second)->ColumnCount(), 2);
     EXPECT_EQ(Pane(second)->Box(1)->GetValue(engine::Morph), "を");
-    EXPECT_EQ(Search(second), expected);
+    EXPECT_EQ(sample::Search(second), expected);
     EXPECT_EQ(answers_.Unused(), 0u);
 }
 

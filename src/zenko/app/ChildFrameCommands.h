@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QStringView>
+
+class QAction;
+class QDockWidget;
+
+namespace engine {
+class Corpus;
+}  // namespace engine
+
+namespace zenko {
+
+class CChildFrame;
+
+// A worksheet window's commands, in the order of the Search menu, wired to the frame. The entries of the two bars
+// are their docks' own show-and-hide actions; all actions are owned by the frame.
+class ChildFrameCommands {
+public:
+    ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBar, QDockWidget& queryBar);
+
+    const QList<QAction*>& Actions() const { return actions_; }
+    QAction* Action(QStringView id) const;
+    // Checks the command of the page in front; Begin Search is offered where that page searches.
+    void ShowPage(int page);
+    // The compound word modes apply to the corpora with a compound lexicon only.
+    void ShowCorpus(const engine::Corpus* corpus);
+    void ShowCompoundMode(bool display, bool on);
+
+private:
+    QList<QAction*> actions_;
+};
+
+}  // namespace zenko
