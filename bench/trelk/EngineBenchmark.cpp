@@ -1,6 +1,7 @@
 // Run with the database: scripts/database --temporary build/bin/trelk_benchmark
-// Loads ten million words once (a Zipf vocabulary of 200,000 words, fixed seed), then times the engine's commands
-// in-process. "pass" is one count over ten million 32-bit ids, the unit of the engine's speed goals.
+// Loads ten million words once, or as many as TAVIK_BENCH_WORDS says (a Zipf vocabulary of 200,000 words, fixed
+// seed), then times the engine's commands in-process. "pass" is one count over as many 32-bit ids as the corpus has
+// words, the unit of the engine's speed goals; a pass over ten million serves the goals that hold at any size.
 #include <QProcess>
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Run with the database: scripts/database --temporary build/bin/zenko_collocation_bench
-// Loads ten million words once (a Zipf vocabulary of 200,000 words, fixed seed), takes 100,000 real hits of one
-// word from the engine, then times the collocation counters on them, the association scores against a real Trelk
-// child, sequence mining with its Abort and its heap's peak, and a word-count grid of 200,000 rows. Checksums count
-// rows.
+// Loads ten million words once, or as many as TAVIK_BENCH_WORDS says (a Zipf vocabulary of 200,000 words, fixed seed),
+// takes 100,000 real hits of one word from the engine, then times the collocation counters on them, the association
+// scores against a real Trelk child, sequence mining with its Abort and its heap's peak, and a word-count grid of
+// 200,000 rows. Checksums count rows.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryFile>
