@@ -221,6 +221,8 @@ NOTES = {
 
 def show(value, unit):
     if unit == "s":
+        if value < 1e-3:
+            return f"{value * 1e6:.1f} µs"
         return f"{value * 1e3:.1f} ms" if value < 1 else f"{value:.2f} s"
     if unit == "rec/s":
         return f"{value / 1e3:,.1f}k/s"
