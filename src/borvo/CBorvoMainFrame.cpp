@@ -1,7 +1,6 @@
 #include "borvo/CBorvoMainFrame.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMenuBar>
@@ -119,11 +118,13 @@ void CBorvoMainFrame::Connect() {
     on(kAbout, [this] { About(); });
     connect(bar_, &CDlgCommand::modeChanged, this, &CBorvoMainFrame::SetDisplayMode);
     connect(&structure, &vetrix::CStructure::historyChanged, this, &CBorvoMainFrame::UpdateUndoRedoButtons);
-    connect(&structure, &vetrix::CStructure::wordHovered, this, [this](const engine::KwicProperty& word) {
-        tip_->SetWord(word);
-        tip_->SetPosition(mapFromGlobal(QCursor::pos()) + QPoint(12, 16));
-        tip_->Show(true);
-    });
+    connect(&structure, &vetrix::CStructure::wordHovered, this,
+            [this](const engine::KwicProperty& word, const QString&, QPoint global) {
+                tip_->SetWord(word);
+                // The tip is a window of its own, placed on the screen, so that the window's edge never cuts it off.
+                tip_->SetPosition(global + QPoint(12, 16));
+                tip_->Show(true);
+            });
     connect(&structure, &vetrix::CStructure::wordLeft, this, [this] { tip_->Show(false); });
 }
 

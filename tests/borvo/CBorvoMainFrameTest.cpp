@@ -18,6 +18,7 @@
 #include "support/TestDatabase.h"
 #include "vetrix/tree/CBaseFormView.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
+#include "widgets/CWordTip.h"
 
 namespace engine {
 inline void PrintTo(const DependencyRecord& row, std::ostream* out) {
@@ -222,6 +223,43 @@ TEST_P(Editor, RefusesACycleAndKeepsTheEditedTree) {
         << asked.back().text.toStdString();
     EXPECT_EQ(Stored(0)[1], (engine::DependencyRecord{1, 2, "D"})) << "nothing was stored";
     EXPECT_TRUE(tree.Document().IsModified());
+}
+
+// The word tip is a window of its own beside the pointer, wherever the editor's window stands on the screen.
+TEST_P(Editor, WordTipStandsBesideThePointer) {
+    auto frame = Open(0);
+    frame->hide();
+    frame->move(300, 200);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    vetrix::CStructure& tree = frame->View().Structure();
+    const QRect box = tree.Layout().Boxes()[0].frame;
+    const QPoint word = tree.Layout().Boxes()[0].words[0].translated(box.topLeft()).center();
+    auto* tip = frame->findChild<widgets::CWordTip*>();
+    ASSERT_TRUE(tip);
+    QTest::mouseMove(&tree, QPoint(1, 1));  // a move to where the pointer already is would be dropped
+    QTest::mouseMove(&tree, word);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }));
+    EXPECT_EQ(tip->pos(), tree.mapToGlobal(word) + QPoint(12, 16));
+}
+
+// With the database down, the engine refuses the corpus: the user is told once, without the password, and the
+// editor shows no tree rather than a stale one, and stays usable.
+TEST_P(Editor, DatabaseDownIsReportedWithoutThePasswordAndShowsNoTree) {
+    const QByteArray socket = qgetenv("MYSQL_UNIX_PORT");
+    qputenv("MYSQL_UNIX_PORT", directory.filePath(QStringLiteral("no-server")).toUtf8());
+    answers.AnswerMessage(QMessageBox::Ok);
+    auto frame = Open(0);
+    qputenv("MYSQL_UNIX_PORT", socket);
+    ASSERT_EQ(answers.Asked().size(), 1U);
+    const QString& text = answers.Asked()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("コマンド実行エラー：\n\n  n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(corpus.password)) << text.toStdString();
+    const vetrix::CStructure& tree = frame->View().Structure();
+    EXPECT_EQ(tree.Document().Model().PhraseCount(), 0);
+    EXPECT_FALSE(FindAction(frame.get(), kUndo)->isEnabled());
+    EXPECT_TRUE(frame->close()) << "nothing to save";
+    EXPECT_EQ(answers.Unused(), 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, Editor, ::testing::Values("UTF-8", "ShiftJIS", "EUC_JP"));

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <cmath>
+
 #include "engine/model/AttributeNames.h"
 #include "platform/ui/Prompt.h"
 #include "vetrix/tree/CDepArrow.h"
@@ -249,8 +251,12 @@ void CStructure::paintEvent(QPaintEvent*) {
 }
 
 QImage CStructure::Picture() const {
-    QImage image(size(), QImage::Format_RGB32);
+    const double pixels = double(width()) * height();
+    const double scale = pixels > double(kMaxPicturePixels) ? std::sqrt(double(kMaxPicturePixels) / pixels) : 1.0;
+    QImage image(std::max(1, static_cast<int>(width() * scale)), std::max(1, static_cast<int>(height() * scale)),
+                 QImage::Format_RGB32);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     Render(painter, rect());
     return image;
 }

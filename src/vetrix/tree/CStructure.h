@@ -45,7 +45,10 @@ public:
     bool CheckCrossing();
     // The tree as SVG and PNG on the clipboard.
     void CopyToClipboard() const;
+    // The tree as a bitmap, at its size on the screen unless that would take more than kMaxPicturePixels: a long
+    // sentence's tree can be tens of thousands of pixels both ways, and is then scaled down to fit.
     QImage Picture() const;
+    static constexpr qint64 kMaxPicturePixels = qint64{64} * 1024 * 1024;
 
     // Pans the view by a screen distance; set by the view.
     void SetPanner(std::function<void(QPoint)> pan) { pan_ = std::move(pan); }
@@ -59,8 +62,9 @@ public:
 
 signals:
     void historyChanged();
-    // The pointer came to rest on another word; `text` is its seven values, one a line.
-    void wordHovered(const engine::KwicProperty& word, const QString& text);
+    // The pointer came to rest on another word; `text` is its seven values, one a line, and `global` the pointer's
+    // place on the screen.
+    void wordHovered(const engine::KwicProperty& word, const QString& text, QPoint global);
     void wordLeft();
     // A right click that opened no label menu, in screen coordinates.
     void contextMenuRequested(QPoint global);

@@ -117,7 +117,7 @@ void CStructure::Hover(QPoint point) {
     hovered_ = {box, word};
     const engine::KwicProperty& hoveredWord =
         document_.Model().Phrases()[static_cast<std::size_t>(box)][static_cast<std::size_t>(word)];
-    emit wordHovered(hoveredWord, hoveredWord.ToText());
+    emit wordHovered(hoveredWord, hoveredWord.ToText(), mapToGlobal(point));
 }
 
 void CStructure::UpdateCursor(QPoint point) {

@@ -200,6 +200,44 @@ TEST_F(CStructureTest, DamagedRecordIsReportedAndGivesTheFinalBoxAlone) {
     EXPECT_EQ(tree.Layout().Boxes().size(), 1U);
 }
 
+// Trees that real corpora carry, and a sentence of a thousand words, in both modes: each is drawn with a box per
+// phrase and the final box, its arrows inside the window, and a picture of it fits in memory.
+TEST_F(CStructureTest, FaultyAndVeryLongTreesAreDrawnInBothModes) {
+    std::vector<testing::W> long_;
+    for (int phrase = 1; phrase <= 1000; ++phrase) long_.push_back({"語", phrase, phrase == 1000 ? 0 : 1000, 'D'});
+    const std::vector<std::pair<const char*, std::vector<testing::W>>> cases = {
+        {"two roots", {{"a", 1, 0}, {"b", 2, 0}, {"c", 3, 2}}},
+        {"head that does not exist", {{"a", 1, 9}, {"b", 2, 0}}},
+        {"depends on itself", {{"a", 1, 1}, {"b", 2, 0}}},
+        {"cycle", {{"a", 1, 2}, {"b", 2, 1}, {"c", 3, 0}}},
+        {"numbers out of order", {{"a", 5, 7}, {"b", 7, 9}, {"c", 9, 0}}},
+        {"a thousand words", long_},
+    };
+    for (const auto& [name, words] : cases) {
+        view.LoadStructure(Record(words));
+        const int phrases = tree.Document().Model().PhraseCount();
+        for (const int mode : {TreeLayout::Horizontal, TreeLayout::Diagonal}) {
+            tree.SetDisplayMode(mode);
+            view.ResetScroll();
+            ASSERT_EQ(tree.Layout().Boxes().size(), static_cast<std::size_t>(phrases) + 1) << name;
+            for (std::size_t i = 0; i < tree.Document().Model().Arrows().size(); ++i) {
+                if (const IDepArrow* arrow = tree.Arrow(static_cast<int>(i))) {
+                    EXPECT_TRUE(tree.rect().contains(arrow->EndPoint())) << name << " " << i;
+                }
+            }
+            const QImage picture = tree.Picture();
+            ASSERT_FALSE(picture.isNull()) << name << " " << mode;
+            EXPECT_LE(qint64(picture.width()) * picture.height(), CStructure::kMaxPicturePixels) << name;
+            // The picture shows the tree: word boxes are in it, also when it had to be scaled down.
+            bool drawn = false;
+            for (int y = 0; y < picture.height() && !drawn; ++y)
+                for (int x = 0; x < picture.width() && !drawn; ++x) drawn = picture.pixel(x, y) == qRgb(255, 228, 181);
+            EXPECT_TRUE(drawn) << name << " " << mode;
+        }
+    }
+    EXPECT_EQ(tree.Document().Model().PhraseCount(), 1000);
+}
+
 // A long sentence in a row: the window is as tall as its arcs need, so the row is in view when it opens, and the
 // label of an arc over the whole row is not cut off at the top.
 TEST_F(CStructureTest, HorizontalRowOfALongSentenceOpensInViewWithEveryArcInside) {
