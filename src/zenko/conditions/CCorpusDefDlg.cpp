@@ -39,6 +39,8 @@ CCorpusDefDlg::CCorpusDefDlg(const engine::Corpus& corpus, QWidget* parent) : QD
     auto* posList = new QPlainTextEdit(widgets::POSListText(corpus.corpusName));
     posList->setObjectName(QStringLiteral("1030"));
     posList->setReadOnly(true);
+    // A level is one tab; two letters of indent keep deep hierarchies in view.
+    posList->setTabStopDistance(posList->fontMetrics().horizontalAdvance(QStringLiteral("MM")));
     form->addRow(QStringLiteral("POS List:"), posList);
 
     auto* buttons = new QDialogButtonBox;
