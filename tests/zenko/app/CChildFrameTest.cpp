@@ -24,6 +24,7 @@
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/search/CShellDlg2.h"
+#include "zenko/worksheet/CZenkoDoc.h"
 
 namespace zenko {
 namespace {
@@ -85,6 +86,19 @@ TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
     EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
     EXPECT_FALSE(child_->EnginePane()->WordCountEnabled());
+}
+
+TEST_F(ChildFrameTest, ClosingAChangedWorksheetAsksByItsNameWithoutTheChangeMark) {
+    platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    });
+    answers.AnswerMessage(QMessageBox::Cancel);
+    child_->Document()->SetModified(true);
+    ASSERT_EQ(child_->parentWidget()->windowTitle(), "Tavik*");
+    child_->parentWidget()->close();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].text, "Save changes to Tavik?");
+    EXPECT_TRUE(child_->isVisible()) << "Cancel keeps the worksheet";
 }
 
 TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksheetThatListsIt) {
