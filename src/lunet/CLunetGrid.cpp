@@ -35,10 +35,10 @@ CLunetGrid::CLunetGrid(const engine::Corpus& corpus, QWidget* parent)
         titles << (shown ? name : QString());
     }
     setHorizontalHeaderLabels(titles);
-    // A stored width narrower than the column's title widens to show the title whole.
+    // A stored width never cuts the column's title.
     for (int column = 0; column < engine::kAttributeCount; ++column) {
-        const int title = horizontalHeader()->sectionSizeHint(column);
-        setColumnWidth(column, std::max(storedWidths_[static_cast<std::size_t>(column)], title));
+        setColumnWidth(column, std::max(storedWidths_[static_cast<std::size_t>(column)],
+                                        horizontalHeader()->sectionSizeHint(column)));
         setColumnHidden(column, titles[column].isEmpty());
     }
     verticalHeader()->setDefaultSectionSize(kRowHeight);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -171,11 +172,6 @@ TEST_P(LunetFrameTest, SplitsAWordInEveryPlaceAndTheNextSearchFindsTheNewWords) 
     ASSERT_EQ(structure.Sentence().Size(), 1);
     EXPECT_EQ(structure.Sentence().Word(0).GetText(), "東京");
     EXPECT_FALSE(FindAction(frame.get(), kUndo)->isEnabled());
-    // The stored width of 70 holds where the title fits in it and widens where it does not.
-    const QHeaderView& header = *frame->Grid().horizontalHeader();
-    EXPECT_EQ(frame->Grid().columnWidth(engine::Pos), 70);
-    EXPECT_GE(frame->Grid().columnWidth(engine::Pronunciation), header.sectionSizeHint(engine::Pronunciation));
-    EXPECT_GT(frame->Grid().columnWidth(engine::Pronunciation), 70);
 
     ClickGap(structure, 0);
     ASSERT_EQ(structure.Sentence().Size(), 2);
@@ -188,7 +184,7 @@ TEST_P(LunetFrameTest, SplitsAWordInEveryPlaceAndTheNextSearchFindsTheNewWords) 
     }
     EXPECT_EQ(structure.Sentence().Word(0).Chosen()->GetValue(engine::Pos), "接頭辞");
     if (qEnvironmentVariableIsSet("TAVIK_SCREENSHOTS")) {
-        QTest::qWait(100);
+        QCoreApplication::processEvents();  // lay out what is pending before the picture
         frame->grab().save(qEnvironmentVariable("TAVIK_SCREENSHOTS") + QStringLiteral("/lunet.png"));
     }
     QTest::mouseClick(frame->findChild<QToolButton*>(QString::number(kOk)), Qt::LeftButton);

@@ -29,6 +29,7 @@
 #include "zenko/app/SettingsCommands.h"
 #include "zenko/app/TreeCommands.h"
 #include "zenko/app/WindowMenu.h"
+#include "zenko/app/WindowPlacement.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
@@ -227,10 +228,8 @@ CChildFrame* CMainFrame::AddChild(CChildFrame* child) {
         window->show();
     }
     connect(child->Document(), &CZenkoDoc::modifiedChanged, window, [window, child] {
-        const QString name = child->Document()->PathName().isEmpty()
-                                 ? QStringLiteral("Tavik")
-                                 : QFileInfo(child->Document()->PathName()).fileName();
-        window->setWindowTitle(name + (child->Document()->IsModified() ? QStringLiteral("*") : QString()));
+        window->setWindowTitle(child->Document()->Title() +
+                               (child->Document()->IsModified() ? QStringLiteral("*") : QString()));
     });
     mdi_->setActiveSubWindow(window);
     OnChildActivated(window);
@@ -291,10 +290,12 @@ void CMainFrame::ShowAbout() {
 
 void CMainFrame::LoadBarState() {
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    const QScreen* screen = QGuiApplication::primaryScreen();
     if (settings.windowLeft || settings.windowTop || settings.windowRight || settings.windowBottom) {
-        setGeometry(QRect(QPoint(settings.windowLeft, settings.windowTop),
-                          QPoint(settings.windowRight - 1, settings.windowBottom - 1)));
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect stored(QPoint(settings.windowLeft, settings.windowTop),
+                           QPoint(settings.windowRight - 1, settings.windowBottom - 1));
+        setGeometry(screen ? FitOnScreen(stored, screen->availableGeometry()) : stored);
+    } else if (screen) {
         // The first start takes the whole screen, so that the list, the pages and the query pane all fit.
         setGeometry(screen->availableGeometry());
         setWindowState(windowState() | Qt::WindowMaximized);
