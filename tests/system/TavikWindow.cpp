@@ -1,0 +1,132 @@
+#include "system/TavikWindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "engine/text/Encoding.h"
+#include "engine/text/StreamReader.h"
+#include "platform/ProgramPaths.h"
+
+namespace system_test {
+namespace {
+
+constexpr int kWait = 60000;
+// The background of the list's rows, which nothing else in the window has.
+constexpr QRgb kRow = qRgb(250, 240, 230);
+
+}  // namespace
+
+TavikWindow::TavikWindow()
+    : searchIcon_(QIcon(QStringLiteral(SOURCE_FOLDER "/src/zenko/app/icons/search.svg"))
+                      .pixmap(18, 18)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32)) {}
+
+TavikWindow::~TavikWindow() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+}
+
+bool TavikWindow::Start(const QStringList& arguments) {
+    process_.start(platform::FindProgram(QStringLiteral("Tavik")), arguments);
+    if (!process_.waitForStarted(kWait)) return false;
+    const QString title = QStringLiteral("Tavik - \\[Tavik\\]");
+    return window_.Find(title, kWait) && window_.Pid() == static_cast<int>(process_.processId());
+}
+
+bool TavikWindow::TakeKeyboard() const {
+    const QImage image = window_.Grab();
+    const QRect rows = Rows(image);
+    window_.Click({image.width() / 2, std::max(rows.bottom() + 20, image.height() * 5 / 8)});
+    return window_.HasKeyboard(kWait);
+}
+
+bool TavikWindow::Press(const QStringList& keys) const {
+    const QImage before = window_.Grab();
+    window_.Keys(keys);
+    return QTest::qWaitFor([&] { return window_.Grab() != before; }, kWait);
+}
+
+bool TavikWindow::DeleteAll() const {
+    // "&Delete All" comes before "Print &Direct", which shares its key: the key picks it, Return runs it.
+    if (!Press({QStringLiteral("alt+e")}) || !Press({QStringLiteral("d")})) return false;
+    window_.Keys({QStringLiteral("Return")});
+    return QTest::qWaitFor([&] { return Rows(window_.Grab()).isEmpty(); }, kWait);
+}
+
+bool TavikWindow::SearchString(const QString& text) const {
+    // "Stri&ng Search Settings" comes before "&Next Sentence".
+    if (!Press({QStringLiteral("alt+s")}) || !Press({QStringLiteral("n")}) || !Press({QStringLiteral("Return")}))
+        return false;
+    window_.Keys({QStringLiteral("alt+x"), QStringLiteral("ctrl+a")});  // Search E&xpression
+    window_.Type(text);
+    window_.Keys({QStringLiteral("Return")});
+    return AnswerEnded();
+}
+
+bool TavikWindow::AnswerEnded() const {
+    return QTest::qWaitFor(
+        [&] {
+            const QImage image = window_.Grab();
+            return !Rows(image).isEmpty() && SearchEnabled(image);
+        },
+        kWait);
+}
+
+std::vector<std::unique_ptr<engine::KwicItem>> TavikWindow::CopyAll() const {
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString before = QStringLiteral("nothing copied yet");
+    clipboard->setText(before);
+    window_.Keys({QStringLiteral("ctrl+l"), QStringLiteral("ctrl+c")});  // Select All, Copy
+    QString text;
+    if (!QTest::qWaitFor([&] { return (text = clipboard->text()) != before; }, kWait)) {
+        ADD_FAILURE() << "nothing was copied";
+        return items;
+    }
+    const engine::Encoding encoding("UTF-8");
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        const std::string bytes = encoding.Encode(line);
+        engine::StreamReader reader(bytes, encoding);
+        auto item = std::make_unique<engine::KwicItem>();
+        item->Read(reader);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+QRect TavikWindow::Rows(const QImage& image) {
+    QRect rows;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == kRow) rows |= QRect(x, y, 1, 1);
+    }
+    return rows;
+}
+
+// The tool bar's Begin Search shows its picture whole, as it does not when it is disabled.
+bool TavikWindow::SearchEnabled(const QImage& image) const {
+    const int band = std::min(image.height(), 80);
+    for (int top = 0; top + searchIcon_.height() <= band; ++top) {
+        for (int left = 0; left + searchIcon_.width() <= image.width(); ++left) {
+            bool same = true;
+            for (int y = 0; y < searchIcon_.height() && same; ++y)
+                for (int x = 0; x < searchIcon_.width() && same; ++x) {
+                    const QRgb icon = searchIcon_.pixel(x, y);
+                    same = qAlpha(icon) < 255 || (image.pixel(left + x, top + y) | 0xff000000) == icon;
+                }
+            if (same) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace system_test

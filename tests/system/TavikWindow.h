@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "engine/model/KwicItem.h"
+#include "system/ForeignWindow.h"
+
+namespace system_test {
+
+// Tavik as a process of its own, driven as a user would through the X server: keys to its menus and fields, clicks
+// on its list. What it shows is read from the screen, and its hits from what it copies to the clipboard.
+class TavikWindow {
+public:
+    TavikWindow();
+    // A Tavik that a failed step left running goes with the test.
+    ~TavikWindow();
+    TavikWindow(const TavikWindow&) = delete;
+    TavikWindow& operator=(const TavikWindow&) = delete;
+
+    // Starts the program with this process's environment and waits for its main window.
+    bool Start(const QStringList& arguments);
+    const ForeignWindow& Window() const { return window_; }
+
+    // The keyboard goes where the pointer is: to the main window by a click on the list, below any rows.
+    bool TakeKeyboard() const;
+    // Sends the keys and waits until the window's picture changes, as when a menu opens or a page is shown.
+    bool Press(const QStringList& keys) const;
+    void Keys(const QStringList& keys) const { window_.Keys(keys); }
+    void Type(const QString& text) const { window_.Type(text); }
+
+    // Edit, Delete All, until the list shows no row.
+    bool DeleteAll() const;
+    // A string search into the empty list from the String page, until its answer has ended.
+    bool SearchString(const QString& text) const;
+    // Waits until a search that was started into the empty list has ended: its rows show, and Begin Search is
+    // enabled again, which it is not while an answer comes in.
+    bool AnswerEnded() const;
+    // Every row of the list, as Select All and Copy put them on the clipboard.
+    std::vector<std::unique_ptr<engine::KwicItem>> CopyAll() const;
+    // The rows of the list on the screen; empty when it shows none.
+    static QRect Rows(const QImage& image);
+
+    // Waits until the program has ended.
+    bool Ended(int timeoutMs) const { return window_.Ended(timeoutMs); }
+
+private:
+    bool SearchEnabled(const QImage& image) const;
+
+    QProcess process_;
+    ForeignWindow window_;
+    QImage searchIcon_;
+};
+
+}  // namespace system_test
