@@ -43,6 +43,14 @@ QStringList ForeignWindow::Visible(const QString& title) {
     return QString::fromUtf8(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+QStringList ForeignWindow::VisibleOfProcess() const {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--pid"), QString::number(pid_)});
+    if (!xdotool.waitForFinished(30000)) return {};
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
 bool ForeignWindow::FindAnother(const QString& title, const QStringList& besides, int timeoutMs) {
     QString found;
     const bool appeared = QTest::qWaitFor(
@@ -84,6 +92,18 @@ void ForeignWindow::Move(QPoint to) const {
 
 void ForeignWindow::Keys(const QStringList& keys) const {
     Xdotool(QStringList{QStringLiteral("key")} + keys);
+}
+
+void ForeignWindow::Hold(const QString& modifier, const QString& key) const {
+    Xdotool({QStringLiteral("keydown"), modifier, QStringLiteral("key"), key});
+}
+
+void ForeignWindow::Release(const QString& key) const {
+    Xdotool({QStringLiteral("keyup"), key});
+}
+
+void ForeignWindow::Focus() const {
+    Xdotool({QStringLiteral("windowfocus"), QString::number(id_)});
 }
 
 bool ForeignWindow::HasKeyboard(int timeoutMs) const {

@@ -20,6 +20,9 @@ public:
     // The visible windows with exactly this title now.
     static QStringList Visible(const QString& title);
 
+    // The visible windows of this window's process now, its menus among them.
+    QStringList VisibleOfProcess() const;
+
     unsigned long Id() const { return id_; }
     int Pid() const { return pid_; }
     // What the window shows now, in its own pixels.
@@ -31,6 +34,13 @@ public:
     void Move(QPoint to) const;
     // Keys as xdotool names them, such as "f" or "Return", to the window that has the keyboard.
     void Keys(const QStringList& keys) const;
+    // A modifier such as "alt" held down and a key pressed with it; the modifier stays down until Release lets it
+    // go, for a chord that opens a window which must have the keyboard before the modifier is let go.
+    void Hold(const QString& modifier, const QString& key) const;
+    void Release(const QString& key) const;
+    // Gives the window the keyboard, as a window manager does on a click; with none, a window that a dialog gave
+    // the keyboard back to when it closed may not get it by a click alone.
+    void Focus() const;
     // Waits until the window has the keyboard, as a window that has just opened takes it a moment later; keys sent
     // before then go elsewhere.
     bool HasKeyboard(int timeoutMs) const;

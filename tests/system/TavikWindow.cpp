@@ -45,6 +45,7 @@ bool TavikWindow::TakeKeyboard() const {
     const QImage image = window_.Grab();
     const QRect rows = Rows(image);
     window_.Click({image.width() / 2, std::max(rows.bottom() + 20, image.height() * 5 / 8)});
+    window_.Focus();
     return window_.HasKeyboard(kWait);
 }
 
@@ -54,16 +55,26 @@ bool TavikWindow::Press(const QStringList& keys) const {
     return QTest::qWaitFor([&] { return window_.Grab() != before; }, kWait);
 }
 
+// Alt stays down until the menu shows: a menu that opens for the first time takes a moment to take the keyboard, and
+// an Alt let go before then reaches the menu bar, which closes the menu again. The menu is a window of its own.
+bool TavikWindow::OpenMenu(const QString& key) const {
+    const qsizetype before = window_.VisibleOfProcess().size();
+    window_.Hold(QStringLiteral("alt"), key);
+    const bool shown = QTest::qWaitFor([&] { return window_.VisibleOfProcess().size() > before; }, kWait);
+    window_.Release(QStringLiteral("alt"));
+    return shown;
+}
+
 bool TavikWindow::DeleteAll() const {
     // "&Delete All" comes before "Print &Direct", which shares its key: the key picks it, Return runs it.
-    if (!Press({QStringLiteral("alt+e")}) || !Press({QStringLiteral("d")})) return false;
+    if (!OpenMenu(QStringLiteral("e")) || !Press({QStringLiteral("d")})) return false;
     window_.Keys({QStringLiteral("Return")});
     return QTest::qWaitFor([&] { return Rows(window_.Grab()).isEmpty(); }, kWait);
 }
 
 bool TavikWindow::SearchString(const QString& text) const {
     // "Stri&ng Search Settings" comes before "&Next Sentence".
-    if (!Press({QStringLiteral("alt+s")}) || !Press({QStringLiteral("n")}) || !Press({QStringLiteral("Return")}))
+    if (!OpenMenu(QStringLiteral("s")) || !Press({QStringLiteral("n")}) || !Press({QStringLiteral("Return")}))
         return false;
     window_.Keys({QStringLiteral("alt+x"), QStringLiteral("ctrl+a")});  // Search E&xpression
     window_.Type(text);

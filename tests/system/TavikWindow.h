@@ -33,6 +33,8 @@ public:
     bool TakeKeyboard() const;
     // Sends the keys and waits until the window's picture changes, as when a menu opens or a page is shown.
     bool Press(const QStringList& keys) const;
+    // Opens a menu of the menu bar by its key with Alt, and waits until it shows.
+    bool OpenMenu(const QString& key) const;
     void Keys(const QStringList& keys) const { window_.Keys(keys); }
     void Type(const QString& text) const { window_.Type(text); }
 
