@@ -78,7 +78,7 @@ TEST_F(TavikProcessTest, AddsACorpusSearchesItAndExportsEverySentenceThroughItsF
     // Every sentence from the Corpus page, then Save As in the CaboCha format: the fourth type of the dialog's list.
     ASSERT_TRUE(Step(tavik_.DeleteAll(), "delete-all"));
     // "Select &Corpus" comes after "&Collocation Table".
-    ASSERT_TRUE(tavik_.OpenMenu(QStringLiteral("s")));
+    ASSERT_TRUE(tavik_.OpenMenu(TavikWindow::Search));
     ASSERT_TRUE(tavik_.Press({QStringLiteral("c")}));
     ASSERT_TRUE(tavik_.Press({QStringLiteral("c")}));
     ASSERT_TRUE(tavik_.Press({QStringLiteral("Return")}));
@@ -86,7 +86,7 @@ TEST_F(TavikProcessTest, AddsACorpusSearchesItAndExportsEverySentenceThroughItsF
     ASSERT_TRUE(Step(tavik_.AnswerEnded(), "every-sentence"));
     EXPECT_EQ(static_cast<int>(tavik_.CopyAll().size()), static_cast<int>(sentences_.size()));
     const QString path = home_.filePath("every.cabocha");
-    ASSERT_TRUE(tavik_.OpenMenu(QStringLiteral("f")));
+    ASSERT_TRUE(tavik_.OpenMenu(TavikWindow::File));
     tavik_.Keys({QStringLiteral("a")});  // Save &As...
     AnswerFileDialog(QStringLiteral("名前を付けて保存"), path,
                      {QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
@@ -114,7 +114,7 @@ TEST_F(TavikProcessTest, AddsACorpusSearchesItAndExportsEverySentenceThroughItsF
     // Exit, without saving the list as a worksheet.
     ASSERT_TRUE(tavik_.TakeKeyboard());
     const QStringList main = ForeignWindow::Visible(QStringLiteral("Tavik - \\[.*\\]"));
-    ASSERT_TRUE(tavik_.OpenMenu(QStringLiteral("f")));
+    ASSERT_TRUE(tavik_.OpenMenu(TavikWindow::File));
     tavik_.Keys({QStringLiteral("x")});  // E&xit
     ForeignWindow question;
     ASSERT_TRUE(question.FindAnother(QStringLiteral("Tavik"), main, 30000)) << "Save changes?";

@@ -57,25 +57,26 @@ bool TavikWindow::Press(const QStringList& keys) const {
 
 // Alt stays down until the menu shows: a menu that opens for the first time takes a moment to take the keyboard, and
 // an Alt let go before then reaches the menu bar, which closes the menu again. The menu is a window of its own.
-bool TavikWindow::OpenMenu(const QString& key) const {
+bool TavikWindow::OpenMenu(Menu menu) const {
     const qsizetype before = window_.VisibleOfProcess().size();
-    window_.Hold(QStringLiteral("alt"), key);
+    window_.Hold(QStringLiteral("alt"), QStringLiteral("f"));
     const bool shown = QTest::qWaitFor([&] { return window_.VisibleOfProcess().size() > before; }, kWait);
     window_.Release(QStringLiteral("alt"));
+    for (int next = File; shown && next < menu; ++next)
+        if (!Press({QStringLiteral("Right")})) return false;
     return shown;
 }
 
 bool TavikWindow::DeleteAll() const {
     // "&Delete All" comes before "Print &Direct", which shares its key: the key picks it, Return runs it.
-    if (!OpenMenu(QStringLiteral("e")) || !Press({QStringLiteral("d")})) return false;
+    if (!OpenMenu(Edit) || !Press({QStringLiteral("d")})) return false;
     window_.Keys({QStringLiteral("Return")});
     return QTest::qWaitFor([&] { return Rows(window_.Grab()).isEmpty(); }, kWait);
 }
 
 bool TavikWindow::SearchString(const QString& text) const {
     // "Stri&ng Search Settings" comes before "&Next Sentence".
-    if (!OpenMenu(QStringLiteral("s")) || !Press({QStringLiteral("n")}) || !Press({QStringLiteral("Return")}))
-        return false;
+    if (!OpenMenu(Search) || !Press({QStringLiteral("n")}) || !Press({QStringLiteral("Return")})) return false;
     window_.Keys({QStringLiteral("alt+x"), QStringLiteral("ctrl+a")});  // Search E&xpression
     window_.Type(text);
     window_.Keys({QStringLiteral("Return")});
@@ -96,6 +97,11 @@ std::vector<std::unique_ptr<engine::KwicItem>> TavikWindow::CopyAll() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString before = QStringLiteral("nothing copied yet");
     clipboard->setText(before);
+    // The list takes the keys by a click on it; the search's field may have them still.
+    if (!TakeKeyboard()) {
+        ADD_FAILURE() << "the list did not get the keyboard";
+        return items;
+    }
     window_.Keys({QStringLiteral("ctrl+l"), QStringLiteral("ctrl+c")});  // Select All, Copy
     QString text;
     if (!QTest::qWaitFor([&] { return (text = clipboard->text()) != before; }, kWait)) {

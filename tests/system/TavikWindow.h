@@ -33,8 +33,11 @@ public:
     bool TakeKeyboard() const;
     // Sends the keys and waits until the window's picture changes, as when a menu opens or a page is shown.
     bool Press(const QStringList& keys) const;
-    // Opens a menu of the menu bar by its key with Alt, and waits until it shows.
-    bool OpenMenu(const QString& key) const;
+    // The menus of the menu bar, in their order.
+    enum Menu { File, Edit, Search };
+    // Opens a menu of the menu bar and waits until it shows. Alt with a menu's own key may reach a button of the
+    // page shown, which shares it; so File opens, and the arrow keys move on to the menu asked for.
+    bool OpenMenu(Menu menu) const;
     void Keys(const QStringList& keys) const { window_.Keys(keys); }
     void Type(const QString& text) const { window_.Type(text); }
 
@@ -45,7 +48,7 @@ public:
     // Waits until a search that was started into the empty list has ended: its rows show, and Begin Search is
     // enabled again, which it is not while an answer comes in.
     bool AnswerEnded() const;
-    // Every row of the list, as Select All and Copy put them on the clipboard.
+    // Every row of the list, as Select All and Copy put them on the clipboard; the list has the keyboard afterwards.
     std::vector<std::unique_ptr<engine::KwicItem>> CopyAll() const;
     // The rows of the list on the screen; empty when it shows none.
     static QRect Rows(const QImage& image);
