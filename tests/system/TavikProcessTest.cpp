@@ -1,6 +1,7 @@
 // Tavik as a process of its own, started on a profile of its own and driven only through the X server: a corpus
 // added from the Corpus page's file dialog, a string search from the String page, its hits read from what Tavik
-// copies, every sentence exported through Save As and its file dialog, and Exit.
+// copies, every sentence exported through Save As and its file dialog, every word counted into a grid that is saved
+// as CSV, and Exit.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,9 @@
 
 namespace system_test {
 namespace {
+
+// The grid's column of the count in the first corpus.
+constexpr int kCountColumn = 8;
 
 class TavikProcessTest : public testing::Test {
 protected:
@@ -110,6 +114,23 @@ TEST_F(TavikProcessTest, AddsACorpusSearchesItAndExportsEverySentenceThroughItsF
     std::sort(exported.begin(), exported.end());
     std::sort(loaded.begin(), loaded.end());
     EXPECT_EQ(exported, loaded);
+
+    // The word count of every word, in the CSV file of its grid: the total's row first, then a row for each word.
+    const QString counts = home_.filePath("counts.csv");
+    ASSERT_TRUE(Step(tavik_.CountWordsInto(counts), "count"));
+    Shot(QStringLiteral("count"));
+    // Saved whole under its name, as the export is.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(counts); }, 60000));
+    QFile csv(counts);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    // Every cell follows a comma; no byte of a word in this file's encoding is a comma or a quote.
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    ASSERT_GT(rows.size(), 2);
+    const auto count = [](const QByteArray& row) { return row.split(',').value(kCountColumn).toLongLong(); };
+    long long words = 0;
+    for (qsizetype row = 1; row < rows.size(); ++row) words += count(rows[row]);
+    EXPECT_EQ(count(rows[0]), 2135);
+    EXPECT_EQ(words, 2135);
 
     // Exit, without saving the list as a worksheet.
     ASSERT_TRUE(tavik_.TakeKeyboard());

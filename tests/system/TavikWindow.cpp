@@ -21,11 +21,15 @@ constexpr QRgb kRow = qRgb(250, 240, 230);
 
 }  // namespace
 
-TavikWindow::TavikWindow()
-    : searchIcon_(QIcon(QStringLiteral(SOURCE_FOLDER "/src/zenko/app/icons/search.svg"))
-                      .pixmap(18, 18)
-                      .toImage()
-                      .convertToFormat(QImage::Format_ARGB32)) {}
+TavikWindow::TavikWindow() : searchIcon_(Icon(QStringLiteral("app/icons/search.svg"))) {}
+
+// A picture of Tavik's tool bars as they draw it, by its path under Tavik's sources.
+QImage TavikWindow::Icon(const QString& path) {
+    return QIcon(QStringLiteral(SOURCE_FOLDER "/src/zenko/") + path)
+        .pixmap(18, 18)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
 
 TavikWindow::~TavikWindow() {
     if (process_.state() != QProcess::NotRunning) {
@@ -104,7 +108,8 @@ std::vector<std::unique_ptr<engine::KwicItem>> TavikWindow::CopyAll() const {
     }
     window_.Keys({QStringLiteral("ctrl+l"), QStringLiteral("ctrl+c")});  // Select All, Copy
     QString text;
-    if (!QTest::qWaitFor([&] { return (text = clipboard->text()) != before; }, kWait)) {
+    // While the clipboard passes to Tavik, it may read as empty for a moment.
+    if (!QTest::qWaitFor([&] { return (text = clipboard->text()) != before && !text.isEmpty(); }, kWait)) {
         ADD_FAILURE() << "nothing was copied";
         return items;
     }
@@ -131,19 +136,53 @@ QRect TavikWindow::Rows(const QImage& image) {
 
 // The tool bar's Begin Search shows its picture whole, as it does not when it is disabled.
 bool TavikWindow::SearchEnabled(const QImage& image) const {
-    const int band = std::min(image.height(), 80);
-    for (int top = 0; top + searchIcon_.height() <= band; ++top) {
-        for (int left = 0; left + searchIcon_.width() <= image.width(); ++left) {
+    return !FindIcon(image, searchIcon_).isNull();
+}
+
+QPoint TavikWindow::FindIcon(const QImage& icon) const {
+    return FindIcon(window_.Grab(), icon);
+}
+
+QPoint TavikWindow::FindIcon(const QImage& image, const QImage& icon) {
+    const int band = std::min(image.height(), 120);
+    for (int top = 0; top + icon.height() <= band; ++top) {
+        for (int left = 0; left + icon.width() <= image.width(); ++left) {
             bool same = true;
-            for (int y = 0; y < searchIcon_.height() && same; ++y)
-                for (int x = 0; x < searchIcon_.width() && same; ++x) {
-                    const QRgb icon = searchIcon_.pixel(x, y);
-                    same = qAlpha(icon) < 255 || (image.pixel(left + x, top + y) | 0xff000000) == icon;
+            for (int y = 0; y < icon.height() && same; ++y)
+                for (int x = 0; x < icon.width() && same; ++x) {
+                    const QRgb pixel = icon.pixel(x, y);
+                    same = qAlpha(pixel) < 255 || (image.pixel(left + x, top + y) | 0xff000000) == pixel;
                 }
-            if (same) return true;
+            if (same) return {left + icon.width() / 2, top + icon.height() / 2};
         }
     }
-    return false;
+    return {};
+}
+
+bool TavikWindow::CountWordsInto(const QString& path) const {
+    if (!TakeKeyboard() || !OpenMenu(Search) || !Press({QStringLiteral("g")})) return false;  // Ta&g Search Settings
+    const QPoint count = FindIcon(Icon(QStringLiteral("app/icons/word-count.svg")));
+    if (count.isNull()) return false;
+    // The count opens a grid of its own, with a tool bar of its own. It has ended once the worksheet's Begin Search is
+    // enabled again, which shows while the worksheet is the window in front: Ctrl+Tab goes from one to the other.
+    const QImage save = Icon(QStringLiteral("grid/icons/grid-save.svg"));
+    window_.Click(count);
+    QPoint saveAs;
+    const auto gridInFront = [&] {
+        return QTest::qWaitFor([&] { return !(saveAs = FindIcon(save)).isNull(); }, kWait);
+    };
+    if (!gridInFront()) return false;
+    window_.Keys({QStringLiteral("ctrl+Tab")});
+    if (!QTest::qWaitFor([&] { return SearchEnabled(window_.Grab()); }, kWait)) return false;
+    window_.Keys({QStringLiteral("ctrl+Tab")});
+    if (!gridInFront()) return false;
+    window_.Click(saveAs);
+    ForeignWindow dialog;
+    if (!dialog.Find(QStringLiteral("Save As"), kWait) || !dialog.HasKeyboard(kWait)) return false;
+    dialog.Keys({QStringLiteral("ctrl+a")});
+    dialog.Type(path);
+    dialog.Keys({QStringLiteral("Return")});
+    return QTest::qWaitFor([&] { return ForeignWindow::Visible(QStringLiteral("Save As")).isEmpty(); }, kWait);
 }
 
 }  // namespace system_test
