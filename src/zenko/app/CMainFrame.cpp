@@ -28,6 +28,7 @@
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/app/SettingsCommands.h"
 #include "zenko/app/TreeCommands.h"
+#include "zenko/app/VersionLine.h"
 #include "zenko/app/WindowMenu.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
@@ -284,9 +285,8 @@ void CMainFrame::ShowHelp() {
 }
 
 void CMainFrame::ShowAbout() {
-    platform::ui::Prompt::Message(QMessageBox::Information,
-                                  QStringLiteral("Tavik Version %1").arg(QApplication::applicationVersion()),
-                                  QMessageBox::Ok, this);
+    platform::ui::Prompt::Message(QStringLiteral("About Tavik"), QMessageBox::Information,
+                                  VersionLine(QApplication::applicationVersion()), QMessageBox::Ok, this);
 }
 
 void CMainFrame::LoadBarState() {
