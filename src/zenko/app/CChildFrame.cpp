@@ -33,6 +33,7 @@
 #include "zenko/collocation/CollocationCounterFSM.h"
 #include "zenko/collocation/CollocationCounterMI.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/dialogs/CBibInfoDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
@@ -114,6 +115,10 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
             });
     connect(view_, &CZenkoView::engineLineWanted, this, &CChildFrame::SendToEngine);
     connect(view_, &CZenkoView::borvoWanted, this, &CChildFrame::LaunchBorvo);
+    connect(view_, &CZenkoView::bibInfoWanted, this, [this](const engine::KwicItem& item) {
+        CBibInfoDlg dialog(item.GetBib(), this);
+        dialog.exec();
+    });
     connect(view_, &CZenkoView::lunetWanted, this, [this](const std::vector<const engine::KwicItem*>& items) {
         LunetLauncher::Launch(
             items, [this](const QString& name) { return bar_->FindCorpus(name); }, this);

@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include "engine/model/Corpus.h"
+#include "engine/model/KwicItem.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -23,6 +25,7 @@
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/search/CShellDlg2.h"
+#include "zenko/worksheet/CZenkoView.h"
 
 namespace zenko {
 namespace {
@@ -70,6 +73,34 @@ TEST_F(ChildFrameTest, ANewWorksheetShowsTheListAndItsCommandsReachTheMainMenus)
         QTest::qWait(200);
         main_.grab().save(QString::fromUtf8(shots) + QStringLiteral("/worksheet.png"));
     }
+}
+
+TEST_F(ChildFrameTest, ShowBibInfoShowsTheSelectedHitsTextInAFieldThatGrowsWithTheBox) {
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    items.push_back(std::make_unique<engine::KwicItem>());
+    items.back()->bib = QStringLiteral("<b>源氏物語</b> 巻一");
+    child_->View()->AddItems(std::move(items));
+    child_->View()->selectRow(0);
+    QString caption, shown;
+    bool caretAtEnd = false, grows = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        auto* text = dialog->findChild<QTextEdit*>(QStringLiteral("1030"));
+        ASSERT_NE(text, nullptr);
+        shown = text->toPlainText();
+        caretAtEnd = text->textCursor().atEnd();
+        dialog->resize(dialog->width() + 100, dialog->height() + 80);
+        QApplication::processEvents();
+        grows = text->geometry() == dialog->rect();
+        dialog->accept();
+    });
+    child_->View()->Action(32937)->trigger();
+    EXPECT_EQ(caption, "Bib Info");
+    EXPECT_EQ(shown, QStringLiteral("<b>源氏物語</b> 巻一"));
+    EXPECT_TRUE(caretAtEnd);
+    EXPECT_TRUE(grows);
 }
 
 TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
