@@ -21,7 +21,10 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/conditions/CKwicSearchDlgGraph.h"
+#include "zenko/conditions/CKwicSearchGraphPane.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/conditions/PositionRangeEdit.h"
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/search/CShellDlg2.h"
@@ -101,6 +104,22 @@ TEST_F(ChildFrameTest, ShowBibInfoShowsTheSelectedHitsTextInAFieldThatGrowsWithT
     EXPECT_EQ(shown, QStringLiteral("<b>源氏物語</b> 巻一"));
     EXPECT_TRUE(caretAtEnd);
     EXPECT_TRUE(grows);
+}
+
+TEST_F(ChildFrameTest, ShiftingThePivotShiftsTheTagSearchsWordColumns) {
+    auto* page = dynamic_cast<CKwicSearchDlgGraph*>(child_->SearchBar()->GetPage(CKwicSearchBar::TagPage));
+    ASSERT_NE(page, nullptr);
+    page->Pane()->OnAddRight();
+    page->Pane()->Range(1)->SetRange(1, 3);
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    items.push_back(std::make_unique<engine::KwicItem>());
+    child_->View()->AddItems(std::move(items));
+    const std::pair<int, std::pair<int, int>> steps[] = {{24000, {2, 4}}, {24010, {1, 3}}, {24010, {0, 2}}};
+    for (const auto& [command, range] : steps) {
+        child_->View()->Action(command)->trigger();
+        EXPECT_EQ(std::make_pair(page->Pane()->Range(1)->GetFrom(), page->Pane()->Range(1)->GetTo()), range) << command;
+    }
+    EXPECT_EQ(page->Pane()->Range(0)->GetFrom(), -1);
 }
 
 TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
