@@ -39,6 +39,7 @@
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/grid/FrameTitle.h"
 #include "zenko/grid/FsmProgress.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/search/EngineExport.h"
@@ -142,10 +143,9 @@ CChildFrame::~CChildFrame() {
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
     if (document_->IsModified()) {
-        const QString name = parentWidget() ? parentWidget()->windowTitle() : windowTitle();
-        const auto answer =
-            platform::ui::Prompt::Message(QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(name),
-                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        const auto answer = platform::ui::Prompt::Message(
+            QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(FrameTitle(*this)),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !(mainFrame_ && mainFrame_->Save(this)))) {
             event->ignore();
             return;

@@ -33,6 +33,7 @@
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/grid/FrameTitle.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -360,9 +361,7 @@ void CMainFrame::MergeGrids() {
     std::vector<std::pair<QString, CZenkoViewGrid*>> sources;
     for (CChildFrameGrid* grid : Grids()) {
         if (grid->View()->GetKind() != CZenkoViewGrid::WordCount) continue;
-        QString title = grid->parentWidget()->windowTitle();
-        if (title.endsWith(u'*')) title.chop(1);
-        sources.emplace_back(title, grid->View());
+        sources.emplace_back(FrameTitle(*grid), grid->View());
     }
     if (sources.empty()) return;
     std::stable_sort(sources.begin(), sources.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

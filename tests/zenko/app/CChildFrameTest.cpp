@@ -27,7 +27,9 @@
 #include "zenko/conditions/PositionRangeEdit.h"
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
+#include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/search/CShellDlg2.h"
+#include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
 namespace zenko {
@@ -120,6 +122,23 @@ TEST_F(ChildFrameTest, ShiftingThePivotShiftsTheTagSearchsWordColumns) {
         EXPECT_EQ(std::make_pair(page->Pane()->Range(1)->GetFrom(), page->Pane()->Range(1)->GetTo()), range) << command;
     }
     EXPECT_EQ(page->Pane()->Range(0)->GetFrom(), -1);
+}
+
+TEST_F(ChildFrameTest, ClosingAChangedDocumentAsksByTheNameThatItsWindowShows) {
+    platform::ui::QueuedAnswers answers(
+        [](const platform::ui::PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
+    CChildFrameGrid* grid = main_.NewGridDocument();
+    grid->Document()->SetModified(true);
+    child_->Document()->SetModified(true);
+    answers.AnswerMessage(QMessageBox::Cancel);
+    answers.AnswerMessage(QMessageBox::Cancel);
+    EXPECT_FALSE(grid->parentWidget()->close());
+    EXPECT_FALSE(child_->parentWidget()->close());
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_EQ(answers.Asked()[0].text, "Save changes to TavikGrid1?");
+    EXPECT_EQ(answers.Asked()[1].text, "Save changes to Tavik?");
+    grid->Document()->SetModified(false);
+    child_->Document()->SetModified(false);
 }
 
 TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
