@@ -47,9 +47,8 @@ void ReadSource(const SourceEntry& entry, ParsingThread& parsing, store::Loader&
     while (parsing.Next(batch)) {
         for (const std::string& warning : batch.warnings) progress.Warn(warning);
         for (ParsedSentence& parsed : batch.sentences) {
-            sentence.words.clear();
-            for (const store::Word& word : parsed.words) sentence.words.push_back(loader.AddWord(word));
-            sentence.phrases = std::move(parsed.phrases);
+            loader.AddWords(parsed.words, sentence.words);
+            std::swap(sentence.phrases, parsed.phrases);
             loader.AddSentence(sentence);
         }
         progress.Advance(batch.bytes);

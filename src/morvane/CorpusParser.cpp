@@ -1,6 +1,8 @@
 #include "morvane/CorpusParser.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "morvane/ParseError.h"
 #include "morvane/WordLine.h"
@@ -36,8 +38,8 @@ CorpusParser::CorpusParser(CorpusFormat format, SentenceVisitor onSentence, Warn
 void CorpusParser::Read(std::string_view line, std::uint64_t number) {
     const bool blanks = format_ == CorpusFormat::Juman || format_ == CorpusFormat::Knp;
     if (blanks) {
-        if (word_line::TryReadJuman(line, sentence_.words.emplace_back())) return AddWord();
-        sentence_.words.pop_back();
+        if (word_line::TryReadJuman(line, NewWord())) return AddWord();
+        DropLastWord();
     }
     if (line == "EOS" || (line.empty() && format_ == CorpusFormat::English)) {
         EndSentence();
@@ -73,7 +75,7 @@ bool CorpusParser::OpensPhrase(std::string_view line) const {
 }
 
 void CorpusParser::ReadWord(std::string_view line) {
-    store::Word& word = sentence_.words.emplace_back();
+    store::Word& word = NewWord();
     try {
         switch (format_) {
             case CorpusFormat::MeCab: word_line::ReadMeCab(line, word); break;
@@ -82,9 +84,26 @@ void CorpusParser::ReadWord(std::string_view line) {
             default: word_line::ReadEnglish(line, word); break;
         }
     } catch (...) {
-        sentence_.words.pop_back();
+        DropLastWord();
         throw;
     }
+}
+
+store::Word& CorpusParser::NewWord() {
+    std::vector<store::Word>& words = sentence_.words;
+    if (wordCount_ == words.size()) {
+        if (spareWords_.empty()) {
+            words.emplace_back();
+        } else {
+            words.push_back(std::move(spareWords_.back()));
+            spareWords_.pop_back();
+        }
+    }
+    return words[wordCount_++];
+}
+
+void CorpusParser::DropLastWord() {
+    --wordCount_;
 }
 
 void CorpusParser::AddWord() {
@@ -93,7 +112,7 @@ void CorpusParser::AddWord() {
 
 // `* 2D`, or `* 0 2D` with the phrase's own number first; the head is followed by the label.
 void CorpusParser::OpenPhrase(std::string_view line, std::uint64_t number) {
-    if (sentence_.phrases.empty() && !sentence_.words.empty())
+    if (sentence_.phrases.empty() && wordCount_ > 0)
         throw ParseError("the phrase opens after words that stand in no phrase");
     RequireWordsInLastPhrase();
     const std::vector<std::string_view> tokens = Tokens(line.substr(1));
@@ -115,11 +134,17 @@ void CorpusParser::RequireWordsInLastPhrase() const {
 
 void CorpusParser::EndSentence() {
     RequireWordsInLastPhrase();
-    if (!sentence_.words.empty()) {
+    if (wordCount_ > 0) {
+        // The words past the sentence's end are an earlier sentence's, kept for the next.
+        std::vector<store::Word>& words = sentence_.words;
+        std::move(words.begin() + static_cast<std::ptrdiff_t>(wordCount_), words.end(),
+                  std::back_inserter(spareWords_));
+        words.resize(wordCount_);
         SetHeads();
         onSentence_(sentence_);
     }
-    sentence_.words.clear();
+    // The visitor may have swapped in a sentence of its own, whose words are then written over in their places.
+    wordCount_ = 0;
     sentence_.phrases.clear();
     heads_.clear();
 }

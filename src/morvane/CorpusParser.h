@@ -14,7 +14,8 @@ namespace morvane {
 // Turns the lines of one file into sentences. Empty sentences are dropped.
 class CorpusParser {
 public:
-    // The visitor may take the sentence's words and phrases; the parser clears them once it returns.
+    // The visitor may take the sentence's words and phrases, or swap in another sentence, whose memory the parser
+    // then reuses.
     using SentenceVisitor = std::function<void(ParsedSentence&)>;
     // A fault that is stored as well as it can be, with the number of its line.
     using WarningVisitor = std::function<void(std::uint64_t line, const std::string& text)>;
@@ -36,6 +37,9 @@ private:
     bool IsSkipped(std::string_view line) const;
     bool OpensPhrase(std::string_view line) const;
     void ReadWord(std::string_view line);
+    // A word at the end of the sentence, with the values of an earlier one whose memory it reuses.
+    store::Word& NewWord();
+    void DropLastWord();
     void AddWord();
     void OpenPhrase(std::string_view line, std::uint64_t number);
     void RequireWordsInLastPhrase() const;
@@ -45,7 +49,11 @@ private:
     CorpusFormat format_;
     SentenceVisitor onSentence_;
     WarningVisitor onWarning_;
+    // Its words past `wordCount_` are those of an earlier sentence, written over in their places rather than
+    // allocated again, and so are the spare ones.
     ParsedSentence sentence_;
+    std::size_t wordCount_ = 0;
+    std::vector<store::Word> spareWords_;
     std::vector<PendingHead> heads_;
 };
 

@@ -33,6 +33,7 @@ ParsingThread::~ParsingThread() {
 
 bool ParsingThread::Next(Batch& batch) {
     std::unique_lock lock(mutex_);
+    if (!batch.sentences.empty()) spare_.push_back(std::move(batch));
     changed_.wait(lock, [this] { return !queue_.empty() || finished_; });
     if (queue_.empty()) {
         if (error_) std::rethrow_exception(error_);
@@ -61,12 +62,18 @@ void ParsingThread::Run() {
 
 void ParsingThread::Read() {
     Batch batch;
+    std::size_t used = 0;
     std::uint64_t current = 0;
     CorpusParser parser(
         format_,
         [&](ParsedSentence& sentence) {
-            batch.sentences.push_back(std::move(sentence));
-            if (batch.sentences.size() >= kBatchSentences && !Push(batch)) throw Stopped();
+            // The parser gets the old sentence's memory back, to fill with the next.
+            if (used < batch.sentences.size()) {
+                std::swap(batch.sentences[used], sentence);
+            } else {
+                batch.sentences.push_back(std::move(sentence));
+            }
+            if (++used >= kBatchSentences && !Push(batch, used)) throw Stopped();
         },
         [&](std::uint64_t line, const std::string& text) {
             batch.warnings.push_back(Where(path_, line) + "warning: " + text);
@@ -82,19 +89,28 @@ void ParsingThread::Read() {
         parser.Finish();
     } catch (const ParseError& error) {
         // What came before the fault is handed over first, its warnings above all.
-        if (!Push(batch)) throw Stopped();
+        if (!Push(batch, used)) throw Stopped();
         throw ParseError(current == 0 ? path_.string() + ": " + error.what() : Where(path_, current) + error.what());
     }
-    Push(batch);
+    Push(batch, used);
 }
 
-bool ParsingThread::Push(Batch& batch) {
+bool ParsingThread::Push(Batch& batch, std::size_t& used) {
+    batch.sentences.resize(used);
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queue_.size() < kBatchesAhead || stopping_; });
     if (stopping_) return false;
     queue_.push_back(std::move(batch));
-    batch = Batch();
     changed_.notify_all();
+    if (spare_.empty()) {
+        batch = Batch();
+    } else {
+        batch = std::move(spare_.back());
+        spare_.pop_back();
+        batch.warnings.clear();
+        batch.bytes = 0;
+    }
+    used = 0;
     return true;
 }
 

@@ -2,10 +2,14 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "morvane/ParseError.h"
 
@@ -13,6 +17,10 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kBlockBytes = 1 << 20;
+// Parts smaller than this cost more to start than they save.
+constexpr std::uint64_t kUtf8PartBytes = std::uint64_t{8} << 20;
+constexpr std::uint64_t kUtf8Parts = 4;
 
 bool IsUtf8(std::string_view text) {
     const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
@@ -20,6 +28,12 @@ bool IsUtf8(std::string_view text) {
     while (byte < end) {
         if (*byte < 0x80) {
             ++byte;
+            continue;
+        }
+        // Most of a Japanese text: three bytes without a lead that narrows the second.
+        if (end - byte >= 3 && *byte >= 0xE1 && *byte != 0xED && *byte <= 0xEF && (byte[1] & 0xC0) == 0x80 &&
+            (byte[2] & 0xC0) == 0x80) {
+            byte += 3;
             continue;
         }
         // The allowed ranges of the second byte rule out overlong forms, surrogates and values past U+10FFFF.
@@ -47,6 +61,48 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File OpenAt(const std::filesystem::path& path, std::uint64_t offset) {
+    File in(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!in || fseeko(in.get(), static_cast<off_t>(offset), SEEK_SET) != 0) throw ParseError("cannot open the file");
+    return in;
+}
+
+// Where the line after the one that holds `offset` begins; the file's size when there is none.
+std::uint64_t NextLineStart(const std::filesystem::path& path, std::uint64_t offset) {
+    const File in = OpenAt(path, offset);
+    for (int c = 0; (c = std::fgetc(in.get())) != EOF; ++offset) {
+        if (c == '\n') return offset + 1;
+    }
+    if (std::ferror(in.get())) throw ParseError("cannot read the file");
+    return offset;
+}
+
+// Checks the bytes from `from` to `to`, which begin and end lines, in large blocks, each cut after its last line
+// feed, which no multi-byte character holds: a line at a time would take a quarter of the parse. Gives up early
+// once `valid` has been cleared.
+bool IsUtf8Between(const std::filesystem::path& path, std::uint64_t from, std::uint64_t to,
+                   const std::atomic<bool>& valid) {
+    const File in = OpenAt(path, from);
+    std::string block;
+    std::size_t carried = 0;
+    for (std::uint64_t left = to - from; left > 0 && valid;) {
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, left));
+        block.resize(carried + wanted);
+        const std::size_t read = std::fread(block.data() + carried, 1, wanted, in.get());
+        if (read == 0) break;
+        left -= read;
+        block.resize(carried + read);
+        const std::size_t cut = block.rfind('\n') + 1;  // 0 when the block holds none
+        if (!IsUtf8(std::string_view(block).substr(0, cut))) return false;
+        block.erase(0, cut);
+        carried = block.size();
+    }
+    if (std::ferror(in.get())) throw ParseError("cannot read the file");
+    return IsUtf8(block);
+}
+
 struct ConverterCloser {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
 };
@@ -72,18 +128,34 @@ bool ToUtf8(UConverter* converter, std::string_view line, std::string& utf8) {
     return U_SUCCESS(status);
 }
 
-// Reads the file's lines with either line end, and stops when `visit` returns false.
+std::string_view WithoutCarriageReturn(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+// Reads the file's lines with either line end, and stops when `visit` returns false. The visitor also gets the
+// bytes that the line took, its line end included. The lines are read in large blocks and handed over where they
+// stand, which takes a third of the time of copying each out.
 template <class Visitor>
 void ReadLines(const std::filesystem::path& path, Visitor visit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ParseError("cannot open the file");
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::uint64_t bytes = line.size() + !in.eof();
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!visit(line, bytes)) return;
+    const File in = OpenAt(path, 0);
+    std::string block;
+    std::size_t carried = 0;
+    for (;;) {
+        block.resize(carried + kBlockBytes);
+        const std::size_t read = std::fread(block.data() + carried, 1, kBlockBytes, in.get());
+        block.resize(carried + read);
+        if (read == 0) break;
+        std::string_view rest = block;
+        for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+            if (!visit(WithoutCarriageReturn(rest.substr(0, end)), end + 1)) return;
+            rest.remove_prefix(end + 1);
+        }
+        carried = rest.size();
+        block.erase(0, block.size() - carried);
     }
-    if (in.bad()) throw ParseError("cannot read the file");
+    if (std::ferror(in.get())) throw ParseError("cannot read the file");
+    if (!block.empty()) visit(WithoutCarriageReturn(block), block.size());
 }
 
 }  // namespace
@@ -98,26 +170,34 @@ SourceFile::SourceFile(std::filesystem::path path) : path_(std::move(path)) {
     throw ParseError("the file is in none of UTF-8, EUC-JP and code page 932");
 }
 
-// Reads large blocks, each cut after its last line feed, which no multi-byte character holds: a line at a time
-// would take a quarter of the parse.
+// A large file is checked in parts at once, since the parse can only begin once the whole file has passed.
 bool SourceFile::IsAllUtf8() const {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path_.c_str(), "rb"), std::fclose);
-    if (!in) throw ParseError("cannot open the file");
-    constexpr std::size_t kBlock = 1 << 20;
-    std::string block;
-    std::size_t carried = 0;
-    for (;;) {
-        block.resize(carried + kBlock);
-        const std::size_t read = std::fread(block.data() + carried, 1, kBlock, in.get());
-        block.resize(carried + read);
-        if (read == 0) break;
-        const std::size_t cut = block.rfind('\n') + 1;  // 0 when the block holds none
-        if (!IsUtf8(std::string_view(block).substr(0, cut))) return false;
-        block.erase(0, cut);
-        carried = block.size();
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(path_, error);
+    if (error) throw ParseError("cannot open the file");
+    const std::uint64_t parts = std::clamp<std::uint64_t>(size / kUtf8PartBytes, 1, kUtf8Parts);
+    std::vector<std::uint64_t> starts{0};
+    for (std::uint64_t part = 1; part < parts; ++part)
+        starts.push_back(std::max(starts.back(), NextLineStart(path_, size * part / parts)));
+    starts.push_back(size);
+    std::atomic<bool> valid = true;
+    std::exception_ptr failure;
+    std::mutex mutex;
+    {
+        std::vector<std::jthread> checks;
+        for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
+            checks.emplace_back([&, part] {
+                try {
+                    if (!IsUtf8Between(path_, starts[part], starts[part + 1], valid)) valid = false;
+                } catch (...) {
+                    const std::lock_guard lock(mutex);
+                    failure = std::current_exception();
+                }
+            });
+        }
     }
-    if (std::ferror(in.get())) throw ParseError("cannot read the file");
-    return IsUtf8(block);
+    if (failure) std::rethrow_exception(failure);
+    return valid;
 }
 
 bool SourceFile::IsAll(FileEncoding encoding) const {
@@ -125,7 +205,7 @@ bool SourceFile::IsAll(FileEncoding encoding) const {
     bool valid = true;
     const Converter converter = OpenStrict(encoding);
     std::string utf8;
-    ReadLines(path_, [&](const std::string& line, std::uint64_t) {
+    ReadLines(path_, [&](std::string_view line, std::uint64_t) {
         valid = ToUtf8(converter.get(), line, utf8);
         return valid;
     });
@@ -136,7 +216,7 @@ void SourceFile::ForEachLine(const LineVisitor& visit, const ProgressVisitor& pr
     const Converter converter = encoding_ == FileEncoding::Utf8 ? nullptr : OpenStrict(encoding_);
     std::string utf8;
     std::uint64_t number = 0;
-    ReadLines(path_, [&](const std::string& line, std::uint64_t bytes) {
+    ReadLines(path_, [&](std::string_view line, std::uint64_t bytes) {
         std::string_view text = line;
         if (converter) {
             ToUtf8(converter.get(), line, utf8);

@@ -8,15 +8,17 @@ constexpr std::size_t kStatementBytes = 256 * 1024;
 
 }  // namespace
 
-Inserter::Inserter(Connection& connection, std::string_view prefix, std::string_view table)
+Inserter::Inserter(Connection& connection, std::string_view prefix, std::string_view table, Connection* second)
     : connection_(connection),
+      second_(second),
       sql_(std::string("INSERT INTO ").append(prefix).append(table).append(" VALUES ")),
       headLength_(sql_.size()) {}
 
 void Inserter::Flush() {
     if (sql_.size() == headLength_) return;
     sql_.pop_back();
-    connection_.Post(sql_);
+    (onSecond_ ? *second_ : connection_).Post(sql_);
+    onSecond_ = second_ && !onSecond_;
     sql_.resize(headLength_);
 }
 

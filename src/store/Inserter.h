@@ -8,10 +8,11 @@
 
 namespace store {
 
-// Gathers the rows of one table into large statements, and posts each while the caller makes the next.
+// Gathers the rows of one table into large statements, and posts each while the caller makes the next. Given a
+// second connection, it posts the statements on the two in turn, so that the server takes two at once.
 class Inserter {
 public:
-    Inserter(Connection& connection, std::string_view prefix, std::string_view table);
+    Inserter(Connection& connection, std::string_view prefix, std::string_view table, Connection* second = nullptr);
 
     template <class... Values>
     void Add(const Values&... values) {
@@ -20,7 +21,8 @@ public:
         EndRow();
     }
 
-    // Posts the rows that are left. As with Connection::Post, the next statement throws their failure.
+    // Posts the rows that are left. As with Connection::Post, the next statement on the same connection throws
+    // their failure.
     void Flush();
 
 private:
@@ -32,6 +34,8 @@ private:
     void EndRow();
 
     Connection& connection_;
+    Connection* second_;
+    bool onSecond_ = false;
     std::string sql_;
     std::size_t headLength_;
 };

@@ -18,6 +18,10 @@ constexpr WordId kLexiconConnections = 4;
 // Below this, more connections cost more than they save.
 constexpr WordId kWordsPerConnection = 20'000;
 
+std::unique_ptr<Connection> Connect(const std::optional<Account>& account, const std::string& database) {
+    return account ? std::make_unique<Connection>(*account, database) : nullptr;
+}
+
 std::uint64_t NewLoadId() {
     std::random_device device;
     return std::uniform_int_distribution<std::uint64_t>(1)(device);
@@ -30,8 +34,9 @@ Loader::Loader(Connection& connection, const std::string& database, const Option
       staging_(connection, database, options.ifExists),
       maxTextLength_(options.maxTextLength),
       account_(options.account),
+      sentenceHelper_(Connect(options.account, connection.Database())),
       info_{.loadId = NewLoadId(), .spacing = options.spacing},
-      sentences_(connection, kLoading, "sentences"),
+      sentences_(connection, kLoading, "sentences", sentenceHelper_.get()),
       landmarks_(connection, kLoading, "landmarks"),
       structures_(connection, kLoading, "structures") {}
 
@@ -53,6 +58,8 @@ void Loader::AddSentence(const Sentence& sentence) {
 
 void Loader::Commit() {
     sentences_.Flush();
+    // Waits for the helper's last rows, and throws their failure.
+    if (sentenceHelper_) sentenceHelper_->Execute("DO 0");
     landmarks_.Flush();
     structures_.Flush();
     WriteLexicon();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "store/Inserter.h"
@@ -28,6 +29,8 @@ public:
 
     // Equal words get the same id. One that no sentence uses is stored too, as a candidate.
     WordId AddWord(const Word& word) { return vocabulary_.Add(word); }
+    // The ids of a sentence's words, as AddWord gives them, into `ids`; faster than one word at a time.
+    void AddWords(std::span<const Word> words, std::vector<WordId>& ids) { vocabulary_.Add(words, ids); }
     void AddCompound(const Compound& compound) { AddNode(compound, 0); }
     void BeginSource(const std::string& name);
     // Appends the words and phrases to the source begun last. The sentence's other fields are the loader's to set.
@@ -47,6 +50,9 @@ private:
     StagingArea staging_;
     std::uint32_t maxTextLength_;
     std::optional<Account> account_;
+    // With the account, a second connection takes every other statement of sentences, since the server takes
+    // longer over them than the client takes to make them.
+    std::unique_ptr<Connection> sentenceHelper_;
     CorpusInfo info_;
     Vocabulary vocabulary_;
     std::vector<Source> sources_;

@@ -1,6 +1,7 @@
 #include "trelk/DependencySearch.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "trelk/Refusal.h"
 
@@ -21,14 +22,20 @@ bool Ordered(char separator, std::int64_t before, std::int64_t after) {
 
 }  // namespace
 
-// One sentence: where its phrases lie, and the trials that fit the query to them.
+// One sentence at a time: where its phrases lie, and the trials that fit the query to them. Its buffers serve
+// every sentence of a search, so that a sentence costs no allocation.
 class DependencySearch::SentenceFit {
 public:
-    SentenceFit(const DependencyQuery& query, const CorpusData& data, const SentenceData& sentence,
-                std::uint64_t& steps)
-        : query_(query), data_(data), sentence_(sentence), steps_(steps) {
+    SentenceFit(const DependencyQuery& query, const CorpusData& data, std::uint64_t& steps)
+        : query_(query), data_(data), steps_(steps) {}
+
+    // Takes the next sentence to fit.
+    void Reset(const SentenceData& sentence) {
+        sentence_ = &sentence;
+        words_ = data_.Words().data() + sentence.first;
+        phrases_.clear();
         std::uint32_t at = 1;
-        for (const PhraseLink& phrase : data.Phrases(sentence)) {
+        for (const PhraseLink& phrase : data_.Phrases(sentence)) {
             const std::uint32_t end = std::min(at + phrase.wordCount, sentence.size - 1);
             phrases_.push_back({at, end});
             at = end;
@@ -65,10 +72,18 @@ private:
                   std::int64_t fixedBox, std::uint32_t fixedAt) {
         if (box == line.boxes.size()) return true;
         const std::size_t last = line.boxes.size() - 1;
-        for (std::uint32_t at = words.first; at < words.second; ++at) {
+        std::uint32_t begin = words.first;
+        std::uint32_t end = words.second;
+        // The fixed box tries its one word only.
+        if (static_cast<std::int64_t>(box) == fixedBox) {
+            if (fixedAt < begin || fixedAt >= end) return false;
+            begin = fixedAt;
+            end = fixedAt + 1;
+        }
+        const std::uint8_t* const meets = line.boxes[box].meets.data();
+        for (std::uint32_t at = begin; at < end; ++at) {
             Step();
-            if (static_cast<std::int64_t>(box) == fixedBox && at != fixedAt) continue;
-            if (!line.boxes[box].meets[data_.Words()[sentence_.first + at]]) continue;
+            if (!meets[words_[at]]) continue;
             if (std::ranges::find(taken_, at) != taken_.end()) continue;
             if (box == 0 && line.separators[0] == '^' && at != words.first) continue;
             if (box == last && line.separators[box + 1] == '$' && at + 1 != words.second) continue;
@@ -115,7 +130,7 @@ private:
     bool LinksHold() const {
         for (const DependencyQuery::Link& link : query_.links) {
             if (link.dependent >= chosen_.size() || link.head >= chosen_.size()) continue;
-            const PhraseLink& dependent = data_.Phrases(sentence_)[chosen_[link.dependent]];
+            const PhraseLink& dependent = data_.Phrases(*sentence_)[chosen_[link.dependent]];
             if (dependent.head != chosen_[link.head] + 1) return false;
             const std::string& label = data_.Label(dependent.label);
             if (link.label != 'd' && (label.empty() || label[0] != link.label)) return false;
@@ -125,8 +140,9 @@ private:
 
     const DependencyQuery& query_;
     const CorpusData& data_;
-    const SentenceData& sentence_;
     std::uint64_t& steps_;
+    const SentenceData* sentence_ = nullptr;
+    const store::WordId* words_ = nullptr;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> phrases_;  // words from, to (excluded), BOS as 0
     std::vector<std::uint32_t> taken_;
     std::vector<std::size_t> chosen_;
@@ -134,6 +150,24 @@ private:
 
 DependencySearch::DependencySearch(DependencyQuery query) : query_(std::move(query)) {
     query_.Check();
+}
+
+// The map of the box whose condition the fewest words of the corpus meet, or null for a query without boxes.
+const std::uint8_t* DependencySearch::RarestBox(const CorpusData& data) const {
+    const std::uint8_t* rarest = nullptr;
+    std::uint64_t fewest = std::numeric_limits<std::uint64_t>::max();
+    for (const auto& phrase : query_.phrases) {
+        for (const auto& box : phrase.boxes) {
+            std::uint64_t words = 0;
+            const std::size_t ids = std::min(box.meets.size(), data.Frequencies().size());
+            for (std::size_t id = 0; id < ids; ++id) words += box.meets[id] ? data.Frequencies()[id] : 0;
+            if (words < fewest) {
+                fewest = words;
+                rarest = box.meets.data();
+            }
+        }
+    }
+    return rarest;
 }
 
 void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
@@ -145,10 +179,15 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     const std::size_t lines = query_.phrases.size();
     const auto& sentences = scope.data.Sentences();
     std::vector<std::vector<std::uint8_t>> fits(lines);
+    SentenceFit fit(query_, scope.data, steps_);
+    const std::uint8_t* const rarest = RarestBox(scope.data);
     for (std::uint32_t id = 0; id < sentences.size(); ++id) {
         const SentenceData& sentence = sentences[id];
         if (!scope.Includes(sentence) || sentence.phraseCount < lines) continue;
-        SentenceFit fit(query_, scope.data, sentence, steps_);
+        // A sentence without a word for the rarest box cannot match; one look at each word settles most.
+        if (rarest && std::ranges::none_of(scope.data.InnerWords(sentence), [&](store::WordId w) { return rarest[w]; }))
+            continue;
+        fit.Reset(sentence);
         bool possible = true;
         for (std::size_t line = 0; line < lines && possible; ++line) {
             fits[line].assign(fit.PhraseCount(), 0);
@@ -160,7 +199,10 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
         for (std::size_t phrase = 0; phrase < fit.PhraseCount(); ++phrase) {
             if (!fits[query_.centrePhrase][phrase] || !fit.FitPhrases(fits, phrase)) continue;
             const auto [from, to] = fit.PhraseWords(phrase);
+            // A word that the centre box's condition refuses is no hit, whatever the other boxes take.
+            const std::vector<std::uint8_t>& centre = query_.phrases[query_.centrePhrase].boxes[query_.centreBox].meets;
             for (std::uint32_t at = from; at < to; ++at) {
+                if (!centre[scope.data.Words()[sentence.first + at]]) continue;
                 if (fit.FitWords(query_.centrePhrase, phrase, static_cast<std::int64_t>(query_.centreBox), at))
                     hits.Add({id, at, at + 1});
             }
@@ -170,7 +212,8 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
 
 void DependencySearch::Mark(const Hit& hit, RecordSentence& record) {
     const SentenceData& sentence = data_->Sentences()[hit.sentence];
-    SentenceFit fit(query_, *data_, sentence, steps_);
+    SentenceFit fit(query_, *data_, steps_);
+    fit.Reset(sentence);
     std::size_t centre = 0;
     while (centre < fit.PhraseCount() && fit.PhraseWords(centre).second <= hit.begin) ++centre;
     const std::size_t lines = query_.phrases.size();

@@ -29,6 +29,8 @@ public:
 private:
     class SentenceFit;
 
+    const std::uint8_t* RarestBox(const CorpusData& data) const;
+
     DependencyQuery query_;
     const CorpusData* data_ = nullptr;
     std::uint64_t steps_ = 0;

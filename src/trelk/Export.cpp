@@ -58,7 +58,9 @@ void Export::Write(store::Snapshot& snapshot, store::Charset charset) const {
     }
     format.AppendTail(text);
     WriteOut(file, text);
-    if (!file.commit())
+    // A write that fails as the buffer empties inside commit does not stop commit from replacing the old file,
+    // so the buffer is emptied first.
+    if (!file.flush() || !file.commit())
         throw Refusal("Cannot write the export file '" + path_ + "': " + file.errorString().toStdString());
 }
 

@@ -27,6 +27,12 @@ void ReplyStream::EndLine() {
     if (buffer_.size() >= kPieceSize) Flush();
 }
 
+void ReplyStream::Refuse(std::string_view reason) {
+    std::string& line = BeginLine('n');
+    for (const char c : reason) line += c == '\n' || c == '\r' ? ' ' : c;
+    EndLine();
+}
+
 // A reader that has gone loses the answer; the engine goes on until its input ends.
 void ReplyStream::Flush() {
     std::size_t written = 0;

@@ -15,6 +15,8 @@ public:
     // For long payloads: the caller appends the payload and then calls EndLine.
     std::string& BeginLine(char letter);
     void EndLine();
+    // An n line that gives the reason, its line breaks made blanks.
+    void Refuse(std::string_view reason);
 
     // Writes out what is gathered; a large answer is written in pieces as it grows.
     void Flush();

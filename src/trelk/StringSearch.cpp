@@ -1,9 +1,9 @@
 #include "trelk/StringSearch.h"
 
-#include <unicode/utext.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "trelk/LiteralPlaces.h"
 #include "trelk/Refusal.h"
@@ -14,10 +14,8 @@ namespace {
 
 // In the matcher's steps, about a millisecond each on this kind of machine.
 constexpr int32_t kTimeLimit = 2000;
-
-struct UTextCloser {
-    void operator()(UText* text) const { utext_close(text); }
-};
+// The bytes from a place where a match may begin that the matcher first sees; more only when it reaches their end.
+constexpr std::size_t kWindow = 24;
 
 icu::UnicodeString Unicode(const QString& text) {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
@@ -67,7 +65,7 @@ private:
 StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useRegExp) {
     if (expression.isEmpty()) throw Refusal("The search string is empty");
     if (!useRegExp && !ignoreCase) {
-        literal_ = expression.toStdString();
+        literal_ = ByteSearch(expression.toStdString());
         return;
     }
     const uint32_t flags = (useRegExp ? 0 : UREGEX_LITERAL) | (ignoreCase ? UREGEX_CASE_INSENSITIVE : 0);
@@ -80,7 +78,14 @@ StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useR
     }
     matcher_.reset(pattern_->matcher(status));
     matcher_->setTimeLimit(kTimeLimit, status);
-    if (useRegExp && !ignoreCase) required_ = RequiredText(expression);
+    if (useRegExp && !ignoreCase) {
+        required_ = ByteSearch(RequiredText(expression));
+        // A quantifier after the text would make its last character optional, so that a match could begin earlier.
+        const QString required = QString::fromStdString(required_.Needle());
+        const QStringView after = QStringView(expression).mid(required.size());
+        requiredFirst_ = !required.isEmpty() && expression.startsWith(required) && !after.startsWith(u'?') &&
+                         !after.startsWith(u'*') && !after.startsWith(u'{');
+    }
 }
 
 void StringSearch::Run(const SearchScope& scope, ResultFilter& hits) {
@@ -88,7 +93,7 @@ void StringSearch::Run(const SearchScope& scope, ResultFilter& hits) {
     const SurfaceText& text = scope.data.Text(scope.charset);
     if (pattern_) {
         FindPattern(scope, text, maker);
-        // The matcher must not keep pointing into the text, which may change.
+        // The matcher must not keep pointing into a sentence of the text, which may change.
         matcher_->reset(icu::UnicodeString());
     } else {
         FindLiteral(scope, text, maker);
@@ -100,25 +105,22 @@ void StringSearch::Run(const SearchScope& scope, ResultFilter& hits) {
 void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) const {
     const auto& sentences = scope.data.Sentences();
     if (!text.blanks) {
-        if (const auto places = LiteralPlaces(scope.data, scope.charset, literal_).Find(text)) {
+        if (const auto places = LiteralPlaces(scope.data, scope.charset, literal_.Needle()).Find(text)) {
             AddLeftmost(scope, text, *places, maker);
             return;
         }
     }
-    const char* const begin = text.bytes.data();
-    const char* const end = begin + text.bytes.size();
+    const std::string_view bytes = text.bytes;
+    const std::size_t size = literal_.Needle().size();
     std::uint32_t id = 0;
-    for (const char* at = begin; at < end;) {
-        const void* found = ::memmem(at, static_cast<std::size_t>(end - at), literal_.data(), literal_.size());
-        if (!found) break;
-        const auto offset = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+    for (std::size_t offset = literal_.Find(bytes, 0); offset != ByteSearch::npos;) {
         while (text.Start(id + 1) <= offset) ++id;
-        if (offset + literal_.size() >= text.Start(id + 1)) {
-            at = begin + offset + 1;
+        if (offset + size >= text.Start(id + 1)) {
+            offset = literal_.Find(bytes, offset + 1);
             continue;
         }
-        if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.size());
-        at = begin + offset + literal_.size();
+        if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + size);
+        offset = literal_.Find(bytes, offset + size);
     }
 }
 
@@ -132,44 +134,104 @@ void StringSearch::AddLeftmost(const SearchScope& scope, const SurfaceText& text
         if (offset < free) continue;
         if (text.Start(id + 1) <= offset)
             id = static_cast<std::uint32_t>(std::ranges::upper_bound(text.starts, offset) - text.starts.begin() - 1);
-        if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.size());
-        free = offset + literal_.size();
+        if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.Needle().size());
+        free = offset + literal_.Needle().size();
     }
 }
 
+// Only the sentences where the text that every match holds stands, which one pass over the text finds. When every
+// match begins with that text, the matcher tries the places where it stands and no other.
+void StringSearch::FindRequired(const SearchScope& scope, const SurfaceText& text, HitMaker& maker,
+                                UErrorCode& status) {
+    const auto& sentences = scope.data.Sentences();
+    const std::string_view bytes = text.bytes;
+    std::uint32_t id = 0;
+    for (std::size_t offset = required_.Find(bytes, 0); offset != ByteSearch::npos && U_SUCCESS(status);) {
+        while (text.Start(id + 1) <= offset) ++id;
+        if (!scope.Includes(sentences[id])) {
+            offset = required_.Find(bytes, text.Start(id + 1));
+        } else if (requiredFirst_) {
+            offset = required_.Find(bytes, MatchAt(text, id, offset, maker, status));
+        } else {
+            MatchSentence(text, id, maker, status);
+            offset = required_.Find(bytes, text.Start(id + 1));
+        }
+    }
+}
+
+// A match that begins at `offset`, which holds no anchor or look-behind before it since the pattern begins with
+// plain text. The matcher sees the rest of the sentence only when what it saw did not settle the match. Returns
+// where a next match may begin.
+std::size_t StringSearch::MatchAt(const SurfaceText& text, std::uint32_t id, std::size_t offset, HitMaker& maker,
+                                  UErrorCode& status) {
+    // The line feed at the sentence's end is no part of it.
+    const std::size_t end = text.Start(id + 1) - 1;
+    std::size_t stop = std::min(end, offset + kWindow);
+    while (stop < end && (static_cast<unsigned char>(text.bytes[stop]) & 0xC0) == 0x80) ++stop;
+    for (;;) {
+        Decode(text.bytes.data() + offset, stop - offset);
+        const bool found = matcher_->lookingAt(status);
+        if (U_FAILURE(status)) return end;
+        if (stop < end && matcher_->hitEnd()) {
+            stop = end;
+            continue;
+        }
+        if (!found) return offset + 1;
+        const std::size_t matchEnd = offset + unitBytes_[static_cast<std::size_t>(matcher_->end(status))];
+        maker.Add(text, id, offset, matchEnd);
+        return matchEnd;
+    }
+}
+
+// The sentence alone is the matcher's input, so that anchors and look-arounds see that sentence only.
 void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, HitMaker& maker, UErrorCode& status) {
-    matcher_->region(text.Start(id), text.Start(id + 1) - 1, status);
-    while (U_SUCCESS(status) && matcher_->find(status) && U_SUCCESS(status)) {
-        const int64_t begin = matcher_->start64(status);
-        const int64_t end = matcher_->end64(status);
-        if (end > begin) maker.Add(text, id, static_cast<std::size_t>(begin), static_cast<std::size_t>(end));
+    const std::uint32_t start = text.Start(id);
+    Decode(text.bytes.data() + start, text.Start(id + 1) - 1 - start);
+    while (matcher_->find(status) && U_SUCCESS(status)) {
+        const int32_t begin = matcher_->start(status);
+        const int32_t end = matcher_->end(status);
+        if (end > begin) maker.Add(text, id, start + unitBytes_[begin], start + unitBytes_[end]);
     }
 }
 
-// Each sentence is a region of the buffer, so that anchors and look-arounds see that sentence only.
+// Makes `length` bytes of UTF-8 the matcher's input. No UTF-8 character has fewer bytes than UTF-16 units.
+void StringSearch::Decode(const char* bytes, std::size_t length) {
+    const auto* const from = reinterpret_cast<const std::uint8_t*>(bytes);
+    const auto size = static_cast<int32_t>(length);
+    if (units_.size() < length + 1) {
+        units_.resize(length + 1);
+        unitBytes_.resize(length + 1);
+    }
+    UChar* const units = units_.data();
+    std::uint32_t* const unitBytes = unitBytes_.data();
+    int32_t count = 0;
+    for (int32_t at = 0; at < size;) {
+        const auto begin = static_cast<std::uint32_t>(at);
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(from, at, size, c);
+        if (U_IS_BMP(c)) {
+            units[count] = static_cast<UChar>(c);
+            unitBytes[count++] = begin;
+        } else {
+            units[count] = U16_LEAD(c);
+            unitBytes[count++] = begin;
+            units[count] = U16_TRAIL(c);
+            unitBytes[count++] = begin;
+        }
+    }
+    unitBytes[count] = static_cast<std::uint32_t>(size);
+    sentence_.setTo(false, units, count);
+    matcher_->reset(sentence_);
+}
+
 void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text, HitMaker& maker) {
     const auto& sentences = scope.data.Sentences();
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UText, UTextCloser> input(
-        utext_openUTF8(nullptr, text.bytes.data(), static_cast<int64_t>(text.bytes.size()), &status));
-    matcher_->reset(input.get());
-    const auto count = static_cast<std::uint32_t>(sentences.size());
-    if (required_.empty()) {
-        for (std::uint32_t id = 0; id < count && U_SUCCESS(status); ++id) {
-            if (scope.Includes(sentences[id])) MatchSentence(text, id, maker, status);
-        }
+    if (!required_.Needle().empty()) {
+        FindRequired(scope, text, maker, status);
     } else {
-        // A sentence is matched only when the text it must hold stands in it, which one pass over the text finds.
-        const char* const begin = text.bytes.data();
-        const char* const end = begin + text.bytes.size();
-        std::uint32_t id = 0;
-        for (const char* at = begin; at < end && U_SUCCESS(status);) {
-            const void* found = ::memmem(at, static_cast<std::size_t>(end - at), required_.data(), required_.size());
-            if (!found) break;
-            const auto offset = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
-            while (text.Start(id + 1) <= offset) ++id;
+        for (std::uint32_t id = 0; id < sentences.size() && U_SUCCESS(status); ++id) {
             if (scope.Includes(sentences[id])) MatchSentence(text, id, maker, status);
-            at = begin + text.Start(id + 1);
         }
     }
     if (status == U_REGEX_TIME_OUT) {

@@ -5,7 +5,9 @@
 #include <unicode/regex.h>
 
 #include <memory>
+#include <vector>
 
+#include "trelk/ByteSearch.h"
 #include "trelk/Hit.h"
 #include "trelk/ResultFilter.h"
 #include "trelk/SearchScope.h"
@@ -30,13 +32,24 @@ private:
     void AddLeftmost(const SearchScope& scope, const SurfaceText& text, const std::vector<std::uint32_t>& places,
                      HitMaker& maker) const;
     void FindPattern(const SearchScope& scope, const SurfaceText& text, HitMaker& maker);
+    void FindRequired(const SearchScope& scope, const SurfaceText& text, HitMaker& maker, UErrorCode& status);
     void MatchSentence(const SurfaceText& text, std::uint32_t id, HitMaker& maker, UErrorCode& status);
+    std::size_t MatchAt(const SurfaceText& text, std::uint32_t id, std::size_t offset, HitMaker& maker,
+                        UErrorCode& status);
+    void Decode(const char* bytes, std::size_t length);
 
-    std::string literal_;  // UTF-8; used when there is no pattern
+    ByteSearch literal_{""};  // UTF-8; used when there is no pattern
     // Text that every match of the pattern holds, so that only the sentences that hold it are matched.
-    std::string required_;
+    ByteSearch required_{""};
+    // Whether every match also begins with that text, so that the matcher need only try where it stands.
+    bool requiredFirst_ = false;
     std::unique_ptr<icu::RegexPattern> pattern_;
     std::unique_ptr<icu::RegexMatcher> matcher_;
+    // The text being matched, in UTF-16, which the matcher reads far faster than UTF-8 that it must map as it
+    // goes; and where each of its units begins in its UTF-8 bytes, and last where they end.
+    std::vector<UChar> units_;
+    std::vector<std::uint32_t> unitBytes_;
+    icu::UnicodeString sentence_;
 };
 
 }  // namespace trelk

@@ -194,7 +194,29 @@ std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const
             if (anchor.meets[words[at]]) places.push_back(at);
         }
     }
+    DropMisfits(anchor, words, places);
     return places;
+}
+
+// When the anchor column has one place, so has the centre, and each other column of one place needs its word at a
+// known distance: a place where that word does not meet the column is no hit, and is dropped before the matching.
+// A word looked at in the next sentence only keeps a place that the matching then refuses.
+void TagSearch::DropMisfits(const Column& anchor, const std::vector<store::WordId>& words,
+                            std::vector<std::uint32_t>& places) const {
+    if (anchor.from != anchor.to) return;
+    std::vector<std::pair<std::int64_t, const std::vector<std::uint8_t>*>> fixed;
+    for (const Column& column : columns_) {
+        if (&column != &anchor && column.from == column.to)
+            fixed.emplace_back(column.from - anchor.from, &column.meets);
+    }
+    if (fixed.empty()) return;
+    const auto size = static_cast<std::int64_t>(words.size());
+    std::erase_if(places, [&](std::uint32_t place) {
+        return std::ranges::any_of(fixed, [&](const auto& column) {
+            const std::int64_t at = place + column.first;
+            return at < 0 || at >= size || !(*column.second)[words[static_cast<std::size_t>(at)]];
+        });
+    });
 }
 
 // `centres` holds, on entry, where the narrowest column's words stand in the sentence.

@@ -37,6 +37,8 @@ private:
     void SentenceHits(const SearchScope& scope, std::uint32_t id, std::vector<std::uint32_t>& centres,
                       ResultFilter& hits) const;
     std::vector<std::uint32_t> Candidates(const SearchScope& scope) const;
+    void DropMisfits(const Column& anchor, const std::vector<store::WordId>& words,
+                     std::vector<std::uint32_t>& places) const;
 
     std::vector<Column> columns_;
     // The column whose words are the hits, or -1 when the hits are the centres themselves.

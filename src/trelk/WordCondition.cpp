@@ -10,6 +10,8 @@ namespace {
 
 // In the matcher's steps, for one value.
 constexpr int32_t kTimeLimit = 200;
+// The distinct values that an item remembers its judgement of: the surfaces of a large corpus are too many.
+constexpr std::size_t kJudgedLimit = 4096;
 
 constexpr std::array<std::string_view, store::kAttributeCount> kNames{"morph", "reading", "pronunciation", "base",
                                                                       "pos",   "ctype",   "cform"};
@@ -76,27 +78,27 @@ void WordCondition::Add(const ConditionItem& item) {
 std::vector<std::uint8_t> WordCondition::Evaluate(const CorpusData& data, store::Charset charset) const {
     const auto& lexicon = data.Received(charset);
     std::vector<std::uint8_t> meets(lexicon.size(), 0);
-    std::vector<std::unique_ptr<icu::RegexMatcher>> matchers(items_.size());
+    std::vector<Judge> judges(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
         UErrorCode status = U_ZERO_ERROR;
         if (!items_[i].pattern) continue;
-        matchers[i].reset(items_[i].pattern->matcher(status));
-        matchers[i]->setTimeLimit(kTimeLimit, status);
+        judges[i].matcher.reset(items_[i].pattern->matcher(status));
+        judges[i].matcher->setTimeLimit(kTimeLimit, status);
     }
     // A boundary word meets only a condition that names it plainly.
-    if (SaysPlainly("BOS")) meets[store::kBos] = Meets(lexicon[store::kBos], matchers);
-    if (SaysPlainly("EOS")) meets[store::kEos] = Meets(lexicon[store::kEos], matchers);
+    if (SaysPlainly("BOS")) meets[store::kBos] = Meets(lexicon[store::kBos], judges);
+    if (SaysPlainly("EOS")) meets[store::kEos] = Meets(lexicon[store::kEos], judges);
     const auto& frequencies = data.Frequencies();
     // A plain value is looked up, and only the words that have it are judged on the other items.
     const auto plain = std::ranges::find_if(items_, [](const Item& item) { return !item.pattern && !item.ignoreCase; });
     if (plain != items_.end()) {
         for (const store::WordId id : data.WithValue(charset, plain->attribute, plain->value)) {
-            if (id > store::kEos) meets[id] = frequencies[id] > 0 && Meets(lexicon[id], matchers);
+            if (id > store::kEos) meets[id] = frequencies[id] > 0 && Meets(lexicon[id], judges);
         }
         return meets;
     }
     for (std::size_t id = store::kEos + 1; id < lexicon.size(); ++id)
-        meets[id] = frequencies[id] > 0 && Meets(lexicon[id], matchers);
+        meets[id] = frequencies[id] > 0 && Meets(lexicon[id], judges);
     return meets;
 }
 
@@ -112,25 +114,32 @@ std::optional<std::vector<store::WordId>> WordCondition::Candidates(const Corpus
     return ids;
 }
 
-bool WordCondition::Meets(const store::Word& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const {
+bool WordCondition::Meets(const store::Word& word, std::vector<Judge>& judges) const {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         const std::string& value = word[item.attribute];
-        if (item.pattern) {
-            UErrorCode status = U_ZERO_ERROR;
-            // The matcher reads the text in place, so the text must outlive the match.
-            const icu::UnicodeString text = icu::UnicodeString::fromUTF8(value);
-            matchers[i]->reset(text);
-            const bool matches = matchers[i]->matches(status);
-            if (status == U_REGEX_TIME_OUT) throw Refusal("The regular expression '" + item.value + "' takes too long");
-            if (!matches || U_FAILURE(status)) return false;
-        } else if (item.ignoreCase) {
-            if (icu::UnicodeString::fromUTF8(value).foldCase() != item.folded) return false;
-        } else if (value != item.value) {
-            return false;
+        if (!item.pattern && !item.ignoreCase) {
+            if (value != item.value) return false;
+            continue;
         }
+        Judge& judge = judges[i];
+        const auto known = judge.judged.find(value);
+        const bool meets = known != judge.judged.end() ? known->second : Matches(item, value, judge);
+        if (known == judge.judged.end() && judge.judged.size() < kJudgedLimit) judge.judged.emplace(value, meets);
+        if (!meets) return false;
     }
     return true;
+}
+
+bool WordCondition::Matches(const Item& item, const std::string& value, Judge& judge) const {
+    if (!item.pattern) return icu::UnicodeString::fromUTF8(value).foldCase() == item.folded;
+    UErrorCode status = U_ZERO_ERROR;
+    // The matcher reads the text in place, so the text must outlive the match.
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(value);
+    judge.matcher->reset(text);
+    const bool matches = judge.matcher->matches(status);
+    if (status == U_REGEX_TIME_OUT) throw Refusal("The regular expression '" + item.value + "' takes too long");
+    return matches && U_SUCCESS(status);
 }
 
 bool WordCondition::SaysPlainly(const std::string& boundary) const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "trelk/CorpusData.h"
@@ -50,7 +52,15 @@ private:
         bool ignoreCase;
     };
 
-    bool Meets(const store::Word& word, std::vector<std::unique_ptr<icu::RegexMatcher>>& matchers) const;
+    // What an item needs while it judges the lexicon: its matcher, and the values it has judged already, since
+    // most attributes but the surface have few distinct values.
+    struct Judge {
+        std::unique_ptr<icu::RegexMatcher> matcher;
+        std::unordered_map<std::string_view, bool> judged;
+    };
+
+    bool Meets(const store::Word& word, std::vector<Judge>& judges) const;
+    bool Matches(const Item& item, const std::string& value, Judge& judge) const;
     bool SaysPlainly(const std::string& boundary) const;
 
     std::vector<Item> items_;

@@ -1,6 +1,7 @@
 // The fuzz harness: every reader of outside input, fed cut, mutated, spliced and random bytes from a fixed seed.
 //
-//   fuzz [--reader NAME]... [--iterations N] [--seed S] [--time-limit SECONDS] [--input FILE] [--list]
+//   fuzz [--reader NAME]... [--iterations N] [--seed S] [--time-limit SECONDS] [--duration SECONDS]
+//        [--input FILE] [--list]
 //
 // Without --reader it runs every reader in turn. A finding's input is saved in the folder it was started in, and
 // --input runs one saved input again.
@@ -62,11 +63,13 @@ bool Parse(int argc, char** argv, Options& options) {
             options.run.seed = std::stoull(argv[++i]);
         } else if (argument == "--time-limit" && hasValue) {
             options.run.timeLimit = std::chrono::seconds(std::stoll(argv[++i]));
+        } else if (argument == "--duration" && hasValue) {
+            options.run.duration = std::chrono::seconds(std::stoll(argv[++i]));
         } else if (argument == "--input" && hasValue) {
             options.input = argv[++i];
         } else {
             std::cerr << "usage: fuzz [--reader NAME]... [--iterations N] [--seed S] [--time-limit SECONDS] "
-                         "[--input FILE] [--list]\n";
+                         "[--duration SECONDS] [--input FILE] [--list]\n";
             return false;
         }
     }
@@ -117,10 +120,11 @@ int RunAll(const Options& options) {
             ok = RunOne(target, bytes.str());
         } else {
             const auto start = std::chrono::steady_clock::now();
-            ok = Run(target, options.run);
+            std::uint64_t fed = 0;
+            ok = Run(target, options.run, fed);
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            std::cout << "fuzz: " << target.name << ": " << options.run.iterations << " inputs from seed "
-                      << options.run.seed << " in " << took.count() << " s" << std::endl;
+            std::cout << "fuzz: " << target.name << ": " << fed << " inputs from seed " << options.run.seed << " in "
+                      << took.count() << " s" << std::endl;
         }
         ++(ok ? passed : failed);
     }

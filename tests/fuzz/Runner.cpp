@@ -153,18 +153,23 @@ void SetFindingPath(const Target& target, const RunOptions& options) {
 
 }  // namespace
 
-bool Run(const Target& target, const RunOptions& options) {
+bool Run(const Target& target, const RunOptions& options, std::uint64_t& fed) {
     InstallCrashHandlers();
     SetFindingPath(target, options);
     const std::vector<std::string> seeds = target.seeds();
     Mutator mutator(seeds, target.tokens);
     Watchdog watchdog(options.timeLimit);
+    const auto end = std::chrono::steady_clock::now() + options.duration;
+    fed = 0;
     // The seeds themselves come first.
     for (std::uint64_t index = 0; index < options.iterations; ++index) {
+        // The clock is read every 256 inputs, since most inputs take microseconds.
+        if (options.duration.count() > 0 && index % 256 == 0 && std::chrono::steady_clock::now() >= end) break;
         const std::string input = index < seeds.size() ? seeds[index] : mutator.Make(options.seed, index);
         watchdog.Started();
         const bool passed = Feed(target, input, index);
         watchdog.Finished();
+        fed = index + 1;
         if (!passed) return false;
     }
     current.input = nullptr;

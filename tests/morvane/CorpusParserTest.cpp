@@ -90,6 +90,31 @@ TEST(CorpusParser, EndsSentencesAsEachFormatDoes) {
     EXPECT_EQ(mecab.surfaces, (std::vector<std::vector<std::string>>{{"猫"}}));
 }
 
+// The parser writes each word over the memory of an earlier one: no value of that word may show through, whether
+// the visitor leaves the words to the parser or swaps in a sentence of its own.
+TEST(CorpusParser, LetsNoValueOfAnEarlierWordShowThrough) {
+    for (const bool swapping : {false, true}) {
+        std::vector<store::Word> words;
+        ParsedSentence given;
+        given.words.assign(3, store::Word{"古", "古", "古", "古", "古", "古", "古"});
+        CorpusParser parser(
+            CorpusFormat::CaboCha,
+            [&](ParsedSentence& sentence) {
+                words.insert(words.end(), sentence.words.begin(), sentence.words.end());
+                if (swapping) std::swap(sentence, given);
+            },
+            [](std::uint64_t, const std::string&) {});
+        const char* const lines[] = {"猫\t名詞,一般,*,*,五段・ラ行,基本形,猫,ネコ,ネコ",
+                                     "が\t助詞,格助詞,*,*,*,*,が,ガ,ガ", "EOS", "犬\tイヌ\t犬\t名詞", "EOS"};
+        std::uint64_t number = 0;
+        for (const char* line : lines) parser.Read(line, ++number);
+        parser.Finish();
+        ASSERT_EQ(words.size(), 3u) << swapping;
+        EXPECT_EQ(words[0], (store::Word{"猫", "ネコ", "ネコ", "猫", "名詞-一般", "五段・ラ行", "基本形"})) << swapping;
+        EXPECT_EQ(words[2], (store::Word{"犬", "イヌ", "", "犬", "名詞", "", ""})) << swapping;
+    }
+}
+
 TEST(CorpusParser, RefusesLinesItCannotRead) {
     const std::pair<CorpusFormat, std::string> cases[] = {
         {CorpusFormat::MeCab, "猫 名詞\n"},

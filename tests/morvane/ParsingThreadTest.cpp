@@ -39,20 +39,30 @@ TEST(ParsingThread, HandsOverSentencesAndWarningsBeforeTheError) {
                                                  ":1: warning: the head 5 lies outside the sentence; stored as none"});
 }
 
-TEST(ParsingThread, CountsEveryByteAndStopsWhenItsReaderGoes) {
+// The batches are handed back and filled again, the last one only in part: each sentence comes once, in order.
+TEST(ParsingThread, HandsOverEverySentenceAndByteOnceAndStopsWhenItsReaderGoes) {
+    constexpr int kSentences = 20500;
     std::string text;
-    for (int i = 0; i < 20000; ++i) text += "語\t名詞,一般,*,*,*,*,*\nEOS\n";
+    for (int i = 0; i < kSentences; ++i) {
+        text += "語" + std::to_string(i) + "\t名詞,一般,*,*,*,*,*\n";
+        if (i % 3 == 0) text += "が\t助詞,格助詞,一般,*,*,*,*\n";
+        text += "EOS\n";
+    }
     const auto path = WriteFile("many.mecab", text);
     {
         ParsingThread parsing(path, CorpusFormat::MeCab);
         ParsingThread::Batch batch;
-        std::size_t sentences = 0;
+        int sentences = 0;
         std::uint64_t bytes = 0;
         while (parsing.Next(batch)) {
-            sentences += batch.sentences.size();
+            for (const ParsedSentence& sentence : batch.sentences) {
+                ASSERT_EQ(sentence.words.size(), sentences % 3 == 0 ? 2u : 1u) << sentences;
+                ASSERT_EQ(sentence.words[0][store::kMorph], "語" + std::to_string(sentences)) << sentences;
+                ++sentences;
+            }
             bytes += batch.bytes;
         }
-        EXPECT_EQ(sentences, 20000u);
+        EXPECT_EQ(sentences, kSentences);
         EXPECT_EQ(bytes, text.size());
     }
     ParsingThread abandoned(path, CorpusFormat::MeCab);

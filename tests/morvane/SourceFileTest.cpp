@@ -30,5 +30,28 @@ TEST(SourceFile, TellsTheEncodingOfTheWholeFileAcrossItsBlocks) {
     }
 }
 
+// A file of many mebibytes is checked in parts at once, cut at line feeds: the characters near each cut, and a foreign
+// character in a middle part or in the last line, which has no line feed, must all be seen. The foreign ones stand
+// in plain ASCII, which all three encodings share.
+TEST(SourceFile, TellsTheEncodingOfALargeFileCheckedInParts) {
+    constexpr std::size_t kSize = std::size_t{20} << 20;
+    std::string japanese, ascii;
+    while (japanese.size() < kSize) japanese += "語語語語語語語語語語語語語語語語語語語語語語語語語語語語語語語語\n";
+    while (ascii.size() < kSize) ascii += "abc\n";
+    const struct {
+        std::string text;
+        FileEncoding encoding;
+    } cases[] = {
+        {japanese, FileEncoding::Utf8},
+        {ascii.substr(0, kSize / 2 + 1) + "\xA4\xA2" + ascii.substr(kSize / 2 + 1), FileEncoding::EucJp},
+        {ascii + "\x82\xA0", FileEncoding::Cp932},
+    };
+    const auto path = std::filesystem::path(testing::TempDir()) / "parts.txt";
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.text;
+        EXPECT_EQ(SourceFile(path).Encoding(), c.encoding) << c.text.substr(c.text.size() - 3);
+    }
+}
+
 }  // namespace
 }  // namespace morvane

@@ -191,7 +191,8 @@ TEST_F(CorpusStore, KeepsTheOldCorpusWhenTheLoadersConnectionDies) {
 
 // A lexicon this large is written over several connections: every id must arrive once, with its frequency, and a
 // connection that cannot be had must fail the load.
-TEST_F(CorpusStore, WritesALargeLexiconWholeOverSeveralConnections) {
+// Both the lexicon and the sentences take more statements than one, spread over several connections.
+TEST_F(CorpusStore, WritesALargeLoadWholeOverSeveralConnections) {
     constexpr WordId kWords = 90'001;
     const auto load = [&](const Account& account) {
         Loader loader(connection_, database_.Name(), {.ifExists = IfCorpusExists::Replace, .account = account});
@@ -224,6 +225,13 @@ TEST_F(CorpusStore, WritesALargeLexiconWholeOverSeveralConnections) {
         ASSERT_EQ(entry.frequency, n % 3 != 0 ? 0u : n % 2 + 1) << n;
     });
     EXPECT_EQ(expected, kWords + 2);
+    std::uint32_t sentences = 0;
+    snapshot.ForEachSentence([&](const Sentence& sentence) {
+        ASSERT_EQ(sentence.id, sentences++);
+        const WordId n = sentence.id * 3;
+        ASSERT_EQ(sentence.words, std::vector<WordId>(n % 2 + 1, n + 2)) << sentence.id;
+    });
+    EXPECT_EQ(sentences, kWords / 3 + 1);
 }
 
 TEST_F(CorpusStore, NeverTouchesADatabaseWithOtherTablesAndNoCorpus) {

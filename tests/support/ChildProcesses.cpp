@@ -8,6 +8,10 @@
 namespace test {
 
 std::vector<int> RunningChildren(const QString& program) {
+    return RunningChildren(program, getpid());
+}
+
+std::vector<int> RunningChildren(const QString& program, int parent) {
     const QByteArray name = '(' + program.toUtf8();
     std::vector<int> children;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -19,7 +23,7 @@ std::vector<int> RunningChildren(const QString& program) {
         if (close < 0 || !text.left(close).contains(name)) continue;
         const QList<QByteArray> fields = text.mid(close + 2).split(' ');
         // A zombie has ended and waits for its parent; it runs no more.
-        if (fields.size() > 1 && fields[1].toLongLong() == getpid() && fields[0] != "Z")
+        if (fields.size() > 1 && fields[1].toLongLong() == parent && fields[0] != "Z")
             children.push_back(entry.toInt());
     }
     return children;

@@ -4,8 +4,14 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTest>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace system_test {
 
@@ -23,12 +29,31 @@ QString ForeignWindow::Xdotool(const QStringList& arguments, int timeoutMs) {
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
+// The wait runs this process's events, so that a window that this process opens on an answer can open meanwhile.
 bool ForeignWindow::Find(const QString& title, int timeoutMs) {
-    const QString found = Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)},
-                                  timeoutMs);
-    id_ = found.section(u'\n', 0, 0).toULong();
-    if (id_ == 0) return false;
+    return FindAnother(title, {}, timeoutMs);
+}
+
+QStringList ForeignWindow::Visible(const QString& title) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)});
+    // None found ends with 1 and no output; so does a window that goes while xdotool looks at it.
+    if (!xdotool.waitForFinished(30000)) return {};
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool ForeignWindow::FindAnother(const QString& title, const QStringList& besides, int timeoutMs) {
+    QString found;
+    const bool appeared = QTest::qWaitFor(
+        [&] {
+            for (const QString& id : Visible(title))
+                if (!besides.contains(id)) found = id;
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    id_ = found.toULong();
+    if (!appeared || id_ == 0) return false;
     pid_ = Xdotool({QStringLiteral("getwindowpid"), QString::number(id_)}).toInt();
     return pid_ > 0;
 }
@@ -59,6 +84,25 @@ void ForeignWindow::Move(QPoint to) const {
 
 void ForeignWindow::Keys(const QStringList& keys) const {
     Xdotool(QStringList{QStringLiteral("key")} + keys);
+}
+
+bool ForeignWindow::HasKeyboard(int timeoutMs) const {
+    return QTest::qWaitFor([&] { return Xdotool({QStringLiteral("getwindowfocus")}).toULong() == id_; }, timeoutMs);
+}
+
+// On the process's descriptor, which becomes readable when the process ends.
+bool ForeignWindow::Ended(int timeoutMs) const {
+    const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    if (descriptor < 0) return ::kill(pid_, 0) != 0;
+    QSocketNotifier notifier(descriptor, QSocketNotifier::Read);
+    QSignalSpy ended(&notifier, &QSocketNotifier::activated);
+    const bool gone = ended.wait(timeoutMs);
+    ::close(descriptor);
+    return gone;
+}
+
+void ForeignWindow::Type(const QString& text) const {
+    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
 }  // namespace system_test

@@ -14,6 +14,12 @@ public:
     // Waits until a visible window has exactly this title; false when none appears within the time.
     bool Find(const QString& title, int timeoutMs);
 
+    // Waits until a visible window with this title appears that is none of `besides`, such as a message of a
+    // program whose windows all bear its name; false when none appears within the time.
+    bool FindAnother(const QString& title, const QStringList& besides, int timeoutMs);
+    // The visible windows with exactly this title now.
+    static QStringList Visible(const QString& title);
+
     unsigned long Id() const { return id_; }
     int Pid() const { return pid_; }
     // What the window shows now, in its own pixels.
@@ -25,6 +31,13 @@ public:
     void Move(QPoint to) const;
     // Keys as xdotool names them, such as "f" or "Return", to the window that has the keyboard.
     void Keys(const QStringList& keys) const;
+    // Waits until the window has the keyboard, as a window that has just opened takes it a moment later; keys sent
+    // before then go elsewhere.
+    bool HasKeyboard(int timeoutMs) const;
+    // Waits until the window's process has ended; false when it still runs after the time.
+    bool Ended(int timeoutMs) const;
+    // Text typed character by character, as by the keyboard, to the window that has it.
+    void Type(const QString& text) const;
 
 private:
     static QString Xdotool(const QStringList& arguments, int timeoutMs = 30000);

@@ -6,14 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -21,6 +18,7 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "system/ForeignWindow.h"
+#include "system/LunetScreen.h"
 #include "system/TavikCorpus.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -46,58 +44,6 @@ constexpr char kCorpus[] =
     "町\t名詞,一般,*,*,*,*,町,マチ,マチ\nEOS\n"
     "* 0 1D\n東\t接頭詞,名詞接続,*,*,*,*,東,ヒガシ,ヒガシ\nの\t助詞,連体化,*,*,*,*,の,ノ,ノ\n"
     "* 1 -1D\n京\t名詞,固有名詞,地域,一般,*,*,京,キョウ,キョー\nEOS\n";
-
-constexpr QRgb kBackground = qRgb(245, 245, 220);
-constexpr QRgb kChosen = qRgb(255, 255, 230);  // also the table's rows that are not chosen
-constexpr QRgb kUnchosen = qRgb(224, 160, 160);
-constexpr QRgb kCurrentRow = qRgb(255, 0, 0);
-
-bool IsBox(QRgb pixel) {
-    return pixel == kChosen || pixel == kUnchosen;
-}
-
-// The word boxes of the editor's sentence, left to right, as the screen shows them. The topmost pixels of the
-// boxes' colours are the first row inside a box that is not current; two rows lower, above the characters, every
-// box shows its colour from border to border (the current one within its thicker border).
-std::vector<QRect> WordBoxes(const QImage& image) {
-    int top = -1;
-    for (int y = 0; y < image.height() && top < 0; ++y)
-        for (int x = 0; x < image.width() && top < 0; ++x)
-            if (IsBox(image.pixel(x, y))) top = y;
-    std::vector<QRect> boxes;
-    if (top < 0 || top + 2 >= image.height()) return boxes;
-    const int row = top + 2;
-    for (int x = 0; x < image.width(); ++x) {
-        if (!IsBox(image.pixel(x, row))) continue;
-        const int left = x;
-        while (x < image.width() && IsBox(image.pixel(x, row))) ++x;
-        if (x - left < 5) continue;
-        int bottom = row;
-        while (bottom + 1 < image.height() && image.pixel(left, bottom + 1) != kBackground) ++bottom;
-        boxes.emplace_back(QPoint(left, top), QPoint(x - 1, bottom));
-    }
-    return boxes;
-}
-
-// The top left of the candidate table's first cell, which lies below the sentence: the first pixels there in the
-// colours of the table's rows.
-QPoint FirstCell(const QImage& image, int below) {
-    for (int y = below; y < image.height(); ++y) {
-        for (int x = 0; x + 20 < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if ((pixel == kChosen || pixel == kCurrentRow) && image.pixel(x + 20, y) == pixel) return {x, y};
-        }
-    }
-    return {-1, -1};
-}
-
-// The row of the cell is painted as the chosen one (past its first cell, which may show the focus).
-bool ChosenRow(const QImage& image, QPoint cell) {
-    int red = 0;
-    for (int x = cell.x(); x < std::min(image.width(), cell.x() + 200); ++x)
-        red += image.pixel(x, cell.y() + 1) == kCurrentRow;
-    return red > 100;
-}
 
 // Each word of a record as morph/phrase>head, boundary words included.
 QString Words(const engine::KwicItem& item) {
@@ -160,17 +106,6 @@ protected:
         return false;
     }
 
-    // Waits for the editor's process to end, on its process descriptor.
-    bool Ended() const {
-        const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, lunet_.Pid(), 0));
-        if (descriptor < 0) return ::kill(lunet_.Pid(), 0) != 0;
-        QSocketNotifier notifier(descriptor, QSocketNotifier::Read);
-        QSignalSpy ended(&notifier, &QSocketNotifier::activated);
-        const bool gone = ended.wait(30000);
-        ::close(descriptor);
-        return gone;
-    }
-
     void Shot(const QString& name) const {
         if (const QString folder = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !folder.isEmpty())
             lunet_.Grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name, QString::fromLatin1(GetParam())));
@@ -225,7 +160,7 @@ TEST_P(LunetShowTest, ThreeHitsSplitInTheEditorAreFoundSplitByTheNextSearch) {
         ASSERT_TRUE(Shows([&](const QImage& image) {
             const std::vector<QRect> now = WordBoxes(image);
             return now.size() == 2 && ChosenRow(image, cell) &&
-                   image.pixel(now[static_cast<std::size_t>(word)].center().x(), now[0].top() + 2) == kChosen;
+                   image.pixel(now[static_cast<std::size_t>(word)].center().x(), now[0].top() + 2) == kLunetChosen;
         })) << "word "
             << word;
     }
@@ -234,7 +169,7 @@ TEST_P(LunetShowTest, ThreeHitsSplitInTheEditorAreFoundSplitByTheNextSearch) {
     // OK, from the window's context menu: File, then its first command.
     lunet_.Click({boxes[1].right() + 40, boxes[1].bottom() + 20}, 3);
     lunet_.Keys({QStringLiteral("f"), QStringLiteral("Return")});
-    ASSERT_TRUE(Ended()) << "the editor closes once it has stored the words";
+    ASSERT_TRUE(lunet_.Ended(30000)) << "the editor closes once it has stored the words";
 
     // The same search finds the new words in all three places, in phrases and at positions as they were.
     ASSERT_TRUE(Search(child, QStringLiteral("東京")));

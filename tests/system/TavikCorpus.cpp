@@ -1,6 +1,7 @@
 #include "system/TavikCorpus.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 
@@ -28,6 +29,31 @@ TavikCorpus::TavikCorpus(const QString& stem, const QString& folder, const QStri
     file.write(QStringLiteral("corpusname=%1\nserver=localhost\nuser=%2\npassword=%3\npostype=0\n")
                    .arg(Name(), QString::fromStdString(account.user), QString::fromStdString(account.password))
                    .toUtf8());
+}
+
+QStringList SampleSentences() {
+    QStringList sentences;
+    QDirIterator files(QStringLiteral(SAMPLE_FOLDER "/corpus"), {QStringLiteral("*.cabocha")});
+    while (files.hasNext()) {
+        QFile file(files.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QString sentence;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line == QStringLiteral("EOS")) {
+                sentences << sentence;
+                sentence.clear();
+            } else if (line.contains(QLatin1Char('\t'))) {
+                sentence += line.section(QLatin1Char('\t'), 0, 0);
+            }
+        }
+    }
+    return sentences;
+}
+
+int Matches(const QStringList& sentences, const QString& text) {
+    int matches = 0;
+    for (const QString& sentence : sentences) matches += static_cast<int>(sentence.count(text));
+    return matches;
 }
 
 void WriteLargeCorpus(const QString& folder, int sentences) {

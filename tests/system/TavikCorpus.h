@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,6 +22,11 @@ private:
     test::TestDatabase database_;
     QString definition_;
 };
+
+// The sample's sentences, each as its surfaces run together, read from the files themselves.
+QStringList SampleSentences();
+// How often the text occurs in the sentences.
+int Matches(const QStringList& sentences, const QString& text);
 
 // A CaboCha file of `sentences` copies of one short sentence, for answers that take a while.
 void WriteLargeCorpus(const QString& folder, int sentences);

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -47,32 +46,6 @@ namespace system_test {
 namespace {
 
 using Kind = platform::ui::PromptRequest::Kind;
-
-// The sample's sentences, each as its surfaces run together, read from the files themselves.
-QStringList SampleSentences() {
-    QStringList sentences;
-    QDirIterator files(QStringLiteral(SAMPLE_FOLDER "/corpus"), {QStringLiteral("*.cabocha")});
-    while (files.hasNext()) {
-        QFile file(files.next());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QString sentence;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            if (line == QStringLiteral("EOS")) {
-                sentences << sentence;
-                sentence.clear();
-            } else if (line.contains(QLatin1Char('\t'))) {
-                sentence += line.section(QLatin1Char('\t'), 0, 0);
-            }
-        }
-    }
-    return sentences;
-}
-
-int Matches(const QStringList& sentences, const QString& text) {
-    int matches = 0;
-    for (const QString& sentence : sentences) matches += static_cast<int>(sentence.count(text));
-    return matches;
-}
 
 void Type(QWidget* widget, const QString& text) {
     widget->setFocus();

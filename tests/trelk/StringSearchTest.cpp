@@ -13,11 +13,12 @@ namespace trelk::test {
 namespace {
 
 // Kana, kanji, Latin letters of both cases, list-format specials, and characters that Shift_JIS or EUC-JP lack.
-const std::vector<std::string> kSurfaces = {"あ", "い", "あい", "漢", "ab", "AB", "b", "x(", "&", "\"", "①", "€", "ß"};
+const std::vector<std::string> kSurfaces = {"あ", "い", "あい", "漢", "ab", "AB", "b",
+                                            "x(", "&",  "\"",   "①",  "€",  "ß",  "𠀋"};
 
 TestCorpus RandomCorpus(std::mt19937& random, store::Spacing spacing) {
     TestCorpus corpus{{}, spacing};
-    std::uniform_int_distribution<std::size_t> surface(0, kSurfaces.size() - 1), length(1, 6), count(0, 4);
+    std::uniform_int_distribution<std::size_t> surface(0, kSurfaces.size() - 1), length(1, 12), count(0, 4);
     for (int s = 0; s < 3; ++s) {
         TestSource& source = corpus.sources.emplace_back(TestSource{"source" + std::to_string(s) + ".txt", {}});
         for (std::size_t n = count(random); n > 0; --n) {
@@ -148,7 +149,17 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
                                         {"い+あ?い", false, true},
                                         {"[ab]い{0}漢", false, true},
                                         {"^あい", false, true},
-                                        {"(あ)い*b", false, true}};
+                                        {"(あ)い*b", false, true},
+                                        // Patterns that begin with their plain text, tried only where it stands,
+                                        // some of whose matches reach past the first characters after it.
+                                        {"あ.*", false, true},
+                                        {"あい.*b$", false, true},
+                                        {"あ[^b]+い", false, true},
+                                        {"い.?い", false, true},
+                                        {"𠀋.", false, true},
+                                        {"ab?", false, true},
+                                        // Its plain text made optional after its start: a match may begin sooner.
+                                        {"あい?あい", false, true}};
     EngineProcess engine;
     for (const unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <string>
 #include <string_view>
 
 #include "engine/text/Encoding.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
 #include "zenko/conditions/KwicSearchBar.h"
@@ -30,12 +30,9 @@ QString LastSearchPath() {
 
 // Writes the whole text or nothing; the error, when there is one.
 QString WriteAll(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    QString error;
+    platform::SaveFile(path, QByteArray::fromStdString(text), &error);
+    return error;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "zenko/worksheet/SpreadsheetExport.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
+#include "platform/SafeFile.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
@@ -49,9 +49,8 @@ QString SpreadsheetExport::ExportToCSV(const CZenkoDoc& document, const ExportOp
     const platform::ui::WaitCursor wait;
     const QString path = NewFile(QStringLiteral(".CSV"));
     if (path.isEmpty()) return {};
-    QSaveFile file(path);
     const bool written =
-        file.open(QIODevice::WriteOnly) && WriteCsv(file, document, options, EngineEncoding()) && file.commit();
+        platform::SaveFile(path, [&](QIODevice& file) { return WriteCsv(file, document, options, EngineEncoding()); });
     if (!written) {
         QFile::remove(path);
         Prompt::Warning(QStringLiteral("Failed to write CSV File"), parent_);
