@@ -25,6 +25,7 @@
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/Companion.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/RecentFiles.h"
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/app/SettingsCommands.h"
 #include "zenko/app/TreeCommands.h"
@@ -141,6 +142,11 @@ void CMainFrame::CreateMenus() {
     file->addAction(Action("32926"));
     file->addSeparator();
     file->addAction(Action("57665"));
+    recentFiles_ = new RecentFiles(file, Action("57665"), this);
+    connect(recentFiles_, &RecentFiles::chosen, this, [this](const QString& path) {
+        // A worksheet that can no longer be read leaves the list.
+        if (!OpenWorksheet(path)) recentFiles_->Remove(path);
+    });
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
     searchMenu_ = menuBar()->addMenu(QStringLiteral("&Search"));
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -252,6 +258,7 @@ CChildFrame* CMainFrame::OpenWorksheet(const QString& path) {
     child->View()->Refresh();
     AddChild(child);
     child->parentWidget()->setWindowTitle(QFileInfo(path).fileName());
+    recentFiles_->Add(path);
     return child;
 }
 
@@ -275,6 +282,7 @@ bool CMainFrame::SaveWorksheet(CChildFrame* child, bool choosePath) {
     }
     if (!child->Document()->OnSaveDocument(path)) return false;
     child->parentWidget()->setWindowTitle(QFileInfo(path).fileName());
+    recentFiles_->Add(path);
     return true;
 }
 
