@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -37,6 +39,7 @@
 #include "zenko/grid/FrameTitle.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
+#include "zenko/worksheet/PrintSetup.h"
 
 static void InitIcons() {
     Q_INIT_RESOURCE(icons);
@@ -105,6 +108,7 @@ void CMainFrame::CreateActions() {
         {57601, "&Open...", nullptr, key("Ctrl+O"), icon("open")},
         {57603, "&Save", nullptr, key("Ctrl+S"), icon("save")},
         {57604, "Save &As..."},
+        {57606, "Printer Se&ttings..."},
         {57602, "&Close"},
         {57665, "E&xit"},
         {32907, "&Sedrin"},
@@ -124,6 +128,12 @@ void CMainFrame::CreateActions() {
     connect(Action("57603"), &QAction::triggered, this, [this] { SaveWorksheet(ActiveChild(), false); });
     connect(Action("57604"), &QAction::triggered, this, [this] { SaveWorksheet(ActiveChild(), true); });
     connect(Action("57602"), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
+    connect(Action("57606"), &QAction::triggered, this, [this] {
+        QPrinter printer;
+        PrintSetup::ApplyTo(printer);
+        QPageSetupDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted) PrintSetup::TakeFrom(printer);
+    });
     connect(Action("57665"), &QAction::triggered, this, &QMainWindow::close);
     connect(Action("32907"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Sedrin"), this); });
     connect(Action("32908"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Pendra"), this); });
@@ -140,6 +150,8 @@ void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions({Action("57600"), Action("57601"), Action("57602"), Action("57603"), Action("57604")});
     file->addAction(Action("32926"));
+    file->addSeparator();
+    file->addAction(Action("57606"));
     file->addSeparator();
     file->addAction(Action("57665"));
     recentFiles_ = new RecentFiles(file, Action("57665"), this);
