@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMenu>
 
+#include <algorithm>
+
 #include "engine/model/AttributeNames.h"
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
@@ -33,8 +35,10 @@ CLunetGrid::CLunetGrid(const engine::Corpus& corpus, QWidget* parent)
         titles << (shown ? name : QString());
     }
     setHorizontalHeaderLabels(titles);
+    // A stored width never cuts the column's title.
     for (int column = 0; column < engine::kAttributeCount; ++column) {
-        setColumnWidth(column, storedWidths_[static_cast<std::size_t>(column)]);
+        setColumnWidth(column, std::max(storedWidths_[static_cast<std::size_t>(column)],
+                                        horizontalHeader()->sectionSizeHint(column)));
         setColumnHidden(column, titles[column].isEmpty());
     }
     verticalHeader()->setDefaultSectionSize(kRowHeight);

@@ -62,7 +62,8 @@ void CompoundView::AddCompound(const store::Compound& compound) {
     for (const std::string& leaf : leaves) word[store::kMorph] += leaf;
     WordId id = static_cast<WordId>(data_.lexicon_.size());
     for (WordId known = data_.compoundFirst_; known < data_.lexicon_.size(); ++known) {
-        if (data_.lexicon_[known] == word && data_.widths_[known - data_.compoundFirst_] == leaves.size()) id = known;
+        if (data_.lexicon_[known] == ViewOf(word) && data_.widths_[known - data_.compoundFirst_] == leaves.size())
+            id = known;
     }
     if (id == data_.lexicon_.size()) {
         data_.lexicon_.push_back(word);
@@ -82,7 +83,7 @@ void CompoundView::IndexCandidates(const CorpusData& plain) {
     }
     startingWith_.resize(plain.lexicon_.size());
     for (WordId id = store::kEos + 1; id < plain.lexicon_.size(); ++id) {
-        const auto found = byFirstLeaf.find(plain.lexicon_[id][store::kMorph]);
+        const auto found = byFirstLeaf.find(std::string(plain.lexicon_.Value(id, store::kMorph)));
         if (found != byFirstLeaf.end()) startingWith_[id] = found->second;
     }
 }
@@ -126,7 +127,7 @@ bool CompoundView::Spells(const CorpusData& plain, std::span<const WordId> words
                           std::span<const std::uint32_t> phrases, std::size_t at, const Candidate& candidate) const {
     if (at + candidate.leaves.size() >= words.size()) return false;
     for (std::size_t k = 0; k < candidate.leaves.size(); ++k) {
-        if (phrases[at + k] != phrases[at] || plain.lexicon_[words[at + k]][store::kMorph] != candidate.leaves[k])
+        if (phrases[at + k] != phrases[at] || plain.lexicon_.Value(words[at + k], store::kMorph) != candidate.leaves[k])
             return false;
     }
     return true;

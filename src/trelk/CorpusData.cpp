@@ -66,6 +66,21 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
     text_.reset();
 }
 
+// Gallops from `from`: the places of a frequent word skip a few sentences, those of a rare one many.
+std::uint32_t CorpusData::SearchSentence(std::uint32_t place, std::uint32_t from) const {
+    std::size_t low = from;
+    std::size_t step = 2;
+    while (low + step < sentences_.size() && sentences_[low + step].first <= place) {
+        low += step;
+        step *= 2;
+    }
+    const auto high = sentences_.begin() + static_cast<std::ptrdiff_t>(std::min(low + step, sentences_.size()));
+    const auto next =
+        std::upper_bound(sentences_.begin() + static_cast<std::ptrdiff_t>(low), high, place,
+                         [](std::uint32_t at, const SentenceData& sentence) { return at < sentence.first; });
+    return static_cast<std::uint32_t>(next - sentences_.begin() - 1);
+}
+
 const std::vector<std::uint32_t>& CorpusData::Lengths(Charset charset) const {
     return lengths_[static_cast<std::size_t>(charset)];
 }
@@ -74,7 +89,7 @@ const ReceivedWords& CorpusData::Received(Charset charset) const {
     ReceivedWords& received = received_[static_cast<std::size_t>(charset)];
     if (charset == Charset::Utf8) return received;
     while (received.Covered() < lexicon_.size()) {
-        const store::Word& stored = lexicon_[received.Covered()];
+        const store::Word stored = lexicon_.Word(received.Covered());
         store::Word word = stored;
         for (std::string& value : word) {
             if (std::ranges::any_of(value, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
@@ -83,7 +98,7 @@ const ReceivedWords& CorpusData::Received(Charset charset) const {
         if (word == stored) {
             received.AddSame();
         } else {
-            received.AddChanged(std::move(word));
+            received.AddChanged(word);
         }
     }
     return received;
@@ -94,11 +109,10 @@ const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) co
     auto& pool = surfacePools_[static_cast<std::size_t>(charset)];
     const auto& received = Received(charset);
     if (pool.starts.empty()) pool.starts.push_back(0);
-    // The index points into the pool, which is about to grow.
-    if (lengths.size() < received.size()) surfaceIndexes_[static_cast<std::size_t>(charset)].reset();
     for (std::size_t id = lengths.size(); id < received.size(); ++id) {
-        lengths.push_back(id <= store::kEos ? 0 : static_cast<std::uint32_t>(received[id][store::kMorph].size()));
-        if (id > store::kEos) pool.bytes += received[id][store::kMorph];
+        const std::string_view surface = received.Value(id, store::kMorph);
+        lengths.push_back(id <= store::kEos ? 0 : static_cast<std::uint32_t>(surface.size()));
+        if (id > store::kEos) pool.bytes += surface;
         pool.starts.push_back(static_cast<std::uint32_t>(pool.bytes.size()));
     }
     return lengths;
@@ -145,22 +159,18 @@ const WordPostings& CorpusData::Postings() const {
     postings_ = std::make_unique<WordPostings>();
     auto& begins = postings_->begins;
     begins.assign(lexicon_.size() + 1, 0);
-    for (WordId id = 0; id < lexicon_.size(); ++id) begins[id + 1] = Indexed(id) ? frequencies_[id] : 0;
+    for (WordId id = 0; id < lexicon_.size(); ++id) begins[id + 1] = frequencies_[id];
     for (std::size_t id = 1; id < begins.size(); ++id) begins[id] += begins[id - 1];
     postings_->places.resize(begins.back());
     std::vector<std::uint32_t> next(begins.begin(), begins.end() - 1);
-    for (std::uint32_t at = 0; at < words_.size(); ++at) {
-        if (Indexed(words_[at])) postings_->places[next[words_[at]]++] = at;
-    }
+    for (std::uint32_t at = 0; at < words_.size(); ++at) postings_->places[next[words_[at]]++] = at;
     return *postings_;
 }
 
-const SurfaceIndex& CorpusData::Surfaces(Charset charset) const {
+SurfaceFinder CorpusData::Surfaces(Charset charset) const {
     SurfaceLengths(charset);
-    auto& index = surfaceIndexes_[static_cast<std::size_t>(charset)];
     const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
-    if (!index) index = std::make_unique<SurfaceIndex>(pool.bytes, pool.starts);
-    return *index;
+    return {pool.bytes, pool.starts};
 }
 
 std::vector<WordId>& CorpusData::ValueIndex(Charset charset, std::size_t attribute) const {
@@ -170,15 +180,16 @@ std::vector<WordId>& CorpusData::ValueIndex(Charset charset, std::size_t attribu
         const auto& received = Received(charset);
         ids.resize(received.size());
         std::iota(ids.begin(), ids.end(), WordId{0});
-        std::ranges::stable_sort(ids, {}, [&](WordId id) -> const std::string& { return received[id][attribute]; });
+        std::ranges::stable_sort(ids, {}, [&](WordId id) { return received.Value(id, attribute); });
     }
     return ids;
 }
 
 std::span<const WordId> CorpusData::WithValue(Charset charset, std::size_t attribute, const std::string& value) const {
     const auto& received = Received(charset);
-    const auto valueOf = [&](WordId id) -> const std::string& { return received[id][attribute]; };
-    const auto [first, last] = std::ranges::equal_range(ValueIndex(charset, attribute), value, {}, valueOf);
+    const auto valueOf = [&](WordId id) { return received.Value(id, attribute); };
+    const auto [first, last] =
+        std::ranges::equal_range(ValueIndex(charset, attribute), std::string_view(value), {}, valueOf);
     return {first, last};
 }
 
@@ -186,9 +197,10 @@ std::span<const WordId> CorpusData::WithPrefix(Charset charset, std::size_t attr
                                                const std::string& prefix) const {
     const auto& received = Received(charset);
     const auto& ids = ValueIndex(charset, attribute);
-    const auto first = std::ranges::partition_point(ids, [&](WordId id) { return received[id][attribute] < prefix; });
+    const auto first =
+        std::ranges::partition_point(ids, [&](WordId id) { return received.Value(id, attribute) < prefix; });
     const auto last = std::partition_point(
-        first, ids.end(), [&](WordId id) { return std::string_view(received[id][attribute]).starts_with(prefix); });
+        first, ids.end(), [&](WordId id) { return received.Value(id, attribute).starts_with(prefix); });
     return {first, last};
 }
 

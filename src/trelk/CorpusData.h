@@ -11,8 +11,9 @@
 
 #include "store/Records.h"
 #include "store/Snapshot.h"
+#include "trelk/PackedLexicon.h"
 #include "trelk/ReceivedWords.h"
-#include "trelk/SurfaceIndex.h"
+#include "trelk/SurfaceFinder.h"
 #include "trelk/SurfaceText.h"
 #include "trelk/WordPostings.h"
 
@@ -58,10 +59,18 @@ public:
     std::span<const store::WordId> InnerWords(const SentenceData& sentence) const {
         return {words_.data() + sentence.first + 1, sentence.size < 2 ? 0 : sentence.size - 2};
     }
+    // The sentence whose words hold index `place` of Words(), looking from sentence `from` on.
+    // Walking places in order, most steps stay in the sentence or move to the next one, and take no search.
+    std::uint32_t SentenceOf(std::uint32_t place, std::uint32_t from = 0) const {
+        for (std::uint32_t id = from; id < from + 2 && id < sentences_.size(); ++id) {
+            if (sentences_[id].first <= place && place < sentences_[id].first + sentences_[id].size) return id;
+        }
+        return SearchSentence(place, from);
+    }
     std::span<const PhraseLink> Phrases(const SentenceData& sentence) const {
         return {phrases_.data() + sentence.firstPhrase, sentence.phraseCount};
     }
-    const std::vector<store::Word>& Lexicon() const { return lexicon_; }
+    const PackedLexicon& Lexicon() const { return lexicon_; }
     const std::string& Label(std::uint32_t index) const { return labels_[index]; }
     // How often each word occurs, boundary words included.
     const std::vector<std::uint32_t>& Frequencies() const { return frequencies_; }
@@ -74,16 +83,10 @@ public:
     // The running text of every sentence as received in that encoding, built when first asked for and again after
     // a sentence changed. Only the latest encoding's is kept.
     const SurfaceText& Text(store::Charset charset) const;
-    // The index of the surfaces as received in that encoding, built when first asked for and again when the lexicon
-    // grows.
-    const SurfaceIndex& Surfaces(store::Charset charset) const;
-    // Where each word id that Indexed() stands in Words(), built when first asked for.
+    // The surfaces as received in that encoding, to find strings in; it holds until the lexicon grows.
+    SurfaceFinder Surfaces(store::Charset charset) const;
+    // Where each word id stands in Words(), built when first asked for.
     const WordPostings& Postings() const;
-    // Whether Postings() holds the word: the frequent ones are left out, since a scan over Words() finds them about
-    // as fast, and their postings would be most of the index.
-    bool Indexed(store::WordId id) const {
-        return frequencies_[id] <= kAlwaysIndexed || frequencies_[id] <= words_.size() / kPostingsShare;
-    }
     // The ids, in order, of the words whose value of `attribute` is `value` as received in that encoding. The
     // index of one attribute and encoding is built when first asked for: the ids sorted by that value, four bytes
     // a word.
@@ -105,13 +108,9 @@ public:
 
 private:
     friend class CompoundView;
-    // A word more frequent than one in this many has no postings: the 400 most frequent words in a Zipf text of
-    // ten million words, which are half of it.
-    static constexpr std::size_t kPostingsShare = 4096;
-    // So that a small corpus has postings too.
-    static constexpr std::uint32_t kAlwaysIndexed = 16;
     CorpusData() = default;
 
+    std::uint32_t SearchSentence(std::uint32_t place, std::uint32_t from) const;
     void ReadWords(store::Snapshot& snapshot, store::WordId first);
     void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, std::vector<PhraseLink>& phrases,
                 SentenceData& data);
@@ -126,7 +125,7 @@ private:
     // Every sentence's phrases in one array, in corpus order: one allocation per sentence would cost half as much
     // again.
     std::vector<PhraseLink> phrases_;
-    std::vector<store::Word> lexicon_;
+    PackedLexicon lexicon_;
     std::vector<std::uint32_t> frequencies_;
     std::vector<std::string> labels_;
     std::unordered_map<std::string, std::uint32_t> labelIndexes_;
@@ -135,14 +134,13 @@ private:
     mutable std::array<ReceivedWords, store::kCharsets.size()> received_{
         ReceivedWords(lexicon_), ReceivedWords(lexicon_), ReceivedWords(lexicon_)};
     mutable std::array<std::vector<std::uint32_t>, store::kCharsets.size()> surfaceLengths_;
-    // The received surfaces run together, from which Text() copies: a few bytes a word of the lexicon, where the
-    // lexicon's own strings lie scattered over forty times as much.
+    // The received surfaces run together, from which Text() copies and in which Surfaces() finds strings: only the
+    // surfaces, where the packed lexicon holds every value.
     struct SurfacePool {
         std::string bytes;
         std::vector<std::uint32_t> starts;  // one per id, and the end
     };
     mutable std::array<SurfacePool, store::kCharsets.size()> surfacePools_;
-    mutable std::array<std::unique_ptr<SurfaceIndex>, store::kCharsets.size()> surfaceIndexes_;
     // About as large as the word ids: one byte a byte of text, and four a sentence.
     mutable std::unique_ptr<SurfaceText> text_;
     mutable store::Charset textCharset_ = store::Charset::Utf8;

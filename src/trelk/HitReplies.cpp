@@ -86,16 +86,14 @@ void SendWordCounts(ReplyStream& out, OpenCorpus& corpus, const CorpusData& data
     std::ranges::sort(order, [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
-    std::vector<std::pair<const store::Word*, std::uint64_t>> lines;
-    lines.reserve(order.size());
-    for (const auto& [count, rank] : order) lines.emplace_back(&received[wordOfRank[rank]], count);
     const RecordWriter& records = corpus.Records(data.Info().loadId);
-    for (const auto& [word, count] : lines) {
+    for (const auto& [count, rank] : order) {
+        const WordView word = received[wordOfRank[rank]];
         std::string& line = out.BeginLine('L');
         line += '(';
-        for (std::size_t a = 0; a < word->size(); ++a) {
+        for (std::size_t a = 0; a < word.size(); ++a) {
             if (a > 0) line += ' ';
-            records.AppendString(line, (*word)[a]);
+            records.AppendString(line, word[a]);
         }
         line += ") " + std::to_string(count);
         out.EndLine();

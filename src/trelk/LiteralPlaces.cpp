@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "trelk/SurfaceIndex.h"
+#include "trelk/SurfaceFinder.h"
 
 namespace trelk {
 namespace {
@@ -34,8 +34,18 @@ LiteralPlaces::LiteralPlaces(const CorpusData& data, store::Charset charset, std
 std::optional<std::vector<std::uint32_t>> LiteralPlaces::Find(const SurfaceText& text) const {
     const auto pieces = Choose();
     if (!pieces) return std::nullopt;
+    // Where each looked-up word stands, and where a match would start from its start, in corpus order, so that one
+    // walk over the sentences finds each one's sentence.
+    const WordPostings& postings = data_.Postings();
+    std::vector<std::pair<std::uint32_t, std::int64_t>> candidates;
+    for (const Piece* piece : *pieces) {
+        for (const auto& [id, shift] : piece->starts) {
+            for (const std::uint32_t place : postings.Of(id)) candidates.emplace_back(place, shift);
+        }
+    }
+    std::ranges::sort(candidates);
     std::vector<std::uint32_t> matches;
-    for (const Piece* piece : *pieces) AddMatches(text, *piece, matches);
+    AddMatches(text, candidates, matches);
     std::ranges::sort(matches);
     matches.erase(std::unique(matches.begin(), matches.end()), matches.end());
     return matches;
@@ -72,34 +82,17 @@ std::optional<std::vector<const LiteralPlaces::Piece*>> LiteralPlaces::Choose() 
 
 const LiteralPlaces::Piece& LiteralPlaces::Inside() const {
     auto [entry, isNew] = pieces_.try_emplace({kInside, 0, 0});
-    if (!isNew) return entry->second;
-    const SurfaceIndex& index = data_.Surfaces(charset_);
-    const auto holding = index.Holding(literal_);
-    std::vector<std::pair<store::WordId, std::int64_t>> starts;
-    if (holding.size() <= kMostWords) {
-        for (const std::uint32_t suffix : holding) {
-            const SurfaceIndex::Place place = index.At(suffix);
-            starts.emplace_back(place.id, place.offset);
-        }
-    }
-    entry->second = holding.size() <= kMostWords ? Priced(std::move(starts)) : Piece{{}, kTooMany};
+    if (isNew) entry->second = Priced(data_.Surfaces(charset_).Holding(literal_, kMostWords));
     return entry->second;
 }
 
 // The words that end with the literal's characters before `boundary`.
 const LiteralPlaces::Piece& LiteralPlaces::Ending(std::size_t boundary) const {
     auto [entry, isNew] = pieces_.try_emplace({kEnding, boundary, 0});
-    if (!isNew) return entry->second;
-    const SurfaceIndex& index = data_.Surfaces(charset_);
-    const auto ending = index.Ending(std::string_view(literal_).substr(0, boundaries_[boundary]));
-    std::vector<std::pair<store::WordId, std::int64_t>> starts;
-    if (ending.size() <= kMostWords) {
-        for (const std::uint32_t suffix : ending) {
-            const SurfaceIndex::Place place = index.At(suffix);
-            starts.emplace_back(place.id, place.offset);
-        }
+    if (isNew) {
+        const std::string_view text = std::string_view(literal_).substr(0, boundaries_[boundary]);
+        entry->second = Priced(data_.Surfaces(charset_).Ending(text, kMostWords));
     }
-    entry->second = ending.size() <= kMostWords ? Priced(std::move(starts)) : Piece{{}, kTooMany};
     return entry->second;
 }
 
@@ -129,40 +122,43 @@ const LiteralPlaces::Piece& LiteralPlaces::Starting(std::size_t boundary) const 
     return entry->second;
 }
 
+// A match starts where the piece's text starts in the word.
+LiteralPlaces::Piece LiteralPlaces::Priced(const std::optional<std::vector<SurfaceFinder::Place>>& places) const {
+    if (!places) return {{}, kTooMany};
+    std::vector<std::pair<store::WordId, std::int64_t>> starts;
+    for (const SurfaceFinder::Place& place : *places) starts.emplace_back(place.id, place.offset);
+    return Priced(std::move(starts));
+}
+
 LiteralPlaces::Piece LiteralPlaces::Priced(std::vector<std::pair<store::WordId, std::int64_t>> starts) const {
     const auto& frequencies = data_.Frequencies();
     // The words that occur nowhere, the boundary words among them, have nothing to look up.
     std::erase_if(starts,
                   [&](const auto& start) { return start.first <= store::kEos || frequencies[start.first] == 0; });
     Piece piece{std::move(starts), 0};
-    for (const auto& [id, shift] : piece.starts) {
-        if (!data_.Indexed(id)) return {{}, kTooMany};
-        piece.cost += frequencies[id];
-    }
+    for (const auto& [id, shift] : piece.starts) piece.cost += frequencies[id];
     return piece;
 }
 
-// The places where the literal stands in the text, starting where the piece's words put it.
-void LiteralPlaces::AddMatches(const SurfaceText& text, const Piece& piece, std::vector<std::uint32_t>& matches) const {
+// The places where the literal stands in the text, starting where the candidates put it.
+void LiteralPlaces::AddMatches(const SurfaceText& text,
+                               const std::vector<std::pair<std::uint32_t, std::int64_t>>& candidates,
+                               std::vector<std::uint32_t>& matches) const {
     const auto& sentences = data_.Sentences();
     const auto& words = data_.Words();
     const auto& lengths = data_.SurfaceLengths(charset_);
-    const WordPostings& postings = data_.Postings();
-    for (const auto& [id, shift] : piece.starts) {
-        for (const std::uint32_t place : postings.Of(id)) {
-            const auto sentence = static_cast<std::uint32_t>(
-                std::ranges::upper_bound(sentences, place, {}, [](const SentenceData& s) { return s.first; }) -
-                sentences.begin() - 1);
-            std::int64_t start = text.Start(sentence);
-            for (std::uint32_t at = sentences[sentence].first + 1; at < place; ++at) start += lengths[words[at]];
-            start += shift;
-            // The text of a sentence ends with a line feed, which no match holds.
-            if (start < text.Start(sentence) ||
-                start + static_cast<std::int64_t>(literal_.size()) >= text.Start(sentence + 1))
-                continue;
-            if (std::memcmp(text.bytes.data() + start, literal_.data(), literal_.size()) == 0)
-                matches.push_back(static_cast<std::uint32_t>(start));
-        }
+    std::uint32_t sentence = 0;
+    for (const auto& [place, shift] : candidates) {
+        sentence = data_.SentenceOf(place, sentence);
+        std::int64_t start = text.Start(sentence);
+        for (std::uint32_t at = sentences[sentence].first + 1; at < place; ++at) start += lengths[words[at]];
+        start += shift;
+        // The text of a sentence ends with a line feed, which no match holds.
+        if (start < text.Start(sentence) ||
+            start + static_cast<std::int64_t>(literal_.size()) >= text.Start(sentence + 1))
+            continue;
+        if (std::memcmp(text.bytes.data() + start, literal_.data(), literal_.size()) == 0)
+            matches.push_back(static_cast<std::uint32_t>(start));
     }
 }
 

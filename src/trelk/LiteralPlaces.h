@@ -27,7 +27,7 @@ private:
     // The words that one piece can be, each with where a match would start from that word's start.
     struct Piece {
         std::vector<std::pair<store::WordId, std::int64_t>> starts;
-        std::uint64_t cost = 0;  // the words' occurrences; kTooMany when they are too many or not all indexed
+        std::uint64_t cost = 0;  // the words' occurrences; kTooMany when the words are too many
     };
     static constexpr std::uint64_t kTooMany = std::numeric_limits<std::uint64_t>::max();
 
@@ -36,8 +36,10 @@ private:
     const Piece& Ending(std::size_t boundary) const;
     const Piece& Whole(std::size_t from, std::size_t to) const;
     const Piece& Starting(std::size_t boundary) const;
+    Piece Priced(const std::optional<std::vector<SurfaceFinder::Place>>& places) const;
     Piece Priced(std::vector<std::pair<store::WordId, std::int64_t>> starts) const;
-    void AddMatches(const SurfaceText& text, const Piece& piece, std::vector<std::uint32_t>& matches) const;
+    void AddMatches(const SurfaceText& text, const std::vector<std::pair<std::uint32_t, std::int64_t>>& candidates,
+                    std::vector<std::uint32_t>& matches) const;
 
     const CorpusData& data_;
     store::Charset charset_;

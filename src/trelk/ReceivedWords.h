@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
-#include "store/Records.h"
+#include "trelk/PackedLexicon.h"
 
 namespace trelk {
 
@@ -13,12 +14,16 @@ namespace trelk {
 class ReceivedWords {
 public:
     // The lexicon must outlive this, and may grow.
-    explicit ReceivedWords(const std::vector<store::Word>& lexicon) : lexicon_(&lexicon) {}
+    explicit ReceivedWords(const PackedLexicon& lexicon) : lexicon_(&lexicon) {}
 
     std::size_t size() const { return lexicon_->size(); }
-    const store::Word& operator[](std::size_t id) const {
-        const std::uint32_t slot = id < slots_.size() ? slots_[id] : 0;
+    WordView operator[](std::size_t id) const {
+        const std::uint32_t slot = Slot(id);
         return slot == 0 ? (*lexicon_)[id] : changed_[slot - 1];
+    }
+    std::string_view Value(std::size_t id, std::size_t attribute) const {
+        const std::uint32_t slot = Slot(id);
+        return slot == 0 ? lexicon_->Value(id, attribute) : changed_.Value(slot - 1, attribute);
     }
 
     // How many words of the lexicon have been looked at.
@@ -26,16 +31,18 @@ public:
     // The next word of the lexicon comes back as it was stored.
     void AddSame() { slots_.push_back(0); }
     // The next word of the lexicon comes back as `received`.
-    void AddChanged(store::Word received) {
-        changed_.push_back(std::move(received));
+    void AddChanged(const store::Word& received) {
+        changed_.push_back(received);
         slots_.push_back(static_cast<std::uint32_t>(changed_.size()));
     }
 
 private:
-    const std::vector<store::Word>* lexicon_;
+    std::uint32_t Slot(std::size_t id) const { return id < slots_.size() ? slots_[id] : 0; }
+
+    const PackedLexicon* lexicon_;
     // For each word looked at, 0 when it comes back unchanged, else its index in changed_ plus one.
     std::vector<std::uint32_t> slots_;
-    std::vector<store::Word> changed_;
+    PackedLexicon changed_;
 };
 
 }  // namespace trelk

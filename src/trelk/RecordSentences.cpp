@@ -42,10 +42,10 @@ RecordSentence MakeRecordSentence(const CorpusData& data, std::uint32_t id, stor
     const auto& lengths = data.Lengths(charset);
     RecordSentence record{id, sentence.start[charset], sentence.source, {}};
     record.words.reserve(sentence.size);
-    record.words.push_back({&data.Lexicon()[store::kBos], store::kBos});
+    record.words.push_back({data.Lexicon()[store::kBos], store::kBos});
     for (const WordId word : data.InnerWords(sentence))
-        record.words.push_back({&data.Lexicon()[word], word, lengths[word], data.IsCompound(word) ? kCompoundFlag : 0});
-    record.words.push_back({&data.Lexicon()[store::kEos], store::kEos});
+        record.words.push_back({data.Lexicon()[word], word, lengths[word], data.IsCompound(word) ? kCompoundFlag : 0});
+    record.words.push_back({data.Lexicon()[store::kEos], store::kEos});
     const std::span<const PhraseLink> phrases = data.Phrases(sentence);
     AddPhrases(record, phrases.size(), [&](std::size_t p) {
         const PhraseLink& link = phrases[p];
@@ -57,12 +57,12 @@ RecordSentence MakeRecordSentence(const CorpusData& data, std::uint32_t id, stor
 RecordSentence MakeRecordSentence(const store::Sentence& sentence, const std::unordered_map<WordId, store::Word>& words,
                                   store::Charset charset) {
     RecordSentence record{sentence.id, sentence.start[charset], sentence.source, {}};
-    record.words.push_back({&BoundaryWord(store::kBos), store::kBos});
+    record.words.push_back({ViewOf(BoundaryWord(store::kBos)), store::kBos});
     for (const WordId id : sentence.words) {
         const store::Word& word = words.at(id);
-        record.words.push_back({&word, id, store::EncodedLengths(word[store::kMorph])[charset]});
+        record.words.push_back({ViewOf(word), id, store::EncodedLengths(word[store::kMorph])[charset]});
     }
-    record.words.push_back({&BoundaryWord(store::kEos), store::kEos});
+    record.words.push_back({ViewOf(BoundaryWord(store::kEos)), store::kEos});
     AddPhrases(record, sentence.phrases.size(), [&](std::size_t p) {
         const store::Phrase& phrase = sentence.phrases[p];
         return std::tuple(phrase.wordCount, phrase.head, &phrase.label);

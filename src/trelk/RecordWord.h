@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "store/Records.h"
+#include "trelk/PackedLexicon.h"
 
 namespace trelk {
 
 // A word as a record shows it. The values are borrowed from the lexicon that the sentence came from.
 struct RecordWord {
-    const store::Word* word = nullptr;
+    WordView word;
     store::WordId id = 0;
     std::uint32_t length = 0;  // bytes of the surface in the engine encoding; 0 for a boundary word
     std::uint32_t flags = 0;

@@ -45,7 +45,7 @@ const std::string& RecordWriter::QuotedValues(const RecordWord& word) {
     if (word.id >= quoted_.size()) quoted_.resize(word.id + 1);
     std::string& quoted = quoted_[word.id];
     if (quoted.empty()) {
-        for (const std::string& value : *word.word) {
+        for (const std::string_view value : word.word) {
             AppendString(quoted, value);
             quoted += ' ';
         }

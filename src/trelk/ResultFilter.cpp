@@ -39,25 +39,25 @@ ResultFilter ResultFilter::Parse(std::string_view atom) {
     return filter;
 }
 
-void ResultFilter::Add(const Hit& hit) {
-    ++total_;
+void ResultFilter::AddOther(const Hit& hit) {
     if (maximum_ == 0 && mode_ != Mode::FromBeginning) {
         kept_.push_back(hit);
         return;
     }
     switch (mode_) {
         case Mode::FromBeginning: AddFromBeginning(hit); break;
-        case Mode::FromEnd:
-            last_.push_back(hit);
-            if (last_.size() > static_cast<std::size_t>(maximum_)) last_.pop_front();
-            break;
+        case Mode::FromEnd: last_.push_back(hit); break;
         case Mode::Random: AddRandom(hit); break;
     }
 }
 
 std::vector<Hit> ResultFilter::Take() {
     if (mode_ == Mode::FromBeginning) CloseSentence();
-    if (mode_ == Mode::FromEnd && maximum_ != 0) kept_.assign(last_.begin(), last_.end());
+    if (mode_ == Mode::FromEnd && maximum_ != 0) {
+        std::rotate(last_.begin(), last_.begin() + static_cast<std::ptrdiff_t>(oldest_), last_.end());
+        oldest_ = 0;
+        kept_ = std::move(last_);
+    }
     if (mode_ == Mode::Random && maximum_ != 0) {
         std::ranges::sort(kept_, {}, [](const Hit& h) { return std::tie(h.sentence, h.begin, h.end); });
     }

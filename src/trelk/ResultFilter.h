@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <random>
 #include <string_view>
@@ -21,8 +20,17 @@ public:
     // Reads the atom as the filter page writes it; what is missing or not a number stays 0.
     static ResultFilter Parse(std::string_view atom);
 
-    // The next hit of the query; hits come in corpus order.
-    void Add(const Hit& hit);
+    // The next hit of the query; hits come in corpus order. A frequent word passes millions of hits, so keeping the
+    // last ones takes no call.
+    void Add(const Hit& hit) {
+        ++total_;
+        if (mode_ == Mode::FromEnd && maximum_ != 0 && last_.size() == static_cast<std::size_t>(maximum_)) {
+            last_[oldest_] = hit;
+            if (++oldest_ == last_.size()) oldest_ = 0;
+            return;
+        }
+        AddOther(hit);
+    }
     // How many hits were added.
     std::uint64_t Total() const { return total_; }
     // The hits to send, in corpus order. Call once, after the last Add.
@@ -34,6 +42,7 @@ public:
     }
 
 private:
+    void AddOther(const Hit& hit);
     void AddFromBeginning(const Hit& hit);
     void CloseSentence();
     void AddRandom(const Hit& hit);
@@ -48,8 +57,10 @@ private:
     // From the beginning: the hits of the sentence being added, kept only if all of them fit.
     std::vector<Hit> sentence_;
     bool full_ = false;
-    // From the end: the last hits.
-    std::deque<Hit> last_;
+    // From the end: the last hits, as a ring whose oldest hit is at `oldest_` once it is full. A frequent word
+    // passes through it hundreds of thousands of times, so it moves no memory.
+    std::vector<Hit> last_;
+    std::size_t oldest_ = 0;
     std::mt19937_64 random_;
 };
 

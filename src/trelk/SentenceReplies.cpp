@@ -60,7 +60,7 @@ std::string Text(const RecordSentence& record, std::size_t begin, std::size_t en
     for (std::size_t i = begin; i < end; ++i) {
         if (record.words[i].id <= store::kEos) continue;
         if (blanks && !text.empty()) text += ' ';
-        text += (*record.words[i].word)[store::kMorph];
+        text += record.words[i].word[store::kMorph];
     }
     return text;
 }
@@ -117,10 +117,10 @@ std::string ContextOf(store::Snapshot& snapshot, const RecordWriter& records, Ch
     std::string texts[5];
     texts[2] = Text(here.record, centre, centre + 1, blanks);
     if (units.words) {
-        for (std::size_t i = 1; i < centre; ++i) before.push_back((*here.record.words[i].word)[store::kMorph]);
+        for (std::size_t i = 1; i < centre; ++i) before.emplace_back(here.record.words[i].word[store::kMorph]);
         for (std::size_t i = centre + 1; i + 1 < here.record.words.size(); ++i)
-            after.insert(after.begin() + static_cast<std::ptrdiff_t>(i - centre - 1),
-                         (*here.record.words[i].word)[store::kMorph]);
+            after.emplace(after.begin() + static_cast<std::ptrdiff_t>(i - centre - 1),
+                          here.record.words[i].word[store::kMorph]);
         const std::size_t from = before.size() > units.before ? before.size() - units.before : 0;
         for (std::size_t i = from; i < before.size(); ++i) Join(texts[1], before[i], blanks);
         for (std::size_t i = 0; i < after.size() && i < units.after; ++i) Join(texts[3], after[i], blanks);
@@ -165,7 +165,7 @@ std::string CandidatesOf(store::Snapshot& snapshot, RecordWriter& records, Chars
     records.AppendString(payload, surface);
     payload += " (";
     for (const store::LexiconEntry& entry : snapshot.WordsWithSurface(surface, charset)) {
-        records.AppendWord(payload, {&entry.word, entry.id});
+        records.AppendWord(payload, {ViewOf(entry.word), entry.id});
         payload += ' ';
     }
     payload += "))";

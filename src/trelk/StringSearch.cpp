@@ -24,7 +24,8 @@ icu::UnicodeString Unicode(const QString& text) {
 }  // namespace
 
 // Turns matches in the running text into hits: the words that each match touches, none when it lies in a blank.
-// Keeps the word offsets of the last sentence that had a match, since hits of one sentence come together.
+// The matches of one sentence come together and in order, so a cursor walks its words forward instead of each match
+// looking them up: a frequent string has millions of matches.
 class StringSearch::HitMaker {
 public:
     HitMaker(const SearchScope& scope, ResultFilter& hits)
@@ -32,34 +33,58 @@ public:
 
     // A match from `begin` to `end`, both offsets into `text`, in the text of sentence `id`.
     void Add(const SurfaceText& text, std::uint32_t id, std::size_t begin, std::size_t end) {
-        if (id != sentence_ || offsets_.empty()) Prepare(id, text.blanks);
         begin -= text.Start(id);
         end -= text.Start(id);
-        // offsets_ holds each word's start and, last, the end of the text; word i is word i + 1 of the record.
-        const auto first = std::upper_bound(offsets_.begin(), offsets_.end(), begin) - offsets_.begin() - 1;
-        const auto last = std::lower_bound(offsets_.begin(), offsets_.end(), end) - offsets_.begin();
-        if (last <= first) return;
-        hits_.Add({id, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
+        if (id != sentence_ || words_.data() == nullptr || begin < offset_) Start(id, text.blanks);
+        // Word k of the text is word k + 1 of the record. The match's first word is the last that starts at or
+        // before it, and its words end before the first offset, a word's start or the text's end, at or after its
+        // end: mostly the next word's start.
+        // Every word of a sentence with a match may be stepped over, so the cursor is stepped in locals.
+        const std::size_t size = words_.size();
+        std::size_t word = word_;
+        std::size_t offset = offset_;
+        std::size_t next = next_;
+        while (word < size && next <= begin) {
+            offset = next;
+            if (++word < size) next = Next(word, offset);
+        }
+        word_ = word;
+        offset_ = offset;
+        next_ = next;
+        std::size_t last = word_ + 1;
+        if (word_ < words_.size()) {
+            for (std::size_t at = next_; at < end && last <= size; ++last) {
+                if (last < size) at = Next(last, at);
+            }
+        }
+        hits_.Add({id, static_cast<std::uint32_t>(word_ + 1), static_cast<std::uint32_t>(last + 1)});
     }
 
 private:
-    void Prepare(std::uint32_t id, bool blanks) {
+    void Start(std::uint32_t id, bool blanks) {
         sentence_ = id;
-        offsets_.clear();
-        std::uint32_t at = 0;
-        for (const store::WordId word : data_.InnerWords(data_.Sentences()[id])) {
-            if (blanks && !offsets_.empty()) ++at;
-            offsets_.push_back(at);
-            at += lengths_[word];
-        }
-        offsets_.push_back(at);
+        blank_ = blanks ? 1 : 0;
+        words_ = data_.InnerWords(data_.Sentences()[id]);
+        word_ = 0;
+        offset_ = 0;
+        next_ = words_.empty() ? 0 : Next(0, 0);
+    }
+
+    // Where the word after word `k`, which starts at `offset`, starts; after the last word, the text's end.
+    std::size_t Next(std::size_t k, std::size_t offset) const {
+        return offset + lengths_[words_[k]] + (k + 1 < words_.size() ? blank_ : 0);
     }
 
     const CorpusData& data_;
     const std::vector<std::uint32_t>& lengths_;
     ResultFilter& hits_;
     std::uint32_t sentence_ = 0;
-    std::vector<std::uint32_t> offsets_;
+    std::size_t blank_ = 0;  // the bytes between two words
+    std::span<const store::WordId> words_;
+    // The cursor: word_ starts at offset_ in the sentence's text, and the word after it at next_.
+    std::size_t word_ = 0;
+    std::size_t offset_ = 0;
+    std::size_t next_ = 0;
 };
 
 StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useRegExp) {
@@ -113,13 +138,17 @@ void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text
     const std::string_view bytes = text.bytes;
     const std::size_t size = literal_.Needle().size();
     std::uint32_t id = 0;
+    bool included = !sentences.empty() && scope.Includes(sentences[0]);
     for (std::size_t offset = literal_.Find(bytes, 0); offset != ByteSearch::npos;) {
-        while (text.Start(id + 1) <= offset) ++id;
+        if (text.Start(id + 1) <= offset) {
+            while (text.Start(id + 1) <= offset) ++id;
+            included = scope.Includes(sentences[id]);
+        }
         if (offset + size >= text.Start(id + 1)) {
             offset = literal_.Find(bytes, offset + 1);
             continue;
         }
-        if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + size);
+        if (included) maker.Add(text, id, offset, offset + size);
         offset = literal_.Find(bytes, offset + size);
     }
 }

@@ -100,29 +100,32 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
         return;
     }
     for (Column& column : columns_) column.meets = column.condition.Evaluate(scope.data, scope.charset);
-    const std::vector<std::uint32_t> places = Candidates(scope);
-    // One word and its condition: the words that meet it are the hits, with nothing to fit around them.
-    const bool single = columns_.size() == 1 && columns_[0].from == 0 && columns_[0].to == 0;
-    std::vector<std::uint32_t> centres;
+    std::vector<std::uint32_t> storage;
+    const std::span<const std::uint32_t> places = Candidates(scope, storage);
     std::uint32_t id = 0;
-    for (std::size_t i = 0; i < places.size();) {
-        // A search, not a walk: a rare word's hits are far fewer than the sentences.
-        if (sentences[id].first + sentences[id].size <= places[i]) {
-            id = static_cast<std::uint32_t>(std::upper_bound(sentences.begin() + id, sentences.end(), places[i],
-                                                             [](std::uint32_t place, const SentenceData& sentence) {
-                                                                 return place < sentence.first;
-                                                             }) -
-                                            sentences.begin() - 1);
+    // One word and its condition: the words that meet it are the hits, with nothing to fit around them.
+    if (columns_.size() == 1 && columns_[0].from == 0 && columns_[0].to == 0) {
+        std::uint32_t first = 0;
+        std::uint32_t end = 0;
+        bool included = false;
+        for (const std::uint32_t place : places) {
+            if (place >= end) {
+                id = scope.data.SentenceOf(place, id);
+                first = sentences[id].first;
+                end = first + sentences[id].size;
+                included = scope.Includes(sentences[id]);
+            }
+            if (included) hits.Add({id, place - first, place - first + 1});
         }
+        return;
+    }
+    std::vector<std::uint32_t> centres;
+    for (std::size_t i = 0; i < places.size();) {
+        id = scope.data.SentenceOf(places[i], id);
         const std::uint32_t end = sentences[id].first + sentences[id].size;
         std::size_t next = i;
         while (next < places.size() && places[next] < end) ++next;
-        if (single && scope.Includes(sentences[id])) {
-            for (std::size_t k = i; k < next; ++k) {
-                const std::uint32_t at = places[k] - sentences[id].first;
-                hits.Add({id, at, at + 1});
-            }
-        } else if (scope.Includes(sentences[id])) {
+        if (scope.Includes(sentences[id])) {
             centres.assign(places.begin() + static_cast<std::ptrdiff_t>(i),
                            places.begin() + static_cast<std::ptrdiff_t>(next));
             SentenceHits(scope, id, centres, hits);
@@ -150,9 +153,10 @@ std::vector<std::uint64_t> TagSearch::CountEveryWord(const SearchScope& scope) c
     return counts;
 }
 
-// The words of the narrowest column, as indexes into the corpus's words: from the word index when they are few,
-// else from one scan.
-std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const {
+// The words of the narrowest column, as indexes into the corpus's words, in order: a single word's postings as
+// they stand, the postings of a few words in `storage`, or, for many, one scan into `storage`.
+std::span<const std::uint32_t> TagSearch::Candidates(const SearchScope& scope,
+                                                     std::vector<std::uint32_t>& storage) const {
     const Column& anchor = *std::ranges::min_element(columns_, {}, [](const Column& c) { return c.to - c.from; });
     const auto& words = scope.data.Words();
     const auto& frequencies = scope.data.Frequencies();
@@ -167,28 +171,23 @@ std::vector<std::uint32_t> TagSearch::Candidates(const SearchScope& scope) const
         }
     }
     std::uint64_t total = 0;
-    bool indexed = true;
-    for (const store::WordId id : ids) {
-        total += frequencies[id];
-        indexed = indexed && scope.data.Indexed(id);
-    }
+    for (const store::WordId id : ids) total += frequencies[id];
     const std::size_t meeting = ids.size();
-    std::vector<std::uint32_t> places;
-    places.reserve(total);
-    // The postings of a single word are in order already, however frequent it is.
-    if (indexed && (meeting == 1 || total < words.size() / 32)) {
+    std::vector<std::uint32_t>& places = storage;
+    if (meeting == 1) {
+        // A single word's postings are in order already, however frequent it is.
+        const auto of = scope.data.Postings().Of(ids.front());
+        if (columns_.size() == 1) return of;
+        places.assign(of.begin(), of.end());
+    } else if (total < words.size() / 32) {
+        // The postings of many words need sorting.
+        places.reserve(total);
         const WordPostings& postings = scope.data.Postings();
         for (const store::WordId id : ids) {
             const auto of = postings.Of(id);
             places.insert(places.end(), of.begin(), of.end());
         }
-        if (meeting > 1) std::ranges::sort(places);
-    } else if (meeting == 1) {
-        // A frequent word: a comparison per word is cheaper than a look-up.
-        const store::WordId only = ids.front();
-        for (std::uint32_t at = 0; at < words.size(); ++at) {
-            if (words[at] == only) places.push_back(at);
-        }
+        std::ranges::sort(places);
     } else {
         for (std::uint32_t at = 0; at < words.size(); ++at) {
             if (anchor.meets[words[at]]) places.push_back(at);

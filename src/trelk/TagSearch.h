@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "trelk/Hit.h"
@@ -36,7 +37,7 @@ private:
 
     void SentenceHits(const SearchScope& scope, std::uint32_t id, std::vector<std::uint32_t>& centres,
                       ResultFilter& hits) const;
-    std::vector<std::uint32_t> Candidates(const SearchScope& scope) const;
+    std::span<const std::uint32_t> Candidates(const SearchScope& scope, std::vector<std::uint32_t>& storage) const;
     void DropMisfits(const Column& anchor, const std::vector<store::WordId>& words,
                      std::vector<std::uint32_t>& places) const;
 

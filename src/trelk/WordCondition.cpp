@@ -114,10 +114,10 @@ std::optional<std::vector<store::WordId>> WordCondition::Candidates(const Corpus
     return ids;
 }
 
-bool WordCondition::Meets(const store::Word& word, std::vector<Judge>& judges) const {
+bool WordCondition::Meets(const WordView& word, std::vector<Judge>& judges) const {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
-        const std::string& value = word[item.attribute];
+        const std::string_view value = word[item.attribute];
         if (!item.pattern && !item.ignoreCase) {
             if (value != item.value) return false;
             continue;
@@ -131,7 +131,7 @@ bool WordCondition::Meets(const store::Word& word, std::vector<Judge>& judges) c
     return true;
 }
 
-bool WordCondition::Matches(const Item& item, const std::string& value, Judge& judge) const {
+bool WordCondition::Matches(const Item& item, std::string_view value, Judge& judge) const {
     if (!item.pattern) return icu::UnicodeString::fromUTF8(value).foldCase() == item.folded;
     UErrorCode status = U_ZERO_ERROR;
     // The matcher reads the text in place, so the text must outlive the match.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "trelk/CorpusData.h"
+#include "trelk/PackedLexicon.h"
 
 namespace trelk {
 
@@ -59,8 +60,8 @@ private:
         std::unordered_map<std::string_view, bool> judged;
     };
 
-    bool Meets(const store::Word& word, std::vector<Judge>& judges) const;
-    bool Matches(const Item& item, const std::string& value, Judge& judge) const;
+    bool Meets(const WordView& word, std::vector<Judge>& judges) const;
+    bool Matches(const Item& item, std::string_view value, Judge& judge) const;
     bool SaysPlainly(const std::string& boundary) const;
 
     std::vector<Item> items_;

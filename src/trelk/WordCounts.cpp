@@ -27,7 +27,8 @@ std::uint64_t CountWords(const CorpusData& data, store::Charset charset,
         for (std::size_t id = 0; id < lexicon.size(); ++id) {
             if (frequencies[id] == 0) continue;
             wordKey.clear();
-            for (const std::size_t attribute : attributes) wordKey.append(lexicon[id][attribute]).push_back(kSeparator);
+            for (const std::size_t attribute : attributes)
+                wordKey.append(lexicon.Value(id, attribute)).push_back(kSeparator);
             counts->second[wordKey] += frequencies[id];
         }
     }

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "engine/model/Corpus.h"
 #include "engine/text/ListFormatException.h"
@@ -26,6 +29,20 @@ QFont BoxFont(int pixels, bool italic) {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(pixels);
     font.setItalic(italic);
+    return font;
+}
+
+// The hints are drawn at 14 pixels where the widest one fits the box, and smaller where the face is wider.
+QFont HintFont(const std::vector<int>& rows, int room) {
+    QFont font = BoxFont(14, true);
+    for (int pixels = 14; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const bool fits = std::all_of(rows.begin(), rows.end(), [&](int attribute) {
+            return metrics.horizontalAdvance(" <" + engine::AttributeNames()[std::size_t(attribute)] + ">") <= room;
+        });
+        if (fits) break;
+    }
     return font;
 }
 
@@ -148,13 +165,14 @@ void CPropertyBox::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), condition_.rid ? kRidBackground : QColor(Qt::white));
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QFont hintFont = HintFont(rows_, RowRect(0).adjusted(2, 0, -1, 0).width());
     for (int row = 0; row < RowCount(); ++row) {
         const auto slot = static_cast<std::size_t>(RowAttribute(row));
         const QRect cell = RowRect(row).adjusted(2, 0, -1, 0);
         const QString& value = condition_.values[slot];
         if (value.isEmpty()) {
             painter.setPen(kEmptyColor);
-            painter.setFont(BoxFont(14, true));
+            painter.setFont(hintFont);
             painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, " <" + engine::AttributeNames()[slot] + ">");
             continue;
         }

@@ -224,6 +224,7 @@ TEST(StringSearchTest, ResultFiltersChooseAmongAllHits) {
     } cases[] = {
         {"0", {0, 1, 1, 2, 3, 3, 3}}, {"B0:0", {0, 1, 1, 2, 3, 3, 3}}, {"B2:0", {0}},  {"B3:0", {0, 1, 1}},
         {"B1:3", {3, 3, 3}},          {"B0:1:2", {1, 1, 2}},           {"E2", {3, 3}}, {"E0", {0, 1, 1, 2, 3, 3, 3}},
+        {"E5", {1, 2, 3, 3, 3}},
     };
     for (const auto& [filter, sentences] : cases) {
         SCOPED_TRACE(filter);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -131,6 +132,17 @@ TEST_F(PropertyBoxTest, RowsFollowTheCorpusAndKeepHiddenValues) {
     engine::StreamWriter writer(bytes, engine::Encoding::Utf8());
     box.WriteConditions(writer);
     EXPECT_EQ(bytes, "(0 0 base \"b\" ) ");
+}
+
+// Text that reaches the inner edge of the frame was cut there.
+TEST_F(PropertyBoxTest, EveryHintFitsInsideTheBox) {
+    CPropertyBox box;
+    const QImage image = box.grab().toImage();
+    const int edge = image.width() - 3;
+    for (int y = 1; y < image.height() - 1; ++y) {
+        const QColor pixel = image.pixelColor(edge, y);
+        EXPECT_GT(pixel.lightness(), 240) << "row " << y / CPropertyBox::kRowHeight << " reaches the edge";
+    }
 }
 
 TEST_F(PropertyBoxTest, AClickEditsTheRowAndAClickOutsideConfirms) {

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>

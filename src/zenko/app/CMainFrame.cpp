@@ -33,6 +33,7 @@
 #include "zenko/app/TreeCommands.h"
 #include "zenko/app/VersionLine.h"
 #include "zenko/app/WindowMenu.h"
+#include "zenko/app/WindowPlacement.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
@@ -312,10 +313,12 @@ void CMainFrame::ShowAbout() {
 
 void CMainFrame::LoadBarState() {
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    const QScreen* screen = QGuiApplication::primaryScreen();
     if (settings.windowLeft || settings.windowTop || settings.windowRight || settings.windowBottom) {
-        setGeometry(QRect(QPoint(settings.windowLeft, settings.windowTop),
-                          QPoint(settings.windowRight - 1, settings.windowBottom - 1)));
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect stored(QPoint(settings.windowLeft, settings.windowTop),
+                           QPoint(settings.windowRight - 1, settings.windowBottom - 1));
+        setGeometry(screen ? FitOnScreen(stored, screen->availableGeometry()) : stored);
+    } else if (screen) {
         // The first start takes the whole screen, so that the list, the pages and the query pane all fit.
         setGeometry(screen->availableGeometry());
         setWindowState(windowState() | Qt::WindowMaximized);

@@ -12,6 +12,7 @@ ZenkoViewSettingGrid::ZenkoViewSettingGrid(int rows, QWidget* parent) : QTableWi
     verticalHeader()->hide();
     setColumnWidth(0, 100);
     setColumnWidth(1, 100);
+    horizontalHeader()->setStretchLastSection(true);
     setSelectionMode(SingleSelection);
 }
 

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMdiArea>
@@ -75,7 +76,7 @@ TEST_F(ChildFrameTest, ANewWorksheetShowsTheListAndItsCommandsReachTheMainMenus)
         EXPECT_FALSE(action->toolTip().isEmpty()) << action->objectName().toStdString();
     }
     if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
-        QTest::qWait(200);
+        QCoreApplication::processEvents();  // lay out what is pending before the picture
         main_.grab().save(QString::fromUtf8(shots) + QStringLiteral("/worksheet.png"));
     }
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/Records.h"
+
+namespace trelk {
+
+// A word's values, borrowed from wherever the word is kept; they compare as the stored words do.
+using WordView = std::array<std::string_view, store::kAttributeCount>;
+
+inline WordView ViewOf(const store::Word& word) {
+    WordView view;
+    for (std::size_t a = 0; a < word.size(); ++a) view[a] = word[a];
+    return view;
+}
+
+// The words of a lexicon with all their values run together in one buffer, and where each value ends: a lexicon of
+// 200,000 words in about a third of the memory that seven strings a word take. Views of it hold until it grows.
+class PackedLexicon {
+public:
+    std::size_t size() const { return (ends_.size() - 1) / store::kAttributeCount; }
+    void push_back(const store::Word& word);
+    void reserve(std::size_t words);
+
+    std::string_view Value(std::size_t id, std::size_t attribute) const {
+        const std::size_t at = id * store::kAttributeCount + attribute;
+        return {bytes_.data() + ends_[at], ends_[at + 1] - ends_[at]};
+    }
+    WordView operator[](std::size_t id) const;
+    store::Word Word(std::size_t id) const;
+
+private:
+    std::string bytes_;
+    // The start of the first value, and then the end of each: seven a word.
+    std::vector<std::uint32_t> ends_{0};
+};
+
+}  // namespace trelk
