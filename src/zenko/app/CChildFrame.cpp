@@ -38,7 +38,6 @@
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
-#include "zenko/grid/FrameTitle.h"
 #include "zenko/grid/FsmProgress.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/search/EngineExport.h"
@@ -143,7 +142,7 @@ CChildFrame::~CChildFrame() {
 void CChildFrame::closeEvent(QCloseEvent* event) {
     if (document_->IsModified()) {
         const auto answer = platform::ui::Prompt::Message(
-            QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(FrameTitle(*this)),
+            QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(document_->Title()),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !(mainFrame_ && mainFrame_->Save(this)))) {
             event->ignore();

@@ -125,21 +125,17 @@ TEST_F(ChildFrameTest, ShiftingThePivotShiftsTheTagSearchsWordColumns) {
     EXPECT_EQ(page->Pane()->Range(0)->GetFrom(), -1);
 }
 
-TEST_F(ChildFrameTest, ClosingAChangedDocumentAsksByTheNameThatItsWindowShows) {
+TEST_F(ChildFrameTest, ClosingAChangedGridAsksByTheNameThatItsWindowShows) {
     platform::ui::QueuedAnswers answers(
         [](const platform::ui::PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
     CChildFrameGrid* grid = main_.NewGridDocument();
     grid->Document()->SetModified(true);
-    child_->Document()->SetModified(true);
-    answers.AnswerMessage(QMessageBox::Cancel);
+    ASSERT_EQ(grid->parentWidget()->windowTitle(), "TavikGrid1*");
     answers.AnswerMessage(QMessageBox::Cancel);
     EXPECT_FALSE(grid->parentWidget()->close());
-    EXPECT_FALSE(child_->parentWidget()->close());
-    ASSERT_EQ(answers.Asked().size(), 2u);
+    ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].text, "Save changes to TavikGrid1?");
-    EXPECT_EQ(answers.Asked()[1].text, "Save changes to Tavik?");
     grid->Document()->SetModified(false);
-    child_->Document()->SetModified(false);
 }
 
 TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
@@ -154,6 +150,19 @@ TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
     EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
     EXPECT_FALSE(child_->EnginePane()->WordCountEnabled());
+}
+
+TEST_F(ChildFrameTest, ClosingAChangedWorksheetAsksByItsNameWithoutTheChangeMark) {
+    platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    });
+    answers.AnswerMessage(QMessageBox::Cancel);
+    child_->Document()->SetModified(true);
+    ASSERT_EQ(child_->parentWidget()->windowTitle(), "Tavik*");
+    child_->parentWidget()->close();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].text, "Save changes to Tavik?");
+    EXPECT_TRUE(child_->isVisible()) << "Cancel keeps the worksheet";
 }
 
 TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksheetThatListsIt) {
