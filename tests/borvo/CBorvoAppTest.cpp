@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -6,6 +7,7 @@
 
 #include "borvo/CBorvoApp.h"
 #include "borvo/CBorvoMainFrame.h"
+#include "borvo/Commands.h"
 #include "kwicoption/CFontManager.h"
 #include "platform/Profile.h"
 #include "platform/ui/QueuedAnswers.h"
@@ -14,8 +16,8 @@ namespace borvo {
 namespace {
 
 // The editor's trees draw with the main program's fonts: the built-in ones where the user stored none, and the
-// user's own, from the main program's profile, where they did.
-TEST(CBorvoApp, StartsWithTheBuiltInFontsAndTheUsersStoredOverThem) {
+// user's own, from the main program's profile, where they did. Its about box has its own caption.
+TEST(CBorvoApp, StartsWithTheBuiltInFontsAndTheUsersStoredOverThemAndNamesItselfInItsAboutBox) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString usual = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -35,6 +37,11 @@ TEST(CBorvoApp, StartsWithTheBuiltInFontsAndTheUsersStoredOverThem) {
     EXPECT_EQ(fonts.GetFont(QStringLiteral("KwicColumnTitle")).Face(), QStringLiteral("Arial"));
     EXPECT_EQ(fonts.GetFont(QStringLiteral("SmallAlphaNumeric")).height, 20);
     EXPECT_EQ(fonts.GetFont(QStringLiteral("SmallAlphaNumeric")).weight, 700);
+    answers.AnswerMessage(QMessageBox::Ok);
+    FindAction(app.MainFrame(), kAbout)->trigger();
+    ASSERT_EQ(answers.Asked().size(), 2U);
+    EXPECT_EQ(answers.Asked()[1].caption, QStringLiteral("バージョン情報 Borvo"));
+    EXPECT_EQ(answers.Asked()[1].text, QStringLiteral("Borvo Version 1.0"));
     EXPECT_EQ(answers.Unused(), 0U);
     app.ExitInstance();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, usual);
