@@ -35,8 +35,9 @@ public:
         words_ = data_.Words().data() + sentence.first;
         phrases_.clear();
         std::uint32_t at = 1;
-        for (const PhraseLink& phrase : data_.Phrases(sentence)) {
-            const std::uint32_t end = std::min(at + phrase.wordCount, sentence.size - 1);
+        const PhraseLinks links = data_.Phrases(sentence);
+        for (std::size_t p = 0; p < links.size(); ++p) {
+            const std::uint32_t end = std::min(at + links[p].wordCount, sentence.size - 1);
             phrases_.push_back({at, end});
             at = end;
         }
@@ -130,7 +131,7 @@ private:
     bool LinksHold() const {
         for (const DependencyQuery::Link& link : query_.links) {
             if (link.dependent >= chosen_.size() || link.head >= chosen_.size()) continue;
-            const PhraseLink& dependent = data_.Phrases(*sentence_)[chosen_[link.dependent]];
+            const PhraseLink dependent = data_.Phrases(*sentence_)[chosen_[link.dependent]];
             if (dependent.head != chosen_[link.head] + 1) return false;
             const std::string& label = data_.Label(dependent.label);
             if (link.label != 'd' && (label.empty() || label[0] != link.label)) return false;
