@@ -7,11 +7,20 @@
 #include <utility>
 
 #include "store/Charsets.h"
+#include "store/Error.h"
 
 namespace trelk {
 
 using store::Charset;
 using store::WordId;
+
+namespace {
+
+std::string MissingSentence(std::size_t id) {
+    return "The corpus has no sentence " + std::to_string(id) + " of those it counts";
+}
+
+}  // namespace
 
 CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sources_(snapshot.Sources()) {
     InternLabel("");
@@ -19,12 +28,15 @@ CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sour
     frequencies_.reserve(info_.lexiconSize);
     for (auto& lengths : lengths_) lengths.reserve(info_.lexiconSize);
     ReadWords(snapshot, 0);
-    sentences_.resize(info_.sentenceCount);
+    sentences_.reserve(info_.sentenceCount);
     words_.reserve(std::size_t{info_.wordCount} + 2 * std::size_t{info_.sentenceCount});
+    // The searches rely on every id from 0 standing for a sentence, in the order of their words: a gap, which no
+    // load or edit leaves, is refused rather than read as an empty sentence out of place.
     snapshot.ForEachSentence([&](const store::Sentence& sentence) {
-        if (sentence.id >= sentences_.size()) sentences_.resize(sentence.id + 1);
-        Append(sentence, words_, sentences_[sentence.id]);
+        if (sentence.id != sentences_.size()) throw store::Error(MissingSentence(sentences_.size()));
+        Append(sentence, words_, sentences_.emplace_back());
     });
+    if (sentences_.size() != info_.sentenceCount) throw store::Error(MissingSentence(sentences_.size()));
     phrases_.shrink_to_fit();
     widePhrases_.shrink_to_fit();
     Count(words_, 1);
