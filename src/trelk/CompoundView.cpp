@@ -36,6 +36,7 @@ std::vector<std::uint32_t> PlainStarts(const CorpusData& data, const SentenceDat
 CompoundView::CompoundView(const CorpusData& plain, const std::vector<store::Compound>& compounds) {
     data_.info_ = plain.info_;
     data_.sources_ = plain.sources_;
+    data_.sourceEnd_ = plain.sourceEnd_;
     data_.labels_ = plain.labels_;
     data_.labelIndexes_ = plain.labelIndexes_;
     data_.lexicon_ = plain.lexicon_;

@@ -260,6 +260,7 @@ void CorpusData::ReadWords(store::Snapshot& snapshot, WordId first) {
 
 void CorpusData::Append(const store::Sentence& sentence, std::vector<WordId>& words, SentenceData& data) {
     data.source = sentence.source;
+    sourceEnd_ = std::max(sourceEnd_, sentence.source + 1);
     data.start = sentence.start;
     data.first = static_cast<std::uint32_t>(words.size());
     data.size = static_cast<std::uint32_t>(sentence.words.size() + 2);

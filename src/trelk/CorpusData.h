@@ -50,6 +50,8 @@ public:
     const store::CorpusInfo& Info() const { return info_; }
     const std::vector<store::Source>& Sources() const { return sources_; }
     const std::vector<SentenceData>& Sentences() const { return sentences_; }
+    // At least one past the highest source id that a sentence has.
+    std::uint32_t SourceEnd() const { return sourceEnd_; }
     // Every sentence's words, boundary words included, in corpus order.
     const std::vector<store::WordId>& Words() const { return words_; }
     // A sentence's words without its boundary words.
@@ -121,6 +123,7 @@ private:
     store::CorpusInfo info_;
     std::vector<store::Source> sources_;
     std::vector<SentenceData> sentences_;
+    std::uint32_t sourceEnd_ = 0;
     std::vector<store::WordId> words_;
     // Every sentence's phrases in one array, in corpus order, packed: one allocation per sentence would cost half as
     // much again, and a phrase in full three times as much. The rare sentence whose phrases do not pack has them in

@@ -105,6 +105,15 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
     std::uint32_t id = 0;
     // One word and its condition: the words that meet it are the hits, with nothing to fit around them.
     if (columns_.size() == 1 && columns_[0].from == 0 && columns_[0].to == 0) {
+        if (scope.IncludesAll()) {
+            // Every place is a hit: the filter places on their sentences only those it keeps.
+            hits.AddMany(places.size(), [&](std::uint64_t at) {
+                id = scope.data.SentenceOf(places[at], id);
+                const std::uint32_t word = places[at] - sentences[id].first;
+                return Hit{id, word, word + 1};
+            });
+            return;
+        }
         std::uint32_t first = 0;
         std::uint32_t end = 0;
         bool included = false;
