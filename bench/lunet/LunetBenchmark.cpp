@@ -1,11 +1,12 @@
 // Run with the database: scripts/database --temporary build/bin/lunet_benchmark
-// Loads ten million words once (25-word sentences of a 200,000-word vocabulary, fixed seed), every 400th sentence
-// starting with 東京, then times the editor's real dialogue with a real engine: the window up to its sentence, one
-// word's candidates, and a store into 1,000 places.
+// Loads ten million words once, or as many as TAVIK_BENCH_WORDS says (25-word sentences of a 200,000-word
+// vocabulary, fixed seed), 1,000 sentences spread evenly among them starting with 東京, then times the editor's real
+// dialogue with a real engine: the window up to its sentence, one word's candidates, and a store into 1,000 places.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -20,10 +21,12 @@
 
 namespace {
 
-constexpr std::size_t kSentences = 400'000;
-constexpr std::size_t kWordsPerSentence = 25;
+constexpr std::size_t kWordsPerSentence = bench::kGeneratedSentenceWords;
 constexpr std::size_t kVocabulary = 200'000;
-constexpr std::size_t kEvery = 400;
+constexpr std::size_t kPlaces = 1000;
+// As many sentences as the chosen size holds; one in so many starts with 東京, so that there are 1,000 places.
+const std::size_t kSentences = bench::GeneratedWords() / kWordsPerSentence;
+const std::size_t kEvery = std::max<std::size_t>(1, kSentences / kPlaces);
 const std::string kCorpus = "lunet_benchmark";
 
 std::string Surface(std::size_t rank) {

@@ -18,6 +18,7 @@
 #include "store/Charsets.h"
 #include "store/Loader.h"
 #include "store/Snapshot.h"
+#include "support/GeneratedCorpus.h"
 
 namespace {
 
@@ -185,8 +186,10 @@ void Inserts(benchmark::State& state) {
     ReportCorpus(state, "bench_inserts");
 }
 
-BENCHMARK(Morvane)->Arg(2'500'000)->Arg(5'000'000)->Arg(10'000'000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(Inserts)->Arg(10'000'000)->Unit(benchmark::kSecond)->Iterations(1);
+// A quarter, a half and the whole of the chosen size, so that the growth with the size shows.
+const auto kWords = static_cast<std::int64_t>(bench::GeneratedWords());
+BENCHMARK(Morvane)->Arg(kWords / 4)->Arg(kWords / 2)->Arg(kWords)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(Inserts)->Arg(kWords)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -13,13 +13,24 @@ namespace {
 bool AlreadyLoaded(const std::string& database) {
     try {
         store::Connection existing(ServerAccount(), database);
-        return store::Snapshot(existing).Info().wordCount == kGeneratedWords;
+        return store::Snapshot(existing).Info().wordCount == GeneratedWords();
     } catch (const std::exception&) {
         return false;
     }
 }
 
 }  // namespace
+
+std::size_t GeneratedWords() {
+    static const std::size_t words = [] {
+        const char* given = std::getenv("TAVIK_BENCH_WORDS");
+        char* end = nullptr;
+        const unsigned long long asked = given ? std::strtoull(given, &end, 10) : 0;
+        const std::size_t chosen = asked > 0 && end && *end == '\0' ? asked : kDefaultGeneratedWords;
+        return (chosen + kGeneratedSentenceWords - 1) / kGeneratedSentenceWords * kGeneratedSentenceWords;
+    }();
+    return words;
+}
 
 store::Account ServerAccount() {
     const char* user = std::getenv("TAVIK_DB_USER");
@@ -53,10 +64,10 @@ void LoadGeneratedCorpus(const std::string& database) {
     std::mt19937 random(42);
     loader.BeginSource("generated.txt");
     store::Sentence sentence;
-    for (std::size_t words = 0; words < kGeneratedWords;) {
+    for (std::size_t words = 0; words < GeneratedWords();) {
         sentence.words.clear();
         sentence.phrases.clear();
-        for (int i = 0; i < 25; ++i) sentence.words.push_back(ids[zipf(random)]);
+        for (std::size_t i = 0; i < kGeneratedSentenceWords; ++i) sentence.words.push_back(ids[zipf(random)]);
         for (int p = 0; p < 5; ++p) sentence.phrases.push_back({5, p < 4 ? static_cast<std::uint32_t>(p + 2) : 0, "D"});
         loader.AddSentence(sentence);
         words += sentence.words.size();

@@ -1,6 +1,7 @@
 // Run with the database: scripts/database --temporary build/bin/trelk_benchmark
-// Loads ten million words once (a Zipf vocabulary of 200,000 words, fixed seed), then times the engine's commands
-// in-process. "pass" is one count over ten million 32-bit ids, the unit of the engine's speed goals.
+// Loads ten million words once, or as many as TAVIK_BENCH_WORDS says (a Zipf vocabulary of 200,000 words, fixed
+// seed), then times the engine's commands in-process. "pass" is one count over as many 32-bit ids as the corpus has
+// words, the unit of the engine's speed goals; a pass over ten million serves the goals that hold at any size.
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,8 @@
 namespace {
 
 const std::string kCorpus = "trelk_benchmark";
+// A position inside the corpus at any size, at the same share of it.
+const auto kPosition = static_cast<std::uint32_t>(1234567 * bench::GeneratedWords() / bench::kDefaultGeneratedWords);
 
 void LoadOnce() {
     static bool loaded = false;
@@ -47,8 +50,10 @@ std::string Search(const std::string& filter, const std::string& text) {
     return "S (\"" + kCorpus + "\" " + filter + " \"" + text + "\" ((IgnoreCase 0) (UseRegExp 0) ))";
 }
 
+// One pass over as many ids as the argument says: the corpus's size, and ten million for the goals that hold
+// whatever the size.
 void Pass(benchmark::State& state) {
-    std::vector<std::uint32_t> ids(bench::kGeneratedWords);
+    std::vector<std::uint32_t> ids(static_cast<std::size_t>(state.range(0)));
     std::mt19937 random(1);
     for (auto& id : ids) id = random() % bench::kGeneratedVocabulary;
     for (auto _ : state) {
@@ -56,7 +61,10 @@ void Pass(benchmark::State& state) {
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK(Pass)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pass)
+    ->Arg(static_cast<std::int64_t>(bench::GeneratedWords()))
+    ->Arg(static_cast<std::int64_t>(bench::kDefaultGeneratedWords))
+    ->Unit(benchmark::kMillisecond);
 
 void FirstQuery(benchmark::State& state) {
     LoadOnce();
@@ -111,10 +119,33 @@ void OpenAndSentence(benchmark::State& state) {
     LoadOnce();
     for (auto _ : state) {
         Engine engine;
-        engine.session.Handle("Q (\"" + kCorpus + "\" 1234567)");
+        engine.session.Handle("Q (\"" + kCorpus + "\" " + std::to_string(kPosition) + ")");
     }
 }
 BENCHMARK(OpenAndSentence)->Unit(benchmark::kMillisecond);
+
+// The g line for the first word of the sentence at a position, in UTF-8.
+std::string FirstWordSpan(std::uint32_t position) {
+    store::Connection connection(bench::ServerAccount(), kCorpus);
+    store::Snapshot snapshot(connection);
+    const store::Sentence sentence = snapshot.SentenceAt(position, store::Charset::Utf8).value();
+    const std::uint32_t start = sentence.start[store::Charset::Utf8];
+    const std::size_t length = snapshot.Words(sentence.words).at(sentence.words[0])[store::kMorph].size();
+    return "g (\"" + kCorpus + "\" " + std::to_string(start) + " " + std::to_string(start + length) + ")";
+}
+
+// O in a new engine and then one editor's command, whose answer must not depend on the corpus's size.
+void OpenAnd(benchmark::State& state, bool span) {
+    LoadOnce();
+    const std::string line =
+        span ? FirstWordSpan(kPosition) : "f (\"" + kCorpus + "\" \"" + bench::GeneratedSurface(5) + "\")";
+    for (auto _ : state) {
+        Engine engine;
+        engine.session.Handle(line);
+    }
+}
+BENCHMARK_CAPTURE(OpenAnd, Span, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAnd, Candidates, false)->Unit(benchmark::kMillisecond);
 
 // A record of the word as an editor sends it back; the benchmark's values need no escapes.
 std::string WordRecord(const store::Word& word, std::uint32_t phrase, std::uint32_t head) {
@@ -150,7 +181,7 @@ std::pair<std::string, std::string> EditLines(std::uint32_t position) {
 
 void OpenAndStore(benchmark::State& state, bool tree) {
     LoadOnce();
-    const auto [u, v] = EditLines(1234567);
+    const auto [u, v] = EditLines(kPosition);
     const auto revision = [] {
         store::Connection connection(bench::ServerAccount(), kCorpus);
         return store::Snapshot(connection).Info().revision;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -183,7 +184,7 @@ TEST_P(LunetFrameTest, SplitsAWordInEveryPlaceAndTheNextSearchFindsTheNewWords) 
     }
     EXPECT_EQ(structure.Sentence().Word(0).Chosen()->GetValue(engine::Pos), "接頭辞");
     if (qEnvironmentVariableIsSet("TAVIK_SCREENSHOTS")) {
-        QTest::qWait(100);
+        QCoreApplication::processEvents();  // lay out what is pending before the picture
         frame->grab().save(qEnvironmentVariable("TAVIK_SCREENSHOTS") + QStringLiteral("/lunet.png"));
     }
     QTest::mouseClick(frame->findChild<QToolButton*>(QString::number(kOk)), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
@@ -85,7 +86,7 @@ TEST_F(QuilloAppTest, EachTreeLineOpensASelectedTabLaidOutAtOnce) {
     EXPECT_EQ(first->size(), first->Drawer().GetExtent());
     if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
         tabs->setCurrentIndex(0);
-        QTest::qWait(200);
+        QCoreApplication::processEvents();  // lay out what is pending before the picture
         frame_->grab().save(QString::fromUtf8(shots) + QStringLiteral("/quillo.png"));
     }
 }

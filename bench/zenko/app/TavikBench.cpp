@@ -1,6 +1,7 @@
 // Run with the database and a display: scripts/database --temporary build/bin/tavik_bench
-// Tavik's window and its own engine on ten million words (a Zipf vocabulary of 200,000 words, fixed seed, loaded
-// once). Every figure is taken through the real frame: keys and clicks on the window, replies from the real Trelk.
+// Tavik's window and its own engine on ten million words, or as many as TAVIK_BENCH_WORDS says (a Zipf vocabulary
+// of 200,000 words, fixed seed, loaded once). Every figure is taken through the real frame: keys and clicks on the
+// window, replies from the real Trelk.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>

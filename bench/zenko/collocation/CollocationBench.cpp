@@ -1,8 +1,8 @@
 // Run with the database: scripts/database --temporary build/bin/zenko_collocation_bench
-// Loads ten million words once (a Zipf vocabulary of 200,000 words, fixed seed), takes 100,000 real hits of one
-// word from the engine, then times the collocation counters on them, the association scores against a real Trelk
-// child, sequence mining with its Abort and its heap's peak, and a word-count grid of 200,000 rows. Checksums count
-// rows.
+// Loads ten million words once, or as many as TAVIK_BENCH_WORDS says (a Zipf vocabulary of 200,000 words, fixed seed),
+// takes 100,000 real hits of one word from the engine, then times the collocation counters on them, the association
+// scores against a real Trelk child, sequence mining with its Abort and its heap's peak, and a word-count grid of
+// 200,000 rows. Checksums count rows.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryFile>
@@ -119,7 +119,9 @@ long long RowsOf(zenko::CollocationCounter& counter) {
 
 void Counter(benchmark::State& state, int statistic) {
     const Hits& hits = Hits::Get();
-    if (hits.items.size() != kHits)
+    // A corpus smaller than ten million words holds fewer hits of the word; the counters then run on those.
+    const bool fullSize = bench::GeneratedWords() >= bench::kDefaultGeneratedWords;
+    if (hits.items.empty() || (fullSize && hits.items.size() != kHits))
         state.SkipWithError(("The engine gave " + std::to_string(hits.items.size()) + " hits").c_str());
     const engine::Corpus corpus = BenchCorpus();
     zenko::CollocationParams params;

@@ -1,8 +1,8 @@
 // Run with the database and a display: scripts/database --temporary build/bin/tree_bench
-// The trees on ten million words (a Zipf vocabulary of 200,000 words in sentences of five phrases, fixed seed, loaded
-// once and kept for later runs against the same server). Both figures are taken on the code that ships: Tavik's
-// tree pane on its real frame and database, and the real Borvo process, started with the program and arguments
-// that Tavik uses, on its own Trelk.
+// The trees on ten million words, or as many as TAVIK_BENCH_WORDS says (a Zipf vocabulary of 200,000 words in sentences
+// of five phrases, fixed seed, loaded once and kept for later runs against the same server). Both figures are taken on
+// the code that ships: Tavik's tree pane on its real frame and database, and the real Borvo process, started with the
+// program and arguments that Tavik uses, on its own Trelk.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>

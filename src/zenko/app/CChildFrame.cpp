@@ -128,10 +128,9 @@ CChildFrame::~CChildFrame() {
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
     if (document_->IsModified()) {
-        const QString name = parentWidget() ? parentWidget()->windowTitle() : windowTitle();
-        const auto answer =
-            platform::ui::Prompt::Message(QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(name),
-                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        const auto answer = platform::ui::Prompt::Message(
+            QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(document_->Title()),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !(mainFrame_ && mainFrame_->Save(this)))) {
             event->ignore();
             return;

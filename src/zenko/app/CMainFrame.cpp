@@ -228,10 +228,8 @@ CChildFrame* CMainFrame::AddChild(CChildFrame* child) {
         window->show();
     }
     connect(child->Document(), &CZenkoDoc::modifiedChanged, window, [window, child] {
-        const QString name = child->Document()->PathName().isEmpty()
-                                 ? QStringLiteral("Tavik")
-                                 : QFileInfo(child->Document()->PathName()).fileName();
-        window->setWindowTitle(name + (child->Document()->IsModified() ? QStringLiteral("*") : QString()));
+        window->setWindowTitle(child->Document()->Title() +
+                               (child->Document()->IsModified() ? QStringLiteral("*") : QString()));
     });
     mdi_->setActiveSubWindow(window);
     OnChildActivated(window);

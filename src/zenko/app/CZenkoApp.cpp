@@ -41,6 +41,8 @@ bool CZenkoApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     RemoveStoredMenus();
     widgets::CMyPaintManager::Install();
+    // The built-in fonts come first, so that the settings can replace them with the user's.
+    kwicoption::GetFontManager().CreateDefaultFonts();
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     settings.Load();
 

@@ -1,6 +1,7 @@
 #include "zenko/worksheet/CZenkoDoc.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -247,6 +248,10 @@ void CZenkoDoc::Changed() {
     sorted_ = false;
     SetModified(true);
     emit itemsChanged();
+}
+
+QString CZenkoDoc::Title() const {
+    return path_.isEmpty() ? QStringLiteral("Tavik") : QFileInfo(path_).fileName();
 }
 
 }  // namespace zenko

@@ -64,6 +64,8 @@ public:
     bool IsModified() const { return modified_; }
     void SetModified(bool modified);
     QString PathName() const { return path_; }
+    // What the window and its questions call the worksheet: its file's name, or "Tavik" before it has one.
+    QString Title() const;
 
 signals:
     void itemsChanged();  // rows added, removed, reordered or repainted

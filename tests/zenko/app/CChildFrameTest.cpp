@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/search/CShellDlg2.h"
+#include "zenko/worksheet/CZenkoDoc.h"
 
 namespace zenko {
 namespace {
@@ -67,7 +69,7 @@ TEST_F(ChildFrameTest, ANewWorksheetShowsTheListAndItsCommandsReachTheMainMenus)
         EXPECT_FALSE(action->toolTip().isEmpty()) << action->objectName().toStdString();
     }
     if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
-        QTest::qWait(200);
+        QCoreApplication::processEvents();  // lay out what is pending before the picture
         main_.grab().save(QString::fromUtf8(shots) + QStringLiteral("/worksheet.png"));
     }
 }
@@ -84,6 +86,19 @@ TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
     EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
     EXPECT_FALSE(child_->EnginePane()->WordCountEnabled());
+}
+
+TEST_F(ChildFrameTest, ClosingAChangedWorksheetAsksByItsNameWithoutTheChangeMark) {
+    platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    });
+    answers.AnswerMessage(QMessageBox::Cancel);
+    child_->Document()->SetModified(true);
+    ASSERT_EQ(child_->parentWidget()->windowTitle(), "Tavik*");
+    child_->parentWidget()->close();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].text, "Save changes to Tavik?");
+    EXPECT_TRUE(child_->isVisible()) << "Cancel keeps the worksheet";
 }
 
 TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksheetThatListsIt) {
