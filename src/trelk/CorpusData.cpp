@@ -275,14 +275,19 @@ void CorpusData::Append(const store::Sentence& sentence, std::vector<WordId>& wo
 
 void CorpusData::AddPhrases(std::span<const PhraseLink> links, SentenceData& data) {
     data.phraseCount = static_cast<std::uint32_t>(links.size());
-    data.widePhrases = std::ranges::any_of(links, [](const PhraseLink& link) { return !PhraseLinks::Pack(link); });
-    if (data.widePhrases) {
-        data.firstPhrase = static_cast<std::uint32_t>(widePhrases_.size());
-        widePhrases_.insert(widePhrases_.end(), links.begin(), links.end());
-        return;
-    }
+    data.widePhrases = false;
     data.firstPhrase = static_cast<std::uint32_t>(phrases_.size());
-    for (const PhraseLink& link : links) phrases_.push_back(*PhraseLinks::Pack(link));
+    for (const PhraseLink& link : links) {
+        const auto packed = PhraseLinks::Pack(link);
+        if (!packed) {
+            phrases_.resize(data.firstPhrase);
+            data.widePhrases = true;
+            data.firstPhrase = static_cast<std::uint32_t>(widePhrases_.size());
+            widePhrases_.insert(widePhrases_.end(), links.begin(), links.end());
+            return;
+        }
+        phrases_.push_back(*packed);
+    }
 }
 
 std::uint32_t CorpusData::InternLabel(const std::string& label) {
