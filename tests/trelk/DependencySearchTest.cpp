@@ -269,6 +269,14 @@ TEST(DependencySearchTest, AgreesWithAPlainSearchWhereLabelsAreTooManyToPack) {
     const TestCorpus corpus = RandomCorpus(random, 600, true);
     Load(corpus, "trelk_dependency_labels");
     EXPECT_GT(CompareRandomQueries(engine, "trelk_dependency_labels", corpus, random, {"UTF-8"}, 40), 1000u);
+    // Storing the first word as it stands makes the engine lay its phrases out again, and they still read the same.
+    const store::Word& first = corpus.sources[0].sentences[0].words[0];
+    std::string record = "(";
+    for (const std::string& value : first) record += "\"" + value + "\" ";
+    engine.Send("u (\"trelk_dependency_labels\" ((0 " + std::to_string(first[store::kMorph].size()) + ") ) (" + record +
+                "0 0 -1 0 ) ))\n");
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    EXPECT_GT(CompareRandomQueries(engine, "trelk_dependency_labels", corpus, random, {"UTF-8"}, 20), 500u);
 }
 
 // A phrase of more words than a packed phrase can count, and one that depends on it.
