@@ -22,6 +22,8 @@ public:
         if (words_.size() * 2 > slots_.size()) Grow();
         return index;
     }
+    // Starts bringing the word's place in the table into the cache, for a lookup soon after.
+    void Prefetch(const KwicProperty& word) const { __builtin_prefetch(&slots_[Home(&word.GetValue(Morph))]); }
     // One word for each number.
     const std::vector<const KwicProperty*>& Words() const { return words_; }
 
@@ -31,9 +33,12 @@ private:
         std::uint32_t index = 0;
     };
 
+    std::size_t Home(const void* identity) const {
+        return (reinterpret_cast<std::uintptr_t>(identity) * 0x9E3779B97F4A7C15u >> 32) & (slots_.size() - 1);
+    }
     Slot& Find(const void* identity) {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t at = (reinterpret_cast<std::uintptr_t>(identity) * 0x9E3779B97F4A7C15u >> 32) & mask;
+        std::size_t at = Home(identity);
         while (slots_[at].identity && slots_[at].identity != identity) at = (at + 1) & mask;
         return slots_[at];
     }
