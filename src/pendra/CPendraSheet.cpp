@@ -9,6 +9,20 @@
 #include "widgets/CShellView.h"
 
 namespace pendra {
+namespace {
+
+// The keyboard starts on the page's first field, so that typing fills it in at once.
+void FocusFirstField(QWidget& page) {
+    for (QWidget* widget = page.nextInFocusChain(); widget && widget != &page; widget = widget->nextInFocusChain()) {
+        if (page.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(&page)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 CPendraSheet::CPendraSheet(QWidget* parent) : QWizard(parent) {
     setWindowTitle(QStringLiteral("Pendra for Tavik"));
@@ -31,7 +45,9 @@ CPendraSheet::~CPendraSheet() = default;
 void CPendraSheet::Entered(int id) {
     if (current_ >= 0) Page(current_)->Take();
     current_ = id;
-    if (id >= 0) Page(id)->Show();
+    if (id < 0) return;
+    Page(id)->Show();
+    FocusFirstField(*Page(id));
 }
 
 std::unique_ptr<widgets::CShellView> CPendraSheet::RunConverter(QWidget* parent) const {

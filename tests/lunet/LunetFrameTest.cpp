@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -183,7 +184,7 @@ TEST_P(LunetFrameTest, SplitsAWordInEveryPlaceAndTheNextSearchFindsTheNewWords) 
     }
     EXPECT_EQ(structure.Sentence().Word(0).Chosen()->GetValue(engine::Pos), "接頭辞");
     if (qEnvironmentVariableIsSet("TAVIK_SCREENSHOTS")) {
-        QTest::qWait(100);
+        QCoreApplication::processEvents();  // lay out what is pending before the picture
         frame->grab().save(qEnvironmentVariable("TAVIK_SCREENSHOTS") + QStringLiteral("/lunet.png"));
     }
     QTest::mouseClick(frame->findChild<QToolButton*>(QString::number(kOk)), Qt::LeftButton);
@@ -252,6 +253,16 @@ TEST_P(LunetFrameTest, ASpanThatIsNotWholeWordsShowsTheReplyAndAnEmptyWindow) {
     EXPECT_EQ(frame->Structure().Sentence().Size(), 0);
     frame->Cancel();
     EXPECT_FALSE(frame->isVisible()) << "nothing changed, so nothing is asked";
+}
+
+TEST_P(LunetFrameTest, TheAboutBoxHasACaptionOfItsOwn) {
+    auto frame = Frame(AllPlaces());
+    prompts_.AnswerMessage(QMessageBox::Ok);
+    FindAction(frame.get(), kAbout)->trigger();
+    ASSERT_EQ(prompts_.Asked().size(), 1u);
+    EXPECT_EQ(prompts_.Asked()[0].caption, QStringLiteral("バージョン情報 Lunet"));
+    EXPECT_EQ(prompts_.Asked()[0].text, "Lunet Version 2.0");
+    frame->Cancel();
 }
 
 TEST_P(LunetFrameTest, UndoAfterASplitBringsBackTheFetchedAnalysisAsTheChosenRow) {

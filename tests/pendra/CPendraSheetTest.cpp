@@ -66,9 +66,11 @@ TEST_F(CPendraSheetTest, BackAndNextKeepEveryValueAndAFailedCheckKeepsTheWizardO
     EXPECT_EQ(sheet_.windowTitle(), "Pendra for Tavik");
     EXPECT_TRUE(Find<QRadioButton>(0, "1000")->isChecked());
     Press(QWizard::NextButton);
+    EXPECT_EQ(sheet_.focusWidget(), Find<QLineEdit>(1, "1000")) << "typing goes to the page's first field";
     Type(1, "1000", "/no/such/source");
     QTest::keyClick(Find<QComboBox>(1, "1008"), Qt::Key_Down);
     Press(QWizard::NextButton);
+    EXPECT_EQ(sheet_.focusWidget(), Find<QLineEdit>(2, "1002"));
     Type(2, "1002", "ok1 ね_");  // the blank, the kana and the underscore beep and are dropped
     EXPECT_EQ(Find<QLineEdit>(2, "1002")->text(), "ok1");
     Type(2, "1006", "secret");

@@ -135,18 +135,22 @@ TEST(ChildProcess, NoChildOutlivesItsOwnerUnlessAskedTo) {
     }
     EXPECT_FALSE(Exists(pid));
 
-    auto setup = HelperSetup(nullptr);
+    Gathered hanging;
+    auto setup = HelperSetup(&hanging);
     setup.outlivesOwner = true;
     {
         ChildProcess child(setup);
         ASSERT_TRUE(child.Start());
         pid = child.Pid();
+        // A child that no longer reads cannot end because its input closed: only a kill from its owner could.
+        child.Write("hang\n");
+        ASSERT_TRUE(hanging.WaitFor("hanging\n"));
     }
-    // Its input has closed, so it ends by itself; until this process reaps it, it stays ours.
     EXPECT_TRUE(Exists(pid));
+    ::kill(pid, SIGKILL);
     int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid) << "the child is still this process's to reap";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }
 
 TEST(ChildProcess, AProgramThatCannotBeFoundIsAnError) {

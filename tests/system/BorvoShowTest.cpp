@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,7 +16,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <functional>
@@ -322,16 +320,6 @@ protected:
     }
     void Park() const { borvo_.Move({4, 4}); }
 
-    bool Ended() const {
-        const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, borvo_.Pid(), 0));
-        if (descriptor < 0) return ::kill(borvo_.Pid(), 0) != 0;
-        QSocketNotifier notifier(descriptor, QSocketNotifier::Read);
-        QSignalSpy ended(&notifier, &QSocketNotifier::activated);
-        const bool gone = ended.wait(30000);
-        ::close(descriptor);
-        return gone;
-    }
-
     void Shot(const QString& name) const {
         if (const QString folder = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !folder.isEmpty())
             borvo_.Grab().save(QStringLiteral("%1/borvo-%2-%3.png").arg(folder, name, QString::fromLatin1(GetParam())));
@@ -424,7 +412,7 @@ TEST_P(BorvoShowTest, TreeEditedWithTheMouseIsFoundByADependencySearchAndStoredR
     // Save, then Close: once saved the editor closes without a question.
     borvo_.Click(bar.Centre(borvo::kSave));
     borvo_.Click(bar.Centre(borvo::kClose));
-    ASSERT_TRUE(Ended()) << "the editor closes once the tree is stored";
+    ASSERT_TRUE(borvo_.Ended(30000)) << "the editor closes once the tree is stored";
 
     engine::DependencyDb db({"localhost", test::DatabaseAccount().user, test::DatabaseAccount().password},
                             corpus.Name().toStdString());

@@ -19,6 +19,7 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "system/ForeignWindow.h"
 #include "system/LunetScreen.h"
+#include "system/LunetSplit.h"
 #include "system/TavikCorpus.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -141,29 +142,11 @@ TEST_P(LunetShowTest, ThreeHitsSplitInTheEditorAreFoundSplitByTheNextSearch) {
     child->View()->Action(32840)->trigger();
     ASSERT_TRUE(lunet_.Find(QStringLiteral("Lunet"), 60000));
     std::vector<QRect> boxes;
-    ASSERT_TRUE(Shows([&](const QImage& image) { return (boxes = WordBoxes(image)).size() == 1; }));
+    ASSERT_TRUE(Shows([&](const QImage& image) { return WordBoxes(image).size() == 1; }));
     Shot(QStringLiteral("lunet-start"));
-
-    // A click between the two characters splits the word.
-    lunet_.Click(boxes[0].center());
-    ASSERT_TRUE(Shows([&](const QImage& image) { return (boxes = WordBoxes(image)).size() == 2; }));
-    // Each half: make it current, then choose the engine's analysis, the table's first row.
-    for (int word : {0, 1}) {
-        lunet_.Click(boxes[static_cast<std::size_t>(word)].center());
-        QPoint cell;
-        ASSERT_TRUE(Shows([&](const QImage& image) {
-            cell = FirstCell(image, boxes[0].bottom() + 10);
-            return cell.x() > 0;
-        }));
-        // The row's header button, just left of its first cell.
-        lunet_.Click(cell + QPoint(-8, 6));
-        ASSERT_TRUE(Shows([&](const QImage& image) {
-            const std::vector<QRect> now = WordBoxes(image);
-            return now.size() == 2 && ChosenRow(image, cell) &&
-                   image.pixel(now[static_cast<std::size_t>(word)].center().x(), now[0].top() + 2) == kLunetChosen;
-        })) << "word "
-            << word;
-    }
+    // A click between the two characters splits the word; each half gets the engine's analysis.
+    ASSERT_TRUE(SplitAndChooseFirstAnalyses(
+        lunet_, [&](const std::function<bool(const QImage&)>& expected) { return Shows(expected); }, boxes));
     Shot(QStringLiteral("lunet-chosen"));
 
     // OK, from the window's context menu: File, then its first command.

@@ -32,6 +32,7 @@
 #include "support/TestDatabase.h"
 #include "system/ForeignWindow.h"
 #include "system/LunetScreen.h"
+#include "system/LunetSplit.h"
 #include "system/TavikCorpus.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -162,8 +163,8 @@ void WholeSystemTest::LoadWithTheWizard() {
     pendra.start(platform::FindProgram(QStringLiteral("Pendra")), {});
     ForeignWindow wizard;
     ASSERT_TRUE(wizard.Find(QStringLiteral("Pendra for Tavik"), 30000));
-    // A new page shows a new title; its Next button has the focus, and two tabs on, past Cancel, is the page's
-    // first field. Below the title, a button that is pressed changes the picture before the page does.
+    // A new page shows a new title, and its first field has the keyboard. Below the title, a button that is
+    // pressed changes the picture before the page does.
     const QString tab = QStringLiteral("Tab");
     const auto title = [&] {
         const QImage image = wizard.Grab();
@@ -174,7 +175,6 @@ void WholeSystemTest::LoadWithTheWizard() {
         const QImage before = title();
         wizard.Keys(keys);
         ASSERT_TRUE(QTest::qWaitFor([&] { return title() != before; }, 30000)) << "still on " << name.toStdString();
-        wizard.Keys({tab, tab});
     };
     wizard.Click({300, 200});
     next(QStringLiteral("pendra-1"), {QStringLiteral("alt+n")});
@@ -291,29 +291,15 @@ void WholeSystemTest::CorrectAWordInLunet() {
     child_->View()->Action(32840)->trigger();
     ASSERT_TRUE(lunet_.Find(QStringLiteral("Lunet"), 60000));
     std::vector<QRect> boxes;
-    ASSERT_TRUE(Shows(lunet_, QStringLiteral("lunet"),
-                      [&](const QImage& image) { return (boxes = WordBoxes(image)).size() == 1; }));
+    ASSERT_TRUE(
+        Shows(lunet_, QStringLiteral("lunet"), [](const QImage& image) { return WordBoxes(image).size() == 1; }));
     Shot(lunet_, QStringLiteral("lunet-start"));
-
-    lunet_.Click(boxes[0].center());  // between the two characters
-    ASSERT_TRUE(Shows(lunet_, QStringLiteral("lunet"),
-                      [&](const QImage& image) { return (boxes = WordBoxes(image)).size() == 2; }));
-    for (std::size_t word : {0U, 1U}) {
-        lunet_.Click(boxes[word].center());
-        QPoint cell;
-        ASSERT_TRUE(Shows(lunet_, QStringLiteral("lunet"), [&](const QImage& image) {
-            cell = FirstCell(image, boxes[0].bottom() + 10);
-            return cell.x() > 0;
-        }));
-        lunet_.Click(cell + QPoint(-8, 6));  // the row's header button, just left of its first cell
-        ASSERT_TRUE(Shows(lunet_, QStringLiteral("lunet"),
-                          [&](const QImage& image) {
-                              const std::vector<QRect> now = WordBoxes(image);
-                              return now.size() == 2 && ChosenRow(image, cell) &&
-                                     image.pixel(now[word].center().x(), now[0].top() + 2) == kLunetChosen;
-                          }))
-            << "word " << word;
-    }
+    ASSERT_TRUE(SplitAndChooseFirstAnalyses(
+        lunet_,
+        [&](const std::function<bool(const QImage&)>& expected) {
+            return Shows(lunet_, QStringLiteral("lunet"), expected);
+        },
+        boxes));
     Shot(lunet_, QStringLiteral("lunet-chosen"));
     lunet_.Click({boxes[1].right() + 40, boxes[1].bottom() + 20}, 3);  // File, then OK
     lunet_.Keys({QStringLiteral("f"), QStringLiteral("Return")});

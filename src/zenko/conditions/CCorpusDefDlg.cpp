@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/model/Corpus.h"
+#include "widgets/POSMenus.h"
 
 namespace zenko {
 namespace {
@@ -35,9 +36,11 @@ CCorpusDefDlg::CCorpusDefDlg(const engine::Corpus& corpus, QWidget* parent) : QD
     form->addRow(QStringLiteral("POS File:"), Field(corpus.posListPath, "1005"));
     // The part-of-speech hierarchy is shown once the corpus's part-of-speech menu has been built; until then the
     // field stays empty.
-    auto* posList = new QPlainTextEdit;
+    auto* posList = new QPlainTextEdit(widgets::POSListText(corpus.corpusName));
     posList->setObjectName(QStringLiteral("1030"));
     posList->setReadOnly(true);
+    // A level is one tab; two letters of indent keep deep hierarchies in view.
+    posList->setTabStopDistance(posList->fontMetrics().horizontalAdvance(QStringLiteral("MM")));
     form->addRow(QStringLiteral("POS List:"), posList);
 
     auto* buttons = new QDialogButtonBox;

@@ -86,6 +86,8 @@ public:
 signals:
     // The pane's size changed, so the page fits its scrolling to it.
     void layoutChanged();
+    // The text of the word box row under the mouse, for the frame's status bar.
+    void hovered(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

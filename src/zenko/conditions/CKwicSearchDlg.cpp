@@ -1,5 +1,6 @@
 #include "zenko/conditions/CKwicSearchDlg.h"
 
+#include "engine/link/KwicBrowser.h"
 #include "engine/model/Corpus.h"
 #include "zenko/conditions/KwicSearchBar.h"
 
@@ -36,6 +37,15 @@ engine::Corpus* CKwicSearchDlg::FindCorpus(const QString& name) {
 QString CKwicSearchDlg::CurrentCorpusName() {
     const engine::Corpus* corpus = GetCurrentCorpus();
     return corpus ? corpus->corpusName : QString();
+}
+
+void CKwicSearchDlg::ShowStatus(const QString& text) {
+    for (QObject* object = parent(); object; object = object->parent()) {
+        if (auto* browser = dynamic_cast<engine::KwicBrowser*>(object)) {
+            browser->SetStatusText(text);
+            return;
+        }
+    }
 }
 
 }  // namespace zenko

@@ -47,6 +47,8 @@ protected:
     CKwicSearchBar* Bar() const { return bar_; }
     // The current corpus's name, empty without one.
     QString CurrentCorpusName();
+    // Shows a word box's hover text in the status bar of the frame that holds the bar, also while the bar floats.
+    void ShowStatus(const QString& text);
 
 private:
     CKwicSearchBar* bar_;

@@ -16,6 +16,7 @@ CKwicSearchDlgDependency::CKwicSearchDlgDependency(CKwicSearchBar* bar, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
+    connect(pane_, &CKwicSearchDependencyPane::hovered, this, &CKwicSearchDlgDependency::ShowStatus);
 }
 
 void CKwicSearchDlgDependency::SetDefaultFocus() {

@@ -4,7 +4,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "engine/link/KwicBrowser.h"
 #include "engine/model/Corpus.h"
 #include "widgets/POSMenus.h"
 #include "zenko/conditions/CKwicSearchGraphPane.h"
@@ -23,16 +22,6 @@ CKwicSearchDlgGraph::CKwicSearchDlgGraph(CKwicSearchBar* bar, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
     connect(pane_, &CKwicSearchGraphPane::hovered, this, &CKwicSearchDlgGraph::ShowStatus);
-}
-
-// The frame that holds the bar shows it; a bar floating on its own still belongs to that frame.
-void CKwicSearchDlgGraph::ShowStatus(const QString& text) {
-    for (QObject* object = parent(); object; object = object->parent()) {
-        if (auto* browser = dynamic_cast<engine::KwicBrowser*>(object)) {
-            browser->SetStatusText(text);
-            return;
-        }
-    }
 }
 
 void CKwicSearchDlgGraph::SetDefaultFocus() {

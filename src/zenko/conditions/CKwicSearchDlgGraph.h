@@ -25,8 +25,6 @@ public:
     bool SetCorpus(engine::Corpus* corpus) override;
 
 private:
-    void ShowStatus(const QString& text);
-
     QScrollArea* scroll_;
     CKwicSearchGraphPane* pane_;
 };

@@ -89,6 +89,7 @@ std::unique_ptr<widgets::CPropertyBox> CKwicSearchPhrasePane::MakeBox() {
     connect(box.get(), &widgets::CPropertyBox::centerRequested, this,
             [this](widgets::CPropertyBox* centre) { container_.SetCenter(centre); });
     connect(box.get(), &widgets::CPropertyBox::changed, this, [this] { container_.ConditionEdited(); });
+    connect(box.get(), &widgets::CPropertyBox::hovered, &container_, &CKwicSearchDependencyPane::hovered);
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include "zenko/worksheet/CZenkoDoc.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -87,7 +88,6 @@ void CZenkoDoc::SetCurrentItem(int row) {
 void CZenkoDoc::ShiftPivot(int n) {
     const engine::Encoding encoding = EngineEncoding();
     for (auto& item : items_) item->ShiftPivot(n, encoding);
-    pivotShift_ += n;
     Changed();
 }
 
@@ -247,6 +247,10 @@ void CZenkoDoc::Changed() {
     sorted_ = false;
     SetModified(true);
     emit itemsChanged();
+}
+
+QString CZenkoDoc::Title() const {
+    return path_.isEmpty() ? QStringLiteral("Tavik") : QFileInfo(path_).fileName();
 }
 
 }  // namespace zenko

@@ -39,16 +39,13 @@ public:
     void ReserveItems(int count);
     // Empties the worksheet and starts the numbering again; leaves no current item and the modified flag alone.
     void DeleteAllItems();
-    int NextIndex() const { return nextIndex_; }
 
     int CurrentItem() const { return currentItem_; }
     void SetCurrentItem(int row);
     void ShiftPivot(int n);
-    int PivotShift() const { return pivotShift_; }
     void SetWordHighlight(int offset, bool on);
     // By that column; the same column again reverses the order, unless the items changed in between.
     void SortItems(int column);
-    bool IsSorted() const { return sorted_; }
     void CheckAll(bool on);
     void ToggleCheck(int row);
     void CheckRows(const std::vector<int>& rows);
@@ -64,6 +61,8 @@ public:
     bool IsModified() const { return modified_; }
     void SetModified(bool modified);
     QString PathName() const { return path_; }
+    // What the window and its questions call the worksheet: its file's name, or "Tavik" before it has one.
+    QString Title() const;
 
 signals:
     void itemsChanged();  // rows added, removed, reordered or repainted
@@ -85,7 +84,6 @@ private:
     std::vector<std::unique_ptr<engine::KwicItem>> items_;
     int nextIndex_ = 0;
     int currentItem_ = -1;
-    int pivotShift_ = 0;
     bool sorted_ = false;
     bool modified_ = false;
     QString path_;

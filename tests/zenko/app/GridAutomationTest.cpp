@@ -15,6 +15,7 @@
 
 #include <optional>
 
+#include "kwicoption/CFontManager.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CMainFrame.h"
@@ -133,6 +134,9 @@ TEST_F(GridAutomationTest, StartedForAutomationNothingShowsAndClientsGetHiddenGr
 TEST_F(GridAutomationTest, AnOrdinaryStartServesTooAndAClosedGridEndsItsHold) {
     CZenkoApp app;
     ASSERT_TRUE(app.InitInstance({}));
+    // With no fonts of the user's stored, the lists draw with the built-in ones.
+    EXPECT_EQ(kwicoption::GetFontManager().GetFont("KwicColumnPrimary").height, 16);
+    EXPECT_EQ(kwicoption::GetFontManager().GetFont("KwicColumnTitle").Face(), "Arial");
     ASSERT_TRUE(app.Automation());
     EXPECT_TRUE(app.MainFrame()->isVisible());
     ASSERT_EQ(app.MainFrame()->Children().size(), 1);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,7 +87,7 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
                     [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
     EXPECT_EQ(sample::Search(first), expected);
     if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
-        QTest::qWait(200);
+        QCoreApplication::processEvents();  // lay out what is pending before the picture
         main_.grab().save(QString::fromUtf8(shots) + QStringLiteral("/tagsearch.png"));
     }
 

@@ -1,14 +1,22 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "widgets/CPropertyBox.h"
+#include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
+#include "zenko/conditions/CKwicSearchDlgDependency.h"
 #include "zenko/conditions/CKwicSearchDlgFilter.h"
+#include "zenko/conditions/CKwicSearchDlgGraph.h"
+#include "zenko/conditions/CKwicSearchGraphPane.h"
+#include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/SearchBarFixture.h"
 #include "zenko/conditions/UnencodableCondition.h"
 
@@ -228,6 +236,28 @@ TEST_F(ConditionPagesTest, ReturnOnTheStringPageStartsTheSearchOnce) {
     QTest::keyClick(Field(kString, "1000"), Qt::Key_A);
     QCoreApplication::processEvents();
     EXPECT_EQ(searches.size(), 0);
+}
+
+TEST_F(ConditionPagesTest, AWordBoxOfEitherSearchNamesTheRowUnderTheMouseInTheFrame) {
+    auto* tag = static_cast<CKwicSearchDlgGraph*>(bar_->GetPage(CKwicSearchBar::TagPage));
+    auto* dependency = static_cast<CKwicSearchDlgDependency*>(bar_->GetPage(CKwicSearchBar::DependencyPage));
+    const std::pair<int, widgets::CPropertyBox*> boxes[] = {
+        {CKwicSearchBar::TagPage, tag->Pane()->Box(0)},
+        {CKwicSearchBar::DependencyPage, dependency->Pane().Phrase(0)->GetBox(0)},
+    };
+    const auto moveTo = [](QWidget* box, QPoint point) {
+        QMouseEvent move(QEvent::MouseMove, point, box->mapToGlobal(point), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(box, &move);
+    };
+    for (const auto& [page, box] : boxes) {
+        bar_->ShowPage(page);
+        box->SetValue(engine::Pos, QStringLiteral("名詞"));
+        frame_->status.clear();
+        moveTo(box, box->RowRect(4).center());
+        EXPECT_EQ(frame_->status, "[pos] 名詞") << page;
+        moveTo(box, box->RowRect(0).center());
+        EXPECT_EQ(frame_->status, "[morph] ") << page;
+    }
 }
 
 }  // namespace

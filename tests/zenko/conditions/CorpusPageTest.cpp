@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -157,20 +158,25 @@ TEST_F(CorpusPageTest, AddLoadsEveryChosenFile) {
 }
 
 TEST_F(CorpusPageTest, ShowOpensTheDefinitionReadOnly) {
+    ASSERT_TRUE(platform::SaveFile(folder_.filePath("pos.txt"), "Noun\n,common\n,proper\nVerb\n"));
     MakeBar(Definition("a.def", "a", "poslist=pos.txt\n"));
     QString shown;
+    QString hierarchy;
     bool masked = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Corpus Definition");
         shown = dialog->findChild<QLineEdit*>("1005")->text();
+        hierarchy = dialog->findChild<QPlainTextEdit*>("1030")->toPlainText();
         auto* password = dialog->findChild<QLineEdit*>("1004");
         masked = password->echoMode() == QLineEdit::Password && password->isReadOnly();
         dialog->accept();
     });
     QTest::mouseClick(Button("1012"), Qt::LeftButton);
     EXPECT_EQ(shown, folder_.filePath("pos.txt"));
+    // The tag page built the corpus's menu when the corpus became current; the view shows it, a tab a level.
+    EXPECT_EQ(hierarchy, "Noun\n\tcommon\n\tproper\nVerb\n");
     EXPECT_TRUE(masked);
 }
 

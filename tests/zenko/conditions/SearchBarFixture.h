@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/link/KwicBrowser.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/SafeFile.h"
@@ -17,6 +18,14 @@
 #include "zenko/conditions/KwicSearchBar.h"
 
 namespace zenko {
+
+// A frame that keeps the status texts it is given, as a KWIC frame shows them.
+class StatusFrame : public QMainWindow, public engine::KwicBrowser {
+public:
+    void SetStatusText(const QString& text) override { status = text; }
+
+    QString status;
+};
 
 // A search bar in a frame of its own, over definition files in a throw-away folder. The settings start as a new
 // user's; prompts are answered from the queue, and one that was not queued fails the test.
@@ -39,7 +48,7 @@ protected:
 
     CKwicSearchBar& MakeBar(const QString& lastCorpus = QString()) {
         kwicoption::GetAppSettings().engineLastCorpus = lastCorpus;
-        frame_ = std::make_unique<QMainWindow>();
+        frame_ = std::make_unique<StatusFrame>();
         bar_ = new CKwicSearchBar(frame_.get());
         frame_->addDockWidget(Qt::TopDockWidgetArea, bar_);
         frame_->resize(900, 400);
@@ -59,7 +68,7 @@ protected:
     platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
         ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
     }};
-    std::unique_ptr<QMainWindow> frame_;
+    std::unique_ptr<StatusFrame> frame_;
     CKwicSearchBar* bar_ = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -102,7 +103,7 @@ TEST_F(TagPageTest, ANounThenWoIsDrawnWithTheMouse) {
     EXPECT_TRUE(pane_->Box(1)->IsCenter());
 
     if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
-        QTest::qWait(100);
+        QCoreApplication::processEvents();  // lay out what is pending before the picture
         frame_->grab().save(QString::fromUtf8(shots) + QStringLiteral("/tagpage.png"));
     }
 
