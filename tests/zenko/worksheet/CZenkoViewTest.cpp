@@ -221,7 +221,7 @@ TEST_F(CZenkoViewTest, AppendedRowsReachTheViewTogether) {
     EXPECT_EQ(inserted[1][2].toInt(), 5);
 
     view->AddItems(Items(2));
-    view->InsertItemAt(0, std::move(Items(1).front()));
+    document.InsertItem(0, std::move(Items(1).front()));
     EXPECT_EQ(model->rowCount(), 9);
     EXPECT_TRUE(view->visualRect(model->index(8, 0)).isValid());
     view->AddItems(Items(2));
