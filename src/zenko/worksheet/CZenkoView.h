@@ -96,6 +96,8 @@ private:
     KwicPaintStyle style_;
     int highlightOffset_ = 0;
     int menuBytePosition_ = -1;
+    // The last rows the document inserted lie below the last row shown.
+    bool insertedUnseen_ = false;
     QList<QAction*> actions_;
 };
 
