@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/model/KwicItem.h"
@@ -24,12 +25,14 @@ public:
     bool operator()(const KwicItem& a, const KwicItem& b) const;
     bool operator()(const KwicItem* a, const KwicItem* b) const { return (*this)(*a, *b); }
 
-    // The same order as sorting with this comparator. For the contexts, each item's first compared value is taken
-    // out once, so that most comparisons read one array instead of following each item to its words.
+    // The same order as sorting with this comparator. For the contexts, the first two words of each item are
+    // ranked once among the distinct words, and the items are sorted by those ranks first.
     void Sort(std::vector<const KwicItem*>& items) const;
 
 private:
     const KwicPortion* SortedPortion(const KwicItem& item) const;
+    // The rank of each word by CompareWords, from 0, equal ranks for words that compare equal.
+    std::vector<std::uint32_t> RankWords(const std::vector<const KwicProperty*>& words) const;
     int ComparePortions(const KwicPortion& a, const KwicPortion& b, bool backwards) const;
     int CompareWords(const KwicProperty& a, const KwicProperty& b) const;
 

@@ -23,6 +23,8 @@ public:
     // The entry of the key, made with that many zero counts when it is new.
     CollocationCells& Entry(const CollocateKey& key, int cellCount);
     CollocationCells* Find(const CollocateKey& key);
+    // Room for that many entries, so that adding them does not grow the table step by step.
+    void Reserve(std::size_t entries) { entries_.reserve(entries); }
     bool Contains(const CollocateKey& key) const { return entries_.contains(key); }
     void EraseIf(const std::function<bool(const CollocateKey&, const CollocationCells&)>& predicate);
     void Clear();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "engine/model/KwicProperty.h"
+#include "engine/model/SharedValuesIndex.h"
 #include "zenko/collocation/CollocationResults.h"
 
 namespace zenko {
@@ -16,18 +17,18 @@ public:
         : results_(results), selected_(selected), cellCount_(cellCount) {}
 
     CollocationCells& Entry(const engine::KwicProperty& word) {
-        // The address of a shared value is the identity of all seven.
-        const void* identity = &word.GetValue(engine::Morph);
-        auto [place, added] = cache_.try_emplace(identity, nullptr);
-        if (added) place->second = &results_.Entry(MakeKey(word, selected_), cellCount_);
-        return *place->second;
+        const std::size_t number = words_.Of(word);
+        if (number == entries_.size()) entries_.push_back(&results_.Entry(MakeKey(word, selected_), cellCount_));
+        return *entries_[number];
     }
 
 private:
     CollocationResults& results_;
     engine::KwicProperty::Selection selected_;
     int cellCount_;
-    std::unordered_map<const void*, CollocationCells*> cache_;
+    engine::SharedValuesIndex words_;
+    // The entry of each number of shared values.
+    std::vector<CollocationCells*> entries_;
 };
 
 }  // namespace zenko

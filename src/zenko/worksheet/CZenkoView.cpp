@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <utility>
 
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
@@ -52,7 +53,14 @@ CZenkoView::CZenkoView(CZenkoDoc* document, CCorpusHolder* corpora, QWidget* par
         this);
     connect(hover_, &KwicHover::statusText, this, &CZenkoView::statusText);
     connect(hover_, &KwicHover::wordHovered, this, &CZenkoView::wordHovered);
-    connect(document, &CZenkoDoc::itemsChanged, viewport(), qOverload<>(&QWidget::update));
+    // Rows appended below the last one shown change nothing on screen; the view repaints once it is told of them.
+    connect(document, &CZenkoDoc::rowsInserted, this, [this](int row) {
+        const int lastShown = rowAt(viewport()->height() - 1);
+        insertedUnseen_ = lastShown >= 0 && row > lastShown;
+    });
+    connect(document, &CZenkoDoc::itemsChanged, this, [this] {
+        if (!std::exchange(insertedUnseen_, false)) viewport()->update();
+    });
     connect(document, &CZenkoDoc::currentItemChanged, this, &CZenkoView::OnCurrentItemChanged);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { document_->SetCurrentItem(current.row()); });
@@ -93,10 +101,6 @@ QAction* CZenkoView::Action(int id) const {
 
 void CZenkoView::AddItems(std::vector<std::unique_ptr<engine::KwicItem>> items) {
     document_->AppendItems(std::move(items));
-}
-
-void CZenkoView::InsertItemAt(int row, std::unique_ptr<engine::KwicItem> item) {
-    document_->InsertItem(row, std::move(item));
 }
 
 void CZenkoView::SetItemCount(int count) {

@@ -38,7 +38,6 @@ public:
 
     CZenkoDoc* GetDocument() const { return document_; }
     void AddItems(std::vector<std::unique_ptr<engine::KwicItem>> items);
-    void InsertItemAt(int row, std::unique_ptr<engine::KwicItem> item);
     void SetItemCount(int count);
     void Refresh();
     void SetDisplayMode(bool twoRows);
@@ -97,6 +96,8 @@ private:
     KwicPaintStyle style_;
     int highlightOffset_ = 0;
     int menuBytePosition_ = -1;
+    // The last rows the document inserted lie below the last row shown.
+    bool insertedUnseen_ = false;
     QList<QAction*> actions_;
 };
 

@@ -7,7 +7,10 @@
 namespace zenko {
 
 KwicListModel::KwicListModel(CZenkoDoc* document, QObject* parent)
-    : QAbstractTableModel(parent), document_(document), rows_(document->ItemCount()) {
+    : QAbstractTableModel(parent), document_(document), rows_(document->ItemCount()), appendTimer_(new QTimer(this)) {
+    appendTimer_->setSingleShot(true);
+    appendTimer_->setInterval(kAppendDelay);
+    connect(appendTimer_, &QTimer::timeout, this, &KwicListModel::FlushAppended);
     connect(document, &CZenkoDoc::rowsInserted, this, &KwicListModel::Insert);
     connect(document, &CZenkoDoc::rowsReset, this, &KwicListModel::Reset);
 }
@@ -53,12 +56,31 @@ void KwicListModel::UpdateHeaders() {
 }
 
 void KwicListModel::Insert(int row, int count) {
+    if (count <= 0) return;
+    const bool append = row == rows_ + appended_;
+    if (append && rows_ > 0) {
+        appended_ += count;
+        if (!appendTimer_->isActive()) appendTimer_->start();
+        return;
+    }
+    FlushAppended();
     beginInsertRows({}, row, row + count - 1);
     rows_ += count;
     endInsertRows();
 }
 
+void KwicListModel::FlushAppended() {
+    appendTimer_->stop();
+    if (appended_ == 0) return;
+    beginInsertRows({}, rows_, rows_ + appended_ - 1);
+    rows_ += appended_;
+    appended_ = 0;
+    endInsertRows();
+}
+
 void KwicListModel::Reset() {
+    appendTimer_->stop();
+    appended_ = 0;
     beginResetModel();
     rows_ = document_->ItemCount();
     endResetModel();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "engine/model/KwicItem.h"
 #include "engine/model/KwicItemLess.h"
@@ -164,6 +165,42 @@ TEST(KwicItemLess, SortsByTheChosenColumnAndKeys) {
     EXPECT_FALSE(outOfRange(items[0], items[3]));
     EXPECT_TRUE(KwicItemLess({KwicSortOrder::Index})(items[3], items[0]));
     EXPECT_FALSE(KwicItemLess({42})(items[3], items[0]));
+}
+
+// Many items from a small vocabulary, so that contexts tie for several words and differ deep inside or by length;
+// some words are edited after reading, so that equal values are held apart and unequal words tie on the keys.
+TEST(KwicItemLess, SortAgreesWithTheComparatorOnDeepTies) {
+    std::mt19937 random(11);
+    const auto portion = [&] {
+        std::string words;
+        for (unsigned n = random() % 6; n > 0; --n) {
+            words += WordRecord(std::string(1 + random() % 2, static_cast<char>('a' + random() % 3)),
+                                random() % 2 ? "N" : "V");
+        }
+        return words;
+    };
+    std::vector<KwicItem> items;
+    for (int i = 0; i < 600; ++i) {
+        KwicItem item = ReadItem("(0 \"t\" 0 (" + portion() + ") (" + portion() + ") (" + portion() + "))");
+        for (KwicPortion* part : {&item.left, &item.centre, &item.right}) {
+            for (KwicProperty& word : part->Words()) {
+                if (random() % 5 == 0) word.SetValue(Base, QStringLiteral("edited"));
+            }
+        }
+        item.index = i;
+        items.push_back(std::move(item));
+    }
+    for (const int column : {KwicSortOrder::Left, KwicSortOrder::Centre, KwicSortOrder::Right}) {
+        for (const auto& [first, second] : {std::pair<int, int>{Morph, Pos}, {Pos, -1}, {Base, Morph}}) {
+            const KwicItemLess less({column, first, second});
+            std::vector<const KwicItem*> sorted;
+            for (const KwicItem& each : items) sorted.push_back(&each);
+            less.Sort(sorted);
+            for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
+                ASSERT_FALSE(less(sorted[i + 1], sorted[i])) << column << " " << first << " " << i;
+            }
+        }
+    }
 }
 
 TEST(KwicTarget, OneTargetPerName) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <random>
 
 #include "engine/model/Corpus.h"
 #include "zenko/collocation/CollocationCounter.h"
@@ -101,6 +103,57 @@ TEST(CollocationCounterTest, RawFrequencyCountsByDistanceAndOnlyTheFirstCentreWo
     const auto centre = ReadAll(*centreOnly);
     ASSERT_EQ(centre.size(), 1u);
     EXPECT_EQ(Counts(centre[0]), std::vector<int>{2});
+}
+
+// Words copied from a vocabulary share their values and are counted together; words made afresh, and words whose
+// only difference is the unselected pos, must still meet in one row. Enough distinct words to grow every table.
+TEST(CollocationCounterTest, RawFrequencyAgreesWithAPlainCountOnSharedAndSeparateWords) {
+    std::mt19937 random(5);
+    std::vector<engine::KwicProperty> vocabulary;
+    for (int i = 0; i < 3000; ++i) {
+        vocabulary.push_back(Items::Word(QString::number(i % 2000) + (i % 3 ? "/N" : "/V")));
+    }
+    const auto words = [&](int count) {
+        std::vector<engine::KwicProperty> made;
+        for (int i = 0; i < count; ++i) {
+            const std::size_t pick = random() % vocabulary.size();
+            made.push_back(random() % 4 ? vocabulary[pick] : Items::Word(vocabulary[pick].GetValue(engine::Morph)));
+        }
+        return made;
+    };
+    Items items;
+    for (int i = 0; i < 1500; ++i) {
+        engine::KwicItem& item = items.Add({}, {}, {});
+        item.left.Words() = words(static_cast<int>(random() % 8));
+        item.centre.Words() = words(1 + static_cast<int>(random() % 2));
+        item.right.Words() = words(static_cast<int>(random() % 8));
+    }
+    CollocationParams params;
+    params.windowLeft = 4;
+    params.windowRight = 3;
+    std::map<QString, std::vector<int>> expected;
+    const auto count = [&](const engine::KwicProperty& word, int cell) {
+        auto& cells = expected[word.GetValue(engine::Morph)];
+        cells.resize(8);
+        ++cells[static_cast<std::size_t>(cell)];
+    };
+    for (const engine::KwicItem* item : items.Pointers()) {
+        const auto& left = item->left.Words();
+        for (std::size_t d = 1; d <= 4 && d <= left.size(); ++d) count(left[left.size() - d], 4 - static_cast<int>(d));
+        count(item->centre.Words().front(), 4);
+        const auto& right = item->right.Words();
+        for (std::size_t d = 1; d <= 3 && d <= right.size(); ++d) count(right[d - 1], 4 + static_cast<int>(d));
+    }
+    const auto counter = createCollocationCounter(items.Pointers(), nullptr, params);
+    counter->Count();
+    const auto rows = ReadAll(*counter);
+    ASSERT_EQ(rows.size(), expected.size());
+    auto want = expected.begin();
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.key.GetValue(engine::Morph), want->first);
+        EXPECT_EQ(Counts(row), want->second) << want->first.toStdString();
+        ++want;
+    }
 }
 
 TEST(CollocationCounterTest, ProgressIsToldOncePerPercentage) {

@@ -17,6 +17,7 @@
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 #include "zenko/worksheet/KwicHover.h"
+#include "zenko/worksheet/KwicListModel.h"
 #include "zenko/worksheet/WorksheetFixture.h"
 
 namespace zenko {
@@ -201,6 +202,33 @@ TEST_F(CZenkoViewTest, DeleteAllAndDisplayModes) {
     Trigger(21000);
     EXPECT_EQ(view->model()->rowCount(), 0);
     EXPECT_EQ(document.CurrentItem(), -1);
+}
+
+// Rows appended to a list that has rows reach the view together, later; the first rows, an insertion elsewhere
+// and emptying the list reach it at once, with what was still held back.
+TEST_F(CZenkoViewTest, AppendedRowsReachTheViewTogether) {
+    QAbstractItemModel* model = view->model();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    view->AddItems(Items(1));
+    EXPECT_EQ(model->rowCount(), 1);
+    view->AddItems(Items(2));
+    view->AddItems(Items(3));
+    EXPECT_EQ(model->rowCount(), 1);
+    ASSERT_TRUE(inserted.wait(5000));
+    EXPECT_EQ(model->rowCount(), 6);
+    ASSERT_EQ(inserted.size(), 2);
+    EXPECT_EQ(inserted[1][1].toInt(), 1);
+    EXPECT_EQ(inserted[1][2].toInt(), 5);
+
+    view->AddItems(Items(2));
+    document.InsertItem(0, std::move(Items(1).front()));
+    EXPECT_EQ(model->rowCount(), 9);
+    EXPECT_TRUE(view->visualRect(model->index(8, 0)).isValid());
+    view->AddItems(Items(2));
+    Trigger(21000);
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(inserted.wait(KwicListModel::kAppendDelay * 3));
+    EXPECT_EQ(model->rowCount(), 0);
 }
 
 TEST_F(CZenkoViewTest, PrintGivesTheRows) {
