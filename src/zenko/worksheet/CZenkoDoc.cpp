@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/model/KwicItemLess.h"
 #include "kwicoption/AppSettings.h"
@@ -96,6 +97,23 @@ void CZenkoDoc::SetWordHighlight(int offset, bool on) {
     Changed();
 }
 
+// The items are sorted as pointers and then moved into their places, so that a failure while sorting loses none.
+void CZenkoDoc::SortInOrder(const engine::KwicItemLess& less) {
+    std::vector<const engine::KwicItem*> order;
+    order.reserve(items_.size());
+    std::unordered_map<const engine::KwicItem*, std::size_t> places;
+    places.reserve(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        order.push_back(items_[i].get());
+        places.emplace(items_[i].get(), i);
+    }
+    less.Sort(order);
+    std::vector<std::unique_ptr<engine::KwicItem>> sorted;
+    sorted.reserve(items_.size());
+    for (const engine::KwicItem* item : order) sorted.push_back(std::move(items_[places.at(item)]));
+    items_ = std::move(sorted);
+}
+
 void CZenkoDoc::SortItems(int column) {
     if (sorted_ && column == KwicSortColumn()) {
         std::reverse(items_.begin(), items_.end());
@@ -106,8 +124,7 @@ void CZenkoDoc::SortItems(int column) {
         order.column = column;
         order.firstKey = settings.sortKey[0];
         order.secondKey = settings.sortKey[1];
-        const engine::KwicItemLess less(order);
-        std::sort(items_.begin(), items_.end(), [&](const auto& a, const auto& b) { return less(*a, *b); });
+        SortInOrder(engine::KwicItemLess(order));
         sorted_ = true;
     }
     emit rowsReset();

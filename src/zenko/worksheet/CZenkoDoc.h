@@ -8,6 +8,7 @@
 
 #include "engine/model/Corpus.h"
 #include "engine/model/KwicItem.h"
+#include "engine/model/KwicItemLess.h"
 #include "engine/model/KwicProperty.h"
 
 namespace zenko {
@@ -78,6 +79,7 @@ signals:
 
 private:
     void Changed();
+    void SortInOrder(const engine::KwicItemLess& less);
     bool ReadWorksheet(const QByteArray& bytes);
     bool ReadRecords(std::string_view text, int count);
 
