@@ -75,6 +75,12 @@ void ForeignWindow::Click(QPoint at, int button) const {
              QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
 }
 
+void ForeignWindow::ClickWith(const QString& modifier, QPoint at) const {
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(id_), QString::number(at.x()),
+             QString::number(at.y()), QStringLiteral("keydown"), modifier, QStringLiteral("click"), QStringLiteral("1"),
+             QStringLiteral("keyup"), modifier});
+}
+
 void ForeignWindow::Drag(QPoint from, QPoint to) const {
     const QString window = QString::number(id_);
     const QPoint middle = (from + to) / 2;

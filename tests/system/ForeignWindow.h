@@ -28,6 +28,8 @@ public:
     // What the window shows now, in its own pixels.
     QImage Grab() const;
     void Click(QPoint at, int button = 1) const;
+    // A left click with a modifier such as "ctrl" held down, as to add a row to a selection.
+    void ClickWith(const QString& modifier, QPoint at) const;
     // Presses the left button at `from`, moves by way of the midpoint to `to` and lets go there.
     void Drag(QPoint from, QPoint to) const;
     // Moves the pointer without a click.

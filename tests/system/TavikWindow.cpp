@@ -71,6 +71,27 @@ bool TavikWindow::OpenMenu(Menu menu) const {
     return shown;
 }
 
+bool TavikWindow::ChooseFromListMenu(QPoint at, const QStringList& keys) const {
+    const qsizetype before = window_.VisibleOfProcess().size();
+    window_.Move(at);
+    window_.Click(at, 3);
+    if (!QTest::qWaitFor([&] { return window_.VisibleOfProcess().size() > before; }, kWait)) return false;
+    for (qsizetype i = 0; i + 1 < keys.size(); ++i)
+        if (!Press({keys[i]})) return false;
+    window_.Keys({keys.back()});
+    return true;
+}
+
+QPoint TavikWindow::RowCentre(const QRect& rows, int count, int row) {
+    const double height = static_cast<double>(rows.height()) / count;
+    return {rows.center().x(), rows.top() + static_cast<int>((row + 0.5) * height)};
+}
+
+bool TavikWindow::WorksheetInFront() const {
+    window_.Keys({QStringLiteral("ctrl+Tab")});
+    return QTest::qWaitFor([&] { return SearchEnabled(window_.Grab()); }, kWait);
+}
+
 bool TavikWindow::DeleteAll() const {
     // "&Delete All" comes before "Print &Direct", which shares its key: the key picks it, Return runs it.
     if (!OpenMenu(Edit) || !Press({QStringLiteral("d")})) return false;

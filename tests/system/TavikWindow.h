@@ -34,12 +34,20 @@ public:
     // Sends the keys and waits until the window's picture changes, as when a menu opens or a page is shown.
     bool Press(const QStringList& keys) const;
     // The menus of the menu bar, in their order.
-    enum Menu { File, Edit, Search };
+    enum Menu { File, Edit, Search, View, Tree, Tools };
     // Opens a menu of the menu bar and waits until it shows. Alt with a menu's own key may reach a button of the
     // page shown, which shares it; so File opens, and the arrow keys move on to the menu asked for.
     bool OpenMenu(Menu menu) const;
     void Keys(const QStringList& keys) const { window_.Keys(keys); }
     void Type(const QString& text) const { window_.Type(text); }
+
+    // A right click on the list at this point, and the keys that pick an item of the menu that it opens: each but
+    // the last waits until the menu shows what it did, as a key that items share moves between them.
+    bool ChooseFromListMenu(QPoint at, const QStringList& keys) const;
+    // The middle of a row of a list that shows all of its rows within this rectangle, as Rows finds them.
+    static QPoint RowCentre(const QRect& rows, int count, int row);
+    // Ctrl+Tab from the window in front to the worksheet, until its Begin Search is enabled again.
+    bool WorksheetInFront() const;
 
     // Edit, Delete All, until the list shows no row.
     bool DeleteAll() const;

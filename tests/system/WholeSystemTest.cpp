@@ -1,31 +1,22 @@
 // The seven programs as one: the wizard loads the sample into a new corpus database, Tavik searches and counts it,
 // the tag editor and the tree editor correct it, the word structure viewer draws a compound, the parser front end
-// runs, and an export through the engine holds both corrections. Every program but Tavik runs as a process of its
-// own and is driven from outside, through the X server; each step is checked on what the programs wrote.
-#include <QApplication>
-#include <QDir>
+// runs, and an export through Save As holds both corrections. Every program runs as a process of its own and is
+// driven from outside, through the X server; each step is checked on what the programs wrote.
 #include <QFile>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QProcess>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <signal.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "engine/link/DependencyDb.h"
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ProgramPaths.h"
-#include "platform/ui/QueuedAnswers.h"
 #include "store/Connection.h"
 #include "support/ChildProcesses.h"
 #include "support/Recorder.h"
@@ -34,20 +25,7 @@
 #include "system/LunetScreen.h"
 #include "system/LunetSplit.h"
 #include "system/TavikCorpus.h"
-#include "zenko/app/CChildFrame.h"
-#include "zenko/app/CMainFrame.h"
-#include "zenko/app/CZenkoApp.h"
-#include "zenko/app/SaveAsChoice.h"
-#include "zenko/conditions/CKwicSearchDlg.h"
-#include "zenko/conditions/KwicSearchBar.h"
-#include "zenko/grid/CChildFrameGrid.h"
-#include "zenko/grid/CZenkoDocGrid.h"
-#include "zenko/grid/CZenkoViewGrid.h"
-#include "zenko/search/CShellDlg2.h"
-#include "zenko/worksheet/CZenkoDoc.h"
-#include "zenko/worksheet/CZenkoView.h"
-#include "zenko/worksheet/KwicHover.h"
-#include "zenko/worksheet/KwicRowPainter.h"
+#include "system/TavikWindow.h"
 
 namespace system_test {
 namespace {
@@ -75,10 +53,7 @@ private:
 
 class WholeSystemTest : public testing::Test {
 protected:
-    WholeSystemTest()
-        : answers_([](const platform::ui::PromptRequest& request) {
-              ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
-          }) {
+    WholeSystemTest() {
         qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
         qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
     }
@@ -93,11 +68,6 @@ protected:
             window.Grab().save(QStringLiteral("%1/whole-%2.png").arg(folder, name));
     }
 
-    void Shot(const QString& name) const {
-        if (const QString folder = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !folder.isEmpty())
-            app_->MainFrame()->grab().save(QStringLiteral("%1/whole-%2.png").arg(folder, name));
-    }
-
     // Waits until the window shows what the test expects; what it showed last is kept with the screenshots when
     // it never does.
     bool Shows(const ForeignWindow& window, const QString& name, const std::function<bool(const QImage&)>& expected) {
@@ -106,21 +76,34 @@ protected:
         return false;
     }
 
-    // A string search in a fresh list, until its answer has ended.
-    bool Search(const QString& text) {
-        child_->View()->DeleteAll();
-        child_->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
-        auto* expression = child_->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
-        if (!expression) return false;
-        expression->clear();
-        expression->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(expression, &press);
-        }
-        QSignalSpy ended(child_, &zenko::CChildFrame::answerEnded);
-        QTest::keyClick(expression, Qt::Key_Return);
-        return ended.wait(60000) && QTest::qWaitFor([&] { return child_->EnginePane()->SearchEnabled(); }, 60000);
+    // What Tavik showed when one of its steps did not happen is kept with the screenshots.
+    bool Step(bool happened, const char* name) const {
+        if (!happened) Shot(tavik_.Window(), QStringLiteral("tavik-%1-unexpected").arg(QLatin1String(name)));
+        return happened;
+    }
+
+    // A string search into a fresh list, from the String page, until its answer has ended; then where the list
+    // shows its rows, and the rows as Tavik copies them, in their order.
+    bool Search(const QString& text, QRect& rows, std::vector<std::unique_ptr<engine::KwicItem>>& items) {
+        if (!Step(tavik_.TakeKeyboard() && tavik_.DeleteAll(), "delete-all") ||
+            !Step(tavik_.SearchString(text), "search"))
+            return false;
+        // Rows are found by their background, which a selected row does not show; Copy selects them all.
+        shown_ = tavik_.Window().Grab();
+        rows = TavikWindow::Rows(shown_);
+        items = tavik_.CopyAll();
+        return !items.empty();
+    }
+
+    // A file dialog of Tavik's, by its title: the path typed into its name field, then the keys that end it.
+    static void AnswerFileDialog(const QString& title, const QString& path, const QStringList& keys) {
+        ForeignWindow dialog;
+        ASSERT_TRUE(dialog.Find(title, 30000)) << title.toStdString();
+        ASSERT_TRUE(dialog.HasKeyboard(30000));
+        dialog.Keys({QStringLiteral("ctrl+a")});
+        dialog.Type(path);
+        dialog.Keys(keys);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ForeignWindow::Visible(title).isEmpty(); }, 30000));
     }
 
     void LoadWithTheWizard();
@@ -131,14 +114,16 @@ protected:
     void DrawACompoundInQuillo();
     void RunTheParserInSedrin();
     void ExportHoldsBothCorrections();
+    void ExitTavik();
 
     QTemporaryDir home_;
-    platform::ui::QueuedAnswers answers_;
     OwnDatabase database_;
     QString definition_ = home_.filePath("sample.def");
     QStringList sentences_ = SampleSentences();
-    std::unique_ptr<zenko::CZenkoApp> app_;
-    zenko::CChildFrame* child_ = nullptr;
+    // The parser that the front end starts: a stand-in on the PATH that Tavik, and so Sedrin, inherits.
+    const test::Recorder cabocha_{QStringLiteral("cabocha")};
+    TavikWindow tavik_;
+    QImage shown_;  // the list as the last search showed it, before Copy selected its rows
     ForeignWindow lunet_;
     ForeignWindow borvo_;
     ForeignWindow quillo_;
@@ -235,61 +220,67 @@ void WholeSystemTest::StartTavik() {
     settings.Load();
     settings.SetEngineEncode(QStringLiteral("UTF-8"));
     settings.Save();
-    app_ = std::make_unique<zenko::CZenkoApp>();
-    ASSERT_TRUE(app_->InitInstance({definition_}));
-    app_->MainFrame()->resize(1280, 800);
-    QApplication::setActiveWindow(app_->MainFrame());
-    child_ = app_->MainFrame()->ActiveChild();
-    ASSERT_TRUE(child_);
+    ASSERT_TRUE(tavik_.Start({definition_}));
+    Shot(tavik_.Window(), QStringLiteral("tavik-start"));
 }
 
-// A string's hits are every place the sample holds it; the word count of the tag page counts every word.
+// A string's hits are every place the sample holds it; the word count of the tag page, saved as CSV, counts every
+// word: the total's row first, then a row for each word.
 void WholeSystemTest::SearchAndCount() {
-    ASSERT_TRUE(Search(QStringLiteral("料理")));
-    const int hits = Matches(sentences_, QStringLiteral("料理"));
-    ASSERT_GT(hits, 1);
-    ASSERT_EQ(child_->Document()->ItemCount(), hits);
-    for (int row = 0; row < hits; ++row) {
-        const engine::KwicItem& item = *child_->Document()->GetItem(row);
-        EXPECT_TRUE(item.centre.ToText(item.centre.Size(), false, false).contains(QStringLiteral("料理")));
-    }
-    Shot(QStringLiteral("tavik-hits"));
+    QRect rows;
+    std::vector<std::unique_ptr<engine::KwicItem>> hits;
+    ASSERT_TRUE(Search(QStringLiteral("料理"), rows, hits));
+    const int expected = Matches(sentences_, QStringLiteral("料理"));
+    ASSERT_GT(expected, 1);
+    ASSERT_EQ(static_cast<int>(hits.size()), expected);
+    for (const auto& item : hits)
+        EXPECT_TRUE(item->centre.ToText(item->centre.Size(), false, false).contains(QStringLiteral("料理")));
+    Shot(tavik_.Window(), QStringLiteral("tavik-hits"));
 
-    child_->SearchBar()->ShowPage(zenko::CKwicSearchBar::TagPage);
-    const qsizetype grids = app_->MainFrame()->Grids().size();
-    auto* count = child_->EnginePane()->findChild<QPushButton*>(QStringLiteral("1016"));
-    ASSERT_TRUE(count && count->isEnabled());
-    QTest::mouseClick(count, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return app_->MainFrame()->Grids().size() > grids && child_->EnginePane()->SearchEnabled(); }, 60000));
-    const zenko::GridCells& cells = app_->MainFrame()->Grids().back()->View()->Document()->Cells();
+    const QString counts = home_.filePath("counts.csv");
+    ASSERT_TRUE(Step(tavik_.CountWordsInto(counts), "count"));
+    Shot(tavik_.Window(), QStringLiteral("tavik-count"));
+    // Saved whole under its name, so once it is there it holds every row.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(counts); }, 60000));
+    QFile csv(counts);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    // Every cell follows a comma; no byte of a word in this file's encoding is a comma or a quote. The count in the
+    // first corpus is the grid's ninth column.
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_GT(lines.size(), 2);
+    const auto count = [](const QByteArray& line) { return line.split(',').value(8).toLongLong(); };
     long long words = 0;
-    for (int row = 2; row < cells.RowCount(); ++row)
-        words += cells.Text(row, zenko::CZenkoDocGrid::kFirstCount).toLongLong();
-    EXPECT_EQ(cells.Text(1, zenko::CZenkoDocGrid::kFirstCount).toLongLong(), 2135);
+    for (qsizetype line = 1; line < lines.size(); ++line) words += count(lines[line]);
+    EXPECT_EQ(count(lines[0]), 2135);
     EXPECT_EQ(words, 2135);
-    Shot(QStringLiteral("tavik-count"));
-    app_->MainFrame()->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child_->parentWidget()));
+    ASSERT_TRUE(Step(tavik_.WorksheetInFront(), "worksheet"));
 }
 
-// The three hits where 日本 is a word of its own, split in the tag editor into 日 and 本, each with the engine's
-// first analysis; the next search finds the two words in all three places.
+// The three hits where 日本 is a word of its own, chosen in the list and split in the tag
+// editor into 日 and 本, each with the engine's first analysis; the next search finds the two words in all three
+// places.
 void WholeSystemTest::CorrectAWordInLunet() {
-    ASSERT_TRUE(Search(QStringLiteral("日本")));
-    QItemSelection words;
-    std::vector<int> rows;
-    for (int row = 0; row < child_->Document()->ItemCount(); ++row) {
-        const engine::KwicItem& item = *child_->Document()->GetItem(row);
-        if (item.centre.Size() == 1 && item.centre.Words().front().GetValue(engine::Morph) == QStringLiteral("日本")) {
-            rows.push_back(row);
-            const QModelIndex index = child_->View()->model()->index(row, 0);
-            words.select(index, index);
-        }
+    QRect rows;
+    std::vector<std::unique_ptr<engine::KwicItem>> hits;
+    ASSERT_TRUE(Search(QStringLiteral("日本"), rows, hits));
+    std::vector<int> wanted;
+    for (int row = 0; row < static_cast<int>(hits.size()); ++row) {
+        const engine::KwicItem& item = *hits[row];
+        if (item.centre.Size() == 1 && item.centre.Words().front().GetValue(engine::Morph) == QStringLiteral("日本"))
+            wanted.push_back(row);
     }
-    ASSERT_EQ(rows.size(), 3U);
-    child_->View()->selectionModel()->select(words, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    child_->View()->Action(32840)->trigger();
-    ASSERT_TRUE(lunet_.Find(QStringLiteral("Lunet"), 60000));
+    ASSERT_EQ(wanted.size(), 3U);
+    // Every row, then the others taken out of the selection with the control key.
+    const int count = static_cast<int>(hits.size());
+    tavik_.Keys({QStringLiteral("ctrl+l")});
+    for (int row = 0; row < count; ++row)
+        if (std::find(wanted.begin(), wanted.end(), row) == wanted.end())
+            tavik_.Window().ClickWith(QStringLiteral("ctrl"), TavikWindow::RowCentre(rows, count, row));
+    Shot(tavik_.Window(), QStringLiteral("tavik-lunet-rows"));
+    ASSERT_TRUE(
+        Step(tavik_.ChooseFromListMenu(TavikWindow::RowCentre(rows, count, wanted.back()), {QStringLiteral("l")}),
+             "lunet-menu"));
+    ASSERT_TRUE(Step(lunet_.Find(QStringLiteral("Lunet"), 60000), "lunet"));
     std::vector<QRect> boxes;
     ASSERT_TRUE(
         Shows(lunet_, QStringLiteral("lunet"), [](const QImage& image) { return WordBoxes(image).size() == 1; }));
@@ -305,20 +296,18 @@ void WholeSystemTest::CorrectAWordInLunet() {
     lunet_.Keys({QStringLiteral("f"), QStringLiteral("Return")});
     ASSERT_TRUE(lunet_.Ended(30000)) << "the editor closes once it has stored the words";
 
-    ASSERT_TRUE(Search(QStringLiteral("日本")));
+    ASSERT_TRUE(Search(QStringLiteral("日本"), rows, hits));
     int split = 0;
-    for (int row = 0; row < child_->Document()->ItemCount(); ++row) {
-        const engine::KwicItem& item = *child_->Document()->GetItem(row);
-        split += item.centre.Size() == 2 && item.centre.Words()[0].GetValue(engine::Morph) == QStringLiteral("日") &&
-                 item.centre.Words()[1].GetValue(engine::Morph) == QStringLiteral("本");
-    }
+    for (const auto& item : hits)
+        split += item->centre.Size() == 2 && item->centre.Words()[0].GetValue(engine::Morph) == QStringLiteral("日") &&
+                 item->centre.Words()[1].GetValue(engine::Morph) == QStringLiteral("本");
     EXPECT_EQ(split, 3);
 }
 
 // The number of phrases of a sentence as the database holds them.
-int StoredPhrases(const engine::Corpus& corpus, int sentence) {
-    engine::DependencyDb db({corpus.server.toStdString(), corpus.user.toStdString(), corpus.password.toStdString()},
-                            corpus.corpusName.toStdString());
+int StoredPhrases(const std::string& name, int sentence) {
+    const store::Account account = test::DatabaseAccount();
+    engine::DependencyDb db({"localhost", account.user, account.password}, name);
     std::vector<engine::DependencyRecord> rows;
     db.QueryDependencies(sentence, rows);
     int phrases = 0;
@@ -356,16 +345,18 @@ std::vector<QPoint> JoinButtons(const QImage& image) {
 // The first phrase of the sentence of 駅前 joined with the one it depends on, by the button between them; Exit
 // offers to save the change, and the database holds one phrase less.
 void WholeSystemTest::CorrectATreeInBorvo() {
-    ASSERT_TRUE(Search(QStringLiteral("駅前")));
-    ASSERT_EQ(child_->Document()->ItemCount(), 1);
-    const engine::KwicItem& hit = *child_->Document()->GetItem(0);
-    const engine::Corpus corpus = *child_->SearchBar()->FindCorpus(hit.GetTargetName());
-    const int sentence = static_cast<int>(hit.recordNumber);
-    const int phrases = StoredPhrases(corpus, sentence);
+    QRect rows;
+    std::vector<std::unique_ptr<engine::KwicItem>> hits;
+    ASSERT_TRUE(Search(QStringLiteral("駅前"), rows, hits));
+    ASSERT_EQ(hits.size(), 1U);
+    const int sentence = static_cast<int>(hits.front()->recordNumber);
+    const int phrases = StoredPhrases(database_.Name(), sentence);
     ASSERT_GE(phrases, 3);
-    child_->View()->selectRow(0);
-    child_->View()->Action(32903)->trigger();
-    ASSERT_TRUE(borvo_.Find(QStringLiteral("Borvo"), 60000));
+    const QPoint row = TavikWindow::RowCentre(rows, 1, 0);
+    tavik_.Window().Click(row);
+    // "&Borvo" comes before "Show &Bib Info".
+    ASSERT_TRUE(Step(tavik_.ChooseFromListMenu(row, {QStringLiteral("b"), QStringLiteral("Return")}), "borvo-menu"));
+    ASSERT_TRUE(Step(borvo_.Find(QStringLiteral("Borvo"), 60000), "borvo"));
     std::vector<QPoint> joins;
     ASSERT_TRUE(Shows(borvo_, QStringLiteral("borvo"), [&](const QImage& image) {
         return static_cast<int>((joins = JoinButtons(image)).size()) == phrases - 1;
@@ -386,7 +377,7 @@ void WholeSystemTest::CorrectATreeInBorvo() {
     Shot(question, QStringLiteral("borvo-save"));
     question.Keys({QStringLiteral("alt+y")});
     ASSERT_TRUE(borvo_.Ended(30000)) << "the editor closes once it has stored the tree";
-    EXPECT_EQ(StoredPhrases(corpus, sentence), phrases - 1);
+    EXPECT_EQ(StoredPhrases(database_.Name(), sentence), phrases - 1);
 }
 
 // The boxes that the word structure viewer draws for the nodes of a compound: white, and taller than the tab that
@@ -407,45 +398,65 @@ int NodeBoxes(const QImage& image) {
     return boxes;
 }
 
-// The compound 家庭料理 of the lexicon, asked for from the list's menu on its first word: the engine answers with
-// its structure, which starts the viewer, and the viewer draws the compound over its two words.
+// The cells of a list's row in the picture, left to right, between the lines that part its columns: the
+// columns of the pixels that lack the rows' background all the row down.
+std::vector<std::pair<int, int>> RowCells(const QImage& image, const QRect& row) {
+    const QRgb background = qRgb(250, 240, 230);
+    std::vector<std::pair<int, int>> cells;
+    int left = -1;
+    for (int x = row.left(); x <= row.right() + 1; ++x) {
+        bool line = x > row.right();
+        for (int y = row.top(); y <= row.bottom() && !line; ++y) line = image.pixel(x, y) == background;
+        line = x > row.right() || !line;
+        if (!line && left < 0) left = x;
+        if (line && left >= 0) {
+            cells.emplace_back(left, x - 1);
+            left = -1;
+        }
+    }
+    return cells;
+}
+
+// The compound 家庭料理 of the lexicon, asked for from the list's menu with the pointer on its first word: the
+// engine answers with its structure, which starts the viewer, and the viewer draws the compound over its two words.
 void WholeSystemTest::DrawACompoundInQuillo() {
-    ASSERT_TRUE(Search(QStringLiteral("家庭料理")));
-    ASSERT_EQ(child_->Document()->ItemCount(), 1);
-    zenko::CZenkoView* view = child_->View();
-    const QRect cell = view->visualRect(view->model()->index(0, zenko::CentreColumn));
-    const QPoint word(cell.left() + 6, cell.center().y());
-    QMouseEvent move(QEvent::MouseMove, word, view->viewport()->mapToGlobal(word), Qt::NoButton, {}, {});
-    QApplication::sendEvent(view->viewport(), &move);
-    ASSERT_TRUE(view->Hover()->HoveredWord());
-    ASSERT_EQ(view->Hover()->HoveredWord()->GetValue(engine::Morph), QStringLiteral("家庭"));
-    QString offered;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        for (QAction* action : menu->actions())
-            if (action->objectName() == QStringLiteral("32932") && action->isEnabled()) offered = action->text();
-        menu->close();
-        if (!offered.isEmpty()) view->Action(32932)->trigger();
-    });
-    QSignalSpy ended(child_, &zenko::CChildFrame::answerEnded);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, word, view->viewport()->mapToGlobal(word));
-    QApplication::sendEvent(view->viewport(), &menu);
-    EXPECT_EQ(offered, QStringLiteral("Show &Morphological Structure - 家庭"));
-    // The viewer starts as the answer comes in, which this process takes while it waits for the answer's end.
-    ASSERT_TRUE(ended.wait(60000));
-    ASSERT_TRUE(quillo_.Find(QStringLiteral("Quillo"), 60000)) << "the engine's structure starts the viewer";
+    QRect rows;
+    std::vector<std::unique_ptr<engine::KwicItem>> hits;
+    ASSERT_TRUE(Search(QStringLiteral("家庭料理"), rows, hits));
+    ASSERT_EQ(hits.size(), 1U);
+    ASSERT_EQ(hits.front()->centre.Words().front().GetValue(engine::Morph), QStringLiteral("家庭"));
+    // Index, Check, Position, Left, Center, Right; the pointer a few pixels into the Center cell.
+    const std::vector<std::pair<int, int>> cells = RowCells(shown_, rows);
+    ASSERT_EQ(cells.size(), 6U);
+    const QPoint word(cells[4].first + 6, TavikWindow::RowCentre(rows, 1, 0).y());
+    ASSERT_TRUE(Step(tavik_.ChooseFromListMenu(word, {QStringLiteral("m")}), "quillo-menu"));
+    ASSERT_TRUE(Step(quillo_.Find(QStringLiteral("Quillo"), 60000), "quillo"))
+        << "the engine's structure starts the viewer";
     EXPECT_TRUE(Shows(quillo_, QStringLiteral("quillo"), [](const QImage& image) { return NodeBoxes(image) == 3; }))
         << "the compound over its two words";
     Shot(quillo_, QStringLiteral("quillo"));
+    // File, Exit, with the keyboard that a click on the drawing gives it; Alt stays down until the menu shows, as a
+    // menu that opens for the first time takes a moment to take the keyboard.
+    quillo_.Click({quillo_.Grab().width() / 2, 150});
+    quillo_.Focus();
+    ASSERT_TRUE(quillo_.HasKeyboard(30000));
+    const qsizetype windows = quillo_.VisibleOfProcess().size();
+    quillo_.Hold(QStringLiteral("alt"), QStringLiteral("f"));
+    const bool menu = QTest::qWaitFor([&] { return quillo_.VisibleOfProcess().size() > windows; }, 30000);
+    quillo_.Release(QStringLiteral("alt"));
+    ASSERT_TRUE(menu);
+    quillo_.Keys({QStringLiteral("x")});
+    EXPECT_TRUE(quillo_.Ended(30000));
 }
 
 // The parser front end from the Tools menu, on a file typed into its first field: Run starts the parser, a
 // stand-in here, on that file, and shows it in a run window.
 void WholeSystemTest::RunTheParserInSedrin() {
-    const test::Recorder cabocha(QStringLiteral("cabocha"));
-    app_->MainFrame()->Action(QStringLiteral("32907"))->trigger();
-    ASSERT_TRUE(sedrin_.Find(QStringLiteral("Sedrin"), 60000));
+    ASSERT_TRUE(Step(tavik_.TakeKeyboard() && tavik_.OpenMenu(TavikWindow::Tools), "tools"));
+    // "&Sedrin" comes before "&Sort-key Settings...".
+    ASSERT_TRUE(Step(tavik_.Press({QStringLiteral("s")}), "tools-sedrin"));
+    tavik_.Keys({QStringLiteral("Return")});
+    ASSERT_TRUE(Step(sedrin_.Find(QStringLiteral("Sedrin"), 60000), "sedrin"));
     const QString input = home_.filePath("raw.txt");
     ASSERT_TRUE(sedrin_.HasKeyboard(30000));
     sedrin_.Type(input);  // the input file's field has the focus
@@ -454,8 +465,8 @@ void WholeSystemTest::RunTheParserInSedrin() {
     sedrin_.Keys({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
     ForeignWindow run;
     ASSERT_TRUE(run.Find(QStringLiteral("CabochaView"), 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cabocha.Arguments().isEmpty(); }, 30000));
-    EXPECT_EQ(cabocha.Arguments().last(), input);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cabocha_.Arguments().isEmpty(); }, 30000));
+    EXPECT_EQ(cabocha_.Arguments().last(), input);
     Shot(run, QStringLiteral("sedrin-run"));
     ASSERT_TRUE(run.HasKeyboard(30000));
     run.Keys({QStringLiteral("Escape")});
@@ -467,26 +478,29 @@ void WholeSystemTest::RunTheParserInSedrin() {
     EXPECT_TRUE(sedrin_.Ended(30000));
 }
 
-// Every sentence, exported by the engine in the CaboCha format as Save As asks for it: 日本 is two words in each
-// of its three places, and the phrase of 駅前 reaches on to the next one's words.
+// Every sentence from the Corpus page, saved through Save As and its file dialog in the CaboCha format, the
+// fourth type of the dialog's list: 日本 is two words in each of its three places, and the phrase of 駅前 reaches on
+// to the next one's words.
 void WholeSystemTest::ExportHoldsBothCorrections() {
-    // The editors had the keyboard; the user comes back to the worksheet's window.
-    QApplication::setActiveWindow(app_->MainFrame());
-    app_->MainFrame()->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child_->parentWidget()));
-    ASSERT_EQ(app_->MainFrame()->ActiveChild(), child_);
-    child_->View()->DeleteAll();
-    child_->SearchBar()->ShowPage(zenko::CKwicSearchBar::CorpusPage);
-    QSignalSpy ended(child_, &zenko::CChildFrame::answerEnded);
-    QTest::keyClick(child_->View(), Qt::Key_F5);
-    ASSERT_TRUE(ended.wait(60000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return child_->EnginePane()->SearchEnabled(); }, 60000));
-    ASSERT_EQ(child_->Document()->ItemCount(), 140);
+    ASSERT_TRUE(Step(tavik_.TakeKeyboard() && tavik_.DeleteAll(), "delete-all"));
+    // "Select &Corpus" comes after "&Collocation Table".
+    ASSERT_TRUE(tavik_.OpenMenu(TavikWindow::Search));
+    ASSERT_TRUE(tavik_.Press({QStringLiteral("c")}));
+    ASSERT_TRUE(tavik_.Press({QStringLiteral("c")}));
+    ASSERT_TRUE(tavik_.Press({QStringLiteral("Return")}));
+    tavik_.Keys({QStringLiteral("F5")});
+    ASSERT_TRUE(Step(tavik_.AnswerEnded(), "every-sentence"));
+    ASSERT_EQ(static_cast<int>(tavik_.CopyAll().size()), 140);
 
     const QString path = home_.filePath("corrected.cabocha");
-    const int cabocha = 4;
-    answers_.AnswerSave(path, zenko::SaveAsChoice::Filters().split(QStringLiteral(";;"))[cabocha - 1]);
-    app_->MainFrame()->Action(QStringLiteral("57604"))->trigger();
-    ASSERT_TRUE(ended.wait(60000));
+    ASSERT_TRUE(tavik_.OpenMenu(TavikWindow::File));
+    tavik_.Keys({QStringLiteral("a")});  // Save &As...
+    AnswerFileDialog(QStringLiteral("名前を付けて保存"), path,
+                     {QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                      QStringLiteral("Return")});
+    ASSERT_FALSE(HasFatalFailure());
+    // The file is written whole under its name, so once it is there it holds every sentence.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 60000));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
@@ -512,6 +526,19 @@ void WholeSystemTest::ExportHoldsBothCorrections() {
     EXPECT_EQ(station.join(u' '), QStringLiteral("駅前 の バス 乗り場 に は 、"));
 }
 
+// Exit, without saving the list as a worksheet.
+void WholeSystemTest::ExitTavik() {
+    ASSERT_TRUE(tavik_.TakeKeyboard());
+    const QStringList main = ForeignWindow::Visible(QStringLiteral("Tavik - \\[.*\\]"));
+    ASSERT_TRUE(tavik_.OpenMenu(TavikWindow::File));
+    tavik_.Keys({QStringLiteral("x")});  // E&xit
+    ForeignWindow question;
+    ASSERT_TRUE(question.FindAnother(QStringLiteral("Tavik"), main, 30000)) << "Save changes?";
+    ASSERT_TRUE(question.HasKeyboard(30000));
+    question.Keys({QStringLiteral("alt+n")});
+    EXPECT_TRUE(tavik_.Ended(30000));
+}
+
 TEST_F(WholeSystemTest, PendraLoadsTavikSearchesLunetAndBorvoCorrectQuilloDrawsSedrinRunsAndTheExportHoldsAll) {
     LoadWithTheWizard();
     ASSERT_FALSE(HasFatalFailure());
@@ -528,7 +555,8 @@ TEST_F(WholeSystemTest, PendraLoadsTavikSearchesLunetAndBorvoCorrectQuilloDrawsS
     RunTheParserInSedrin();
     ASSERT_FALSE(HasFatalFailure());
     ExportHoldsBothCorrections();
-    answers_.AnswerMessage(QMessageBox::No);  // the hits are not saved
+    ASSERT_FALSE(HasFatalFailure());
+    ExitTavik();
 }
 
 }  // namespace
