@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -9,7 +10,6 @@
 #include "engine/model/KwicProperty.h"
 #include "fuzz/Target.h"
 #include "kwicoption/AppSettings.h"
-#include "platform/SafeFile.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/conditions/SearchConditionText.h"
 
@@ -35,8 +35,13 @@ public:
     }
 
     QString Path(const char* name) const { return QDir(folder_.path()).filePath(QString::fromUtf8(name)); }
+    // Overwritten in place: the definition names its files, so they must be files, but a safe save's sync and
+    // rename for each input would cost far more than the reading.
     void Write(const char* name, std::string_view bytes) const {
-        if (!platform::SaveFile(Path(name), Bytes(bytes))) throw std::runtime_error("cannot write the input");
+        QFile file(Path(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(Bytes(bytes)) != Bytes(bytes).size()) {
+            throw std::runtime_error("cannot write the input");
+        }
     }
     std::string Read(const char* name) const {
         QFile file(Path(name));
