@@ -1,5 +1,6 @@
 #include "morvane/SourceFile.h"
 
+#include <sys/stat.h>
 #include <unicode/ucnv.h>
 
 #include <algorithm>
@@ -141,11 +142,19 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 template <class Visitor>
 void ReadLines(const SourceFile::Origin& origin, Visitor visit) {
     const File in = OpenAt(origin, 0);
+    // A small file is read in one block of its size: a whole block, cleared first, would cost more than the file.
+    std::size_t blockBytes = kBlockBytes;
+    struct stat status {};
+    if (origin.bytes) {
+        blockBytes = std::min(kBlockBytes, origin.bytes->size() + 1);
+    } else if (::fstat(::fileno(in.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+        blockBytes = std::min(kBlockBytes, static_cast<std::size_t>(status.st_size) + 1);
+    }
     std::string block;
     std::size_t carried = 0;
     for (;;) {
-        block.resize(carried + kBlockBytes);
-        const std::size_t read = std::fread(block.data() + carried, 1, kBlockBytes, in.get());
+        block.resize(carried + blockBytes);
+        const std::size_t read = std::fread(block.data() + carried, 1, blockBytes, in.get());
         block.resize(carried + read);
         if (read == 0) break;
         std::string_view rest = block;
