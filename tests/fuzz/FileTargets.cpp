@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -71,7 +72,13 @@ public:
         "deplist=labels.txt\nattrs=morph\nattrs=pos\n";
 
 private:
-    QTemporaryDir folder_;
+    // In memory where the system has a folder there: on a disk, each truncation of a file flushes it.
+    static QString Base() {
+        const QFileInfo shared(QStringLiteral("/dev/shm"));
+        return shared.isDir() && shared.isWritable() ? shared.filePath() : QDir::tempPath();
+    }
+
+    QTemporaryDir folder_{QDir(Base()).filePath(QStringLiteral("fuzz-XXXXXX"))};
     std::string colourRules_;
 };
 
