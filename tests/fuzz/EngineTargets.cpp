@@ -66,10 +66,13 @@ void KeepInFolder(std::string& line) {
     if (line.starts_with('K')) std::replace(line.begin(), line.end(), '/', '_');
 }
 
-// A new engine for each input, opened on the corpus, then the input's lines as commands.
+// One engine for the run, as a client keeps one: each input opens the corpus again, then its lines run as commands.
+// Opening it again keeps the engine's connection and what it has read, which a new engine would fetch from the
+// server for every input. The corpus in the server already carries each input's changes to the next, so a finding
+// is reproduced by its seed and the number of inputs up to it.
 void RunCommands(std::string_view input) {
-    trelk::ReplyStream out(Corpus().Replies());
-    trelk::Session session(out);
+    static trelk::ReplyStream out(Corpus().Replies());
+    static trelk::Session session(out);
     session.Handle(Corpus().OpenLine("UTF-8"));
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
