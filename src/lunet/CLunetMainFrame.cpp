@@ -148,7 +148,8 @@ void CLunetMainFrame::Connect() {
     on(kZoomOut, [this] { structure_->SetZoom(std::max(0.3, structure_->Zoom() - 0.1)); });
     on(kZoomOne, [this] { structure_->SetZoom(1.0); });
     on(kAbout, [this] {
-        Prompt::Message(QMessageBox::Information, QStringLiteral("Lunet Version 2.0"), QMessageBox::Ok, this);
+        Prompt::Message(QStringLiteral("バージョン情報 Lunet"), QMessageBox::Information,
+                        QStringLiteral("Lunet Version 2.0"), QMessageBox::Ok, this);
     });
     connect(FindAction(this, kViewWordDetail), &QAction::toggled, this, [this](bool detail) {
         kwicoption::GetAppSettings().detailMode = detail ? 1 : 0;

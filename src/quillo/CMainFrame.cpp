@@ -65,6 +65,11 @@ void CMainFrame::CreateMenus() {
     QAction* panel = bar_->toggleViewAction();
     panel->setObjectName(QStringLiteral("32772"));
     panel->setText(QStringLiteral("PanelCommand"));
+    // The menu bar can be put away (Alt+M brings it back); the command bar below holds the viewer's controls.
+    QAction* menuBarToggle = widgets::MakeMenuBarToggle(*this, QStringLiteral("23366"));
+    menuBarToggle->setText(QStringLiteral("&Menubar"));
+    menuBarToggle->setChecked(true);
+    viewMenu->addAction(menuBarToggle);
     viewMenu->addAction(panel);
     viewMenu->addActions(widgets::MakeActions(view, this));
     menuBar()->addMenu(QStringLiteral("&Help"))->addActions(widgets::MakeActions(help, this));

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -162,8 +163,10 @@ QLineEdit* CSedrinDlg::AddFile(QGridLayout* grid, int row, int id, int browse, c
     grid->addWidget(edit, row, 1);
     grid->addWidget(button, row, 2);
     connect(button, &QPushButton::clicked, this, [this, edit, filter, save] {
-        const QString path = save ? platform::ui::Prompt::SaveFileName({}, edit->text(), filter, this)
-                                  : platform::ui::Prompt::OpenFileName({}, edit->text(), filter, this);
+        QString path = save ? platform::ui::Prompt::SaveFileName({}, edit->text(), filter, this)
+                            : platform::ui::Prompt::OpenFileName({}, edit->text(), filter, this);
+        // The parser's output, named without an extension, takes the parsed files' one.
+        if (save && !path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cabocha");
         if (!path.isEmpty()) edit->setText(path);
     });
     return edit;

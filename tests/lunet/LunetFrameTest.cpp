@@ -255,6 +255,16 @@ TEST_P(LunetFrameTest, ASpanThatIsNotWholeWordsShowsTheReplyAndAnEmptyWindow) {
     EXPECT_FALSE(frame->isVisible()) << "nothing changed, so nothing is asked";
 }
 
+TEST_P(LunetFrameTest, TheAboutBoxHasACaptionOfItsOwn) {
+    auto frame = Frame(AllPlaces());
+    prompts_.AnswerMessage(QMessageBox::Ok);
+    FindAction(frame.get(), kAbout)->trigger();
+    ASSERT_EQ(prompts_.Asked().size(), 1u);
+    EXPECT_EQ(prompts_.Asked()[0].caption, QStringLiteral("バージョン情報 Lunet"));
+    EXPECT_EQ(prompts_.Asked()[0].text, "Lunet Version 2.0");
+    frame->Cancel();
+}
+
 TEST_P(LunetFrameTest, UndoAfterASplitBringsBackTheFetchedAnalysisAsTheChosenRow) {
     auto frame = Frame(AllPlaces());
     CStructure& structure = frame->Structure();

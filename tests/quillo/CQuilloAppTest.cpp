@@ -1,7 +1,9 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
@@ -136,6 +138,20 @@ TEST_F(QuilloAppTest, TheWindowStaysWithItsTabsAfterTheInputEnds) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame_->statusBar()->currentMessage() == "End of input"; }, 20000));
     EXPECT_EQ(frame_->Tabs()->count(), 1);
     EXPECT_TRUE(frame_->isVisible());
+}
+
+TEST_F(QuilloAppTest, TheMenubarCommandPutsTheMenuBarAwayAndAltMBringsItBack) {
+    frame_->show();
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_));
+    auto* toggle = frame_->findChild<QAction*>(QStringLiteral("23366"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->text(), "&Menubar");
+    EXPECT_TRUE(frame_->menuBar()->isVisible());
+    toggle->trigger();
+    EXPECT_FALSE(frame_->menuBar()->isVisible());
+    QTest::keyClick(frame_, Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(frame_->menuBar()->isVisible());
 }
 
 TEST_F(QuilloAppTest, CloseEndsTheViewer) {

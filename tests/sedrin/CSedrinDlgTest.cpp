@@ -90,5 +90,22 @@ TEST_F(CSedrinDlgTest, TellsWhenTheResourceFileCannotBeWritten) {
     EXPECT_EQ(answers_.Asked().back().icon, QMessageBox::Warning);
 }
 
+TEST_F(CSedrinDlgTest, AnOutputFileNamedWithoutAnExtensionTakesTheParsedFilesOne) {
+    CSedrinDlg dialog;
+    using Kind = platform::ui::PromptRequest::Kind;
+    const std::pair<QString, QString> cases[] = {{"/data/out", "/data/out.cabocha"},
+                                                 {"/data/out.txt", "/data/out.txt"},
+                                                 {"/data/v1.2/out", "/data/v1.2/out.cabocha"}};
+    for (const auto& [chosen, field] : cases) {
+        answers_.AnswerDialog(Kind::SaveFile, {chosen});
+        QTest::mouseClick(Find<QPushButton>(dialog, "1003"), Qt::LeftButton);
+        EXPECT_EQ(Find<QLineEdit>(dialog, "1002")->text(), field);
+    }
+    // The input file is opened as chosen.
+    answers_.AnswerDialog(Kind::OpenFile, {"/data/in"});
+    QTest::mouseClick(Find<QPushButton>(dialog, "1001"), Qt::LeftButton);
+    EXPECT_EQ(Find<QLineEdit>(dialog, "1000")->text(), "/data/in");
+}
+
 }  // namespace
 }  // namespace sedrin

@@ -47,8 +47,8 @@ PromptAnswer Prompt::Show(const PromptRequest& request, QWidget* parent) {
     PromptAnswer answer;
     switch (request.kind) {
         case PromptRequest::Kind::Message: {
-            QMessageBox box(request.icon, QApplication::applicationDisplayName(), request.text, request.buttons,
-                            parent);
+            const QString title = request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption;
+            QMessageBox box(request.icon, title, request.text, request.buttons, parent);
             answer.button = static_cast<QMessageBox::StandardButton>(box.exec());
             break;
         }
@@ -78,7 +78,13 @@ PromptAnswer Prompt::Show(const PromptRequest& request, QWidget* parent) {
 
 QMessageBox::StandardButton Prompt::Message(QMessageBox::Icon icon, const QString& text,
                                             QMessageBox::StandardButtons buttons, QWidget* parent) {
-    const PromptRequest request{PromptRequest::Kind::Message, text, {}, {}, buttons, icon};
+    return Message(QString(), icon, text, buttons, parent);
+}
+
+QMessageBox::StandardButton Prompt::Message(const QString& caption, QMessageBox::Icon icon, const QString& text,
+                                            QMessageBox::StandardButtons buttons, QWidget* parent) {
+    PromptRequest request{PromptRequest::Kind::Message, text, {}, {}, buttons, icon};
+    request.caption = caption;
     return Ask(request, parent).button;
 }
 

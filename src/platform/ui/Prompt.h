@@ -20,6 +20,7 @@ struct PromptRequest {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString chosenFilter;  // the filter that a file dialog starts with
+    QString caption;       // a message box's own title; empty: the application's name
 };
 
 struct PromptAnswer {
@@ -39,6 +40,10 @@ public:
 
     // A message box titled with the application's name.
     static QMessageBox::StandardButton Message(QMessageBox::Icon icon, const QString& text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QWidget* parent = nullptr);
+    // A message box with a title of its own, such as an about box.
+    static QMessageBox::StandardButton Message(const QString& caption, QMessageBox::Icon icon, const QString& text,
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                QWidget* parent = nullptr);
     static void Warning(const QString& text, QWidget* parent = nullptr) {

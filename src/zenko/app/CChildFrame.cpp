@@ -31,7 +31,10 @@
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
 #include "zenko/collocation/CollocationCounterMI.h"
+#include "zenko/conditions/CKwicSearchDlgGraph.h"
+#include "zenko/conditions/CKwicSearchGraphPane.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/dialogs/CBibInfoDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
@@ -113,6 +116,16 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
             });
     connect(view_, &CZenkoView::engineLineWanted, this, &CChildFrame::SendToEngine);
     connect(view_, &CZenkoView::borvoWanted, this, &CChildFrame::LaunchBorvo);
+    // Moving the pivot moves the tag search's word columns with it, so that the next search asks for the same words.
+    connect(view_, &CZenkoView::pivotShifted, this, [this](int n) {
+        if (auto* page = dynamic_cast<CKwicSearchDlgGraph*>(bar_->GetPage(CKwicSearchBar::TagPage))) {
+            page->Pane()->ShiftPositions(n);
+        }
+    });
+    connect(view_, &CZenkoView::bibInfoWanted, this, [this](const engine::KwicItem& item) {
+        CBibInfoDlg dialog(item.GetBib(), this);
+        dialog.exec();
+    });
     connect(view_, &CZenkoView::lunetWanted, this, [this](const std::vector<const engine::KwicItem*>& items) {
         LunetLauncher::Launch(
             items, [this](const QString& name) { return bar_->FindCorpus(name); }, this);

@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -25,16 +27,20 @@
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/Companion.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/RecentFiles.h"
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/app/SettingsCommands.h"
 #include "zenko/app/TreeCommands.h"
+#include "zenko/app/VersionLine.h"
 #include "zenko/app/WindowMenu.h"
 #include "zenko/app/WindowPlacement.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/grid/FrameTitle.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
+#include "zenko/worksheet/PrintSetup.h"
 
 static void InitIcons() {
     Q_INIT_RESOURCE(icons);
@@ -103,6 +109,7 @@ void CMainFrame::CreateActions() {
         {57601, "&Open...", nullptr, key("Ctrl+O"), icon("open")},
         {57603, "&Save", nullptr, key("Ctrl+S"), icon("save")},
         {57604, "Save &As..."},
+        {57606, "Printer Se&ttings..."},
         {57602, "&Close"},
         {57665, "E&xit"},
         {32907, "&Sedrin"},
@@ -122,6 +129,12 @@ void CMainFrame::CreateActions() {
     connect(Action("57603"), &QAction::triggered, this, [this] { SaveWorksheet(ActiveChild(), false); });
     connect(Action("57604"), &QAction::triggered, this, [this] { SaveWorksheet(ActiveChild(), true); });
     connect(Action("57602"), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
+    connect(Action("57606"), &QAction::triggered, this, [this] {
+        QPrinter printer;
+        PrintSetup::ApplyTo(printer);
+        QPageSetupDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted) PrintSetup::TakeFrom(printer);
+    });
     connect(Action("57665"), &QAction::triggered, this, &QMainWindow::close);
     connect(Action("32907"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Sedrin"), this); });
     connect(Action("32908"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Pendra"), this); });
@@ -139,7 +152,14 @@ void CMainFrame::CreateMenus() {
     file->addActions({Action("57600"), Action("57601"), Action("57602"), Action("57603"), Action("57604")});
     file->addAction(Action("32926"));
     file->addSeparator();
+    file->addAction(Action("57606"));
+    file->addSeparator();
     file->addAction(Action("57665"));
+    recentFiles_ = new RecentFiles(file, Action("57665"), this);
+    connect(recentFiles_, &RecentFiles::chosen, this, [this](const QString& path) {
+        // A worksheet that can no longer be read leaves the list.
+        if (!OpenWorksheet(path)) recentFiles_->Remove(path);
+    });
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
     searchMenu_ = menuBar()->addMenu(QStringLiteral("&Search"));
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -249,6 +269,7 @@ CChildFrame* CMainFrame::OpenWorksheet(const QString& path) {
     child->View()->Refresh();
     AddChild(child);
     child->parentWidget()->setWindowTitle(QFileInfo(path).fileName());
+    recentFiles_->Add(path);
     return child;
 }
 
@@ -272,6 +293,7 @@ bool CMainFrame::SaveWorksheet(CChildFrame* child, bool choosePath) {
     }
     if (!child->Document()->OnSaveDocument(path)) return false;
     child->parentWidget()->setWindowTitle(QFileInfo(path).fileName());
+    recentFiles_->Add(path);
     return true;
 }
 
@@ -283,9 +305,8 @@ void CMainFrame::ShowHelp() {
 }
 
 void CMainFrame::ShowAbout() {
-    platform::ui::Prompt::Message(QMessageBox::Information,
-                                  QStringLiteral("Tavik Version %1").arg(QApplication::applicationVersion()),
-                                  QMessageBox::Ok, this);
+    platform::ui::Prompt::Message(QStringLiteral("About Tavik"), QMessageBox::Information,
+                                  VersionLine(QApplication::applicationVersion()), QMessageBox::Ok, this);
 }
 
 void CMainFrame::LoadBarState() {
@@ -361,9 +382,7 @@ void CMainFrame::MergeGrids() {
     std::vector<std::pair<QString, CZenkoViewGrid*>> sources;
     for (CChildFrameGrid* grid : Grids()) {
         if (grid->View()->GetKind() != CZenkoViewGrid::WordCount) continue;
-        QString title = grid->parentWidget()->windowTitle();
-        if (title.endsWith(u'*')) title.chop(1);
-        sources.emplace_back(title, grid->View());
+        sources.emplace_back(FrameTitle(*grid), grid->View());
     }
     if (sources.empty()) return;
     std::stable_sort(sources.begin(), sources.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

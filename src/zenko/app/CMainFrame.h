@@ -17,6 +17,7 @@ namespace zenko {
 
 class CChildFrame;
 class CChildFrameGrid;
+class RecentFiles;
 class TreeCommands;
 
 // The main window: the worksheet windows in an MDI area, the menus and the tool bar, the status bar, and the
@@ -31,6 +32,7 @@ public:
     widgets::CKwicContextBar* ContextBar() const { return contextBar_; }
     widgets::CPropertyGuideBar* GuideBar() const { return guideBar_; }
     QMdiArea* MdiArea() const { return mdi_; }
+    RecentFiles* Recent() const { return recentFiles_; }
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> Children() const;
     QAction* Action(const QString& id) const;
@@ -71,6 +73,7 @@ private:
     TreeCommands* treeCommands_;
     QMenu* editMenu_ = nullptr;
     QMenu* searchMenu_ = nullptr;
+    RecentFiles* recentFiles_ = nullptr;
     QList<QPointer<QAction>> childTools_;
     QList<QAction*> actions_;
     int gridNumber_ = 0;

@@ -38,7 +38,7 @@ CZenkoApp::~CZenkoApp() = default;
 bool CZenkoApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setOrganizationName(QString::fromUtf8(platform::kOrganisation));
     QCoreApplication::setApplicationName(QString::fromUtf8(platform::kProgram));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVIK_FILE_VERSION));
     RemoveStoredMenus();
     widgets::CMyPaintManager::Install();
     // The built-in fonts come first, so that the settings can replace them with the user's.

@@ -38,9 +38,11 @@ QString WriteAll(const QString& path, const std::string& text) {
 }  // namespace
 
 void SearchConditionFiles::Save() {
-    const QString path = Prompt::SaveFileName(QStringLiteral("Save Current Search Conditions"), QString(),
-                                              QString::fromLatin1(kConditionFilter), &window_);
+    QString path = Prompt::SaveFileName(QStringLiteral("Save Current Search Conditions"), QString(),
+                                        QString::fromLatin1(kConditionFilter), &window_);
     if (path.isEmpty()) return;
+    // A name typed without an extension takes the one that Load lists.
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cnd");
     if (QFileInfo(path).fileName().compare(QLatin1String(kLastSearch), Qt::CaseInsensitive) == 0) {
         Prompt::Message(QMessageBox::Warning, QStringLiteral("Cannot use reserved filename."), QMessageBox::Ok,
                         &window_);

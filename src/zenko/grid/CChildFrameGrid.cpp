@@ -8,6 +8,7 @@
 #include "widgets/Command.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/grid/FrameTitle.h"
 #include "zenko/grid/GridIcons.h"
 
 namespace zenko {
@@ -38,8 +39,7 @@ QAction* CChildFrameGrid::Action(const QString& id) const {
 void CChildFrameGrid::closeEvent(QCloseEvent* event) {
     if (document_->IsModified()) {
         const auto answer = platform::ui::Prompt::Message(
-            QMessageBox::Question,
-            QStringLiteral("Save changes to %1?").arg(windowTitle().remove(QStringLiteral("[*]"))),
+            QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(FrameTitle(*this)),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !view_->SaveAs())) {
             event->ignore();

@@ -24,6 +24,7 @@
 #include "zenko/worksheet/EngineEncoding.h"
 #include "zenko/worksheet/KwicClipboardText.h"
 #include "zenko/worksheet/KwicHover.h"
+#include "zenko/worksheet/PrintSetup.h"
 
 namespace zenko {
 namespace {
@@ -102,6 +103,7 @@ QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
          })},
         {57608, "Print &Direct", nullptr, {}, {}, to([](CZenkoView& v) {
              QPrinter printer;
+             PrintSetup::ApplyTo(printer);
              Print(v, printer);
          })},
         {57609, "Print Pre&view", nullptr, {}, icon(S::SP_FileDialogContentsView), to([](CZenkoView& v) {
@@ -234,6 +236,7 @@ void KwicViewCommands::MorphologicalStructure(CZenkoView& view) {
 
 void KwicViewCommands::PrintWithDialog(CZenkoView& view, bool preview) {
     QPrinter printer;
+    PrintSetup::ApplyTo(printer);
     if (preview) {
         QPrintPreviewDialog dialog(&printer, &view);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &view,

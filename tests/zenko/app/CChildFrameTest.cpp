@@ -11,20 +11,27 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include "engine/model/Corpus.h"
+#include "engine/model/KwicItem.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/conditions/CKwicSearchDlgGraph.h"
+#include "zenko/conditions/CKwicSearchGraphPane.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/conditions/PositionRangeEdit.h"
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
+#include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
+#include "zenko/worksheet/CZenkoView.h"
 
 namespace zenko {
 namespace {
@@ -72,6 +79,63 @@ TEST_F(ChildFrameTest, ANewWorksheetShowsTheListAndItsCommandsReachTheMainMenus)
         QCoreApplication::processEvents();  // lay out what is pending before the picture
         main_.grab().save(QString::fromUtf8(shots) + QStringLiteral("/worksheet.png"));
     }
+}
+
+TEST_F(ChildFrameTest, ShowBibInfoShowsTheSelectedHitsTextInAFieldThatGrowsWithTheBox) {
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    items.push_back(std::make_unique<engine::KwicItem>());
+    items.back()->bib = QStringLiteral("<b>源氏物語</b> 巻一");
+    child_->View()->AddItems(std::move(items));
+    child_->View()->selectRow(0);
+    QString caption, shown;
+    bool caretAtEnd = false, grows = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        auto* text = dialog->findChild<QTextEdit*>(QStringLiteral("1030"));
+        ASSERT_NE(text, nullptr);
+        shown = text->toPlainText();
+        caretAtEnd = text->textCursor().atEnd();
+        dialog->resize(dialog->width() + 100, dialog->height() + 80);
+        QApplication::processEvents();
+        grows = text->geometry() == dialog->rect();
+        dialog->accept();
+    });
+    child_->View()->Action(32937)->trigger();
+    EXPECT_EQ(caption, "Bib Info");
+    EXPECT_EQ(shown, QStringLiteral("<b>源氏物語</b> 巻一"));
+    EXPECT_TRUE(caretAtEnd);
+    EXPECT_TRUE(grows);
+}
+
+TEST_F(ChildFrameTest, ShiftingThePivotShiftsTheTagSearchsWordColumns) {
+    auto* page = dynamic_cast<CKwicSearchDlgGraph*>(child_->SearchBar()->GetPage(CKwicSearchBar::TagPage));
+    ASSERT_NE(page, nullptr);
+    page->Pane()->OnAddRight();
+    page->Pane()->Range(1)->SetRange(1, 3);
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    items.push_back(std::make_unique<engine::KwicItem>());
+    child_->View()->AddItems(std::move(items));
+    const std::pair<int, std::pair<int, int>> steps[] = {{24000, {2, 4}}, {24010, {1, 3}}, {24010, {0, 2}}};
+    for (const auto& [command, range] : steps) {
+        child_->View()->Action(command)->trigger();
+        EXPECT_EQ(std::make_pair(page->Pane()->Range(1)->GetFrom(), page->Pane()->Range(1)->GetTo()), range) << command;
+    }
+    EXPECT_EQ(page->Pane()->Range(0)->GetFrom(), -1);
+}
+
+TEST_F(ChildFrameTest, ClosingAChangedGridAsksByTheNameThatItsWindowShows) {
+    platform::ui::QueuedAnswers answers(
+        [](const platform::ui::PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
+    CChildFrameGrid* grid = main_.NewGridDocument();
+    grid->Document()->SetModified(true);
+    ASSERT_EQ(grid->parentWidget()->windowTitle(), "TavikGrid1*");
+    answers.AnswerMessage(QMessageBox::Cancel);
+    EXPECT_FALSE(grid->parentWidget()->close());
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].text, "Save changes to TavikGrid1?");
+    grid->Document()->SetModified(false);
 }
 
 TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
