@@ -100,19 +100,24 @@ zenko::CKwicSearchBar& Bar() {
     return *bar;
 }
 
-// A condition file that reads, in part or whole, leaves pages whose written conditions read again. Between two
-// files the events that the pages posted are delivered, as the program's event loop would.
-void ReadConditions(std::string_view input) {
+// The events that the pages posted, delivered as the program's event loop would between two files.
+void DeliverPostedEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A condition file that reads, in part or whole, leaves pages whose written conditions read again.
+void ReadConditions(std::string_view input) {
     for (const char* name : {"UTF-8", "Shift_JIS"}) {
         const engine::Encoding encoding(name);
+        DeliverPostedEvents();
         try {
             zenko::ReadSearchConditions(Bar(), input, encoding);
         } catch (const std::runtime_error&) {
         }
         std::string written;
         zenko::WriteSearchConditions(Bar(), written, encoding);
+        DeliverPostedEvents();
         try {
             zenko::ReadSearchConditions(Bar(), written, encoding);
         } catch (const std::runtime_error& error) {
