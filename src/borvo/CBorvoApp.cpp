@@ -5,6 +5,7 @@
 #include "borvo/CBorvoCommandLineInfo.h"
 #include "borvo/CBorvoMainFrame.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/CFontManager.h"
 #include "platform/Profile.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CMyPaintManager.h"
@@ -17,8 +18,10 @@ CBorvoApp::~CBorvoApp() = default;
 bool CBorvoApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setOrganizationName(QString::fromUtf8(platform::kOrganisation));
     QCoreApplication::setApplicationName(QStringLiteral("Borvo"));
-    kwicoption::GetAppSettings().Load();
     widgets::CMyPaintManager::Install();
+    // The trees draw with the main program's fonts: the built-in ones, replaced by those the user stored there.
+    kwicoption::GetFontManager().CreateDefaultFonts();
+    kwicoption::GetAppSettings().Load();
 
     CBorvoCommandLineInfo commandLine;
     commandLine.Parse(arguments);

@@ -253,7 +253,8 @@ void CBorvoMainFrame::ShowStatus() {
 }
 
 void CBorvoMainFrame::About() {
-    Prompt::Message(QMessageBox::Information, QStringLiteral("Borvo Version 1.0"), QMessageBox::Ok, this);
+    Prompt::Message(QStringLiteral("バージョン情報 Borvo"), QMessageBox::Information,
+                    QStringLiteral("Borvo Version 1.0"), QMessageBox::Ok, this);
 }
 
 }  // namespace borvo

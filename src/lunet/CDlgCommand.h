@@ -14,8 +14,6 @@ class CDlgCommand : public QWidget {
 public:
     CDlgCommand(const QObject& actions, QWidget* parent = nullptr);
 
-    QCheckBox* DetailBox() const { return detail_; }
-
 private:
     QCheckBox* detail_;
 };

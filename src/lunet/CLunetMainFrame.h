@@ -55,7 +55,6 @@ public:
     CLunetGrid& Grid() { return *grid_; }
     widgets::CPropertyGuideBar& Guide() { return *guide_; }
     CDlgCommand& CommandBar() { return *bar_; }
-    const engine::Corpus& GetCorpus() const { return corpus_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -36,6 +36,7 @@ std::vector<std::uint32_t> PlainStarts(const CorpusData& data, const SentenceDat
 CompoundView::CompoundView(const CorpusData& plain, const std::vector<store::Compound>& compounds) {
     data_.info_ = plain.info_;
     data_.sources_ = plain.sources_;
+    data_.sourceEnd_ = plain.sourceEnd_;
     data_.labels_ = plain.labels_;
     data_.labelIndexes_ = plain.labelIndexes_;
     data_.lexicon_ = plain.lexicon_;
@@ -45,6 +46,7 @@ CompoundView::CompoundView(const CorpusData& plain, const std::vector<store::Com
     IndexCandidates(plain);
     data_.words_.reserve(plain.words_.size());
     data_.phrases_.reserve(plain.phrases_.size());
+    data_.widePhrases_.reserve(plain.widePhrases_.size());
     data_.sentences_.resize(plain.sentences_.size());
     for (std::size_t id = 0; id < plain.sentences_.size(); ++id)
         ReadSentence(plain, plain.sentences_[id], data_.sentences_[id]);
@@ -96,15 +98,14 @@ void CompoundView::ReadSentence(const CorpusData& plain, const SentenceData& sen
     // The phrase of each word from 1; words that no phrase covers, boundary words among them, are in none.
     std::vector<std::uint32_t> phrases(sentence.size, 0);
     std::size_t at = 1;
-    const std::span<const PhraseLink> plainPhrases = plain.Phrases(sentence);
+    const PhraseLinks plainPhrases = plain.Phrases(sentence);
+    // The same phrases, counting the words of this reading.
+    std::vector<PhraseLink> readPhrases(plainPhrases.size());
     for (std::uint32_t p = 0; p < plainPhrases.size(); ++p) {
-        for (std::uint32_t i = 0; i < plainPhrases[p].wordCount && at + 1 < sentence.size; ++i) phrases[at++] = p + 1;
+        const PhraseLink link = plainPhrases[p];
+        readPhrases[p] = {0, link.head, link.label};
+        for (std::uint32_t i = 0; i < link.wordCount && at + 1 < sentence.size; ++i) phrases[at++] = p + 1;
     }
-    read.firstPhrase = static_cast<std::uint32_t>(data_.phrases_.size());
-    read.phraseCount = sentence.phraseCount;
-    data_.phrases_.insert(data_.phrases_.end(), plainPhrases.begin(), plainPhrases.end());
-    const auto readPhrases = data_.phrases_.begin() + read.firstPhrase;
-    for (auto phrase = readPhrases; phrase != data_.phrases_.end(); ++phrase) phrase->wordCount = 0;
     data_.words_.push_back(store::kBos);
     for (std::size_t w = 1; w + 1 < sentence.size;) {
         WordId taken = words[w];
@@ -121,6 +122,7 @@ void CompoundView::ReadSentence(const CorpusData& plain, const SentenceData& sen
     }
     data_.words_.push_back(store::kEos);
     read.size = static_cast<std::uint32_t>(data_.words_.size() - read.first);
+    data_.AddPhrases(readPhrases, read);
 }
 
 bool CompoundView::Spells(const CorpusData& plain, std::span<const WordId> words,

@@ -4,13 +4,23 @@
 #include <cstring>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "store/Charsets.h"
+#include "store/Error.h"
 
 namespace trelk {
 
 using store::Charset;
 using store::WordId;
+
+namespace {
+
+std::string MissingSentence(std::size_t id) {
+    return "The corpus has no sentence " + std::to_string(id) + " of those it counts";
+}
+
+}  // namespace
 
 CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sources_(snapshot.Sources()) {
     InternLabel("");
@@ -18,13 +28,17 @@ CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sour
     frequencies_.reserve(info_.lexiconSize);
     for (auto& lengths : lengths_) lengths.reserve(info_.lexiconSize);
     ReadWords(snapshot, 0);
-    sentences_.resize(info_.sentenceCount);
+    sentences_.reserve(info_.sentenceCount);
     words_.reserve(std::size_t{info_.wordCount} + 2 * std::size_t{info_.sentenceCount});
+    // The searches rely on every id from 0 standing for a sentence, in the order of their words: a gap, which no
+    // load or edit leaves, is refused rather than read as an empty sentence out of place.
     snapshot.ForEachSentence([&](const store::Sentence& sentence) {
-        if (sentence.id >= sentences_.size()) sentences_.resize(sentence.id + 1);
-        Append(sentence, words_, phrases_, sentences_[sentence.id]);
+        if (sentence.id != sentences_.size()) throw store::Error(MissingSentence(sentences_.size()));
+        Append(sentence, words_, sentences_.emplace_back());
     });
+    if (sentences_.size() != info_.sentenceCount) throw store::Error(MissingSentence(sentences_.size()));
     phrases_.shrink_to_fit();
+    widePhrases_.shrink_to_fit();
     Count(words_, 1);
 }
 
@@ -42,8 +56,9 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
     // A changed sentence may have another number of words, so the flat array is laid out again.
     std::vector<WordId> words;
     words.reserve(words_.size());
-    std::vector<PhraseLink> phrases;
-    phrases.reserve(phrases_.size());
+    std::vector<std::uint32_t> oldPhrases = std::exchange(phrases_, {});
+    std::vector<PhraseLink> oldWidePhrases = std::exchange(widePhrases_, {});
+    phrases_.reserve(oldPhrases.size());
     for (std::uint32_t id = 0; id < sentences_.size(); ++id) {
         SentenceData& sentence = sentences_[id];
         const auto found = changed.find(id);
@@ -51,17 +66,23 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
             const auto begin = words_.begin() + sentence.first;
             sentence.first = static_cast<std::uint32_t>(words.size());
             words.insert(words.end(), begin, begin + sentence.size);
-            const auto phrasesBegin = phrases_.begin() + sentence.firstPhrase;
-            sentence.firstPhrase = static_cast<std::uint32_t>(phrases.size());
-            phrases.insert(phrases.end(), phrasesBegin, phrasesBegin + sentence.phraseCount);
+            const std::uint32_t from = sentence.firstPhrase;
+            if (sentence.widePhrases) {
+                sentence.firstPhrase = static_cast<std::uint32_t>(widePhrases_.size());
+                widePhrases_.insert(widePhrases_.end(), oldWidePhrases.begin() + from,
+                                    oldWidePhrases.begin() + from + sentence.phraseCount);
+            } else {
+                sentence.firstPhrase = static_cast<std::uint32_t>(phrases_.size());
+                phrases_.insert(phrases_.end(), oldPhrases.begin() + from,
+                                oldPhrases.begin() + from + sentence.phraseCount);
+            }
         } else {
             Count({words_.data() + sentence.first, sentence.size}, -1);
-            Append(found->second, words, phrases, sentence);
+            Append(found->second, words, sentence);
             Count({words.data() + sentence.first, sentence.size}, 1);
         }
     }
     words_ = std::move(words);
-    phrases_ = std::move(phrases);
     postings_.reset();
     text_.reset();
 }
@@ -159,11 +180,13 @@ const WordPostings& CorpusData::Postings() const {
     postings_ = std::make_unique<WordPostings>();
     auto& begins = postings_->begins;
     begins.assign(lexicon_.size() + 1, 0);
-    for (WordId id = 0; id < lexicon_.size(); ++id) begins[id + 1] = frequencies_[id];
+    for (WordId id = store::kEos + 1; id < lexicon_.size(); ++id) begins[id + 1] = frequencies_[id];
     for (std::size_t id = 1; id < begins.size(); ++id) begins[id] += begins[id - 1];
     postings_->places.resize(begins.back());
     std::vector<std::uint32_t> next(begins.begin(), begins.end() - 1);
-    for (std::uint32_t at = 0; at < words_.size(); ++at) postings_->places[next[words_[at]]++] = at;
+    for (std::uint32_t at = 0; at < words_.size(); ++at) {
+        if (words_[at] > store::kEos) postings_->places[next[words_[at]]++] = at;
+    }
     return *postings_;
 }
 
@@ -235,19 +258,36 @@ void CorpusData::ReadWords(store::Snapshot& snapshot, WordId first) {
         first);
 }
 
-void CorpusData::Append(const store::Sentence& sentence, std::vector<WordId>& words, std::vector<PhraseLink>& phrases,
-                        SentenceData& data) {
+void CorpusData::Append(const store::Sentence& sentence, std::vector<WordId>& words, SentenceData& data) {
     data.source = sentence.source;
+    sourceEnd_ = std::max(sourceEnd_, sentence.source + 1);
     data.start = sentence.start;
     data.first = static_cast<std::uint32_t>(words.size());
     data.size = static_cast<std::uint32_t>(sentence.words.size() + 2);
     words.push_back(store::kBos);
     words.insert(words.end(), sentence.words.begin(), sentence.words.end());
     words.push_back(store::kEos);
-    data.firstPhrase = static_cast<std::uint32_t>(phrases.size());
-    data.phraseCount = static_cast<std::uint32_t>(sentence.phrases.size());
+    links_.clear();
     for (const store::Phrase& phrase : sentence.phrases)
-        phrases.push_back({phrase.wordCount, phrase.head, InternLabel(phrase.label)});
+        links_.push_back({phrase.wordCount, phrase.head, InternLabel(phrase.label)});
+    AddPhrases(links_, data);
+}
+
+void CorpusData::AddPhrases(std::span<const PhraseLink> links, SentenceData& data) {
+    data.phraseCount = static_cast<std::uint32_t>(links.size());
+    data.widePhrases = false;
+    data.firstPhrase = static_cast<std::uint32_t>(phrases_.size());
+    for (const PhraseLink& link : links) {
+        const auto packed = PhraseLinks::Pack(link);
+        if (!packed) {
+            phrases_.resize(data.firstPhrase);
+            data.widePhrases = true;
+            data.firstPhrase = static_cast<std::uint32_t>(widePhrases_.size());
+            widePhrases_.insert(widePhrases_.end(), links.begin(), links.end());
+            return;
+        }
+        phrases_.push_back(*packed);
+    }
 }
 
 std::uint32_t CorpusData::InternLabel(const std::string& label) {

@@ -12,6 +12,7 @@
 #include "store/Records.h"
 #include "store/Snapshot.h"
 #include "trelk/PackedLexicon.h"
+#include "trelk/PhraseLinks.h"
 #include "trelk/ReceivedWords.h"
 #include "trelk/SurfaceFinder.h"
 #include "trelk/SurfaceText.h"
@@ -19,21 +20,17 @@
 
 namespace trelk {
 
-struct PhraseLink {
-    std::uint32_t wordCount = 0;
-    std::uint32_t head = 0;   // from 1; 0 is none
-    std::uint32_t label = 0;  // an index into CorpusData::labels
-};
-
 // A sentence as the searches read it. Its words, boundary words included, are `size` ids of CorpusData::Words()
-// from `first` on, and its phrases `phraseCount` links of CorpusData's phrases from `firstPhrase` on.
+// from `first` on, and its phrases `phraseCount` links from `firstPhrase` on, of CorpusData's packed phrases or, if
+// `widePhrases`, of its phrases in full.
 struct SentenceData {
     std::uint32_t source = 0;
     store::ByteCounts start;
     std::uint32_t first = 0;
     std::uint32_t size = 0;
     std::uint32_t firstPhrase = 0;
-    std::uint32_t phraseCount = 0;
+    std::uint32_t phraseCount : 31 = 0;
+    std::uint32_t widePhrases : 1 = 0;
 };
 
 // A whole corpus in memory. Every word id of every sentence stands in one flat array, each sentence between its
@@ -53,6 +50,8 @@ public:
     const store::CorpusInfo& Info() const { return info_; }
     const std::vector<store::Source>& Sources() const { return sources_; }
     const std::vector<SentenceData>& Sentences() const { return sentences_; }
+    // At least one past the highest source id that a sentence has.
+    std::uint32_t SourceEnd() const { return sourceEnd_; }
     // Every sentence's words, boundary words included, in corpus order.
     const std::vector<store::WordId>& Words() const { return words_; }
     // A sentence's words without its boundary words.
@@ -67,7 +66,8 @@ public:
         }
         return SearchSentence(place, from);
     }
-    std::span<const PhraseLink> Phrases(const SentenceData& sentence) const {
+    PhraseLinks Phrases(const SentenceData& sentence) const {
+        if (sentence.widePhrases) return {widePhrases_.data() + sentence.firstPhrase, sentence.phraseCount};
         return {phrases_.data() + sentence.firstPhrase, sentence.phraseCount};
     }
     const PackedLexicon& Lexicon() const { return lexicon_; }
@@ -85,7 +85,8 @@ public:
     const SurfaceText& Text(store::Charset charset) const;
     // The surfaces as received in that encoding, to find strings in; it holds until the lexicon grows.
     SurfaceFinder Surfaces(store::Charset charset) const;
-    // Where each word id stands in Words(), built when first asked for.
+    // Where each word id stands in Words(), built when first asked for. The boundary words have none: where they
+    // stand follows from the sentences.
     const WordPostings& Postings() const;
     // The ids, in order, of the words whose value of `attribute` is `value` as received in that encoding. The
     // index of one attribute and encoding is built when first asked for: the ids sorted by that value, four bytes
@@ -112,8 +113,9 @@ private:
 
     std::uint32_t SearchSentence(std::uint32_t place, std::uint32_t from) const;
     void ReadWords(store::Snapshot& snapshot, store::WordId first);
-    void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, std::vector<PhraseLink>& phrases,
-                SentenceData& data);
+    void Append(const store::Sentence& sentence, std::vector<store::WordId>& words, SentenceData& data);
+    // Adds a sentence's phrases after those held, packed if they all fit.
+    void AddPhrases(std::span<const PhraseLink> links, SentenceData& data);
     std::uint32_t InternLabel(const std::string& label);
     std::vector<store::WordId>& ValueIndex(store::Charset charset, std::size_t attribute) const;
     void Count(std::span<const store::WordId> words, int sign);
@@ -121,10 +123,14 @@ private:
     store::CorpusInfo info_;
     std::vector<store::Source> sources_;
     std::vector<SentenceData> sentences_;
+    std::uint32_t sourceEnd_ = 0;
     std::vector<store::WordId> words_;
-    // Every sentence's phrases in one array, in corpus order: one allocation per sentence would cost half as much
-    // again.
-    std::vector<PhraseLink> phrases_;
+    // Every sentence's phrases in one array, in corpus order, packed: one allocation per sentence would cost half as
+    // much again, and a phrase in full three times as much. The rare sentence whose phrases do not pack has them in
+    // the second.
+    std::vector<std::uint32_t> phrases_;
+    std::vector<PhraseLink> widePhrases_;
+    std::vector<PhraseLink> links_;  // a sentence's phrases while it is added
     PackedLexicon lexicon_;
     std::vector<std::uint32_t> frequencies_;
     std::vector<std::string> labels_;

@@ -35,8 +35,9 @@ public:
         words_ = data_.Words().data() + sentence.first;
         phrases_.clear();
         std::uint32_t at = 1;
-        for (const PhraseLink& phrase : data_.Phrases(sentence)) {
-            const std::uint32_t end = std::min(at + phrase.wordCount, sentence.size - 1);
+        const PhraseLinks links = data_.Phrases(sentence);
+        for (std::size_t p = 0; p < links.size(); ++p) {
+            const std::uint32_t end = std::min(at + links[p].wordCount, sentence.size - 1);
             phrases_.push_back({at, end});
             at = end;
         }
@@ -50,6 +51,8 @@ public:
     bool FitWords(std::size_t line, std::size_t phrase, std::int64_t fixedBox, std::uint32_t fixedAt) {
         taken_.clear();
         if (query_.phrases[line].boxes.size() > phrases_[phrase].second - phrases_[phrase].first) return false;
+        if (query_.phrases[line].boxes.size() == 1)
+            return FitOneBox(query_.phrases[line], phrases_[phrase], fixedBox, fixedAt);
         return NextWord(query_.phrases[line], phrases_[phrase], 0, fixedBox, fixedAt);
     }
     const std::vector<std::uint32_t>& Taken() const { return taken_; }
@@ -66,6 +69,25 @@ private:
     void Step() {
         if (++steps_ > kStepBudget)
             throw Refusal("The dependency query has too many ways to match; give its words conditions or order");
+    }
+
+    // A phrase of one box, which has no order or group to try, takes the first word that it can: one look a word.
+    bool FitOneBox(const DependencyQuery::Phrase& line, std::pair<std::uint32_t, std::uint32_t> words,
+                   std::int64_t fixedBox, std::uint32_t fixedAt) {
+        auto [begin, end] = words;
+        if (line.separators[0] == '^') end = std::min(end, words.first + 1);
+        if (line.separators[1] == '$') begin = std::max(begin, words.second - 1);
+        if (fixedBox == 0) {
+            begin = std::max(begin, fixedAt);
+            end = std::min(end, fixedAt + 1);
+        }
+        const std::uint8_t* const meets = line.boxes[0].meets.data();
+        for (std::uint32_t at = begin; at < end; ++at) {
+            if (!meets[words_[at]]) continue;
+            taken_.push_back(at);
+            return true;
+        }
+        return false;
     }
 
     bool NextWord(const DependencyQuery::Phrase& line, std::pair<std::uint32_t, std::uint32_t> words, std::size_t box,
@@ -130,7 +152,7 @@ private:
     bool LinksHold() const {
         for (const DependencyQuery::Link& link : query_.links) {
             if (link.dependent >= chosen_.size() || link.head >= chosen_.size()) continue;
-            const PhraseLink& dependent = data_.Phrases(*sentence_)[chosen_[link.dependent]];
+            const PhraseLink dependent = data_.Phrases(*sentence_)[chosen_[link.dependent]];
             if (dependent.head != chosen_[link.head] + 1) return false;
             const std::string& label = data_.Label(dependent.label);
             if (link.label != 'd' && (label.empty() || label[0] != link.label)) return false;

@@ -46,9 +46,9 @@ RecordSentence MakeRecordSentence(const CorpusData& data, std::uint32_t id, stor
     for (const WordId word : data.InnerWords(sentence))
         record.words.push_back({data.Lexicon()[word], word, lengths[word], data.IsCompound(word) ? kCompoundFlag : 0});
     record.words.push_back({data.Lexicon()[store::kEos], store::kEos});
-    const std::span<const PhraseLink> phrases = data.Phrases(sentence);
+    const PhraseLinks phrases = data.Phrases(sentence);
     AddPhrases(record, phrases.size(), [&](std::size_t p) {
-        const PhraseLink& link = phrases[p];
+        const PhraseLink link = phrases[p];
         return std::tuple(link.wordCount, link.head, &data.Label(link.label));
     });
     return record;

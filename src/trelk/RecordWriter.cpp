@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <charconv>
+#include <limits>
 
 #include "engine/text/StreamWriter.h"
 
@@ -41,16 +42,20 @@ void RecordWriter::AppendString(std::string& out, std::string_view utf8) const {
     out += '"';
 }
 
-const std::string& RecordWriter::QuotedValues(const RecordWord& word) {
+std::string_view RecordWriter::QuotedValues(const RecordWord& word) {
     if (word.id >= quoted_.size()) quoted_.resize(word.id + 1);
-    std::string& quoted = quoted_[word.id];
-    if (quoted.empty()) {
-        for (const std::string_view value : word.word) {
-            AppendString(quoted, value);
-            quoted += ' ';
-        }
+    Quoted& quoted = quoted_[word.id];
+    if (quoted.size > 0) return {pool_.data() + quoted.begin, quoted.size};
+    scratch_.clear();
+    for (const std::string_view value : word.word) {
+        AppendString(scratch_, value);
+        scratch_ += ' ';
     }
-    return quoted;
+    // Past what the offsets hold, the values are written afresh each time.
+    if (pool_.size() + scratch_.size() > std::numeric_limits<std::uint32_t>::max()) return scratch_;
+    quoted = {static_cast<std::uint32_t>(pool_.size()), static_cast<std::uint32_t>(scratch_.size())};
+    pool_ += scratch_;
+    return scratch_;
 }
 
 void RecordWriter::AppendWord(std::string& out, const RecordWord& word) {

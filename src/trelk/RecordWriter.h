@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/Encoding.h"
@@ -10,7 +12,8 @@ namespace trelk {
 
 // Writes words and KWIC item records in the engine encoding. Keeps each word's seven quoted values once they are
 // written, since a frequent word is sent many times: a writer serves one load of one corpus, in which an id keeps
-// its word.
+// its word. The values stand run together in one pool, with eight bytes a word id for where: a string a word id
+// would cost thirty-two bytes each, and an allocation for most.
 class RecordWriter {
 public:
     explicit RecordWriter(engine::Encoding encoding) : encoding_(std::move(encoding)) {}
@@ -25,10 +28,17 @@ public:
                       const RecordSentence& sentence, std::size_t begin, std::size_t end);
 
 private:
-    const std::string& QuotedValues(const RecordWord& word);
+    struct Quoted {
+        std::uint32_t begin = 0;
+        std::uint32_t size = 0;  // 0 until written: seven quoted values take at least fourteen bytes
+    };
+
+    std::string_view QuotedValues(const RecordWord& word);
 
     engine::Encoding encoding_;
-    std::vector<std::string> quoted_;
+    std::vector<Quoted> quoted_;
+    std::string pool_;
+    std::string scratch_;
 };
 
 // The first character of a label as a record may carry it, or a blank.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -30,6 +31,20 @@ public:
             return;
         }
         AddOther(hit);
+    }
+    // Adds `count` hits in corpus order, the i-th being `hitAt(i)`: the same as adding each, but a filter that keeps
+    // a page of them asks only for those it may keep, and counts the others.
+    template <class HitAt>
+    void AddMany(std::uint64_t count, HitAt hitAt) {
+        std::uint64_t at = 0;
+        if (mode_ == Mode::FromEnd && maximum_ != 0) {
+            const std::uint64_t skipped = count - std::min(count, static_cast<std::uint64_t>(maximum_));
+            total_ += skipped;
+            at = skipped;
+        }
+        const bool pages = mode_ == Mode::FromBeginning && maximum_ != 0;
+        for (; at < count && !(pages && full_); ++at) Add(hitAt(at));
+        total_ += count - at;
     }
     // How many hits were added.
     std::uint64_t Total() const { return total_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "trelk/CorpusData.h"
@@ -15,6 +16,11 @@ struct SearchScope {
 
     bool Includes(const SentenceData& sentence) const {
         return sentence.source < sources.size() && sources[sentence.source];
+    }
+    // Whether every sentence is included.
+    bool IncludesAll() const {
+        return data.SourceEnd() <= sources.size() &&
+               std::all_of(sources.begin(), sources.begin() + data.SourceEnd(), [](bool passes) { return passes; });
     }
 };
 

@@ -105,6 +105,15 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
     std::uint32_t id = 0;
     // One word and its condition: the words that meet it are the hits, with nothing to fit around them.
     if (columns_.size() == 1 && columns_[0].from == 0 && columns_[0].to == 0) {
+        if (scope.IncludesAll()) {
+            // Every place is a hit: the filter places on their sentences only those it keeps.
+            hits.AddMany(places.size(), [&](std::uint64_t at) {
+                id = scope.data.SentenceOf(places[at], id);
+                const std::uint32_t word = places[at] - sentences[id].first;
+                return Hit{id, word, word + 1};
+            });
+            return;
+        }
         std::uint32_t first = 0;
         std::uint32_t end = 0;
         bool included = false;
@@ -174,20 +183,27 @@ std::span<const std::uint32_t> TagSearch::Candidates(const SearchScope& scope,
     for (const store::WordId id : ids) total += frequencies[id];
     const std::size_t meeting = ids.size();
     std::vector<std::uint32_t>& places = storage;
-    if (meeting == 1) {
+    const auto boundary = [](store::WordId id) { return id <= store::kEos; };
+    if (meeting == 1 && !boundary(ids.front())) {
         // A single word's postings are in order already, however frequent it is.
         const auto of = scope.data.Postings().Of(ids.front());
         if (columns_.size() == 1) return of;
         places.assign(of.begin(), of.end());
     } else if (total < words.size() / 32) {
-        // The postings of many words need sorting.
+        // The postings of many words need sorting. The boundary words stand at each sentence's ends.
         places.reserve(total);
         const WordPostings& postings = scope.data.Postings();
         for (const store::WordId id : ids) {
-            const auto of = postings.Of(id);
-            places.insert(places.end(), of.begin(), of.end());
+            if (!boundary(id)) {
+                const auto of = postings.Of(id);
+                places.insert(places.end(), of.begin(), of.end());
+                continue;
+            }
+            for (const SentenceData& sentence : scope.data.Sentences()) {
+                if (sentence.size > 0) places.push_back(sentence.first + (id == store::kBos ? 0 : sentence.size - 1));
+            }
         }
-        std::ranges::sort(places);
+        if (meeting > 1) std::ranges::sort(places);
     } else {
         for (std::uint32_t at = 0; at < words.size(); ++at) {
             if (anchor.meets[words[at]]) places.push_back(at);

@@ -6,7 +6,8 @@
 
 namespace trelk {
 
-// For each word id, the indexes into CorpusData::Words() where it stands, in corpus order: four bytes a word.
+// For each word id but the boundary words, the indexes into CorpusData::Words() where it stands, in corpus order:
+// four bytes a word.
 struct WordPostings {
     std::vector<std::uint32_t> begins;  // one per id, and the end
     std::vector<std::uint32_t> places;

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,8 @@ TEST_P(Editor, RefusesACycleAndKeepsTheEditedTree) {
 TEST_P(Editor, WordTipStandsBesideThePointer) {
     auto frame = Open(0);
     frame->hide();
+    // The window is shown anew only once it is gone from the screen, or its old exposure would be taken for the new.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->windowHandle()->isExposed(); }));
     frame->move(300, 200);
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
@@ -237,7 +240,12 @@ TEST_P(Editor, WordTipStandsBesideThePointer) {
     const QPoint word = tree.Layout().Boxes()[0].words[0].translated(box.topLeft()).center();
     auto* tip = frame->findChild<widgets::CWordTip*>();
     ASSERT_TRUE(tip);
-    QTest::mouseMove(&tree, QPoint(1, 1));  // a move to where the pointer already is would be dropped
+    // A window manager may still move the window after it shows. Until the program has been told where the window
+    // stands, a pointer sent to the word would land elsewhere, or be left outside when the window moves.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tree.mapToGlobal(QPoint()) == frame->geometry().topLeft() + tree.mapTo(frame.get(), QPoint()); }));
+    // A pointer that comes into a window from outside only enters it: the word is hovered by a move inside the tree.
+    QTest::mouseMove(&tree, QPoint(1, 1));
     QTest::mouseMove(&tree, word);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }));
     EXPECT_EQ(tip->pos(), tree.mapToGlobal(word) + QPoint(12, 16));

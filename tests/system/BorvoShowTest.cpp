@@ -18,7 +18,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 
 #include "borvo/CDlgCommand.h"
 #include "borvo/Commands.h"
@@ -138,6 +141,27 @@ bool Near(const QImage& image, QPoint at, QRgb colour, int radius = 5) {
         for (int x = at.x() - radius; x <= at.x() + radius; ++x)
             if (image.rect().contains(x, y) && image.pixel(x, y) == colour) return true;
     return false;
+}
+
+constexpr QRgb kBackground = qRgb(245, 245, 220);
+
+// The point of `area` farthest from anything drawn, and that distance in pixels (at most `reach`). An arrow takes a
+// click within 4 pixels of its line before a later arrow's label area does, so where another arrow's line crosses
+// a label area the label is chosen at this point.
+std::pair<QPoint, int> FarthestFromDrawing(const QImage& image, const QRect& area, int reach = 8) {
+    std::pair<QPoint, int> best{area.center(), -1};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            int nearest = reach * reach;
+            for (int v = y - reach; v <= y + reach; ++v)
+                for (int u = x - reach; u <= x + reach; ++u)
+                    if (image.rect().contains(u, v) && image.pixel(u, v) != kBackground)
+                        nearest = std::min(nearest, (u - x) * (u - x) + (v - y) * (v - y));
+            if (nearest > best.second) best = {QPoint(x, y), nearest};
+        }
+    }
+    best.second = static_cast<int>(std::sqrt(best.second));
+    return best;
 }
 
 // Where Borvo's command bar stands in its window: the bar, as this process draws it with the same style, fonts and
@@ -394,8 +418,11 @@ TEST_P(BorvoShowTest, TreeEditedWithTheMouseIsFoundByADependencySearchAndStoredR
     // The label area of 本を's arrow opens the label menu; the second label is P.
     const Arc object = Arc::Between(boxes[2], boxes[3]);
     const QRect labelArea(object.Label() - QPoint(8, 8), QSize(17, 17));
-    const QImage unlabelled = borvo_.Grab().copy(labelArea);
-    borvo_.Click(object.Label());
+    const QImage before = borvo_.Grab();
+    const QImage unlabelled = before.copy(labelArea);
+    const auto [free, clearance] = FarthestFromDrawing(before, QRect(object.Label() - QPoint(6, 6), QSize(13, 13)));
+    ASSERT_GE(clearance, 6) << "every point of the label area lies on another arrow's line";
+    borvo_.Click(free);
     borvo_.Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     Park();
     ASSERT_TRUE(

@@ -16,11 +16,13 @@ const std::vector<std::string> kSurfaces = {"あ", "い", "ab", "漢", "①"};
 const std::vector<std::string> kPos = {"名詞", "助詞", "動詞"};
 const std::vector<std::string> kLabels = {"D", "O", ""};
 
-TestCorpus RandomCorpus(std::mt19937& random) {
+// With `distinctLabels`, every phrase has a label of its own, still starting with D or O.
+TestCorpus RandomCorpus(std::mt19937& random, int sentences = 8, bool distinctLabels = false) {
     TestCorpus corpus;
     const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     TestSource& source = corpus.sources.emplace_back(TestSource{"s", {}});
-    for (int s = 0; s < 8; ++s) {
+    int labels = 0;
+    for (int s = 0; s < sentences; ++s) {
         TestSentence& sentence = source.sentences.emplace_back();
         const std::size_t phrases = 1 + pick(4);
         for (std::size_t p = 0; p < phrases; ++p) {
@@ -28,7 +30,8 @@ TestCorpus RandomCorpus(std::mt19937& random) {
             for (std::size_t w = 0; w < words; ++w)
                 sentence.words.push_back(MakeWord(kSurfaces[pick(kSurfaces.size())], kPos[pick(kPos.size())]));
             sentence.phrases.push_back(
-                {static_cast<std::uint32_t>(words), static_cast<std::uint32_t>(pick(phrases + 1)), kLabels[pick(3)]});
+                {static_cast<std::uint32_t>(words), static_cast<std::uint32_t>(pick(phrases + 1)),
+                 distinctLabels ? kLabels[pick(2)] + std::to_string(labels++) : kLabels[pick(3)]});
         }
     }
     return corpus;
@@ -86,9 +89,10 @@ Query RandomQuery(std::mt19937& random) {
     return query;
 }
 
-std::string Lines(char letter, const Query& query, const engine::Encoding& encoding) {
+std::string Lines(char letter, const Query& query, const engine::Encoding& encoding,
+                  const std::string& corpus = "trelk_dependency") {
     const std::size_t edges = query.separators.size() + query.links.size();
-    std::string lines = std::string(1, letter) + " (\"trelk_dependency\" " + (letter == 'D' ? "0 " : "") +
+    std::string lines = std::string(1, letter) + " (\"" + corpus + "\" " + (letter == 'D' ? "0 " : "") +
                         std::to_string(query.phrases.size()) + " " + std::to_string(edges) + " 0 " +
                         std::to_string(query.centrePhrase + 1) + " " + std::to_string(query.centreBox + 1) + " )\n";
     for (const Phrase& phrase : query.phrases) {
@@ -206,46 +210,106 @@ std::vector<std::pair<int, int>> SlowSearch(const TestCorpus& corpus, const Quer
     return hits;
 }
 
+// Compares `queries` random queries on the corpus in each encoding; returns how many hits it compared.
+std::size_t CompareRandomQueries(EngineProcess& engine, const std::string& name, const TestCorpus& corpus,
+                                 std::mt19937& random, const std::vector<std::string>& encodings, int queries) {
+    std::size_t compared = 0;
+    for (const std::string& encodingName : encodings) {
+        const engine::Encoding encoding(encodingName);
+        engine.Send(EngineProcess::OpenLine(name, encodingName));
+        EXPECT_EQ(engine.ReadLine(), "y ");
+        for (int q = 0; q < queries; ++q) {
+            const Query query = RandomQuery(random);
+            const std::string lines = Lines('D', query, encoding, name);
+            SCOPED_TRACE(lines + encodingName);
+            const auto expected = SlowSearch(corpus, query, encoding);
+            engine.Send(lines);
+            const std::vector<std::string> replies = engine.ReadUntilE();
+            EXPECT_EQ(replies.front(),
+                      "N (" + std::to_string(expected.size()) + " " + std::to_string(expected.size()) + ")");
+            std::vector<std::pair<int, int>> got;
+            for (std::size_t i = 1; i + 1 < replies.size(); ++i) {
+                const ParsedRecord record = ParseRecord(replies[i], encodingName);
+                got.emplace_back(record.sentence, static_cast<int>(record.portions[0].size()));
+                EXPECT_EQ(record.portions[1][0].third, query.centrePhrase % 8 + 1);
+            }
+            EXPECT_EQ(got, expected);
+            compared += expected.size();
+            // The word count form counts the same hits.
+            engine.Send(Lines('W', query, encoding, name));
+            std::size_t counted = 0;
+            for (const std::string& reply : engine.ReadUntilE()) {
+                if (reply[0] == 'L')
+                    counted += static_cast<std::size_t>(std::atoi(reply.c_str() + reply.rfind(')') + 1));
+            }
+            EXPECT_EQ(counted, expected.size());
+        }
+    }
+    return compared;
+}
+
 TEST(DependencySearchTest, AgreesWithAPlainSearchOverRandomQueriesAndCorporaInEveryEncoding) {
     EngineProcess engine;
     std::size_t compared = 0;
     for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         const TestCorpus corpus = RandomCorpus(random);
         Load(corpus, "trelk_dependency");
-        for (const std::string encodingName : {"Shift_JIS", "EUC_JP", "UTF-8"}) {
-            const engine::Encoding encoding(encodingName);
-            engine.Send(EngineProcess::OpenLine("trelk_dependency", encodingName));
-            ASSERT_EQ(engine.ReadLine(), "y ");
-            for (int q = 0; q < 60; ++q) {
-                const Query query = RandomQuery(random);
-                const std::string lines = Lines('D', query, encoding);
-                SCOPED_TRACE(lines + encodingName + ", seed " + std::to_string(seed));
-                const auto expected = SlowSearch(corpus, query, encoding);
-                engine.Send(lines);
-                const std::vector<std::string> replies = engine.ReadUntilE();
-                ASSERT_EQ(replies.front(),
-                          "N (" + std::to_string(expected.size()) + " " + std::to_string(expected.size()) + ")");
-                std::vector<std::pair<int, int>> got;
-                for (std::size_t i = 1; i + 1 < replies.size(); ++i) {
-                    const ParsedRecord record = ParseRecord(replies[i], encodingName);
-                    got.emplace_back(record.sentence, static_cast<int>(record.portions[0].size()));
-                    EXPECT_EQ(record.portions[1][0].third, query.centrePhrase % 8 + 1);
-                }
-                EXPECT_EQ(got, expected);
-                compared += expected.size();
-                // The word count form counts the same hits.
-                engine.Send(Lines('W', query, encoding));
-                std::size_t counted = 0;
-                for (const std::string& reply : engine.ReadUntilE()) {
-                    if (reply[0] == 'L')
-                        counted += static_cast<std::size_t>(std::atoi(reply.c_str() + reply.rfind(')') + 1));
-                }
-                EXPECT_EQ(counted, expected.size());
-            }
-        }
+        compared +=
+            CompareRandomQueries(engine, "trelk_dependency", corpus, random, {"Shift_JIS", "EUC_JP", "UTF-8"}, 60);
     }
     EXPECT_GT(compared, 500u);
+}
+
+// More labels than a packed phrase can name: the later sentences keep their phrases in full, and read the same.
+TEST(DependencySearchTest, AgreesWithAPlainSearchWhereLabelsAreTooManyToPack) {
+    EngineProcess engine;
+    std::mt19937 random(7);
+    const TestCorpus corpus = RandomCorpus(random, 600, true);
+    Load(corpus, "trelk_dependency_labels");
+    EXPECT_GT(CompareRandomQueries(engine, "trelk_dependency_labels", corpus, random, {"UTF-8"}, 40), 1000u);
+    // Storing the first word as it stands makes the engine lay its phrases out again, and they still read the same.
+    const store::Word& first = corpus.sources[0].sentences[0].words[0];
+    std::string record = "(";
+    for (const std::string& value : first) record += "\"" + value + "\" ";
+    engine.Send("u (\"trelk_dependency_labels\" ((0 " + std::to_string(first[store::kMorph].size()) + ") ) (" + record +
+                "0 0 -1 0 ) ))\n");
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    EXPECT_GT(CompareRandomQueries(engine, "trelk_dependency_labels", corpus, random, {"UTF-8"}, 20), 500u);
+}
+
+// A phrase of more words than a packed phrase can count, and one that depends on it.
+TEST(DependencySearchTest, FindsAndShowsAPhraseTooLongToPack) {
+    TestCorpus corpus;
+    TestSentence sentence;
+    for (int i = 0; i < 1023; ++i) sentence.words.push_back(MakeWord("あ", "名詞"));
+    sentence.words.push_back(MakeWord("い", "名詞"));
+    sentence.words.push_back(MakeWord("う", "助詞"));
+    sentence.phrases = {{1024, 2, "O"}, {1, 0, ""}};
+    corpus.sources.push_back({"s", {sentence}});
+    Load(corpus, "trelk_dependency_long");
+    EngineProcess engine;
+    engine.Send(EngineProcess::OpenLine("trelk_dependency_long", "UTF-8"));
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    Query query;
+    query.phrases = {{{{"morph", "い"}}, {'*', '*'}}, {{{"morph", "う"}}, {'*', '$'}}};
+    query.separators = {'*', '-', '$'};
+    query.links = {{0, 1, 'O'}};
+    query.centrePhrase = 0;
+    query.centreBox = 0;
+    engine.Send(Lines('D', query, engine::Encoding("UTF-8"), "trelk_dependency_long"));
+    const std::vector<std::string> replies = engine.ReadUntilE();
+    ASSERT_EQ(replies.size(), 3u) << replies[0];
+    EXPECT_EQ(replies[0], "N (1 1)");
+    const ParsedRecord record = ParseRecord(replies[1], "UTF-8");
+    ASSERT_EQ(record.portions[0].size(), 1024u);
+    EXPECT_EQ(record.portions[0][1023].phrase, 1);
+    EXPECT_EQ(record.portions[1][0].phrase, 1);
+    EXPECT_EQ(record.portions[1][0].head, 2);
+    EXPECT_EQ(record.portions[1][0].relation, "O");
+    ASSERT_EQ(record.portions[2].size(), 2u);
+    EXPECT_EQ(record.portions[2][0].phrase, 2);
 }
 
 TEST(DependencySearchTest, RefusesSeparatorsOutOfPlaceAndUnpairedBracketsAndEndsOnManyEmptyBoxes) {

@@ -149,5 +149,20 @@ TEST_F(StoreFaultTest, ALostConnectionIsMadeAgainForTheStore) {
     EXPECT_EQ(Surfaces(corpus_, 0), (std::vector<std::string>{"猫", "が", "鳴", "く"}));
 }
 
+// No load or edit leaves a gap among the sentences' ids, but a damaged database may: the engine refuses to read it
+// rather than search a sentence that is not there.
+TEST_F(StoreFaultTest, AGapInTheSentencesIsRefused) {
+    store::Connection admin(TestAccount(), corpus_);
+    admin.Execute("DELETE FROM tavik_sentences WHERE id = 0");
+    EngineProcess engine;
+    Open(engine);
+    engine.Send("S (\"" + corpus_ + "\" 0 \"犬\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
+    const std::vector<std::string> replies = engine.ReadUntilE();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0][0], 'n');
+    engine.Send("P (\"" + corpus_ + "\")\n");
+    EXPECT_EQ(engine.ReadLine()[0], 'P');
+}
+
 }  // namespace
 }  // namespace trelk::test

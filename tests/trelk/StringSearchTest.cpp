@@ -226,14 +226,22 @@ TEST(StringSearchTest, ResultFiltersChooseAmongAllHits) {
         {"B1:3", {3, 3, 3}},          {"B0:1:2", {1, 1, 2}},           {"E2", {3, 3}}, {"E0", {0, 1, 1, 2, 3, 3, 3}},
         {"E5", {1, 2, 3, 3, 3}},
     };
+    // A string, and a tag search for the one word, which hands the filter its hits in another way.
+    const auto lines = [](const std::string& filter) {
+        return std::vector<std::string>{
+            "S (\"trelk_result_filters\" " + filter + " \"あ\" ((IgnoreCase 0) (UseRegExp 0) ))\n",
+            "G (\"trelk_result_filters\" " + filter + " ((0 0 morph \"あ\" ) ))\n"};
+    };
     for (const auto& [filter, sentences] : cases) {
-        SCOPED_TRACE(filter);
-        engine.Send("S (\"trelk_result_filters\" " + filter + " \"あ\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
-        std::int64_t total = 0;
-        std::vector<int> got;
-        for (const ExpectedHit& hit : Answered(engine.ReadUntilE(), "UTF-8", total)) got.push_back(hit.sentence);
-        EXPECT_EQ(got, sentences);
-        EXPECT_EQ(total, 7);
+        for (const std::string& line : lines(filter)) {
+            SCOPED_TRACE(line);
+            engine.Send(line);
+            std::int64_t total = 0;
+            std::vector<int> got;
+            for (const ExpectedHit& hit : Answered(engine.ReadUntilE(), "UTF-8", total)) got.push_back(hit.sentence);
+            EXPECT_EQ(got, sentences);
+            EXPECT_EQ(total, 7);
+        }
     }
     engine.Send("S (\"trelk_result_filters\" R3 \"あ\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
     std::int64_t total = 0;

@@ -295,10 +295,6 @@ void CChildFrame::LaunchBorvo(const engine::KwicItem& item) {
     BorvoLaunch::For(*corpus, item).Start(this);
 }
 
-QWidget* CChildFrame::TreePane() const {
-    return treeView_;
-}
-
 bool CChildFrame::StoreTree(const engine::Corpus* corpus, const std::string& treeText) {
     const engine::Encoding encoding = EngineEncoding();
     engine::Request request(encoding);
@@ -484,10 +480,6 @@ void CChildFrame::ListOccurrences(const OccurrenceQuery& query) {
         dispatcher_.Clear();
         UpdateButtons();
     }
-}
-
-CZenkoViewGrid* CChildFrame::GridReceiver() const {
-    return replies_.Grid();
 }
 
 }  // namespace zenko

@@ -29,7 +29,6 @@ class CShellDlg2;
 class CZenkoDoc;
 class CZenkoView;
 class SearchRuns;
-class CZenkoViewGrid;
 class CZenkoBorvoView;
 
 // A worksheet window: the KWIC list over the tree pane, its own search bar, engine pane and status bar. It is the
@@ -48,8 +47,6 @@ public:
     QDockWidget* QueryBar() const { return queryBar_; }
     CMainFrame* MainFrame() const { return mainFrame_; }
     QString PaneText(int pane) const;
-    // The tree pane below the list: an empty widget until the tree view takes its place.
-    QWidget* TreePane() const;
     CZenkoBorvoView* TreeView() const { return treeView_; }
     // Sends the open command of the corpus, when there is one, and the store of a tree; the tree view hears the
     // engine's answer.
@@ -73,7 +70,6 @@ public:
     void OnCollocationTable();
     // A row's occurrences, from a grid.
     void ListOccurrences(const OccurrenceQuery& query);
-    CZenkoViewGrid* GridReceiver() const;
     // Save As in one of the engine's corpus formats (filters 2 to 8); true when the command lines were sent.
     bool ExportThroughEngine(const QString& path, int filter);
     // Asks the engine for the structure of the word that a line of the list names ("Y"), for the viewer.

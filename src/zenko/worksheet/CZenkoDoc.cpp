@@ -88,7 +88,6 @@ void CZenkoDoc::SetCurrentItem(int row) {
 void CZenkoDoc::ShiftPivot(int n) {
     const engine::Encoding encoding = EngineEncoding();
     for (auto& item : items_) item->ShiftPivot(n, encoding);
-    pivotShift_ += n;
     Changed();
 }
 

@@ -39,16 +39,13 @@ public:
     void ReserveItems(int count);
     // Empties the worksheet and starts the numbering again; leaves no current item and the modified flag alone.
     void DeleteAllItems();
-    int NextIndex() const { return nextIndex_; }
 
     int CurrentItem() const { return currentItem_; }
     void SetCurrentItem(int row);
     void ShiftPivot(int n);
-    int PivotShift() const { return pivotShift_; }
     void SetWordHighlight(int offset, bool on);
     // By that column; the same column again reverses the order, unless the items changed in between.
     void SortItems(int column);
-    bool IsSorted() const { return sorted_; }
     void CheckAll(bool on);
     void ToggleCheck(int row);
     void CheckRows(const std::vector<int>& rows);
@@ -87,7 +84,6 @@ private:
     std::vector<std::unique_ptr<engine::KwicItem>> items_;
     int nextIndex_ = 0;
     int currentItem_ = -1;
-    int pivotShift_ = 0;
     bool sorted_ = false;
     bool modified_ = false;
     QString path_;

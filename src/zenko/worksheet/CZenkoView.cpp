@@ -95,10 +95,6 @@ void CZenkoView::AddItems(std::vector<std::unique_ptr<engine::KwicItem>> items) 
     document_->AppendItems(std::move(items));
 }
 
-void CZenkoView::InsertItemAt(int row, std::unique_ptr<engine::KwicItem> item) {
-    document_->InsertItem(row, std::move(item));
-}
-
 void CZenkoView::SetItemCount(int count) {
     document_->ReserveItems(count);
 }

@@ -38,7 +38,6 @@ public:
 
     CZenkoDoc* GetDocument() const { return document_; }
     void AddItems(std::vector<std::unique_ptr<engine::KwicItem>> items);
-    void InsertItemAt(int row, std::unique_ptr<engine::KwicItem> item);
     void SetItemCount(int count);
     void Refresh();
     void SetDisplayMode(bool twoRows);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TreeRecords.h"
+#include "kwicoption/CFontManager.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "vetrix/tree/CBaseFormView.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
@@ -164,32 +165,48 @@ TEST_F(CStructureTest, BothModesDrawCrossingsInOrangeAndCopyAsPictures) {
 }
 
 // Every phrase number is painted whole: inside the window with a margin, clear of every box and of every join
-// button (which would hide it), in both modes and at several zooms, with numbers of one to three digits.
+// button (which would hide it), in both modes and at several zooms, with numbers of one to three digits. The
+// control draws with the font table's fallback font, the programs with its built-in fonts.
 TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons) {
     std::vector<testing::W> words;
     for (int phrase = 1; phrase <= 120; ++phrase) words.push_back({"語", phrase, phrase + 1, 'D'});
     words.back().head = 0;
-    view.LoadStructure(Record(words));
-    for (int mode : {TreeLayout::Horizontal, TreeLayout::Diagonal}) {
-        for (double zoom : {0.5, 1.0, 2.0}) {
-            tree.SetDisplayMode(mode);
-            tree.SetZoom(zoom);
-            const auto& boxes = tree.Layout().Boxes();
-            const QRect inside = tree.rect().adjusted(2, 2, -2, -2);
-            for (std::size_t k = 0; k < boxes.size(); ++k) {
-                const QRect number = tree.NumberRect(static_cast<int>(k));
-                ASSERT_TRUE(inside.contains(number)) << mode << " " << zoom << " " << k + 1;
-                for (std::size_t j = 0; j < boxes.size(); ++j) {
-                    ASSERT_FALSE(number.intersects(boxes[j].frame)) << mode << " " << zoom << " " << k + 1;
-                    const QPushButton* join =
-                        j + 1 < boxes.size() - 1 ? tree.JoinButton(static_cast<int>(j) + 1) : nullptr;
-                    if (join && join->isVisible()) {
-                        ASSERT_FALSE(number.intersects(join->geometry())) << mode << " " << zoom << " " << k + 1;
+    kwicoption::CFontManager& fonts = kwicoption::GetFontManager();
+    const QString names[] = {QStringLiteral("KwicColumnPrimary"), QStringLiteral("SmallAlphaNumeric")};
+    std::vector<kwicoption::FontRecord> saved;
+    for (const QString& name : names) saved.push_back(fonts.GetFont(name));
+    for (const bool builtin : {false, true}) {
+        if (builtin) fonts.CreateDefaultFonts();
+        CBaseFormView fonted(engine::Encoding::Utf8());
+        fonted.resize(900, 500);
+        fonted.show();
+        CStructure& drawn = fonted.Structure();
+        fonted.LoadStructure(Record(words));
+        for (int mode : {TreeLayout::Horizontal, TreeLayout::Diagonal}) {
+            for (double zoom : {0.5, 1.0, 2.0}) {
+                drawn.SetDisplayMode(mode);
+                drawn.SetZoom(zoom);
+                const auto& boxes = drawn.Layout().Boxes();
+                const QRect inside = drawn.rect().adjusted(2, 2, -2, -2);
+                for (std::size_t k = 0; k < boxes.size(); ++k) {
+                    const QRect number = drawn.NumberRect(static_cast<int>(k));
+                    const auto where = [&] {
+                        return ::testing::Message() << builtin << " " << mode << " " << zoom << " " << k + 1;
+                    };
+                    ASSERT_TRUE(inside.contains(number)) << where();
+                    for (std::size_t j = 0; j < boxes.size(); ++j) {
+                        ASSERT_FALSE(number.intersects(boxes[j].frame)) << where();
+                        const QPushButton* join =
+                            j + 1 < boxes.size() - 1 ? drawn.JoinButton(static_cast<int>(j) + 1) : nullptr;
+                        if (join && join->isVisible()) {
+                            ASSERT_FALSE(number.intersects(join->geometry())) << where() << " button " << j + 1;
+                        }
                     }
                 }
             }
         }
     }
+    for (std::size_t i = 0; i < saved.size(); ++i) fonts.GetFont(names[i]) = saved[i];
 }
 
 TEST_F(CStructureTest, DamagedRecordIsReportedAndGivesTheFinalBoxAlone) {
