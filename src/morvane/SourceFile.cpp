@@ -1,5 +1,6 @@
 #include "morvane/SourceFile.h"
 
+#include <sys/stat.h>
 #include <unicode/ucnv.h>
 
 #include <algorithm>
@@ -63,15 +64,17 @@ bool IsUtf8(std::string_view text) {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-File OpenAt(const std::filesystem::path& path, std::uint64_t offset) {
-    File in(std::fopen(path.c_str(), "rb"), std::fclose);
+File OpenAt(const SourceFile::Origin& origin, std::uint64_t offset) {
+    File in(origin.bytes ? ::fmemopen(const_cast<char*>(origin.bytes->data()), origin.bytes->size(), "rb")
+                         : std::fopen(origin.path.c_str(), "rb"),
+            std::fclose);
     if (!in || fseeko(in.get(), static_cast<off_t>(offset), SEEK_SET) != 0) throw ParseError("cannot open the file");
     return in;
 }
 
 // Where the line after the one that holds `offset` begins; the file's size when there is none.
-std::uint64_t NextLineStart(const std::filesystem::path& path, std::uint64_t offset) {
-    const File in = OpenAt(path, offset);
+std::uint64_t NextLineStart(const SourceFile::Origin& origin, std::uint64_t offset) {
+    const File in = OpenAt(origin, offset);
     for (int c = 0; (c = std::fgetc(in.get())) != EOF; ++offset) {
         if (c == '\n') return offset + 1;
     }
@@ -82,9 +85,9 @@ std::uint64_t NextLineStart(const std::filesystem::path& path, std::uint64_t off
 // Checks the bytes from `from` to `to`, which begin and end lines, in large blocks, each cut after its last line
 // feed, which no multi-byte character holds: a line at a time would take a quarter of the parse. Gives up early
 // once `valid` has been cleared.
-bool IsUtf8Between(const std::filesystem::path& path, std::uint64_t from, std::uint64_t to,
+bool IsUtf8Between(const SourceFile::Origin& origin, std::uint64_t from, std::uint64_t to,
                    const std::atomic<bool>& valid) {
-    const File in = OpenAt(path, from);
+    const File in = OpenAt(origin, from);
     std::string block;
     std::size_t carried = 0;
     for (std::uint64_t left = to - from; left > 0 && valid;) {
@@ -137,13 +140,21 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 // bytes that the line took, its line end included. The lines are read in large blocks and handed over where they
 // stand, which takes a third of the time of copying each out.
 template <class Visitor>
-void ReadLines(const std::filesystem::path& path, Visitor visit) {
-    const File in = OpenAt(path, 0);
+void ReadLines(const SourceFile::Origin& origin, Visitor visit) {
+    const File in = OpenAt(origin, 0);
+    // A small file is read in one block of its size: a whole block, cleared first, would cost more than the file.
+    std::size_t blockBytes = kBlockBytes;
+    struct stat status {};
+    if (origin.bytes) {
+        blockBytes = std::min(kBlockBytes, origin.bytes->size() + 1);
+    } else if (::fstat(::fileno(in.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+        blockBytes = std::min(kBlockBytes, static_cast<std::size_t>(status.st_size) + 1);
+    }
     std::string block;
     std::size_t carried = 0;
     for (;;) {
-        block.resize(carried + kBlockBytes);
-        const std::size_t read = std::fread(block.data() + carried, 1, kBlockBytes, in.get());
+        block.resize(carried + blockBytes);
+        const std::size_t read = std::fread(block.data() + carried, 1, blockBytes, in.get());
         block.resize(carried + read);
         if (read == 0) break;
         std::string_view rest = block;
@@ -160,7 +171,19 @@ void ReadLines(const std::filesystem::path& path, Visitor visit) {
 
 }  // namespace
 
-SourceFile::SourceFile(std::filesystem::path path) : path_(std::move(path)) {
+SourceFile::SourceFile(std::filesystem::path path) : origin_{std::move(path), std::nullopt} {
+    GuessEncoding();
+}
+
+SourceFile::SourceFile(Origin origin) : origin_(std::move(origin)) {
+    GuessEncoding();
+}
+
+SourceFile SourceFile::FromBytes(std::string bytes) {
+    return SourceFile(Origin{{}, std::move(bytes)});
+}
+
+void SourceFile::GuessEncoding() {
     for (const FileEncoding encoding : {FileEncoding::Utf8, FileEncoding::EucJp, FileEncoding::Cp932}) {
         if (IsAll(encoding)) {
             encoding_ = encoding;
@@ -172,15 +195,22 @@ SourceFile::SourceFile(std::filesystem::path path) : path_(std::move(path)) {
 
 // A large file is checked in parts at once, since the parse can only begin once the whole file has passed.
 bool SourceFile::IsAllUtf8() const {
-    std::error_code error;
-    const std::uint64_t size = std::filesystem::file_size(path_, error);
-    if (error) throw ParseError("cannot open the file");
+    std::uint64_t size = 0;
+    if (origin_.bytes) {
+        size = origin_.bytes->size();
+    } else {
+        std::error_code error;
+        size = std::filesystem::file_size(origin_.path, error);
+        if (error) throw ParseError("cannot open the file");
+    }
     const std::uint64_t parts = std::clamp<std::uint64_t>(size / kUtf8PartBytes, 1, kUtf8Parts);
     std::vector<std::uint64_t> starts{0};
     for (std::uint64_t part = 1; part < parts; ++part)
-        starts.push_back(std::max(starts.back(), NextLineStart(path_, size * part / parts)));
+        starts.push_back(std::max(starts.back(), NextLineStart(origin_, size * part / parts)));
     starts.push_back(size);
     std::atomic<bool> valid = true;
+    // A file of one part is checked here: a thread would cost more than the check.
+    if (parts == 1) return IsUtf8Between(origin_, 0, size, valid);
     std::exception_ptr failure;
     std::mutex mutex;
     {
@@ -188,7 +218,7 @@ bool SourceFile::IsAllUtf8() const {
         for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
             checks.emplace_back([&, part] {
                 try {
-                    if (!IsUtf8Between(path_, starts[part], starts[part + 1], valid)) valid = false;
+                    if (!IsUtf8Between(origin_, starts[part], starts[part + 1], valid)) valid = false;
                 } catch (...) {
                     const std::lock_guard lock(mutex);
                     failure = std::current_exception();
@@ -205,7 +235,7 @@ bool SourceFile::IsAll(FileEncoding encoding) const {
     bool valid = true;
     const Converter converter = OpenStrict(encoding);
     std::string utf8;
-    ReadLines(path_, [&](std::string_view line, std::uint64_t) {
+    ReadLines(origin_, [&](std::string_view line, std::uint64_t) {
         valid = ToUtf8(converter.get(), line, utf8);
         return valid;
     });
@@ -216,7 +246,7 @@ void SourceFile::ForEachLine(const LineVisitor& visit, const ProgressVisitor& pr
     const Converter converter = encoding_ == FileEncoding::Utf8 ? nullptr : OpenStrict(encoding_);
     std::string utf8;
     std::uint64_t number = 0;
-    ReadLines(path_, [&](std::string_view line, std::uint64_t bytes) {
+    ReadLines(origin_, [&](std::string_view line, std::uint64_t bytes) {
         std::string_view text = line;
         if (converter) {
             ToUtf8(converter.get(), line, utf8);

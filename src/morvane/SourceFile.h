@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,15 +23,25 @@ public:
 
     // Throws ParseError when the file cannot be opened, or is in none of the three encodings.
     explicit SourceFile(std::filesystem::path path);
+    // The same, over bytes already in memory, read as they would be from a file that held them.
+    static SourceFile FromBytes(std::string bytes);
 
     FileEncoding Encoding() const { return encoding_; }
     void ForEachLine(const LineVisitor& visit, const ProgressVisitor& progress = {}) const;
 
+    // Where the bytes are: a file, or memory when `bytes` is set.
+    struct Origin {
+        std::filesystem::path path;
+        std::optional<std::string> bytes;
+    };
+
 private:
+    explicit SourceFile(Origin origin);
+    void GuessEncoding();
     bool IsAll(FileEncoding encoding) const;
     bool IsAllUtf8() const;
 
-    std::filesystem::path path_;
+    Origin origin_;
     FileEncoding encoding_ = FileEncoding::Utf8;
 };
 

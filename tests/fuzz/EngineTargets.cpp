@@ -1,8 +1,8 @@
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -66,10 +66,13 @@ void KeepInFolder(std::string& line) {
     if (line.starts_with('K')) std::replace(line.begin(), line.end(), '/', '_');
 }
 
-// A new engine for each input, opened on the corpus, then the input's lines as commands.
+// One engine for the run, as a client keeps one: each input opens the corpus again, then its lines run as commands.
+// Opening it again keeps the engine's connection and what it has read, which a new engine would fetch from the
+// server for every input. The corpus in the server already carries each input's changes to the next, so a finding
+// is reproduced by its seed and the number of inputs up to it.
 void RunCommands(std::string_view input) {
-    trelk::ReplyStream out(Corpus().Replies());
-    trelk::Session session(out);
+    static trelk::ReplyStream out(Corpus().Replies());
+    static trelk::Session session(out);
     session.Handle(Corpus().OpenLine("UTF-8"));
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
@@ -102,22 +105,39 @@ std::vector<std::string> CommandSeeds() {
     };
 }
 
+// A file in memory that holds each input in turn, since the engine reads its lines from a file descriptor.
+class InputFile {
+public:
+    InputFile() : fd_(::memfd_create("fuzz-input", MFD_CLOEXEC)) {
+        if (fd_ < 0) throw std::runtime_error("no file in memory");
+    }
+    ~InputFile() { ::close(fd_); }
+
+    // The file holding only these bytes, read from its start.
+    int Holding(std::string_view bytes) const {
+        if (::ftruncate(fd_, 0) != 0 ||
+            ::pwrite(fd_, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) ||
+            ::lseek(fd_, 0, SEEK_SET) != 0) {
+            throw std::runtime_error("cannot write the input");
+        }
+        return fd_;
+    }
+
+private:
+    int fd_;
+};
+
 // The engine's line splitting, over a file of the input, with a limit small enough to be reached. The limit is
 // checked between blocks, so a line may pass it by a block.
 void SplitLines(std::string_view input) {
     constexpr std::size_t kBlock = 1 << 16;
-    std::FILE* file = std::tmpfile();
-    if (!file) throw std::runtime_error("no temporary file");
-    std::fwrite(input.data(), 1, input.size(), file);
-    std::fflush(file);
-    ::lseek(::fileno(file), 0, SEEK_SET);
-    trelk::LineReader reader(::fileno(file), 64);
+    static const InputFile file;
+    trelk::LineReader reader(file.Holding(input), 64);
     std::size_t total = 0;
     while (auto line = reader.Next()) {
         if (line->text.size() > 64 + kBlock) throw std::logic_error("a line past the limit");
         total += line->text.size();
     }
-    std::fclose(file);
     if (total > input.size()) throw std::logic_error("more bytes came out than went in");
 }
 

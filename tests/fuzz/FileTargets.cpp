@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -9,7 +11,6 @@
 #include "engine/model/KwicProperty.h"
 #include "fuzz/Target.h"
 #include "kwicoption/AppSettings.h"
-#include "platform/SafeFile.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/conditions/SearchConditionText.h"
 
@@ -35,8 +36,13 @@ public:
     }
 
     QString Path(const char* name) const { return QDir(folder_.path()).filePath(QString::fromUtf8(name)); }
+    // Overwritten in place: the definition names its files, so they must be files, but a safe save's sync and
+    // rename for each input would cost far more than the reading.
     void Write(const char* name, std::string_view bytes) const {
-        if (!platform::SaveFile(Path(name), Bytes(bytes))) throw std::runtime_error("cannot write the input");
+        QFile file(Path(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(Bytes(bytes)) != Bytes(bytes).size()) {
+            throw std::runtime_error("cannot write the input");
+        }
     }
     std::string Read(const char* name) const {
         QFile file(Path(name));
@@ -66,7 +72,13 @@ public:
         "deplist=labels.txt\nattrs=morph\nattrs=pos\n";
 
 private:
-    QTemporaryDir folder_;
+    // In memory where the system has a folder there: on a disk, each truncation of a file flushes it.
+    static QString Base() {
+        const QFileInfo shared(QStringLiteral("/dev/shm"));
+        return shared.isDir() && shared.isWritable() ? shared.filePath() : QDir::tempPath();
+    }
+
+    QTemporaryDir folder_{QDir(Base()).filePath(QStringLiteral("fuzz-XXXXXX"))};
     std::string colourRules_;
 };
 
@@ -88,19 +100,24 @@ zenko::CKwicSearchBar& Bar() {
     return *bar;
 }
 
-// A condition file that reads, in part or whole, leaves pages whose written conditions read again. Between two
-// files the events that the pages posted are delivered, as the program's event loop would.
-void ReadConditions(std::string_view input) {
+// The events that the pages posted, delivered as the program's event loop would between two files.
+void DeliverPostedEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A condition file that reads, in part or whole, leaves pages whose written conditions read again.
+void ReadConditions(std::string_view input) {
     for (const char* name : {"UTF-8", "Shift_JIS"}) {
         const engine::Encoding encoding(name);
+        DeliverPostedEvents();
         try {
             zenko::ReadSearchConditions(Bar(), input, encoding);
         } catch (const std::runtime_error&) {
         }
         std::string written;
         zenko::WriteSearchConditions(Bar(), written, encoding);
+        DeliverPostedEvents();
         try {
             zenko::ReadSearchConditions(Bar(), written, encoding);
         } catch (const std::runtime_error& error) {

@@ -1,6 +1,3 @@
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <stdexcept>
 
 #include "engine/model/Corpus.h"
@@ -10,7 +7,6 @@
 #include "engine/text/StreamWriter.h"
 #include "engine/text/TextLines.h"
 #include "fuzz/Target.h"
-#include "platform/SafeFile.h"
 
 namespace fuzz {
 namespace {
@@ -121,15 +117,11 @@ void ReadTokens(std::string_view input, const engine::Encoding& encoding) {
     encoding.Decode(input);
 }
 
-// A text file read whole in each encoding, with either line end.
+// A text file's bytes in each encoding, with either line end.
 void ReadLines(std::string_view input) {
-    static QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("lines.txt"));
-    if (!platform::SaveFile(path, QByteArray(input.data(), static_cast<qsizetype>(input.size())))) {
-        throw std::runtime_error("cannot write the input");
-    }
-    for (const engine::Encoding& encoding : Encodings()) engine::ReadTextLines(path, encoding);
-    engine::ReadTextLines(path, engine::Encoding("UTF-16LE"));
+    for (const engine::Encoding& encoding : Encodings()) engine::DecodeTextLines(input, encoding);
+    static const engine::Encoding utf16("UTF-16LE");
+    engine::DecodeTextLines(input, utf16);
 }
 
 }  // namespace

@@ -1,6 +1,3 @@
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <stdexcept>
 
 #include "fuzz/Target.h"
@@ -8,21 +5,16 @@
 #include "morvane/LexiconParser.h"
 #include "morvane/ParseError.h"
 #include "morvane/SourceFile.h"
-#include "platform/SafeFile.h"
 
 namespace fuzz {
 namespace {
 
 // The input as a parser's output file, read as the converter reads one: its encoding guessed, then line by line.
+// The bytes are read from memory through the same reading code as a file's.
 template <class Read>
 void ReadAsFile(std::string_view input, Read read) {
-    static QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("input.txt"));
-    if (!platform::SaveFile(path, QByteArray(input.data(), static_cast<qsizetype>(input.size())))) {
-        throw std::runtime_error("cannot write the input");
-    }
     try {
-        const morvane::SourceFile file(path.toStdString());
+        const morvane::SourceFile file = morvane::SourceFile::FromBytes(std::string(input));
         read(file);
     } catch (const morvane::ParseError&) {
     }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -80,7 +81,9 @@ void InstallCrashHandlers() {
 #endif
 }
 
-// Ends the process when one input runs past the time limit. It waits on the runner's progress, not on a clock tick.
+// Ends the process when one input runs past the time limit. The runner only counts its inputs, so that an input of a
+// few microseconds does not also wake another thread; the watchdog wakes once a time limit and ends the process when
+// the same input has been running since its last wake. A hang is thus caught between one and two limits in.
 class Watchdog {
 public:
     explicit Watchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { Watch(); }) {}
@@ -89,45 +92,34 @@ public:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        changed_.notify_one();
+        stopped_.notify_one();
         thread_.join();
     }
 
-    void Started() { Note(true); }
-    void Finished() { Note(false); }
+    // An odd count while an input runs, even between inputs.
+    void Started() { progress_.fetch_add(1, std::memory_order_relaxed); }
+    void Finished() { progress_.fetch_add(1, std::memory_order_relaxed); }
 
 private:
-    void Note(bool running) {
-        {
-            std::lock_guard lock(mutex_);
-            running_ = running;
-            ++generation_;
-        }
-        changed_.notify_one();
-    }
-
     void Watch() {
         std::unique_lock lock(mutex_);
-        while (!stopping_) {
-            if (!running_) {
-                changed_.wait(lock);
-                continue;
-            }
-            const std::uint64_t generation = generation_;
-            if (!changed_.wait_for(lock, limit_, [&] { return stopping_ || generation_ != generation; })) {
+        std::uint64_t seen = progress_.load(std::memory_order_relaxed);
+        while (!stopped_.wait_for(lock, limit_, [&] { return stopping_; })) {
+            const std::uint64_t now = progress_.load(std::memory_order_relaxed);
+            if (now == seen && now % 2 == 1) {
                 std::cerr << "fuzz: input " << current.index << " ran past " << limit_.count() << " s: a hang\n";
                 SaveCurrentInput();
                 std::_Exit(3);
             }
+            seen = now;
         }
     }
 
     std::chrono::seconds limit_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    bool running_ = false;
+    std::condition_variable stopped_;
     bool stopping_ = false;
-    std::uint64_t generation_ = 0;
+    std::atomic<std::uint64_t> progress_{0};
     std::thread thread_;
 };
 

@@ -13,7 +13,7 @@ struct RunOptions {
     std::uint64_t iterations = 2000;
     // A long run by hand may stop at this time instead, after the input that runs when it comes; zero is no limit.
     std::chrono::seconds duration{0};
-    // A reader that takes longer than this on one input hangs.
+    // A reader that takes longer than this on one input hangs; it is caught before twice this has passed.
     std::chrono::seconds timeLimit{20};
     // Where a finding's input is written.
     std::string findingsFolder = ".";

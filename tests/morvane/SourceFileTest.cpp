@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "morvane/ParseError.h"
 #include "morvane/SourceFile.h"
 
 namespace morvane {
@@ -51,6 +52,29 @@ TEST(SourceFile, TellsTheEncodingOfALargeFileCheckedInParts) {
         std::ofstream(path, std::ios::binary) << c.text;
         EXPECT_EQ(SourceFile(path).Encoding(), c.encoding) << c.text.substr(c.text.size() - 3);
     }
+}
+
+// Bytes given from memory read as the same bytes from a file: the same encoding, the same lines and numbers.
+TEST(SourceFile, ReadsBytesFromMemoryAsFromAFile) {
+    const std::string cases[] = {"", "\xEF\xBB\xBF語\r\nb", "\xA4\xA2\n\n", "\x82\xA0\r\n", "\xFF\xFF\n"};
+    const auto path = std::filesystem::path(testing::TempDir()) / "memory.txt";
+    const auto lines = [](const SourceFile& file) {
+        std::string all;
+        file.ForEachLine([&](std::string_view line, std::uint64_t number) {
+            all += std::to_string(number) + ":" + std::string(line) + "|";
+        });
+        return std::pair(file.Encoding(), all);
+    };
+    for (const std::string& bytes : cases) {
+        std::ofstream(path, std::ios::binary) << bytes;
+        if (bytes.starts_with("\xFF")) {
+            EXPECT_THROW(SourceFile{path}, ParseError);
+            EXPECT_THROW(SourceFile::FromBytes(bytes), ParseError);
+            continue;
+        }
+        EXPECT_EQ(lines(SourceFile::FromBytes(bytes)), lines(SourceFile(path))) << bytes;
+    }
+    EXPECT_EQ(lines(SourceFile::FromBytes("\xEF\xBB\xBF語\r\nb")).second, "1:語|2:b|");
 }
 
 }  // namespace

@@ -9,8 +9,11 @@ std::optional<QStringList> ReadTextLines(const QString& path, const Encoding& en
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
-    QStringList lines =
-        encoding.Decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).split(u'\n');
+    return DecodeTextLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), encoding);
+}
+
+QStringList DecodeTextLines(std::string_view bytes, const Encoding& encoding) {
+    QStringList lines = encoding.Decode(bytes).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QString& line : lines) {
         if (line.endsWith(u'\r')) line.chop(1);

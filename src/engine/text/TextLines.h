@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string_view>
 
 #include "engine/text/Encoding.h"
 
@@ -12,5 +13,7 @@ namespace engine {
 // A whole text file in the encoding, as lines ended by a line feed or by a carriage return and a line feed, each
 // kept whole. Null when the file cannot be opened or read.
 std::optional<QStringList> ReadTextLines(const QString& path, const Encoding& encoding);
+// The same lines from the file's bytes.
+QStringList DecodeTextLines(std::string_view bytes, const Encoding& encoding);
 
 }  // namespace engine

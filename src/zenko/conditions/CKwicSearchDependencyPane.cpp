@@ -116,6 +116,8 @@ void CKwicSearchDependencyPane::FindCentre() {
 }
 
 void CKwicSearchDependencyPane::PhrasesChanged() {
+    // A phrase being read changes as its words come; the pane is laid out once the reading ends.
+    if (readPending_) return;
     FindCentre();
     RecalcLayout();
 }
@@ -248,6 +250,7 @@ void CKwicSearchDependencyPane::ReadLine(engine::StreamReader& reader) {
         const DependencyCondition::Centre centre = DependencyCondition::ReadHead(reader);
         readCentre_ = centre;
     } else if (letter == 'H') {
+        readPending_ = true;
         auto phrase = MakePhrase();
         phrase->ReadCondition(reader);
         phrases_.push_back(std::move(phrase));
@@ -256,12 +259,18 @@ void CKwicSearchDependencyPane::ReadLine(engine::StreamReader& reader) {
         if (readCentre_.phrase == PhraseCount()) {
             if (widgets::CPropertyBox* box = phrases_.back()->GetBox(readCentre_.word - 1)) SetCenter(box);
         }
-        RenumberIds();
-        RecalcLayout();
     } else if (letter == 'E') {
         condition_.ReadEdge(reader);
-        RecalcLayout();
+        readPending_ = true;
     }
+}
+
+void CKwicSearchDependencyPane::FinishReading() {
+    if (!readPending_) return;
+    readPending_ = false;
+    FindCentre();
+    RenumberIds();
+    RecalcLayout();
 }
 
 int CKwicSearchDependencyPane::PhraseAt(QPoint point) const {

@@ -53,6 +53,8 @@ public:
                         phrase_text::Brackets pairs = phrase_text::Brackets::Checked);
     // One D, W, H or E line; another is passed over. Throws engine::ListFormatException when it cannot be read.
     void ReadLine(engine::StreamReader& reader);
+    // Numbers and lays out the phrases that ReadLine added.
+    void FinishReading();
 
     void SetCenter(widgets::CPropertyBox* box);
     void DeletePhrase(CKwicSearchPhrasePane* phrase);
@@ -115,6 +117,7 @@ private:
     int centreWord_ = 0;
     // The centre named by the last D or W line read, counting from 1.
     DependencyCondition::Centre readCentre_;
+    bool readPending_ = false;
     // The drag's source phrase and the arrow that follows the mouse, while a drag lasts.
     int dragSource_ = -1;
     std::optional<DependencyLink> rubber_;

@@ -32,6 +32,9 @@ public:
     // One line of condition text. Throws engine::ListFormatException when the line cannot be read, and then leaves
     // the page reset.
     virtual void ReadCondition(engine::StreamReader& reader) = 0;
+    // Told once the lines of a condition text have been read, all or up to one that failed: a page may leave its
+    // layout until then, since laying it out again after every line would take time that grows with its square.
+    virtual void ConditionRead() {}
     virtual void ResetCondition() = 0;
     virtual bool SetCorpus(engine::Corpus* corpus) = 0;
 

@@ -35,6 +35,10 @@ void CKwicSearchDlgDependency::ReadCondition(engine::StreamReader& reader) {
     pane_->ReadLine(reader);
 }
 
+void CKwicSearchDlgDependency::ConditionRead() {
+    pane_->FinishReading();
+}
+
 void CKwicSearchDlgDependency::ResetCondition() {
     pane_->Reset();
 }

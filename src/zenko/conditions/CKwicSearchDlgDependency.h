@@ -19,6 +19,7 @@ public:
     void WriteConditionText(engine::Request& request) override;
     // One D, W, H or E line; a D or W line starts afresh, the others add to what the pane holds.
     void ReadCondition(engine::StreamReader& reader) override;
+    void ConditionRead() override;
     void ResetCondition() override;
     bool SetCorpus(engine::Corpus* corpus) override;
 

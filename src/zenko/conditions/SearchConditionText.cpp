@@ -75,6 +75,14 @@ void WriteSearchConditions(CKwicSearchBar& bar, std::string& out, const engine::
 
 // Lines are read whole, however long.
 void ReadSearchConditions(CKwicSearchBar& bar, std::string_view text, const engine::Encoding& encoding) {
+    struct Finish {
+        CKwicSearchBar& bar;
+        ~Finish() {
+            for (const Section& section : kSections) {
+                if (CKwicSearchDlg* page = bar.GetPage(section.page)) page->ConditionRead();
+            }
+        }
+    } finish{bar};
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);

@@ -204,5 +204,27 @@ TEST_F(DependencyPage, ConditionFilesKeepTheQuery) {
     }
 }
 
+// A condition file's phrases are numbered and placed side by side once the file has been read, also when a damaged
+// line ends the reading; the pane is laid out once for the file rather than once a line.
+TEST_F(DependencyPage, ConditionFilesLayOutThePhrasesTheyRead) {
+    const engine::Encoding utf8("UTF-8");
+    const std::string phrases = "D (\"K\" B0:0 1 2 0 1 1 )\nH (* () *)\nH (* () *)\nH (* () *)\nE (0 2 D)\n";
+    for (const std::string& text : {phrases, phrases + "E (1 2"}) {
+        Pane();
+        try {
+            bar_->ReadConditions(text, utf8);
+        } catch (const std::runtime_error&) {
+        }
+        ASSERT_EQ(Pane().PhraseCount(), 3) << text;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Pane().Phrase(i)->objectName(), QString::number(30000 + i)) << text;
+            if (i > 0) {
+                EXPECT_GT(Pane().Phrase(i)->x(), Pane().Phrase(i - 1)->x() + Pane().Phrase(i - 1)->width()) << text;
+            }
+        }
+        EXPECT_GT(Pane().width(), Pane().Phrase(2)->x() + Pane().Phrase(2)->width()) << text;
+    }
+}
+
 }  // namespace
 }  // namespace zenko
