@@ -1,7 +1,7 @@
 // The seven programs as one: the wizard loads the sample into a new corpus database, Tavik searches and counts it,
 // the tag editor and the tree editor correct it, the word structure viewer draws a compound, the parser front end
-// runs, and an export through Save As holds both corrections. Every program runs as a process of its own and is
-// driven from outside, through the X server; each step is checked on what the programs wrote.
+// runs, and an export through Save As holds both corrections; then Exit. Every program runs as a process of its own
+// and is driven from outside, through the X server; each step is checked on what the programs wrote.
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -214,14 +214,18 @@ void WholeSystemTest::LoadWithTheWizard() {
     EXPECT_TRUE(text.contains(QStringLiteral("lexicontype=4\r\n"))) << text.toStdString();
 }
 
-// Tavik as a user's first start on the new definition opens it, with the engine encoding UTF-8.
+// Tavik on a profile of its own, with the engine encoding UTF-8: the definition that the wizard wrote is added from
+// the Corpus page's file dialog.
 void WholeSystemTest::StartTavik() {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     settings.Load();
     settings.SetEngineEncode(QStringLiteral("UTF-8"));
     settings.Save();
-    ASSERT_TRUE(tavik_.Start({definition_}));
+    ASSERT_TRUE(tavik_.Start({}));
+    ASSERT_TRUE(Step(tavik_.TakeKeyboard(), "start"));
     Shot(tavik_.Window(), QStringLiteral("tavik-start"));
+    tavik_.Keys({QStringLiteral("alt+a")});  // the Corpus page's "&Add..."
+    AnswerFileDialog(QStringLiteral("Add Corpus Definition Files"), definition_, {QStringLiteral("Return")});
 }
 
 // A string's hits are every place the sample holds it; the word count of the tag page, saved as CSV, counts every
@@ -490,7 +494,7 @@ void WholeSystemTest::ExportHoldsBothCorrections() {
     ASSERT_TRUE(tavik_.Press({QStringLiteral("Return")}));
     tavik_.Keys({QStringLiteral("F5")});
     ASSERT_TRUE(Step(tavik_.AnswerEnded(), "every-sentence"));
-    ASSERT_EQ(static_cast<int>(tavik_.CopyAll().size()), 140);
+    ASSERT_EQ(static_cast<int>(tavik_.CopyAll().size()), static_cast<int>(sentences_.size()));
 
     const QString path = home_.filePath("corrected.cabocha");
     ASSERT_TRUE(tavik_.OpenMenu(TavikWindow::File));
@@ -524,6 +528,22 @@ void WholeSystemTest::ExportHoldsBothCorrections() {
     EXPECT_EQ(whole, 0);
     EXPECT_EQ(split, 3);
     EXPECT_EQ(station.join(u' '), QStringLiteral("駅前 の バス 乗り場 に は 、"));
+
+    // Neither correction changed a character: the words of each sentence still spell one of the sample's.
+    QStringList exported;
+    QString sentence;
+    for (const QString& line : lines) {
+        if (line == QStringLiteral("EOS")) {
+            exported << sentence;
+            sentence.clear();
+        } else if (line.contains(u'\t')) {
+            sentence += line.section(u'\t', 0, 0);
+        }
+    }
+    QStringList loaded = sentences_;
+    std::sort(exported.begin(), exported.end());
+    std::sort(loaded.begin(), loaded.end());
+    EXPECT_EQ(exported, loaded);
 }
 
 // Exit, without saving the list as a worksheet.
