@@ -274,7 +274,8 @@ void WholeSystemTest::CorrectAWordInLunet() {
             wanted.push_back(row);
     }
     ASSERT_EQ(wanted.size(), 3U);
-    // Every row, then the others taken out of the selection with the control key.
+    // Every row, then the others taken out of the selection with the control key: the list moves a selection of one
+    // row along with its current row, so a Ctrl+click that adds a second row to one selected row loses the first.
     const int count = static_cast<int>(hits.size());
     tavik_.Keys({QStringLiteral("ctrl+l")});
     for (int row = 0; row < count; ++row)
