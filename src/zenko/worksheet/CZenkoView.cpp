@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -62,8 +63,10 @@ CZenkoView::CZenkoView(CZenkoDoc* document, CCorpusHolder* corpora, QWidget* par
         if (!std::exchange(insertedUnseen_, false)) viewport()->update();
     });
     connect(document, &CZenkoDoc::currentItemChanged, this, &CZenkoView::OnCurrentItemChanged);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { document_->SetCurrentItem(current.row()); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        const QScopedValueRollback following(followingSelection_, true);
+        document_->SetCurrentItem(current.row());
+    });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, document, &CZenkoDoc::SortItems);
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
         const std::vector<int> rows = SelectedRows();
@@ -195,7 +198,7 @@ void CZenkoView::OnCurrentItemChanged(int row) {
     if (!item) return;
     emit statusText(QStringLiteral("SentenceID=%1").arg(item->recordNumber));
     const std::vector<int> rows = SelectedRows();
-    if (rows.size() == 1 && rows.front() != row) {
+    if (!followingSelection_ && rows.size() == 1 && rows.front() != row) {
         const QModelIndex index = model_->index(row, 0);
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(index);

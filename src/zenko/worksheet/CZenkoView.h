@@ -98,6 +98,9 @@ private:
     int menuBytePosition_ = -1;
     // The last rows the document inserted lie below the last row shown.
     bool insertedUnseen_ = false;
+    // While the view hands its own current row to the document, the selection is the user's: a Ctrl+click must
+    // not have it reset to the new row before the click toggles it.
+    bool followingSelection_ = false;
     QList<QAction*> actions_;
 };
 

@@ -112,6 +112,23 @@ TEST_F(CZenkoViewTest, CheckColumnTogglesOnlyInsideIt) {
     EXPECT_EQ(document.CurrentItem(), 1);
 }
 
+TEST_F(CZenkoViewTest, CtrlClicksAddRowsToTheSelectionAndTheDocumentMovesASingleOne) {
+    view->AddItems(Items(4));
+    const auto click = [&](int row, Qt::KeyboardModifiers keys) {
+        const QRect cell = view->visualRect(view->model()->index(row, CentreColumn));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, cell.center());
+    };
+    click(0, {});
+    click(2, Qt::ControlModifier);
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(view->SelectedRows(), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(document.CurrentItem(), 3);
+
+    click(1, {});
+    document.SetCurrentItem(2);  // as moving to the next sentence does
+    EXPECT_EQ(view->SelectedRows(), (std::vector<int>{2}));
+}
+
 TEST_F(CZenkoViewTest, HoverGivesTheWordItsByteOffsetAndTheBibText) {
     document.AppendItem(Item(Record(
         3, "corpus", 40, Word("BOS", "BOS") + Word(engine::Encoding("ShiftJIS").Encode(QString::fromUtf8("日本"))),
