@@ -31,6 +31,7 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "system/ForeignWindow.h"
+#include "system/InProcessTavik.h"
 #include "system/TavikCorpus.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
@@ -251,34 +252,7 @@ protected:
         if (borvo_.Pid() > 0 && ::kill(borvo_.Pid(), 0) == 0) ::kill(borvo_.Pid(), SIGKILL);
     }
 
-    zenko::CChildFrame* Start(const QString& definition) {
-        kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.Load();
-        settings.SetEngineEncode(QString::fromLatin1(GetParam()));
-        settings.engineLastCorpus.clear();
-        settings.Save();
-        app_ = std::make_unique<zenko::CZenkoApp>();
-        EXPECT_TRUE(app_->InitInstance({definition}));
-        app_->MainFrame()->resize(1280, 800);
-        QApplication::setActiveWindow(app_->MainFrame());
-        return app_->MainFrame()->ActiveChild();
-    }
-
-    static bool StringSearch(zenko::CChildFrame* child, const QString& text) {
-        child->View()->DeleteAll();
-        child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
-        auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
-        if (!expression) return false;
-        expression->clear();
-        expression->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(expression, &press);
-        }
-        QSignalSpy ended(child, &zenko::CChildFrame::answerEnded);
-        QTest::keyClick(expression, Qt::Key_Return);
-        return ended.wait(60000);
-    }
+    zenko::CChildFrame* Start(const QString& definition) { return StartTavik(app_, definition, GetParam()); }
 
     // The dependency page: a phrase with `dependent` whose head phrase holds `head`, searched with F5.
     static int DependencySearch(zenko::CChildFrame* child, const QString& dependent, const QString& head) {

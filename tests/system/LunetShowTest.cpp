@@ -18,6 +18,7 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "system/ForeignWindow.h"
+#include "system/InProcessTavik.h"
 #include "system/LunetScreen.h"
 #include "system/LunetSplit.h"
 #include "system/TavikCorpus.h"
@@ -70,34 +71,7 @@ protected:
         if (lunet_.Pid() > 0 && ::kill(lunet_.Pid(), 0) == 0) ::kill(lunet_.Pid(), SIGKILL);
     }
 
-    zenko::CChildFrame* Start(const QString& definition) {
-        kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.Load();
-        settings.SetEngineEncode(QString::fromLatin1(GetParam()));
-        settings.Save();
-        app_ = std::make_unique<zenko::CZenkoApp>();
-        EXPECT_TRUE(app_->InitInstance({definition}));
-        app_->MainFrame()->resize(1280, 800);
-        QApplication::setActiveWindow(app_->MainFrame());
-        return app_->MainFrame()->ActiveChild();
-    }
-
-    // A string search in a fresh list; false when no answer ends in time.
-    static bool Search(zenko::CChildFrame* child, const QString& text) {
-        child->View()->DeleteAll();
-        child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
-        auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
-        if (!expression) return false;
-        expression->clear();
-        expression->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(expression, &press);
-        }
-        QSignalSpy ended(child, &zenko::CChildFrame::answerEnded);
-        QTest::keyClick(expression, Qt::Key_Return);
-        return ended.wait(60000);
-    }
+    zenko::CChildFrame* Start(const QString& definition) { return StartTavik(app_, definition, GetParam()); }
 
     // Waits until the screen shows what the test expects of the editor's window.
     // What it showed last is kept with the screenshots when it never does.
@@ -128,7 +102,7 @@ TEST_P(LunetShowTest, ThreeHitsSplitInTheEditorAreFoundSplitByTheNextSearch) {
     zenko::CChildFrame* child = Start(corpus.Definition());
     ASSERT_TRUE(child);
 
-    ASSERT_TRUE(Search(child, QStringLiteral("東京")));
+    ASSERT_TRUE(StringSearch(child, QStringLiteral("東京")));
     ASSERT_EQ(child->Document()->ItemCount(), 3);
     std::vector<QString> before;
     std::vector<long long> positions;
@@ -155,7 +129,7 @@ TEST_P(LunetShowTest, ThreeHitsSplitInTheEditorAreFoundSplitByTheNextSearch) {
     ASSERT_TRUE(lunet_.Ended(30000)) << "the editor closes once it has stored the words";
 
     // The same search finds the new words in all three places, in phrases and at positions as they were.
-    ASSERT_TRUE(Search(child, QStringLiteral("東京")));
+    ASSERT_TRUE(StringSearch(child, QStringLiteral("東京")));
     ASSERT_EQ(child->Document()->ItemCount(), 3);
     for (int row = 0; row < 3; ++row) {
         const engine::KwicItem& item = *child->Document()->GetItem(row);
