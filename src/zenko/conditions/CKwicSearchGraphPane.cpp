@@ -46,10 +46,20 @@ TagSearchCondition CKwicSearchGraphPane::Condition() const {
     return condition;
 }
 
+// The columns that stay are refilled rather than made again: a condition file's every line comes through here.
 void CKwicSearchGraphPane::SetCondition(const TagSearchCondition& condition) {
-    while (!columns_.empty()) RemoveColumn(columns_.size() - 1);
-    for (const TagColumn& column : condition.columns) InsertColumn(columns_.size(), column);
+    while (columns_.size() > condition.columns.size()) RemoveColumn(columns_.size() - 1);
+    for (std::size_t i = 0; i < columns_.size(); ++i) FillColumn(columns_[i], condition.columns[i]);
+    while (columns_.size() < condition.columns.size())
+        InsertColumn(columns_.size(), condition.columns[columns_.size()]);
     Changed();
+}
+
+void CKwicSearchGraphPane::FillColumn(const Column& column, const TagColumn& value) {
+    column.box->SetCondition(value.word);
+    column.box->SetPosition(value.from, value.to);
+    column.box->SetCenter(false);
+    column.range->SetRange(value.from, value.to);
 }
 
 void CKwicSearchGraphPane::Reset(bool recreate) {
@@ -63,10 +73,7 @@ void CKwicSearchGraphPane::InsertColumn(std::size_t at, const TagColumn& column)
     auto* box = new widgets::CPropertyBox(this);
     box->setObjectName(QString::number(10000 + serial));
     box->SetAttributes(corpus_.get());
-    box->SetCondition(column.word);
-    box->SetPosition(column.from, column.to);
     auto* range = new PositionRangeEdit(0, this, 20000 + 2 * serial);
-    range->SetRange(column.from, column.to);
     auto* center = new CCenterizeButton(box, this);
     center->setToolTip(QStringLiteral("Centerize"));
     auto* rid = new CRIDButton(box, this);
@@ -78,7 +85,9 @@ void CKwicSearchGraphPane::InsertColumn(std::size_t at, const TagColumn& column)
     connect(rid, &QAbstractButton::clicked, box, &widgets::CPropertyBox::ToggleRID);
     connect(range, &PositionRangeEdit::edited, this, &CKwicSearchGraphPane::RecalcLayout);
     for (QWidget* widget : std::initializer_list<QWidget*>{box, range, center, rid}) widget->show();
-    columns_.insert(columns_.begin() + static_cast<std::ptrdiff_t>(at), Column{box, range, center, rid});
+    const Column made{box, range, center, rid};
+    FillColumn(made, column);
+    columns_.insert(columns_.begin() + static_cast<std::ptrdiff_t>(at), made);
 }
 
 // A box may be asking from inside its own command, so its widgets go once control is back in the event loop.

@@ -87,6 +87,7 @@ private:
         CRIDButton* rid;
     };
     void InsertColumn(std::size_t at, const TagColumn& column);
+    static void FillColumn(const Column& column, const TagColumn& value);
     void RemoveColumn(std::size_t at);
     int IndexOf(const widgets::CPropertyBox* box) const;
     void ApplyRanges(const TagSearchCondition& condition);
