@@ -10,6 +10,7 @@
 #include "engine/text/StreamReader.h"
 #include "kwicoption/AppSettings.h"
 #include "widgets/CPropertyBox.h"
+#include "widgets/PropertyCondition.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CRelBox.h"
@@ -192,27 +193,43 @@ void CKwicSearchPhrasePane::WriteCondition(engine::StreamWriter& writer, phrase_
         writer, row_, [this](engine::StreamWriter& w, std::size_t k) { boxes_[k]->WriteConditions(w); }, pairs);
 }
 
+// The words are read into values, then shown in the boxes that the phrase has, made or dropped to their number: a
+// condition file's every phrase comes through here, and a box costs far more to make than to fill.
 void CKwicSearchPhrasePane::ReadCondition(engine::StreamReader& reader) {
-    Clear();
+    row_.Clear();
+    std::vector<widgets::PropertyCondition> words;
     try {
-        phrase_text::Read(reader, row_, [this](engine::StreamReader& r) {
-            auto box = MakeBox();
-            box->ReadConditions(r, nullptr, nullptr);
-            auto centre = MakeCentreButton(box.get());
-            centre->show();
-            boxes_.push_back(std::move(box));
-            centreButtons_.push_back(std::move(centre));
-            AddSeparator(separators_.size());
+        phrase_text::Read(reader, row_, [&words](engine::StreamReader& r) {
+            widgets::PropertyCondition word;
+            word.Read(r, nullptr, nullptr);
+            words.push_back(std::move(word));
         });
     } catch (...) {
         // The word that failed was never added; the row holds only the words read.
-        boxes_.resize(row_.ElementCount());
-        centreButtons_.resize(row_.ElementCount());
-        separators_.resize(row_.SeparatorCount());
-        RenumberIds();
-        RecalcLayout();
+        ShowWords(words);
         throw;
     }
+    ShowWords(words);
+}
+
+void CKwicSearchPhrasePane::ShowWords(std::vector<widgets::PropertyCondition>& words) {
+    words.resize(row_.ElementCount());
+    const std::size_t kept = std::min(boxes_.size(), words.size());
+    boxes_.resize(kept);
+    centreButtons_.resize(kept);
+    while (boxes_.size() < words.size()) {
+        auto box = MakeBox();
+        auto centre = MakeCentreButton(box.get());
+        centre->show();
+        boxes_.push_back(std::move(box));
+        centreButtons_.push_back(std::move(centre));
+    }
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        boxes_[k]->SetCondition(words[k]);
+        boxes_[k]->SetCenter(false);
+    }
+    separators_.resize(std::min(separators_.size(), row_.SeparatorCount()));
+    while (separators_.size() < row_.SeparatorCount()) AddSeparator(separators_.size());
     RenumberIds();
     RecalcLayout();
 }

@@ -20,7 +20,8 @@ class StreamWriter;
 
 namespace widgets {
 class CPropertyBox;
-}
+struct PropertyCondition;
+}  // namespace widgets
 
 namespace zenko {
 
@@ -81,6 +82,8 @@ private:
     void CreateMenu();
     std::unique_ptr<widgets::CPropertyBox> MakeBox();
     void AddSeparator(std::size_t at);
+    // Fills the boxes with the words read, one to each element of the row.
+    void ShowWords(std::vector<widgets::PropertyCondition>& words);
     void RenumberIds();
 
     CKwicSearchDependencyPane& container_;
