@@ -41,6 +41,7 @@ CKwicSearchDependencyPane::CKwicSearchDependencyPane(CKwicSearchDlg& page, QWidg
 CKwicSearchDependencyPane::~CKwicSearchDependencyPane() {
     // The phrases call back into the pane while they go.
     phrases_.clear();
+    sparePhrases_.clear();
 }
 
 void CKwicSearchDependencyPane::Clear() {
@@ -63,8 +64,14 @@ std::unique_ptr<CKwicSearchPhrasePane> CKwicSearchDependencyPane::MakePhrase() {
 }
 
 void CKwicSearchDependencyPane::AddSeparator(std::size_t at) {
-    auto separator = std::make_unique<CRelBox>(this, *this, false);
-    separator->show();
+    std::unique_ptr<CRelBox> separator;
+    if (spareSeparators_.empty()) {
+        separator = std::make_unique<CRelBox>(this, *this, false);
+        separator->show();
+    } else {
+        separator = std::move(spareSeparators_.back());
+        spareSeparators_.pop_back();
+    }
     separators_.insert(separators_.begin() + static_cast<std::ptrdiff_t>(at), std::move(separator));
 }
 
@@ -241,17 +248,32 @@ void CKwicSearchDependencyPane::WriteCondition(engine::Request& request, int mod
     condition_.WriteEdges(request);
 }
 
+// Making the widgets costs far more than reading into them, and a condition file's every line comes through here.
+void CKwicSearchDependencyPane::SetAside() {
+    for (auto& phrase : phrases_) sparePhrases_.push_back(std::move(phrase));
+    for (auto& separator : separators_) spareSeparators_.push_back(std::move(separator));
+    phrases_.clear();
+    separators_.clear();
+}
+
 void CKwicSearchDependencyPane::ReadLine(engine::StreamReader& reader) {
     const std::string_view rest = reader.Rest();
     const std::size_t first = rest.find_first_not_of(" \t\r");
     const char letter = first == std::string_view::npos ? '\0' : rest[first];
     if (letter == 'D' || letter == 'W') {
+        SetAside();
         Clear();
         const DependencyCondition::Centre centre = DependencyCondition::ReadHead(reader);
         readCentre_ = centre;
     } else if (letter == 'H') {
         readPending_ = true;
-        auto phrase = MakePhrase();
+        std::unique_ptr<CKwicSearchPhrasePane> phrase;
+        if (sparePhrases_.empty()) {
+            phrase = MakePhrase();
+        } else {
+            phrase = std::move(sparePhrases_.back());
+            sparePhrases_.pop_back();
+        }
         phrase->ReadCondition(reader);
         phrases_.push_back(std::move(phrase));
         condition_.AppendPhrase();
@@ -266,6 +288,8 @@ void CKwicSearchDependencyPane::ReadLine(engine::StreamReader& reader) {
 }
 
 void CKwicSearchDependencyPane::FinishReading() {
+    sparePhrases_.clear();
+    spareSeparators_.clear();
     if (!readPending_) return;
     readPending_ = false;
     FindCentre();

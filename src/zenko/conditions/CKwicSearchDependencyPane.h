@@ -100,6 +100,7 @@ protected:
 private:
     std::unique_ptr<CKwicSearchPhrasePane> MakePhrase();
     void AddSeparator(std::size_t at);
+    void SetAside();
     void RenumberIds();
     void FindCentre();
     void PlaceLinks();
@@ -118,6 +119,10 @@ private:
     // The centre named by the last D or W line read, counting from 1.
     DependencyCondition::Centre readCentre_;
     bool readPending_ = false;
+    // The phrases and separators of the condition that a D or W line replaced, read into again by the lines that
+    // follow, and dropped when the reading ends.
+    std::vector<std::unique_ptr<CKwicSearchPhrasePane>> sparePhrases_;
+    std::vector<std::unique_ptr<CRelBox>> spareSeparators_;
     // The drag's source phrase and the arrow that follows the mouse, while a drag lasts.
     int dragSource_ = -1;
     std::optional<DependencyLink> rubber_;
