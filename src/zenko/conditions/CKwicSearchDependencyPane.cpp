@@ -245,7 +245,8 @@ void CKwicSearchDependencyPane::WriteCondition(engine::Request& request, int mod
         phrase->WriteCondition(writer, pairs);
         engine::commands::PhraseBox(request, box);
     }
-    condition_.WriteEdges(request);
+    condition_.WriteEdges(request, pairs == phrase_text::Brackets::AsTheyStand ? DependencyCondition::Labels::AsBytes
+                                                                               : DependencyCondition::Labels::Escaped);
 }
 
 // Making the widgets costs far more than reading into them, and a condition file's every line comes through here.

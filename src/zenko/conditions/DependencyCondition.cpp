@@ -73,14 +73,19 @@ void DependencyCondition::WriteHead(engine::Request& request, int mode, const QS
                                       edges, centre.phrase, centre.word);
 }
 
-void DependencyCondition::WriteEdges(engine::Request& request) const {
+void DependencyCondition::WriteEdges(engine::Request& request, Labels labels) const {
     for (std::size_t k = 0; k < separators_.SeparatorCount(); ++k) {
         const int position = static_cast<int>(k);
         engine::commands::Edge(request, position, position + 1, QString(QLatin1Char(separators_[k].GetQueryChar())));
     }
     for (const DependencyLink& link : links_) {
         const char label = link.GetLabel() == DependencyLink::kAnyLabel ? 'd' : link.GetLabel();
-        engine::commands::Edge(request, link.Source() + 1, link.Head() + 1, QString(QLatin1Char(label)));
+        if (labels == Labels::AsBytes) {
+            request.Begin('E').Open().Number(link.Source() + 1).Blank().Number(link.Head() + 1).Blank();
+            request.Put(label).Close().End();
+        } else {
+            engine::commands::Edge(request, link.Source() + 1, link.Head() + 1, QString(QLatin1Char(label)));
+        }
     }
 }
 

@@ -56,7 +56,10 @@ public:
     void WriteHead(engine::Request& request, int mode, const QString& corpus, std::string_view filter,
                    Centre centre) const;
     // One E line per separator, then one per link, whose label "*" is the letter d.
-    void WriteEdges(engine::Request& request) const;
+    // A condition file holds a link's label as its byte, which is how ReadEdge takes it back; the engine reads it
+    // as an atom, so a query escapes and encodes it.
+    enum class Labels { Escaped, AsBytes };
+    void WriteEdges(engine::Request& request, Labels labels = Labels::Escaped) const;
     // A D or W line's centre; the rest of it is not used.
     static Centre ReadHead(engine::StreamReader& reader);
     // An E line: a separator's character, or a link. Numbers that name nothing change nothing.

@@ -212,5 +212,36 @@ TEST(DependencyCondition, ReadsEdgesAndHeads) {
     EXPECT_EQ(DependencyCondition::ReadHead(words).word, 3);
 }
 
+// A condition file keeps a label as its byte, also one that the list format escapes or that the file's encoding
+// cannot spell; a query escapes it for the engine.
+TEST(DependencyCondition, AConditionFileGivesBackEveryLabel) {
+    for (const char* name : {"UTF-8", "Shift_JIS"}) {
+        for (const char label : {'&', '(', ')', '"', 'D', '\xE3', '\x82'}) {
+            DependencyCondition condition(2);
+            ASSERT_TRUE(condition.AddLink(0, 1, label));
+            const engine::Encoding encoding(name);
+            engine::Request request(encoding);
+            condition.WriteEdges(request, DependencyCondition::Labels::AsBytes);
+            const std::string lines = request.Bytes();
+            EXPECT_TRUE(lines.ends_with(std::string("E (1 2 ") + label + ")\n")) << lines;
+
+            DependencyCondition again(2);
+            for (std::string_view rest = lines; !rest.empty();) {
+                const std::string_view line = rest.substr(0, rest.find('\n'));
+                rest.remove_prefix(line.size() + 1);
+                engine::StreamReader reader(line, encoding);
+                again.ReadEdge(reader);
+            }
+            ASSERT_EQ(again.Links().size(), 1U) << name << " " << label;
+            EXPECT_EQ(again.Links()[0].GetLabel(), label) << name;
+        }
+    }
+    DependencyCondition query(2);
+    ASSERT_TRUE(query.AddLink(0, 1, '&'));
+    engine::Request request(kUtf8);
+    query.WriteEdges(request);
+    EXPECT_TRUE(request.Bytes().ends_with("E (1 2 &amp;)\n")) << request.Bytes();
+}
+
 }  // namespace
 }  // namespace zenko
