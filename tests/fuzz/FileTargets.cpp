@@ -11,6 +11,7 @@
 #include "engine/model/KwicProperty.h"
 #include "fuzz/Target.h"
 #include "kwicoption/AppSettings.h"
+#include "zenko/conditions/CKwicSearchDlgFilter.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/conditions/SearchConditionText.h"
 
@@ -106,7 +107,19 @@ void DeliverPostedEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A condition file that reads, in part or whole, leaves pages whose written conditions read again.
+// A negative maximum count is written as "0", which reads back as the zero filter, "B0:0": the same filter to the
+// engine, which takes a negative count as 0. The page is given that filter before its conditions are compared.
+void ZeroNegativeMaximum() {
+    auto* page = static_cast<zenko::CKwicSearchDlgFilter*>(Bar().GetPage(zenko::CKwicSearchBar::FilterPage));
+    const zenko::ResultsetFilter filter = page->GetResultsetFilter();
+    if (filter.maximumCount >= 0) return;
+    zenko::ResultsetFilter zero;
+    zero.autoIncrement = filter.autoIncrement;
+    page->SetResultsetFilter(zero);
+}
+
+// A condition file that reads, in part or whole, leaves pages whose written conditions read again into the same
+// conditions.
 void ReadConditions(std::string_view input) {
     for (const char* name : {"UTF-8", "Shift_JIS"}) {
         const engine::Encoding encoding(name);
@@ -115,14 +128,19 @@ void ReadConditions(std::string_view input) {
             zenko::ReadSearchConditions(Bar(), input, encoding);
         } catch (const std::runtime_error&) {
         }
+        ZeroNegativeMaximum();
         std::string written;
         zenko::WriteSearchConditions(Bar(), written, encoding);
         DeliverPostedEvents();
         try {
             zenko::ReadSearchConditions(Bar(), written, encoding);
         } catch (const std::runtime_error& error) {
-            throw std::logic_error(std::string("written conditions do not read again: ") + error.what());
+            throw std::logic_error(std::string("written conditions do not read again: ") + error.what() + "\n" +
+                                   written);
         }
+        std::string again;
+        zenko::WriteSearchConditions(Bar(), again, encoding);
+        if (again != written) throw std::logic_error("written conditions read again into others:\n" + written + again);
     }
 }
 
