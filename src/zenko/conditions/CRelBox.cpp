@@ -27,7 +27,7 @@ const RelationCommand* Find(int id) {
 }  // namespace
 
 CRelBox::CRelBox(QWidget* parent, CRelBoxContainer& container, bool withBrackets)
-    : QPushButton(parent), container_(container), menu_(new QMenu(this)) {
+    : QPushButton(parent), container_(container) {
     static const QFont font = [] {
         QFont f(QStringLiteral("Courier New"));
         f.setPixelSize(15);
@@ -75,7 +75,9 @@ void CRelBox::Refresh() {
     if (right_) right_->update();
 }
 
+// Made when first opened: a condition holds many separators, and most are never clicked.
 QMenu* CRelBox::Menu() {
+    if (!menu_) menu_ = new QMenu(this);
     menu_->clear();
     for (const RelationCommand& command : kCommands) {
         if (command.id == 32879 && !container_.IsFirstRelBox(index_)) continue;

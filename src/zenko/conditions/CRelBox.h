@@ -43,7 +43,7 @@ private:
     std::size_t index_ = 0;
     std::unique_ptr<CBracket> left_;
     std::unique_ptr<CBracket> right_;
-    QMenu* menu_;
+    QMenu* menu_ = nullptr;
 };
 
 }  // namespace zenko
