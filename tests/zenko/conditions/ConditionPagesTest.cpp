@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include "widgets/CPropertyBox.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
@@ -109,6 +112,70 @@ TEST_F(ConditionPagesTest, AConditionFileComesBackWhole) {
     Read(file);
     EXPECT_EQ(File(), file);
     EXPECT_FALSE(Check(kString, "1006")->isChecked());
+}
+
+// The visible widgets in the parent, each with its class and place, in order of place rather than of making; a word
+// box says whether it is the centre.
+std::vector<QString> Placed(const QWidget& parent) {
+    std::vector<QString> placed;
+    for (const QObject* child : parent.children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (!widget || widget->isHidden()) continue;
+        const auto* box = qobject_cast<const widgets::CPropertyBox*>(widget);
+        const QRect g = widget->geometry();
+        placed.push_back(QStringLiteral("%1,%2 %3x%4 %5%6")
+                             .arg(g.x())
+                             .arg(g.y())
+                             .arg(g.width())
+                             .arg(g.height())
+                             .arg(QString::fromLatin1(widget->metaObject()->className()))
+                             .arg(box && box->IsCenter() ? QStringLiteral(" centre") : QString()));
+    }
+    std::sort(placed.begin(), placed.end());
+    return placed;
+}
+
+// What the tag and dependency pages show, widget by widget.
+std::vector<QString> Shown(CKwicSearchBar& bar) {
+    std::vector<QString> shown;
+    const auto add = [&](const QWidget& parent) {
+        shown.push_back(QStringLiteral("%1x%2").arg(parent.width()).arg(parent.height()));
+        for (const QString& each : Placed(parent)) shown.push_back(each);
+    };
+    add(*static_cast<CKwicSearchDlgGraph*>(bar.GetPage(CKwicSearchBar::TagPage))->Pane());
+    auto& dependency = static_cast<CKwicSearchDlgDependency*>(bar.GetPage(CKwicSearchBar::DependencyPage))->Pane();
+    add(dependency);
+    for (int p = 0; p < dependency.PhraseCount(); ++p) add(*dependency.Phrase(p));
+    return shown;
+}
+
+// A condition read over the pages of another leaves them as a bar that read only it, also when it has fewer words
+// or its centre stands elsewhere.
+TEST_F(ConditionPagesTest, AConditionReadOverAnotherShowsAsOnNewPages) {
+    const std::string large =
+        "[Advanced]\nG (\"a\" B0:0 ((-1 -1 pos \"N\" ) (0 0 morph \"x\" ) (1 2 pos \"V\" ) ))\n\n"
+        "[Dependency]\nD (\"a\" B0:0 3 5 0 2 1 )\nH (* ((0 0 morph \"a\")) *)\n"
+        "H (* ((0 0 pos \"N\")) - [ ((0 0 morph \"b\")) ] *)\nH (* () $)\n"
+        "E (0 1 *)\nE (1 2 *)\nE (2 3 *)\nE (3 4 $)\nE (1 2 D)\nE (3 2 d)\n\n\n";
+    const std::string small =
+        "[Advanced]\nG (\"a\" B0:0 ((0 0 morph \"y\" ) ))\n\n"
+        "[Dependency]\nD (\"a\" B0:0 2 3 0 1 1 )\nH (* ((0 0 morph \"c\")) *)\nH (* () *)\nE (0 1 *)\nE (1 2 *)\n\n\n";
+    for (const std::string& text : {large, small, large}) {
+        Read(text);
+        StatusFrame frame;
+        auto* fresh = new CKwicSearchBar(&frame);
+        frame.addDockWidget(Qt::TopDockWidgetArea, fresh);
+        frame.resize(900, 400);
+        fresh->ReadConditions(text, engine::Encoding::Utf8());
+        std::string freshFile;
+        fresh->WriteConditions(freshFile, engine::Encoding::Utf8());
+        EXPECT_EQ(File(), freshFile);
+        EXPECT_EQ(Shown(*bar_), Shown(*fresh));
+    }
+    EXPECT_NE(File().find("D (\"a\" B0:0 3 6 0 2 1 )\nH (* ((0 0 morph \"a\" ) ) *)\nH (* ((0 0 pos \"N\" ) ) - [ ((0 "
+                          "0 morph \"b\" ) ) ] *)\n"),
+              std::string::npos)
+        << File();
 }
 
 TEST_F(ConditionPagesTest, LinesAreRoutedByTheirFirstLetterOnly) {
