@@ -189,7 +189,7 @@ void CMainFrame::CreateMenus() {
                            Action("32811"), Action("32813")});
     menuBar()->addMenu((new WindowMenu(*mdi_, this))->Menu());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addActions({Action("57667"), Action("57669"), Action("57664")});
+    help->addActions({Action("57667"), Action("57664")});
     for (QAction* menu : menuBar()->actions()) {
         if (menu->menu()) ContextHelp::DescribeOnShow(*menu->menu());
     }
