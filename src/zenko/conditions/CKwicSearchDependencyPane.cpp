@@ -42,6 +42,7 @@ CKwicSearchDependencyPane::~CKwicSearchDependencyPane() {
     // The phrases call back into the pane while they go.
     phrases_.clear();
     sparePhrases_.clear();
+    for (const QPointer<CKwicSearchPhrasePane>& phrase : discarded_) delete phrase.data();
 }
 
 void CKwicSearchDependencyPane::Clear() {
@@ -249,6 +250,16 @@ void CKwicSearchDependencyPane::WriteCondition(engine::Request& request, int mod
                                                                                : DependencyCondition::Labels::Escaped);
 }
 
+// A phrase whose line failed goes once the events posted for its widgets are delivered: deleted at once, each of its
+// widgets would search the whole queue of posted events, which a line of many words fills.
+void CKwicSearchDependencyPane::Discard(std::unique_ptr<CKwicSearchPhrasePane> phrase) {
+    phrase->hide();
+    phrase->setParent(nullptr);
+    discarded_.emplace_back(phrase.get());
+    phrase.release()->deleteLater();
+    std::erase_if(discarded_, [](const QPointer<CKwicSearchPhrasePane>& p) { return p.isNull(); });
+}
+
 // Making the widgets costs far more than reading into them, and a condition file's every line comes through here.
 void CKwicSearchDependencyPane::SetAside() {
     for (auto& phrase : phrases_) sparePhrases_.push_back(std::move(phrase));
@@ -275,7 +286,12 @@ void CKwicSearchDependencyPane::ReadLine(engine::StreamReader& reader) {
             phrase = std::move(sparePhrases_.back());
             sparePhrases_.pop_back();
         }
-        phrase->ReadCondition(reader);
+        try {
+            phrase->ReadCondition(reader);
+        } catch (...) {
+            Discard(std::move(phrase));
+            throw;
+        }
         phrases_.push_back(std::move(phrase));
         condition_.AppendPhrase();
         AddSeparator(separators_.size());

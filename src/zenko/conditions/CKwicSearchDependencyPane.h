@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<CKwicSearchPhrasePane> MakePhrase();
     void AddSeparator(std::size_t at);
     void SetAside();
+    void Discard(std::unique_ptr<CKwicSearchPhrasePane> phrase);
     void RenumberIds();
     void FindCentre();
     void PlaceLinks();
@@ -123,6 +125,8 @@ private:
     // follow, and dropped when the reading ends.
     std::vector<std::unique_ptr<CKwicSearchPhrasePane>> sparePhrases_;
     std::vector<std::unique_ptr<CRelBox>> spareSeparators_;
+    // Phrases on their way out, which call back into the pane while they go.
+    std::vector<QPointer<CKwicSearchPhrasePane>> discarded_;
     // The drag's source phrase and the arrow that follows the mouse, while a drag lasts.
     int dragSource_ = -1;
     std::optional<DependencyLink> rubber_;
