@@ -226,5 +226,37 @@ TEST_F(DependencyPage, ConditionFilesLayOutThePhrasesTheyRead) {
     }
 }
 
+// A phrase line that fails after many words adds no phrase; its widgets go once the events posted for them are
+// delivered, and with the pane when it goes first.
+TEST_F(DependencyPage, APhraseLineThatFailsLateLeavesNoPhraseBehind) {
+    const engine::Encoding utf8("UTF-8");
+    // Phrases outside every pane; a hidden one counts for 1, a shown one for 100.
+    const auto strays = [] {
+        int count = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (dynamic_cast<const CKwicSearchPhrasePane*>(window)) count += window->isVisible() ? 100 : 1;
+        }
+        return count;
+    };
+    std::string words;
+    for (int n = 0; n < 300; ++n) words += "()";
+    const std::string text = "D (\"K\" B0:0 1 2 0 1 1 )\nH (* () *)\nH (* " + words + "(q) *)\n";
+    for (bool deliver : {true, false}) {
+        Pane();
+        EXPECT_THROW(bar_->ReadConditions(text, utf8), std::runtime_error);
+        EXPECT_EQ(Pane().PhraseCount(), 1);
+        EXPECT_EQ(Pane().Phrase(0)->BoxCount(), 1);
+        EXPECT_EQ(strays(), 1);
+        if (deliver) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            frame_.reset();
+            bar_ = nullptr;
+        }
+        EXPECT_EQ(strays(), 0) << deliver;
+    }
+}
+
 }  // namespace
 }  // namespace zenko
