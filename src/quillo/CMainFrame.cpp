@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -41,6 +42,9 @@ CMainFrame::CMainFrame(QWidget* parent)
     addDockWidget(Qt::BottomDockWidgetArea, bar_);
     statusBar()->setObjectName(QStringLiteral("59393"));
     statusBar()->showMessage(QStringLiteral("Ready"));
+    // The menu bar can be put away (Alt+M brings it back); the command bar below holds the viewer's controls.
+    menuBarToggle_ = widgets::MakeMenuBarToggle(*this, QStringLiteral("23366"));
+    menuBarToggle_->setText(QStringLiteral("&Menubar"));
     CreateMenus();
     resize(760, 560);
 
@@ -54,30 +58,41 @@ CMainFrame::CMainFrame(QWidget* parent)
     profile->beginGroup(QLatin1String(kLayoutGroup));
     restoreGeometry(profile->value(QStringLiteral("Placement")).toByteArray());
     restoreState(profile->value(QStringLiteral("State")).toByteArray());
+    // The menu bar starts hidden until the user has shown it and left it so.
+    menuBarToggle_->setChecked(profile->value(QStringLiteral("MenuBar"), false).toBool());
+    menuBar()->setVisible(menuBarToggle_->isChecked());
 }
 
 void CMainFrame::CreateMenus() {
     const widgets::Command file[] = {{57665, "E&xit"}};
-    const widgets::Command view[] = {{59393, "&Status Bar", nullptr, {}, {}, {}, true}};
+    // The viewer has nothing to edit: the commands stand in the menu greyed, as no window handles them.
+    const widgets::Command edit[] = {{57643, "&Undo"}, {0}, {57635, "Cu&t"}, {57634, "&Copy"}, {57637, "&Paste"}};
+    // The viewer has no tool bar of its own, so its toggle has nothing to show.
+    const widgets::Command view[] = {{59392, "&Toolbar", nullptr, {}, {}, {}, true}};
     const widgets::Command help[] = {{57664, "&About Quillo..."}};
     menuBar()->addMenu(QStringLiteral("&File"))->addActions(widgets::MakeActions(file, this));
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    editMenu->addActions(widgets::MakeActions(edit, this));
+    for (QAction* action : editMenu->actions()) action->setEnabled(false);
     QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu->addAction(menuBarToggle_);
+    viewMenu->addActions(widgets::MakeActions(view, this));
+    Action("59392")->setEnabled(false);
     QAction* panel = bar_->toggleViewAction();
     panel->setObjectName(QStringLiteral("32772"));
     panel->setText(QStringLiteral("PanelCommand"));
-    // The menu bar can be put away (Alt+M brings it back); the command bar below holds the viewer's controls.
-    QAction* menuBarToggle = widgets::MakeMenuBarToggle(*this, QStringLiteral("23366"));
-    menuBarToggle->setText(QStringLiteral("&Menubar"));
-    menuBarToggle->setChecked(true);
-    viewMenu->addAction(menuBarToggle);
     viewMenu->addAction(panel);
-    viewMenu->addActions(widgets::MakeActions(view, this));
     menuBar()->addMenu(QStringLiteral("&Help"))->addActions(widgets::MakeActions(help, this));
     connect(Action("57665"), &QAction::triggered, this, &QWidget::close);
-    QAction* status = Action("59393");
-    status->setChecked(true);
-    connect(status, &QAction::toggled, statusBar(), &QWidget::setVisible);
     connect(Action("57664"), &QAction::triggered, this, &CMainFrame::About);
+}
+
+// The bars' menu, on a right click on the command bar's title, also brings back the menu bar that starts hidden.
+QMenu* CMainFrame::createPopupMenu() {
+    QMenu* menu = QMainWindow::createPopupMenu();
+    if (!menu) menu = new QMenu(this);
+    menu->insertAction(menu->actions().value(0), menuBarToggle_);
+    return menu;
 }
 
 QAction* CMainFrame::Action(const QString& id) const {
@@ -126,6 +141,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     profile->beginGroup(QLatin1String(kLayoutGroup));
     profile->setValue(QStringLiteral("Placement"), saveGeometry());
     profile->setValue(QStringLiteral("State"), saveState());
+    profile->setValue(QStringLiteral("MenuBar"), menuBarToggle_->isChecked());
     event->accept();
 }
 

@@ -6,6 +6,7 @@
 
 class QAction;
 class QDockWidget;
+class QMenu;
 
 namespace quillo {
 
@@ -31,6 +32,7 @@ public:
     // A tab for the tree, brought to the front.
     void AddTree(WordNode tree);
     void SnapToClipboard();
+    QMenu* createPopupMenu() override;
 
 signals:
     void treeAdded();
@@ -46,6 +48,7 @@ private:
     CTabView* tabs_;
     CDlgCommand* command_;
     QDockWidget* bar_;
+    QAction* menuBarToggle_ = nullptr;
 };
 
 }  // namespace quillo

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
 #include <random>
 
 #include "platform/Profile.h"
@@ -140,18 +142,44 @@ TEST_F(QuilloAppTest, TheWindowStaysWithItsTabsAfterTheInputEnds) {
     EXPECT_TRUE(frame_->isVisible());
 }
 
-TEST_F(QuilloAppTest, TheMenubarCommandPutsTheMenuBarAwayAndAltMBringsItBack) {
+// The menu bar starts hidden; Alt+M, the View command and the bars' menu bring it back, and the next start keeps it.
+TEST_F(QuilloAppTest, TheMenuBarStartsHiddenAndComesBackByKeyOrBarMenuAndStaysAsLeft) {
     frame_->show();
     frame_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame_));
     auto* toggle = frame_->findChild<QAction*>(QStringLiteral("23366"));
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->text(), "&Menubar");
-    EXPECT_TRUE(frame_->menuBar()->isVisible());
-    toggle->trigger();
     EXPECT_FALSE(frame_->menuBar()->isVisible());
     QTest::keyClick(frame_, Qt::Key_M, Qt::AltModifier);
     EXPECT_TRUE(frame_->menuBar()->isVisible());
+    toggle->trigger();
+    EXPECT_FALSE(frame_->menuBar()->isVisible());
+    std::unique_ptr<QMenu> bars(frame_->createPopupMenu());
+    ASSERT_FALSE(bars->actions().isEmpty());
+    EXPECT_EQ(bars->actions().front(), toggle);
+    EXPECT_TRUE(bars->actions().contains(frame_->findChild<QAction*>(QStringLiteral("32772"))));
+    bars->actions().front()->trigger();
+    EXPECT_TRUE(frame_->menuBar()->isVisible());
+    frame_->close();
+    CMainFrame next;
+    next.show();
+    EXPECT_TRUE(next.menuBar()->isVisible());
+}
+
+// Menu 128 as a whole: the viewer edits nothing and has no tool bar, so those commands stand greyed.
+TEST_F(QuilloAppTest, TheMenusHoldEveryCommandAndGreyWhatTheViewerCannotDo) {
+    QStringList menus;
+    for (QAction* menu : frame_->menuBar()->actions()) menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
+    const std::pair<const char*, bool> commands[] = {{"57665", true},  {"57643", false}, {"57635", false},
+                                                     {"57634", false}, {"57637", false}, {"23366", true},
+                                                     {"59392", false}, {"32772", true},  {"57664", true}};
+    for (const auto& [id, enabled] : commands) {
+        QAction* action = frame_->findChild<QAction*>(QString::fromLatin1(id));
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_EQ(action->isEnabled(), enabled) << id;
+    }
 }
 
 TEST_F(QuilloAppTest, CloseEndsTheViewer) {

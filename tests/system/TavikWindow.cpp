@@ -182,12 +182,12 @@ QPoint TavikWindow::FindIcon(const QImage& image, const QImage& icon) {
 
 bool TavikWindow::CountWordsInto(const QString& path) const {
     if (!TakeKeyboard() || !OpenMenu(Search) || !Press({QStringLiteral("g")})) return false;  // Ta&g Search Settings
-    const QPoint count = FindIcon(Icon(QStringLiteral("app/icons/word-count.svg")));
-    if (count.isNull()) return false;
+    // "&Word Count" comes before "Maximize K&WIC List View".
+    if (!OpenMenu(Search) || !Press({QStringLiteral("w")})) return false;
     // The count opens a grid of its own, with a tool bar of its own. It has ended once the worksheet's Begin Search is
     // enabled again, which shows while the worksheet is the window in front: Ctrl+Tab goes from one to the other.
     const QImage save = Icon(QStringLiteral("grid/icons/grid-save.svg"));
-    window_.Click(count);
+    window_.Keys({QStringLiteral("Return")});
     QPoint saveAs;
     const auto gridInFront = [&] {
         return QTest::qWaitFor([&] { return !(saveAs = FindIcon(save)).isNull(); }, kWait);

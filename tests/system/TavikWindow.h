@@ -61,7 +61,7 @@ public:
     // The rows of the list on the screen; empty when it shows none.
     static QRect Rows(const QImage& image);
 
-    // The word count of the Tag page into a new grid, from the tool bar, saved as CSV through the grid's own Save As
+    // The word count of the Tag page into a new grid, from the Search menu, saved as CSV through the grid's own Save As
     // and its file dialog; false when a step does not happen.
     bool CountWordsInto(const QString& path) const;
     // Where the window shows this picture whole, in the band of its tool bars; null when it does not.

@@ -440,11 +440,13 @@ void WholeSystemTest::DrawACompoundInQuillo() {
     EXPECT_TRUE(Shows(quillo_, QStringLiteral("quillo"), [](const QImage& image) { return NodeBoxes(image) == 3; }))
         << "the compound over its two words";
     Shot(quillo_, QStringLiteral("quillo"));
-    // File, Exit, with the keyboard that a click on the drawing gives it; Alt stays down until the menu shows, as a
-    // menu that opens for the first time takes a moment to take the keyboard.
+    // The menu bar, which starts hidden, brought back with Alt+M; then File, Exit, with the keyboard that a click on
+    // the drawing gives it; Alt stays down until the menu shows, as a menu that opens for the first time takes a
+    // moment to take the keyboard.
     quillo_.Click({quillo_.Grab().width() / 2, 150});
     quillo_.Focus();
     ASSERT_TRUE(quillo_.HasKeyboard(30000));
+    quillo_.Keys({QStringLiteral("alt+m")});
     const qsizetype windows = quillo_.VisibleOfProcess().size();
     quillo_.Hold(QStringLiteral("alt"), QStringLiteral("f"));
     const bool menu = QTest::qWaitFor([&] { return quillo_.VisibleOfProcess().size() > windows; }, 30000);

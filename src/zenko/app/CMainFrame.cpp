@@ -25,8 +25,11 @@
 #include "widgets/CPropertyGuideBar.h"
 #include "widgets/Command.h"
 #include "zenko/app/CChildFrame.h"
+#include "zenko/app/CommandBar.h"
 #include "zenko/app/Companion.h"
+#include "zenko/app/ContextHelp.h"
 #include "zenko/app/Icons.h"
+#include "zenko/app/MainToolBarButtons.h"
 #include "zenko/app/RecentFiles.h"
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/app/SettingsCommands.h"
@@ -69,6 +72,7 @@ CMainFrame::CMainFrame()
       contextBar_(new widgets::CKwicContextBar(this)),
       guideBar_(new widgets::CPropertyGuideBar(this)),
       toolBar_(new QToolBar(QStringLiteral("ToolBar"), this)),
+      buttons_(new CommandBar(*toolBar_, MainToolBarButtons())),
       treeCommands_(nullptr) {
     InitIcons();
     setWindowTitle(QStringLiteral("Tavik"));
@@ -116,6 +120,7 @@ void CMainFrame::CreateActions() {
         {32908, "&Pendra"},
         {32832, "Merge Grids...", nullptr, {}, icon("merge-grids")},
         {57667, "&Help Topics", nullptr, key("F1"), icon("help")},
+        {57669, "&Context Help", nullptr, {}, icon("context-help"), ContextHelp::Start},
         {57664, "&About Tavik", nullptr, {}, icon("about")},
     };
     actions_ = widgets::MakeActions(table, this);
@@ -185,10 +190,9 @@ void CMainFrame::CreateMenus() {
     menuBar()->addMenu((new WindowMenu(*mdi_, this))->Menu());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({Action("57667"), Action("57664")});
-    toolBar_->addActions({Action("57600"), Action("57601"), Action("57603"), Action("32832")});
-    toolBar_->addSeparator();
-    toolBar_->addAction(Action("32926"));
-    toolBar_->addSeparator();
+    for (QAction* menu : menuBar()->actions()) {
+        if (menu->menu()) ContextHelp::DescribeOnShow(*menu->menu());
+    }
     OnChildActivated(nullptr);
 }
 
@@ -206,14 +210,23 @@ QList<CChildFrame*> CMainFrame::Children() const {
     return children;
 }
 
-// The menus and the tool bar's second part follow the active worksheet; a grid in front has none of them.
-void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
-    CChildFrame* child = window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
-    // The actions of a worksheet that has closed are gone already.
-    for (const QPointer<QAction>& action : childTools_) {
-        if (action) toolBar_->removeAction(action);
+// The action that handles a command of the bar: the frame's own, else that of the worksheet or the grid in front.
+QAction* CMainFrame::CommandOwner(QWidget* front, const QString& id) const {
+    if (QAction* own = Action(id)) return own;
+    if (auto* child = qobject_cast<CChildFrame*>(front)) {
+        // The bar's Split View is the worksheet's interactive split.
+        if (id == QLatin1String("32985")) return child->Action(QStringLiteral("32984"));
+        if (QAction* action = child->View()->Action(id.toInt())) return action;
+        return child->Action(id);
     }
-    childTools_.clear();
+    if (auto* grid = qobject_cast<CChildFrameGrid*>(front)) return grid->Action(id);
+    return nullptr;
+}
+
+// The menus follow the active worksheet, and the tool bars act on it; a grid in front has none of its commands.
+void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
+    QWidget* front = window ? window->widget() : nullptr;
+    CChildFrame* child = qobject_cast<CChildFrame*>(front);
     editMenu_->clear();
     searchMenu_->clear();
     editMenu_->setEnabled(child != nullptr);
@@ -223,15 +236,10 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     Action("57602")->setEnabled(child != nullptr);
     for (const QString& id : SettingsCommands::WorksheetIds()) Action(id)->setEnabled(child != nullptr);
     treeCommands_->Follow(child);
+    buttons_->Follow([this, front](const QString& id) { return CommandOwner(front, id); });
     if (!child) return;
-    const QList<QAction*> viewActions = child->View()->Actions();
-    editMenu_->addActions(viewActions);
+    editMenu_->addActions(child->View()->Actions());
     searchMenu_->addActions(child->Actions());
-    for (QAction* action : child->Actions() + viewActions) {
-        if (action->isSeparator() || action->icon().isNull()) continue;
-        childTools_ << action;
-        toolBar_->addAction(action);
-    }
 }
 
 CChildFrame* CMainFrame::AddChild(CChildFrame* child) {

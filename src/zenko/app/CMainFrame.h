@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -17,6 +16,7 @@ namespace zenko {
 
 class CChildFrame;
 class CChildFrameGrid;
+class CommandBar;
 class RecentFiles;
 class TreeCommands;
 
@@ -36,6 +36,8 @@ public:
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> Children() const;
     QAction* Action(const QString& id) const;
+    // The buttons of "ToolBar".
+    CommandBar* ToolBarButtons() const { return buttons_; }
 
     // A new, empty worksheet window.
     CChildFrame* NewWorksheet();
@@ -61,6 +63,7 @@ private:
     void CreateActions();
     void CreateMenus();
     void OnChildActivated(QMdiSubWindow* window);
+    QAction* CommandOwner(QWidget* front, const QString& id) const;
     bool SaveWorksheet(CChildFrame* child, bool choosePath);
     void ShowHelp();
     void ShowAbout();
@@ -70,11 +73,11 @@ private:
     widgets::CKwicContextBar* contextBar_;
     widgets::CPropertyGuideBar* guideBar_;
     QToolBar* toolBar_;
+    CommandBar* buttons_;
     TreeCommands* treeCommands_;
     QMenu* editMenu_ = nullptr;
     QMenu* searchMenu_ = nullptr;
     RecentFiles* recentFiles_ = nullptr;
-    QList<QPointer<QAction>> childTools_;
     QList<QAction*> actions_;
     int gridNumber_ = 0;
 };

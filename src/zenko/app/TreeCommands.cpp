@@ -6,38 +6,34 @@
 #include <QToolBar>
 
 #include "zenko/app/CChildFrame.h"
-#include "zenko/app/Icons.h"
+#include "zenko/app/CommandBar.h"
 #include "zenko/tree/CZenkoBorvoView.h"
 
 namespace zenko {
 namespace {
 
-struct Button {
-    const char* id;  // empty for a separator
-    const char* icon;
-    bool onToolBar;
+constexpr BarButton kBarButtons[] = {
+    {"32972", "tree-undo", "Undo"},
+    {"32973", "tree-redo", "Redo"},
+    {},
+    {"32974", "diagonal-mode", "Diagonal Mode"},
+    {"32975", "horizontal-mode", "Horizontal Mode"},
+    {},
+    {"32976", "zoom-in", "Zoom In"},
+    {"32977", "zoom-out", "Zoom Out"},
+    {"32978", "default-size", "Default Size"},
+    {},
+    {"32980", "previous", "Previous Sentence"},
+    {"32981", "next", "Next Sentence"},
+    {},
+    {"32982", "save-tree", "Save Current Tree"},
+    {},
+    {"32989", "snap", "Snap to Clipboard"},
 };
 
-// The commands in menu order; the tool bar takes those marked, and a separator where both lists have one.
-constexpr Button kButtons[] = {
-    {"32972", "tree-undo", true},
-    {"32973", "tree-redo", true},
-    {"", "", true},
-    {"32974", "diagonal-mode", true},
-    {"32975", "horizontal-mode", true},
-    {"", "", true},
-    {"32976", "zoom-in", true},
-    {"32977", "zoom-out", true},
-    {"32978", "default-size", true},
-    {"32979", "", false},
-    {"", "", true},
-    {"32980", "previous", true},
-    {"32981", "next", true},
-    {"", "", true},
-    {"32982", "save-tree", true},
-    {"", "", true},
-    {"32989", "snap", true},
-};
+// The menu holds the bar's commands in the bar's order and groups, and Autofit after Default Size.
+constexpr const char* kMenu[] = {"32972", "32973", "",      "32974", "32975", "",      "32976", "32977", "32978",
+                                 "32979", "",      "32980", "32981", "",      "32982", "",      "32989"};
 
 QAction* FindCommand(CChildFrame* child, const QString& id) {
     if (QAction* action = child->TreeView()->Action(id)) return action;
@@ -49,12 +45,8 @@ QAction* FindCommand(CChildFrame* child, const QString& id) {
 TreeCommands::TreeCommands(QMainWindow& frame)
     : QObject(&frame),
       toolBar_(new QToolBar(QStringLiteral("DependencyViewToolBar"), &frame)),
+      bar_(new CommandBar(*toolBar_, kBarButtons)),
       menu_(new QMenu(QStringLiteral("T&ree"), &frame)) {
-    for (const Button& button : kButtons) {
-        if (*button.id) continue;
-        separators_ << new QAction(this);
-        separators_.last()->setSeparator(true);
-    }
     toolBar_->setObjectName(QStringLiteral("32990"));
     toolBar_->setIconSize(QSize(16, 16));
     frame.addToolBar(toolBar_);
@@ -68,22 +60,20 @@ TreeCommands::TreeCommands(QMainWindow& frame)
 
 void TreeCommands::Follow(CChildFrame* child) {
     child_ = child;
-    toolBar_->clear();
     menu_->clear();
     menu_->setEnabled(child != nullptr);
-    if (!child) return;
-    int separator = 0;
-    for (const Button& button : kButtons) {
-        if (!*button.id) {
-            menu_->addAction(separators_[separator]);
-            toolBar_->addAction(separators_[separator++]);
-            continue;
+    if (!child) {
+        bar_->Follow({});
+        return;
+    }
+    // The bar gives the commands their pictures, which the menu then shows as well.
+    bar_->Follow([child](const QString& id) { return FindCommand(child, id); });
+    for (const char* id : kMenu) {
+        if (!*id) {
+            menu_->addSeparator();
+        } else if (QAction* action = FindCommand(child, QString::fromLatin1(id))) {
+            menu_->addAction(action);
         }
-        QAction* action = FindCommand(child, QString::fromLatin1(button.id));
-        if (!action) continue;
-        if (*button.icon) action->setIcon(Icon(QString::fromLatin1(button.icon)));
-        menu_->addAction(action);
-        if (button.onToolBar) toolBar_->addAction(action);
     }
     UpdateStates();
 }

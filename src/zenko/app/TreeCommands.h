@@ -11,9 +11,11 @@ class QToolBar;
 namespace zenko {
 
 class CChildFrame;
+class CommandBar;
 
 // The main window's tree commands: the "DependencyViewToolBar" and the Tree menu. Both carry the active worksheet's
-// tree pane commands and its moves between sentences, with the pictures and tips of the tool bar.
+// tree pane commands and its moves between sentences, with the pictures and tips of the tool bar. Without a
+// worksheet the bar keeps its buttons, disabled, and the menu is disabled.
 class TreeCommands : public QObject {
     Q_OBJECT
 
@@ -30,8 +32,8 @@ private:
     void UpdateStates();
 
     QToolBar* toolBar_;
+    CommandBar* bar_;
     QMenu* menu_;
-    QList<QAction*> separators_;  // shared by the bar and the menu, so that neither deletes them
     QPointer<CChildFrame> child_;
 };
 

@@ -251,17 +251,14 @@ TEST_F(ChildFrameTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTh
     }
 }
 
-TEST_F(ChildFrameTest, AGridInFrontTakesTheWorksheetsCommandsOutOfTheMenusAndTheToolBar) {
+TEST_F(ChildFrameTest, AGridInFrontTakesTheWorksheetsCommandsOutOfTheMenus) {
     QMenu* search = MainMenu(main_, QStringLiteral("&Search"));
     ASSERT_TRUE(search);
     EXPECT_TRUE(search->actions().contains(child_->Action("22060")));
-    const QToolBar* tools = main_.findChild<QToolBar*>(QStringLiteral("59392"));
-    EXPECT_TRUE(tools->actions().contains(child_->Action("22060")));
 
     CChildFrameGrid* grid = main_.NewGridDocument();
     EXPECT_TRUE(search->actions().isEmpty());
     EXPECT_FALSE(search->isEnabled());
-    EXPECT_FALSE(tools->actions().contains(child_->Action("22060")));
     EXPECT_FALSE(main_.Action("57603")->isEnabled());
 
     grid->parentWidget()->close();

@@ -75,12 +75,11 @@ TEST_F(TreeCommandsTest, TheBarAndTheMenuCarryTheWorksheetsTreeCommandsWithPictu
     EXPECT_TRUE(horizontal->isChecked());
     EXPECT_FALSE(child_->TreeView()->Action(QStringLiteral("32972"))->isEnabled()) << "nothing to undo";
 
-    // View > Dependency Toolbar hides the bar; without a worksheet the bar is empty and the menu disabled.
+    // View > Dependency Toolbar hides the bar; without a worksheet the menu is disabled.
     Bar()->toggleViewAction()->trigger();
     EXPECT_FALSE(Bar()->isVisible());
     child_->parentWidget()->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return main_.Children().isEmpty(); }));
-    EXPECT_TRUE(Bar()->actions().isEmpty());
     EXPECT_FALSE(tree->isEnabled());
 }
 
