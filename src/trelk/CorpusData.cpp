@@ -44,9 +44,13 @@ CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sour
 
 void CorpusData::Refresh(store::Snapshot& snapshot) {
     if (snapshot.Info().revision == info_.revision && snapshot.Info().lexiconSize == info_.lexiconSize) return;
-    ReadWords(snapshot, static_cast<WordId>(lexicon_.size()));
-    valueIndexes_.clear();
-    receivedRanks_.clear();
+    const std::size_t known = lexicon_.size();
+    ReadWords(snapshot, static_cast<WordId>(known));
+    // The indexes and ranks are made from the lexicon's values alone, and a stored tree adds no word.
+    if (lexicon_.size() != known) {
+        valueIndexes_.clear();
+        receivedRanks_.clear();
+    }
     std::map<std::uint32_t, store::Sentence> changed;
     snapshot.ForEachSentenceChangedSince(info_.revision, [&](const store::Sentence& sentence) {
         if (sentence.id < sentences_.size()) changed.emplace(sentence.id, sentence);
