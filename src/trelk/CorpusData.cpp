@@ -20,6 +20,18 @@ std::string MissingSentence(std::size_t id) {
     return "The corpus has no sentence " + std::to_string(id) + " of those it counts";
 }
 
+// Sorts the ids from ids.size() up to `size` and merges them into the ids before them, which are sorted: the same
+// order as a stable sort of all of them, since the merge puts the earlier ids first among equals.
+template <typename Less>
+void AddSorted(std::vector<WordId>& ids, std::size_t size, Less less) {
+    const auto known = static_cast<std::ptrdiff_t>(ids.size());
+    if (ids.size() >= size) return;
+    ids.resize(size);
+    std::iota(ids.begin() + known, ids.end(), static_cast<WordId>(known));
+    std::stable_sort(ids.begin() + known, ids.end(), less);
+    std::inplace_merge(ids.begin(), ids.begin() + known, ids.end(), less);
+}
+
 }  // namespace
 
 CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sources_(snapshot.Sources()) {
@@ -45,8 +57,6 @@ CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sour
 void CorpusData::Refresh(store::Snapshot& snapshot) {
     if (snapshot.Info().revision == info_.revision && snapshot.Info().lexiconSize == info_.lexiconSize) return;
     ReadWords(snapshot, static_cast<WordId>(lexicon_.size()));
-    valueIndexes_.clear();
-    receivedRanks_.clear();
     std::map<std::uint32_t, store::Sentence> changed;
     snapshot.ForEachSentenceChangedSince(info_.revision, [&](const store::Sentence& sentence) {
         if (sentence.id < sentences_.size()) changed.emplace(sentence.id, sentence);
@@ -197,14 +207,10 @@ SurfaceFinder CorpusData::Surfaces(Charset charset) const {
 }
 
 std::vector<WordId>& CorpusData::ValueIndex(Charset charset, std::size_t attribute) const {
-    auto [index, isNew] = valueIndexes_.try_emplace({charset, attribute});
-    std::vector<WordId>& ids = index->second;
-    if (isNew) {
-        const auto& received = Received(charset);
-        ids.resize(received.size());
-        std::iota(ids.begin(), ids.end(), WordId{0});
-        std::ranges::stable_sort(ids, {}, [&](WordId id) { return received.Value(id, attribute); });
-    }
+    std::vector<WordId>& ids = valueIndexes_[{charset, attribute}];
+    const auto& received = Received(charset);
+    AddSorted(ids, received.size(),
+              [&](WordId a, WordId b) { return received.Value(a, attribute) < received.Value(b, attribute); });
     return ids;
 }
 
@@ -228,13 +234,12 @@ std::span<const WordId> CorpusData::WithPrefix(Charset charset, std::size_t attr
 }
 
 const std::vector<std::uint32_t>& CorpusData::ReceivedRanks(Charset charset) const {
-    auto [entry, isNew] = receivedRanks_.try_emplace(charset);
-    std::vector<std::uint32_t>& ranks = entry->second;
-    if (!isNew) return ranks;
+    RankedWords& ranked = receivedRanks_[charset];
+    std::vector<std::uint32_t>& ranks = ranked.ranks;
     const auto& received = Received(charset);
-    std::vector<WordId> ids(received.size());
-    std::iota(ids.begin(), ids.end(), WordId{0});
-    std::ranges::sort(ids, [&](WordId a, WordId b) { return received[a] < received[b]; });
+    if (ranks.size() == received.size()) return ranks;
+    std::vector<WordId>& ids = ranked.order;
+    AddSorted(ids, received.size(), [&](WordId a, WordId b) { return received[a] < received[b]; });
     ranks.resize(ids.size());
     std::uint32_t rank = 0;
     for (std::size_t i = 0; i < ids.size(); ++i) {

@@ -98,7 +98,8 @@ public:
     std::span<const store::WordId> WithPrefix(store::Charset charset, std::size_t attribute,
                                               const std::string& prefix) const;
     // For each word id, its place among the distinct words as received in that encoding, in the order of their
-    // values: ids that come back the same share one. Built when first asked for, and again when the lexicon grows.
+    // values: ids that come back the same share one. Built when first asked for, and brought up to date when the
+    // lexicon grows.
     const std::vector<std::uint32_t>& ReceivedRanks(store::Charset charset) const;
 
     // In the compound reading (CompoundView), the ids from CompoundFirst() on are compounds, each standing for
@@ -152,9 +153,13 @@ private:
     mutable store::Charset textCharset_ = store::Charset::Utf8;
     // Built when first asked for, and dropped when a sentence changes.
     mutable std::unique_ptr<WordPostings> postings_;
-    // Dropped when the lexicon grows.
+    // Brought up to date when the lexicon grows, which only adds words.
     mutable std::map<std::pair<store::Charset, std::size_t>, std::vector<store::WordId>> valueIndexes_;
-    mutable std::map<store::Charset, std::vector<std::uint32_t>> receivedRanks_;
+    struct RankedWords {
+        std::vector<store::WordId> order;  // the ids sorted by their received words
+        std::vector<std::uint32_t> ranks;
+    };
+    mutable std::map<store::Charset, RankedWords> receivedRanks_;
     store::WordId compoundFirst_ = std::numeric_limits<store::WordId>::max();
     std::vector<std::uint32_t> widths_;
 };

@@ -12,8 +12,9 @@
 namespace trelk {
 namespace {
 
-// In the matcher's steps, about a millisecond each on this kind of machine.
+// In the matcher's steps, about a millisecond each on this kind of machine for most patterns, and in time.
 constexpr int32_t kTimeLimit = 2000;
+constexpr std::chrono::milliseconds kTimeAllowed{2000};
 // The bytes from a place where a match may begin that the matcher first sees; more only when it reaches their end.
 constexpr std::size_t kWindow = 24;
 
@@ -102,7 +103,7 @@ StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useR
                       ": " + u_errorName(status));
     }
     matcher_.reset(pattern_->matcher(status));
-    matcher_->setTimeLimit(kTimeLimit, status);
+    deadline_ = std::make_unique<MatchDeadline>(*matcher_, kTimeLimit, kTimeAllowed);
     if (useRegExp && !ignoreCase) {
         required_ = ByteSearch(RequiredText(expression));
         // A quantifier after the text would make its last character optional, so that a match could begin earlier.
@@ -199,6 +200,7 @@ std::size_t StringSearch::MatchAt(const SurfaceText& text, std::uint32_t id, std
     while (stop < end && (static_cast<unsigned char>(text.bytes[stop]) & 0xC0) == 0x80) ++stop;
     for (;;) {
         Decode(text.bytes.data() + offset, stop - offset);
+        deadline_->Start();
         const bool found = matcher_->lookingAt(status);
         if (U_FAILURE(status)) return end;
         if (stop < end && matcher_->hitEnd()) {
@@ -216,7 +218,7 @@ std::size_t StringSearch::MatchAt(const SurfaceText& text, std::uint32_t id, std
 void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, HitMaker& maker, UErrorCode& status) {
     const std::uint32_t start = text.Start(id);
     Decode(text.bytes.data() + start, text.Start(id + 1) - 1 - start);
-    while (matcher_->find(status) && U_SUCCESS(status)) {
+    for (deadline_->Start(); matcher_->find(status) && U_SUCCESS(status); deadline_->Start()) {
         const int32_t begin = matcher_->start(status);
         const int32_t end = matcher_->end(status);
         if (end > begin) maker.Add(text, id, start + unitBytes_[begin], start + unitBytes_[end]);
@@ -263,7 +265,7 @@ void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text
             if (scope.Includes(sentences[id])) MatchSentence(text, id, maker, status);
         }
     }
-    if (status == U_REGEX_TIME_OUT) {
+    if (MatchDeadline::TookTooLong(status)) {
         matcher_->reset(icu::UnicodeString());
         throw Refusal("The regular expression takes too long; make it simpler");
     }

@@ -8,8 +8,9 @@
 namespace trelk {
 namespace {
 
-// In the matcher's steps, for one value.
+// In the matcher's steps, and in time, for one value.
 constexpr int32_t kTimeLimit = 200;
+constexpr std::chrono::milliseconds kTimeAllowed{200};
 // The distinct values that an item remembers its judgement of: the surfaces of a large corpus are too many.
 constexpr std::size_t kJudgedLimit = 4096;
 
@@ -83,7 +84,7 @@ std::vector<std::uint8_t> WordCondition::Evaluate(const CorpusData& data, store:
         UErrorCode status = U_ZERO_ERROR;
         if (!items_[i].pattern) continue;
         judges[i].matcher.reset(items_[i].pattern->matcher(status));
-        judges[i].matcher->setTimeLimit(kTimeLimit, status);
+        judges[i].deadline = std::make_unique<MatchDeadline>(*judges[i].matcher, kTimeLimit, kTimeAllowed);
     }
     // A boundary word meets only a condition that names it plainly.
     if (SaysPlainly("BOS")) meets[store::kBos] = Meets(lexicon[store::kBos], judges);
@@ -137,8 +138,9 @@ bool WordCondition::Matches(const Item& item, std::string_view value, Judge& jud
     // The matcher reads the text in place, so the text must outlive the match.
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(value);
     judge.matcher->reset(text);
+    judge.deadline->Start();
     const bool matches = judge.matcher->matches(status);
-    if (status == U_REGEX_TIME_OUT) throw Refusal("The regular expression '" + item.value + "' takes too long");
+    if (MatchDeadline::TookTooLong(status)) throw Refusal("The regular expression '" + item.value + "' takes too long");
     return matches && U_SUCCESS(status);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "trelk/CorpusData.h"
+#include "trelk/MatchDeadline.h"
 #include "trelk/PackedLexicon.h"
 
 namespace trelk {
@@ -53,10 +54,12 @@ private:
         bool ignoreCase;
     };
 
-    // What an item needs while it judges the lexicon: its matcher, and the values it has judged already, since
+    // What an item needs while it judges the lexicon: its matcher, the bound on its matches, and the values it has
+    // judged already, since
     // most attributes but the surface have few distinct values.
     struct Judge {
         std::unique_ptr<icu::RegexMatcher> matcher;
+        std::unique_ptr<MatchDeadline> deadline;
         std::unordered_map<std::string_view, bool> judged;
     };
 

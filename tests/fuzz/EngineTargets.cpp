@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "fuzz/EngineReplies.h"
 #include "fuzz/Target.h"
 #include "store/Loader.h"
 #include "support/TestDatabase.h"
@@ -23,8 +24,8 @@ store::Word MakeWord(const std::string& surface, const std::string& pos) {
 // A small corpus in the throw-away server: two sources, phrases with labels, and a compound.
 class EngineCorpus {
 public:
-    EngineCorpus() : replies_(::open("/dev/null", O_WRONLY | O_CLOEXEC)) {
-        store::Connection connection(test::DatabaseAccount());
+    EngineCorpus() {
+        store::Connection connection(account_);
         store::Loader loader(connection, database_.Name(), {.ifExists = store::IfCorpusExists::Replace});
         const auto sentence = [&](std::vector<store::Word> words, std::vector<store::Phrase> phrases) {
             store::Sentence stored;
@@ -41,19 +42,17 @@ public:
             {MakeWord("東京犬", "複合名詞"), {{MakeWord("東京", "名詞"), {}}, {MakeWord("犬", "名詞"), {}}}});
         loader.Commit();
     }
-    ~EngineCorpus() { ::close(replies_); }
 
     const std::string& Name() const { return database_.Name(); }
-    int Replies() const { return replies_; }
+    const std::string& Password() const { return account_.password; }
     std::string OpenLine(const std::string& encoding) const {
-        const store::Account account = test::DatabaseAccount();
-        return "O (\"" + Name() + "\" \"" + account.server + "\" \"" + account.user + "\" \"" + account.password +
+        return "O (\"" + Name() + "\" \"" + account_.server + "\" \"" + account_.user + "\" \"" + account_.password +
                "\" \"" + encoding + "\" )";
     }
 
 private:
     test::TestDatabase database_{"fuzz"};
-    int replies_;
+    store::Account account_ = test::DatabaseAccount();
 };
 
 EngineCorpus& Corpus() {
@@ -66,22 +65,93 @@ void KeepInFolder(std::string& line) {
     if (line.starts_with('K')) std::replace(line.begin(), line.end(), '/', '_');
 }
 
-// One engine for the run, as a client keeps one: each input opens the corpus again, then its lines run as commands.
-// Opening it again keeps the engine's connection and what it has read, which a new engine would fetch from the
-// server for every input. The corpus in the server already carries each input's changes to the next, so a finding
-// is reproduced by its seed and the number of inputs up to it.
-void RunCommands(std::string_view input) {
-    static trelk::ReplyStream out(Corpus().Replies());
-    static trelk::Session session(out);
-    session.Handle(Corpus().OpenLine("UTF-8"));
-    while (!input.empty()) {
-        const std::size_t end = input.find('\n');
-        std::string line(input.substr(0, end));
-        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-        if (line.ends_with('\r')) line.pop_back();
-        KeepInFolder(line);
-        session.Handle(line);
+// A file in memory that the engine's replies go to, read back after each command line. It is emptied only once it
+// has grown, since emptying it gives its pages back and a write after that takes them again.
+class ReplyFile {
+public:
+    ReplyFile() : fd_(::memfd_create("fuzz-replies", MFD_CLOEXEC)) {
+        if (fd_ < 0) throw std::runtime_error("no file in memory");
     }
+    ~ReplyFile() { ::close(fd_); }
+    int Descriptor() const { return fd_; }
+
+    // What was written since the last call.
+    const std::string& Take() {
+        constexpr off_t kEmptyPast = off_t{1} << 20;
+        const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+        if (end < read_) throw std::runtime_error("cannot read the replies");
+        text_.resize(static_cast<std::size_t>(end - read_));
+        if (::pread(fd_, text_.data(), text_.size(), read_) != static_cast<ssize_t>(text_.size()))
+            throw std::runtime_error("cannot read the replies");
+        read_ = end;
+        if (end > kEmptyPast) {
+            if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
+                throw std::runtime_error("cannot empty the replies");
+            read_ = 0;
+        }
+        return text_;
+    }
+
+private:
+    int fd_;
+    off_t read_ = 0;
+    std::string text_;
+};
+
+// One engine for the run, as a client keeps one, fed each input's lines as commands; every answer is checked
+// against the protocol.
+//
+// A client opens the corpus before each search. Here the corpus stays open from one input to the next unless the
+// one before may have left the engine elsewhere: it had an O line of its own (another account, encoding or corpus,
+// or a failed one), set a text filter, or stored. Each such opening costs the server round trips that would
+// otherwise be most of the run's time, and between two inputs that only read, it would find nothing new. It is also
+// opened every kOpenEvery inputs, so that an opening and the refresh after it are fuzzed throughout. The corpus in
+// the server and the engine's state carry each input's changes to the next, so a finding is reproduced by its seed
+// and the number of inputs up to it.
+class CommandRunner {
+public:
+    void Run(std::string_view input) {
+        if (mustOpen_ || ++sinceOpen_ >= kOpenEvery) Open();
+        while (!input.empty()) {
+            const std::size_t end = input.find('\n');
+            std::string line(input.substr(0, end));
+            input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+            if (line.ends_with('\r')) line.pop_back();
+            KeepInFolder(line);
+            mustOpen_ =
+                mustOpen_ || (!line.empty() && std::string_view("OIuv").find(line[0]) != std::string_view::npos);
+            Handle(line);
+        }
+    }
+
+private:
+    static constexpr int kOpenEvery = 64;
+
+    void Open() {
+        const std::string line = Corpus().OpenLine("UTF-8");
+        Handle(line);
+        if (!last_.ends_with("y \n")) throw std::logic_error("the harness's own O was not answered y: " + last_);
+        mustOpen_ = false;
+        sinceOpen_ = 0;
+    }
+
+    void Handle(const std::string& line) {
+        session_.Handle(line);
+        last_ = replies_.Take();
+        CheckReplies(line, last_, Corpus().Password());
+    }
+
+    ReplyFile replies_;
+    trelk::ReplyStream out_{replies_.Descriptor()};
+    trelk::Session session_{out_};
+    std::string last_;
+    bool mustOpen_ = true;
+    int sinceOpen_ = 0;
+};
+
+void RunCommands(std::string_view input) {
+    static CommandRunner runner;
+    runner.Run(input);
 }
 
 std::vector<std::string> CommandSeeds() {

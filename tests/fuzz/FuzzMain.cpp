@@ -4,7 +4,9 @@
 //        [--input FILE] [--list]
 //
 // Without --reader it runs every reader in turn. A finding's input is saved in the folder it was started in, and
-// --input runs one saved input again.
+// --input runs one saved input again. A long run may be split over processes, each with a seed of its own, its own
+// folder and, for the readers of the database, its own throw-away server (scripts/database --temporary); an input
+// is then named by its process's seed and its index, which the run prints every minute.
 
 #include <QApplication>
 #include <QDir>

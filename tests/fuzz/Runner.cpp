@@ -22,6 +22,9 @@
 namespace fuzz {
 namespace {
 
+// A long run says how far it has come this often, so that its end can be foreseen.
+constexpr std::chrono::minutes kReportEvery{1};
+
 // What a signal handler needs to save the input that was running: plain storage, set before each input.
 struct Current {
     const std::string* input = nullptr;
@@ -151,12 +154,23 @@ bool Run(const Target& target, const RunOptions& options, std::uint64_t& fed) {
     const std::vector<std::string> seeds = target.seeds();
     Mutator mutator(seeds, target.tokens);
     Watchdog watchdog(options.timeLimit);
-    const auto end = std::chrono::steady_clock::now() + options.duration;
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + options.duration;
+    auto nextReport = start + kReportEvery;
     fed = 0;
     // The seeds themselves come first.
     for (std::uint64_t index = 0; index < options.iterations; ++index) {
         // The clock is read every 256 inputs, since most inputs take microseconds.
-        if (options.duration.count() > 0 && index % 256 == 0 && std::chrono::steady_clock::now() >= end) break;
+        if (index % 256 == 0) {
+            const auto now = std::chrono::steady_clock::now();
+            if (options.duration.count() > 0 && now >= end) break;
+            if (now >= nextReport) {
+                const std::chrono::duration<double> took = now - start;
+                std::cout << "fuzz: " << target.name << ": " << index << " inputs from seed " << options.seed
+                          << " so far, in " << took.count() << " s" << std::endl;
+                nextReport = now + kReportEvery;
+            }
+        }
         const std::string input = index < seeds.size() ? seeds[index] : mutator.Make(options.seed, index);
         watchdog.Started();
         const bool passed = Feed(target, input, index);

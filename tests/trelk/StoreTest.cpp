@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/text/Encoding.h"
 #include "store/Charsets.h"
 #include "trelk/EngineProcess.h"
@@ -190,6 +193,40 @@ TEST_F(StoreTest, ATreeStoresPhrasesHeadsAndLabels) {
               "y ");
     EXPECT_EQ(WordRows(corpus_, 1), (std::vector<SequenceRow>{{1, 2, "O"}, {1, 2, "O"}, {2, 0, ""}}));
     EXPECT_EQ(Surfaces(WordsOf(corpus_, 1)), (std::vector<std::string>{"犬", "東京", "鳴く"}));
+}
+
+// A tag search's conditions and word counts are made from the lexicon, and follow it: a stored tree adds no word,
+// stored words may.
+TEST_F(StoreTest, TagSearchesSeeTheWordsThatAStoreAdds) {
+    const auto verbs = [&] {
+        engine_.Send("L (" + Q("0 ((0 0 pos \"動詞\" ) ))") + "\n");
+        std::map<std::string, int> counted;
+        for (const std::string& reply : engine_.ReadUntilE()) {
+            if (!reply.starts_with("L ")) continue;
+            const auto close = reply.rfind(')');
+            const QString surface = ParseStrings(reply.substr(2, close - 1), "UTF-8").at(0);
+            counted[surface.toStdString()] += std::atoi(reply.c_str() + close + 1);
+        }
+        return counted;
+    };
+    const auto hits = [&](const std::string& surface) {
+        engine_.Send("G (" + Q("0 ((0 0 morph \"" + surface + "\" ) ))") + "\n");
+        const std::vector<std::string> replies = engine_.ReadUntilE();
+        return std::ranges::count_if(replies, [](const std::string& reply) { return reply.starts_with("R "); });
+    };
+    using Counts = std::map<std::string, int>;
+    ASSERT_EQ(verbs(), (Counts{{"鳴く", 2}}));
+    ASSERT_EQ(hits("鳴"), 0);
+
+    const std::string tree = "v (" + Q("3 12 (" + Sent("猫", "名詞", 1, "2") + " " + Sent("が", "助詞", 2, "3") + " " +
+                                       Sent("鳴く", "動詞", 3, "0") + " ))");
+    EXPECT_EQ(Ask(tree), "y ");
+    EXPECT_EQ(verbs(), (Counts{{"鳴く", 2}}));
+
+    EXPECT_EQ(Ask("u (" + Q("((6 12) ) (" + Sent("鳴", "動詞") + " " + Sent("く", "語尾") + " ))")), "y ");
+    EXPECT_EQ(verbs(), (Counts{{"鳴", 1}, {"鳴く", 1}}));
+    EXPECT_EQ(hits("鳴"), 1);
+    EXPECT_EQ(hits("く"), 1);
 }
 
 TEST_F(StoreTest, ATreeThatDoesNotFitStoresNothing) {

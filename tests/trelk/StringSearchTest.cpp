@@ -251,6 +251,25 @@ TEST(StringSearchTest, ResultFiltersChooseAmongAllHits) {
         std::ranges::is_sorted(random, {}, [](const ExpectedHit& h) { return std::pair(h.sentence, h.position); }));
 }
 
+// A pattern of many nested quantifiers makes each of the matcher's steps slow, so that its count of steps alone
+// would let one match run for half a minute; the search is refused in time instead. With IgnoreCase, no required
+// text spares the sentence.
+TEST(StringSearchTest, APatternThatTakesTooLongIsRefusedInTime) {
+    TestCorpus corpus;
+    TestSource source{"a.txt", {}};
+    source.sentences.push_back({{MakeWord("猫", "名詞"), MakeWord("が", "助詞"), MakeWord("鳴く", "動詞")}, {}});
+    corpus.sources.push_back(source);
+    Load(corpus, "trelk_slow_pattern");
+    EngineProcess engine;
+    engine.Send(EngineProcess::OpenLine("trelk_slow_pattern", "UTF-8"));
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    std::string pattern = "(";
+    for (int i = 0; i < 800; ++i) pattern += ".*";
+    engine.Send("S (\"trelk_slow_pattern\" 0 \"" + pattern + ")+x\" ((IgnoreCase 1) (UseRegExp 1) ))\n");
+    EXPECT_EQ(engine.ReadLine(), "n The regular expression takes too long; make it simpler");
+    EXPECT_EQ(engine.ReadLine(), "E ");
+}
+
 // Over a running text of more than a megabyte, every match is found, in the last sentence too, by a literal and by
 // a pattern.
 TEST(StringSearchTest, FindsEveryMatchInALongText) {

@@ -252,5 +252,23 @@ TEST(TagSearchTest, FlagsTheWordsThatMetAConditionAndRefusesABackwardRange) {
     EXPECT_EQ(engine.ReadUntilE()[0][0], 'n');
 }
 
+// As in a string search, a condition's pattern of many nested quantifiers is refused in time.
+TEST(TagSearchTest, APatternThatTakesTooLongIsRefusedInTime) {
+    TestCorpus corpus;
+    corpus.sources.push_back({"a", {{{MakeWord("猫が鳴く", "名詞")}, {}}}});
+    Load(corpus, "trelk_tag_slow_pattern");
+    EngineProcess engine;
+    engine.Send(EngineProcess::OpenLine("trelk_tag_slow_pattern", "UTF-8"));
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    std::string pattern = "&lpar;";
+    for (int i = 0; i < 800; ++i) pattern += ".*";
+    engine.Send("G (\"trelk_tag_slow_pattern\" 0 ((0 0 morph \"" + pattern +
+                "&rpar;+x\" (UseRegExp 1) (IgnoreCase 1) ) ))\n");
+    const std::string refusal = engine.ReadLine();
+    EXPECT_TRUE(refusal.starts_with("n The regular expression")) << refusal;
+    EXPECT_TRUE(refusal.ends_with("takes too long")) << refusal;
+    EXPECT_EQ(engine.ReadLine(), "E ");
+}
+
 }  // namespace
 }  // namespace trelk::test
