@@ -17,8 +17,9 @@ public:
     MatchDeadline(const MatchDeadline&) = delete;
     MatchDeadline& operator=(const MatchDeadline&) = delete;
 
-    // Before each match.
-    void Start() { deadline_ = std::chrono::steady_clock::now() + allowed_; }
+    // Before each match. The clock is read first at the match's first tick, so that the many short matches, which
+    // end before one, never read it; the bound is so late by at most a tick.
+    void Start() { deadline_ = {}; }
     // Whether a match ended because it took too long, by either measure.
     static bool TookTooLong(UErrorCode status) {
         return status == U_REGEX_TIME_OUT || status == U_REGEX_STOPPED_BY_CALLER;
@@ -28,7 +29,8 @@ private:
     static UBool InTime(const void* context, int32_t steps);
 
     std::chrono::milliseconds allowed_;
-    std::chrono::steady_clock::time_point deadline_;
+    // None until the running match's first tick.
+    mutable std::chrono::steady_clock::time_point deadline_;
 };
 
 }  // namespace trelk
