@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <string_view>
+
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CommandBar.h"
 #include "zenko/tree/CZenkoBorvoView.h"
@@ -31,9 +33,10 @@ constexpr BarButton kBarButtons[] = {
     {"32989", "snap", "Snap to Clipboard"},
 };
 
-// The menu holds the bar's commands in the bar's order and groups, and Autofit after Default Size.
-constexpr const char* kMenu[] = {"32972", "32973", "",      "32974", "32975", "",      "32976", "32977", "32978",
-                                 "32979", "",      "32980", "32981", "",      "32982", "",      "32989"};
+// The menu holds the bar's commands in the bar's order and groups, and Autofit, which has no button, after
+// Default Size.
+constexpr char kDefaultSize[] = "32978";
+constexpr char kAutofit[] = "32979";
 
 QAction* FindCommand(CChildFrame* child, const QString& id) {
     if (QAction* action = child->TreeView()->Action(id)) return action;
@@ -68,12 +71,16 @@ void TreeCommands::Follow(CChildFrame* child) {
     }
     // The bar gives the commands their pictures, which the menu then shows as well.
     bar_->Follow([child](const QString& id) { return FindCommand(child, id); });
-    for (const char* id : kMenu) {
-        if (!*id) {
+    const auto add = [&](const char* id) {
+        if (QAction* action = FindCommand(child, QString::fromLatin1(id))) menu_->addAction(action);
+    };
+    for (const BarButton& button : kBarButtons) {
+        if (!button.id) {
             menu_->addSeparator();
-        } else if (QAction* action = FindCommand(child, QString::fromLatin1(id))) {
-            menu_->addAction(action);
+            continue;
         }
+        add(button.id);
+        if (std::string_view(button.id) == kDefaultSize) add(kAutofit);
     }
     UpdateStates();
 }
