@@ -55,8 +55,7 @@ private:
     };
 
     // What an item needs while it judges the lexicon: its matcher, the bound on its matches, and the values it has
-    // judged already, since
-    // most attributes but the surface have few distinct values.
+    // judged already, since most attributes but the surface have few distinct values.
     struct Judge {
         std::unique_ptr<icu::RegexMatcher> matcher;
         std::unique_ptr<MatchDeadline> deadline;
