@@ -15,8 +15,10 @@ start_service() {
     [[ -n $address ]] || { echo "${0##*/}: $1 did not start" >&2; exit 1; }
 }
 
+# Keys never repeat: a test presses a key and lets it go in two steps, and on a busy machine the second can come
+# later than the repeat delay, so that a key held that long would count twice.
 start_desktop() {
-    start_service Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp
+    start_service Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -r
     export DISPLAY=:$address
     start_service dbus-daemon --session --nofork --print-address=3
     export DBUS_SESSION_BUS_ADDRESS=$address

@@ -1,5 +1,6 @@
 #include "system/ForeignWindow.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -129,6 +130,13 @@ bool ForeignWindow::Ended(int timeoutMs) const {
 
 void ForeignWindow::Type(const QString& text) const {
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+bool ForeignWindow::Paste(const QString& text, int timeoutMs) const {
+    QGuiApplication::clipboard()->setText(text);
+    const QImage before = Grab();
+    Keys({QStringLiteral("ctrl+v")});
+    return QTest::qWaitFor([&] { return Grab() != before; }, timeoutMs);
 }
 
 }  // namespace system_test

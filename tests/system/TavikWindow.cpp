@@ -103,7 +103,7 @@ bool TavikWindow::SearchString(const QString& text) const {
     // "Stri&ng Search Settings" comes before "&Next Sentence".
     if (!OpenMenu(Search) || !Press({QStringLiteral("n")}) || !Press({QStringLiteral("Return")})) return false;
     window_.Keys({QStringLiteral("alt+x"), QStringLiteral("ctrl+a")});  // Search E&xpression
-    window_.Type(text);
+    if (!window_.Paste(text, kWait)) return false;
     window_.Keys({QStringLiteral("Return")});
     return AnswerEnded();
 }

@@ -39,7 +39,6 @@ public:
     // page shown, which shares it; so File opens, and the arrow keys move on to the menu asked for.
     bool OpenMenu(Menu menu) const;
     void Keys(const QStringList& keys) const { window_.Keys(keys); }
-    void Type(const QString& text) const { window_.Type(text); }
 
     // A right click on the list at this point, and the keys that pick an item of the menu that it opens: each but
     // the last waits until the menu shows what it did, as a key that items share moves between them.

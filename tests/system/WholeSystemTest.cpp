@@ -63,9 +63,10 @@ protected:
             if (window->Pid() > 0 && ::kill(window->Pid(), 0) == 0) ::kill(window->Pid(), SIGKILL);
     }
 
-    void Shot(const ForeignWindow& window, const QString& name) const {
+    void Shot(const ForeignWindow& window, const QString& name) const { Shot(window.Grab(), name); }
+    void Shot(const QImage& image, const QString& name) const {
         if (const QString folder = qEnvironmentVariable("TAVIK_SCREENSHOTS"); !folder.isEmpty())
-            window.Grab().save(QStringLiteral("%1/whole-%2.png").arg(folder, name));
+            image.save(QStringLiteral("%1/whole-%2.png").arg(folder, name));
     }
 
     // Waits until the window shows what the test expects; what it showed last is kept with the screenshots when
@@ -93,6 +94,16 @@ protected:
         rows = TavikWindow::Rows(shown_);
         items = tavik_.CopyAll();
         return !items.empty();
+    }
+
+    // The copied rows as a failed check shows them: position and centre, one a line.
+    static std::string Listing(const std::vector<std::unique_ptr<engine::KwicItem>>& items) {
+        QString text;
+        for (const auto& item : items)
+            text += QStringLiteral("\n%1 %2")
+                        .arg(item->position)
+                        .arg(item->centre.ToText(item->centre.Size(), false, false));
+        return text.toStdString();
     }
 
     // A file dialog of Tavik's, by its title: the path typed into its name field, then the keys that end it.
@@ -236,7 +247,8 @@ void WholeSystemTest::SearchAndCount() {
     ASSERT_TRUE(Search(QStringLiteral("料理"), rows, hits));
     const int expected = Matches(sentences_, QStringLiteral("料理"));
     ASSERT_GT(expected, 1);
-    ASSERT_EQ(static_cast<int>(hits.size()), expected);
+    if (static_cast<int>(hits.size()) != expected) Shot(shown_, QStringLiteral("tavik-hits-unexpected"));
+    ASSERT_EQ(static_cast<int>(hits.size()), expected) << Listing(hits);
     for (const auto& item : hits)
         EXPECT_TRUE(item->centre.ToText(item->centre.Size(), false, false).contains(QStringLiteral("料理")));
     Shot(tavik_.Window(), QStringLiteral("tavik-hits"));
