@@ -14,6 +14,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace system_test {
 
 QString ForeignWindow::Xdotool(const QStringList& arguments, int timeoutMs) {
@@ -129,7 +131,13 @@ bool ForeignWindow::Ended(int timeoutMs) const {
 }
 
 void ForeignWindow::Type(const QString& text) const {
-    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    const bool keyed =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+    if (keyed) {
+        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    } else if (!Paste(text, 30000)) {
+        ADD_FAILURE() << "pasting " << text.toStdString() << " showed nothing";
+    }
 }
 
 bool ForeignWindow::Paste(const QString& text, int timeoutMs) const {

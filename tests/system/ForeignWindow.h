@@ -48,9 +48,10 @@ public:
     bool HasKeyboard(int timeoutMs) const;
     // Waits until the window's process has ended; false when it still runs after the time.
     bool Ended(int timeoutMs) const;
-    // Text typed character by character, as by the keyboard, to the window that has it: for text that the keyboard
-    // map has keys for. Another character is typed through a key that is mapped to it for a moment, and a program
-    // that is busy may read the map only once it holds another character, and so gets that or none.
+    // Text typed character by character, as by the keyboard, to the window that has it. Text beyond ASCII, which
+    // the keyboard map has no keys for, is pasted: typed, each such character would go through a key mapped to it
+    // for a moment, and a busy program may read the map only once it holds another character, and so get that or
+    // none.
     void Type(const QString& text) const;
     // Text of any script put on this process's clipboard and pasted with Ctrl+V into the window that has the
     // keyboard. This process answers the paste, so it runs its events until the window shows a change; false when
