@@ -103,7 +103,7 @@ StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useR
                       ": " + u_errorName(status));
     }
     matcher_.reset(pattern_->matcher(status));
-    deadline_ = std::make_unique<MatchDeadline>(*matcher_, kTimeLimit, kTimeAllowed);
+    deadline_ = std::make_unique<engine::MatchDeadline>(*matcher_, kTimeLimit, kTimeAllowed);
     if (useRegExp && !ignoreCase) {
         required_ = ByteSearch(RequiredText(expression));
         // A quantifier after the text would make its last character optional, so that a match could begin earlier.
@@ -265,7 +265,7 @@ void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text
             if (scope.Includes(sentences[id])) MatchSentence(text, id, maker, status);
         }
     }
-    if (MatchDeadline::TookTooLong(status)) {
+    if (engine::MatchDeadline::TookTooLong(status)) {
         matcher_->reset(icu::UnicodeString());
         throw Refusal("The regular expression takes too long; make it simpler");
     }

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/text/MatchDeadline.h"
 #include "trelk/ByteSearch.h"
 #include "trelk/Hit.h"
-#include "trelk/MatchDeadline.h"
 #include "trelk/ResultFilter.h"
 #include "trelk/SearchScope.h"
 #include "trelk/SurfaceText.h"
@@ -46,7 +46,7 @@ private:
     bool requiredFirst_ = false;
     std::unique_ptr<icu::RegexPattern> pattern_;
     std::unique_ptr<icu::RegexMatcher> matcher_;
-    std::unique_ptr<MatchDeadline> deadline_;
+    std::unique_ptr<engine::MatchDeadline> deadline_;
     // The text being matched, in UTF-16, which the matcher reads far faster than UTF-8 that it must map as it
     // goes; and where each of its units begins in its UTF-8 bytes, and last where they end.
     std::vector<UChar> units_;

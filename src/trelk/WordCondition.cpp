@@ -84,7 +84,7 @@ std::vector<std::uint8_t> WordCondition::Evaluate(const CorpusData& data, store:
         UErrorCode status = U_ZERO_ERROR;
         if (!items_[i].pattern) continue;
         judges[i].matcher.reset(items_[i].pattern->matcher(status));
-        judges[i].deadline = std::make_unique<MatchDeadline>(*judges[i].matcher, kTimeLimit, kTimeAllowed);
+        judges[i].deadline = std::make_unique<engine::MatchDeadline>(*judges[i].matcher, kTimeLimit, kTimeAllowed);
     }
     // A boundary word meets only a condition that names it plainly.
     if (SaysPlainly("BOS")) meets[store::kBos] = Meets(lexicon[store::kBos], judges);
@@ -140,7 +140,8 @@ bool WordCondition::Matches(const Item& item, std::string_view value, Judge& jud
     judge.matcher->reset(text);
     judge.deadline->Start();
     const bool matches = judge.matcher->matches(status);
-    if (MatchDeadline::TookTooLong(status)) throw Refusal("The regular expression '" + item.value + "' takes too long");
+    if (engine::MatchDeadline::TookTooLong(status))
+        throw Refusal("The regular expression '" + item.value + "' takes too long");
     return matches && U_SUCCESS(status);
 }
 

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/text/MatchDeadline.h"
 #include "trelk/CorpusData.h"
-#include "trelk/MatchDeadline.h"
 #include "trelk/PackedLexicon.h"
 
 namespace trelk {
@@ -58,7 +58,7 @@ private:
     // judged already, since most attributes but the surface have few distinct values.
     struct Judge {
         std::unique_ptr<icu::RegexMatcher> matcher;
-        std::unique_ptr<MatchDeadline> deadline;
+        std::unique_ptr<engine::MatchDeadline> deadline;
         std::unordered_map<std::string_view, bool> judged;
     };
 

@@ -1,12 +1,15 @@
-// The KWIC list on 100,000 hits of ten-word contexts: how long a page of rows takes to paint, how long the event
-// loop stalls while the hits arrive in batches, and how much memory they take. The checksum counts the words.
+// The KWIC list on 100,000 hits of ten-word contexts: how long a page of rows takes to paint, also under a colour
+// rule whose pattern is slow to match, how long the event loop stalls while the hits arrive in batches, and how much
+// memory they take. The checksum counts the words.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/model/Corpus.h"
 #include "kwicoption/CFontManager.h"
+#include "zenko/conditions/CCorpusHolder.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -53,12 +56,26 @@ double ResidentMegabytes() {
     return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
 }
 
+// One corpus, whose colour rules the list paints with.
+class OneCorpus : public zenko::CCorpusHolder {
+public:
+    engine::Corpus corpus;
+    engine::Corpus* GetFirstCorpus() override { return &corpus; }
+    engine::Corpus* GetNextCorpus() override { return nullptr; }
+    std::vector<engine::Corpus*> GetCorpusList() override { return {&corpus}; }
+    engine::Corpus* GetCurrentCorpus() override { return &corpus; }
+    QString GetTextFilter() override { return {}; }
+    zenko::ResultsetFilter GetResultsetFilter() override { return {}; }
+    engine::Corpus* FindCorpus(const QString&) override { return &corpus; }
+};
+
 struct List {
-    List() : view(&document, nullptr, nullptr) {
+    List() : view(&document, &corpora, nullptr) {
         view.resize(1280, 700);
         view.show();
         QApplication::processEvents();
     }
+    OneCorpus corpora;
     zenko::CZenkoDoc document;
     zenko::CZenkoView view;
 };
@@ -88,15 +105,24 @@ void BM_AppendHits(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendHits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// With 1, every word is matched against a rule of 800 nested quantifiers, which matches none of them.
 void BM_PaintPage(benchmark::State& state) {
     List list;
+    if (state.range(0) == 1) {
+        engine::AttributeColorRule& rule = list.corpora.corpus.colorRules[0];
+        rule.SetEnabled(true);
+        QString pattern;
+        for (int i = 0; i < 800; ++i) pattern += QStringLiteral(".*");
+        rule.SetPatternText(QStringLiteral("(0 0 morph \"(%1)+x\" (UseRegExp 1))").arg(pattern));
+        rule.Compile();
+    }
     for (int first = 0; first < kHits; first += kBatch) list.view.AddItems(Batch(first, kBatch));
     list.view.scrollTo(list.view.model()->index(kHits / 2, 0));
     QApplication::processEvents();
     for (auto _ : state) list.view.viewport()->repaint();
     state.counters["rows_in_view"] = list.view.viewport()->height() / list.view.rowHeight(0);
 }
-BENCHMARK(BM_PaintPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

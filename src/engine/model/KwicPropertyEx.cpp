@@ -3,9 +3,11 @@
 namespace engine {
 namespace {
 
-// A bound on each match, so that a pathological expression slows painting down instead of stopping it. The unit
-// is the regular expression engine's step, of the order of a millisecond.
-constexpr int32_t kMatchTimeLimit = 20;
+// A bound on each match, so that a pathological expression holds up painting once instead of stopping it: in the
+// regular expression engine's steps, of the order of a millisecond each, and in time, since a step of a pattern with
+// hundreds of quantifiers takes far longer (twenty steps took 60 ms).
+constexpr int32_t kMatchSteps = 20;
+constexpr std::chrono::milliseconds kMatchTime{2};
 
 // "*" stands for any run: every "*" that follows no "." gets one.
 QString WildcardsToExpression(const QString& value) {
@@ -39,6 +41,7 @@ void KwicPropertyEx::Clear() {
     regex_.fill(false);
     caseSensitive_.fill(true);
     broken_.fill(false);
+    for (auto& deadline : deadlines_) deadline.reset();
     for (auto& matcher : matchers_) matcher.reset();
 }
 
@@ -79,6 +82,7 @@ void KwicPropertyEx::ReadItem(StreamReader& reader) {
 
 void KwicPropertyEx::Compile(int attribute) {
     const std::size_t slot = Slot(attribute);
+    deadlines_[slot].reset();
     matchers_[slot].reset();
     broken_[slot] = false;
     if (!regex_[slot]) return;
@@ -87,11 +91,11 @@ void KwicPropertyEx::Compile(int attribute) {
     const icu::UnicodeString pattern(reinterpret_cast<const UChar*>(expression.utf16()),
                                      static_cast<int32_t>(expression.size()));
     auto matcher = std::make_unique<icu::RegexMatcher>(pattern, 0, status);
-    if (U_SUCCESS(status)) matcher->setTimeLimit(kMatchTimeLimit, status);
     if (U_FAILURE(status)) {
         broken_[slot] = true;
         return;
     }
+    deadlines_[slot] = std::make_unique<MatchDeadline>(*matcher, kMatchSteps, kMatchTime);
     matchers_[slot] = std::move(matcher);
 }
 
@@ -109,7 +113,12 @@ bool KwicPropertyEx::Match(const KwicProperty& word) const {
         const icu::UnicodeString input = Alias(value);
         UErrorCode status = U_ZERO_ERROR;
         matchers_[slot]->reset(input);
-        if (!matchers_[slot]->matches(status) || U_FAILURE(status)) return false;
+        deadlines_[slot]->Start();
+        if (!matchers_[slot]->matches(status) || U_FAILURE(status)) {
+            // Every word painted would wait as long again.
+            if (MatchDeadline::TookTooLong(status)) broken_[slot] = true;
+            return false;
+        }
     }
     return true;
 }

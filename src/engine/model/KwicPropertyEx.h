@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/model/KwicProperty.h"
+#include "engine/text/MatchDeadline.h"
 
 namespace engine {
 
@@ -26,8 +27,9 @@ public:
     // throws ListFormatException and keeps the items before it.
     StreamReader& Read(StreamReader& reader);
     // Every non-empty value must hold: a regular expression for the whole word value, else the exact value.
-    // A regular expression that does not compile holds for nothing. Case always counts. One thread at a time,
-    // since the compiled expressions keep the state of their last match.
+    // A regular expression that does not compile holds for nothing, and so, from then on, does one whose match has
+    // taken too long. Case always counts. One thread at a time, since the compiled expressions keep the state of
+    // their last match.
     bool Match(const KwicProperty& word) const;
 
     bool IsRegularExpression(int attribute) const { return regex_[Slot(attribute)]; }
@@ -42,7 +44,10 @@ private:
     std::array<bool, kAttributeCount> caseSensitive_ = {true, true, true, true, true, true, true};
     // Null where the value is plain, or where its expression does not compile (then `broken_`).
     std::array<std::unique_ptr<icu::RegexMatcher>, kAttributeCount> matchers_;
-    std::array<bool, kAttributeCount> broken_{};
+    // Beside each matcher, the bound of its matches.
+    std::array<std::unique_ptr<MatchDeadline>, kAttributeCount> deadlines_;
+    // Set by matching too: a value whose expression has once taken too long holds for nothing.
+    mutable std::array<bool, kAttributeCount> broken_{};
 };
 
 }  // namespace engine

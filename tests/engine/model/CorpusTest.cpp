@@ -179,5 +179,22 @@ TEST(AttributeColorRule, FormatsParsesAndMatches) {
     }
 }
 
+// A pattern of hundreds of nested quantifiers makes every step of the matcher slow. Once a match has run past its
+// bound, the rule holds for nothing, even for a word it would match at once, so that painting is held up only once.
+TEST(AttributeColorRule, APatternThatTakesTooLongIsGivenUp) {
+    AttributeColorRule rule;
+    rule.SetEnabled(true);
+    rule.SetPatternText(QStringLiteral("(0 0 pos \"(%1)+x\" (UseRegExp 1))").arg(QString(".*").repeated(800)));
+    rule.Compile();
+    KwicProperty quick, slow;
+    quick.SetValue(Pos, "x");
+    slow.SetValue(Pos, "Noun");
+    EXPECT_TRUE(rule.Matches(quick));
+    EXPECT_FALSE(rule.Matches(slow));
+    EXPECT_FALSE(rule.Matches(quick));
+    AttributeColorRule copy = rule;
+    EXPECT_TRUE(copy.Matches(quick)) << "a copy compiles the pattern again";
+}
+
 }  // namespace
 }  // namespace engine

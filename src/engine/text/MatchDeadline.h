@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-namespace trelk {
+namespace engine {
 
 // A bound in time on each match of an ICU matcher. ICU's own limit counts the matcher's steps, and a step takes the
 // longer the more state a pattern carries: a pattern of a few hundred nested quantifiers ran for half a minute
@@ -33,4 +33,4 @@ private:
     mutable std::chrono::steady_clock::time_point deadline_;
 };
 
-}  // namespace trelk
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "trelk/MatchDeadline.h"
+#include "engine/text/MatchDeadline.h"
 
-namespace trelk {
+namespace engine {
 
 MatchDeadline::MatchDeadline(icu::RegexMatcher& matcher, std::int32_t steps, std::chrono::milliseconds allowed)
     : allowed_(allowed) {
@@ -16,4 +16,4 @@ UBool MatchDeadline::InTime(const void* context, int32_t) {
     return now < bound.deadline_;
 }
 
-}  // namespace trelk
+}  // namespace engine
