@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 
 #include "fuzz/EngineReplies.h"
@@ -65,6 +66,13 @@ void KeepInFolder(std::string& line) {
     if (line.starts_with('K')) std::replace(line.begin(), line.end(), '/', '_');
 }
 
+// A saved input names the corpus of the process that ran it, whose name holds that process's id; this process's
+// corpus stands in for any such name, so that an input saved by one run reads the same in the next.
+void NameOwnCorpus(std::string& line) {
+    static const std::regex another(R"(fuzz_[0-9]+_[0-9]+)");
+    if (line.find("fuzz_") != std::string::npos) line = std::regex_replace(line, another, Corpus().Name());
+}
+
 // A file in memory that the engine's replies go to, read back after each command line. It is emptied only once it
 // has grown, since emptying it gives its pages back and a write after that takes them again.
 class ReplyFile {
@@ -118,6 +126,7 @@ public:
             input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
             if (line.ends_with('\r')) line.pop_back();
             KeepInFolder(line);
+            NameOwnCorpus(line);
             mustOpen_ =
                 mustOpen_ || (!line.empty() && std::string_view("OIuv").find(line[0]) != std::string_view::npos);
             Handle(line);

@@ -117,6 +117,10 @@ int RunAll(const Options& options) {
         bool ok = false;
         if (!options.input.empty()) {
             std::ifstream file(options.input, std::ios::binary);
+            if (!file) {
+                std::cerr << "fuzz: cannot read " << options.input << "\n";
+                return 2;
+            }
             std::ostringstream bytes;
             bytes << file.rdbuf();
             ok = RunOne(target, bytes.str());
@@ -141,6 +145,9 @@ int main(int argc, char** argv) {
     fuzz::Options options;
     if (!fuzz::Parse(argc, argv, options)) return 2;
     options.run.findingsFolder = QDir::currentPath().toStdString();
+    // Named from where the run was started, and read once it has moved to its own folder.
+    if (!options.input.empty())
+        options.input = QDir::current().absoluteFilePath(QString::fromStdString(options.input)).toStdString();
     // Whatever a reader writes (an export, its settings) goes to a folder of the run's own.
     QTemporaryDir folder;
     qputenv("XDG_CONFIG_HOME", QDir(folder.path()).filePath(QStringLiteral("config")).toUtf8());
