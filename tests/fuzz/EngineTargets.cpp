@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <stdexcept>
 
 #include "fuzz/EngineReplies.h"
@@ -68,9 +67,20 @@ void KeepInFolder(std::string& line) {
 
 // A saved input names the corpus of the process that ran it, whose name holds that process's id; this process's
 // corpus stands in for any such name, so that an input saved by one run reads the same in the next.
+// Scanned by hand: it runs on every line, and a pattern library's matcher recurses once a digit on long runs.
 void NameOwnCorpus(std::string& line) {
-    static const std::regex another(R"(fuzz_[0-9]+_[0-9]+)");
-    if (line.find("fuzz_") != std::string::npos) line = std::regex_replace(line, another, Corpus().Name());
+    const std::string& own = Corpus().Name();
+    const auto digitsFrom = [&](std::size_t at) {
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+        return at;
+    };
+    for (std::size_t at = line.find("fuzz_"); at != std::string::npos; at = line.find("fuzz_", at + 1)) {
+        const std::size_t pid = at + 5, pidEnd = digitsFrom(pid);
+        if (pidEnd == pid || pidEnd >= line.size() || line[pidEnd] != '_') continue;
+        const std::size_t end = digitsFrom(pidEnd + 1);
+        if (end == pidEnd + 1) continue;
+        if (line.compare(at, end - at, own) != 0) line.replace(at, end - at, own);
+    }
 }
 
 // A file in memory that the engine's replies go to, read back after each command line. It is emptied only once it
