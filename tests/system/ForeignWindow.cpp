@@ -130,14 +130,12 @@ bool ForeignWindow::Ended(int timeoutMs) const {
     return gone;
 }
 
-void ForeignWindow::Type(const QString& text) const {
+bool ForeignWindow::Type(const QString& text, int timeoutMs) const {
     const bool keyed =
         std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
-    if (keyed) {
-        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
-    } else if (!Paste(text, 30000)) {
-        ADD_FAILURE() << "pasting " << text.toStdString() << " showed nothing";
-    }
+    if (!keyed) return Paste(text, timeoutMs);
+    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    return true;
 }
 
 bool ForeignWindow::Paste(const QString& text, int timeoutMs) const {

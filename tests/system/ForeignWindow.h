@@ -51,14 +51,13 @@ public:
     // Text typed character by character, as by the keyboard, to the window that has it. Text beyond ASCII, which
     // the keyboard map has no keys for, is pasted: typed, each such character would go through a key mapped to it
     // for a moment, and a busy program may read the map only once it holds another character, and so get that or
-    // none.
-    void Type(const QString& text) const;
-    // Text of any script put on this process's clipboard and pasted with Ctrl+V into the window that has the
-    // keyboard. This process answers the paste, so it runs its events until the window shows a change; false when
-    // none shows within the time.
-    bool Paste(const QString& text, int timeoutMs) const;
+    // none. False when a paste showed nothing within the time.
+    [[nodiscard]] bool Type(const QString& text, int timeoutMs = 30000) const;
 
 private:
+    // Text put on this process's clipboard and pasted with Ctrl+V. This process answers the paste, so it runs its
+    // events until the window shows a change.
+    bool Paste(const QString& text, int timeoutMs) const;
     static QString Xdotool(const QStringList& arguments, int timeoutMs = 30000);
 
     unsigned long id_ = 0;

@@ -103,7 +103,7 @@ bool TavikWindow::SearchString(const QString& text) const {
     // "Stri&ng Search Settings" comes before "&Next Sentence".
     if (!OpenMenu(Search) || !Press({QStringLiteral("n")}) || !Press({QStringLiteral("Return")})) return false;
     window_.Keys({QStringLiteral("alt+x"), QStringLiteral("ctrl+a")});  // Search E&xpression
-    if (!window_.Paste(text, kWait)) return false;
+    if (!window_.Type(text, kWait)) return false;
     window_.Keys({QStringLiteral("Return")});
     return AnswerEnded();
 }
@@ -201,7 +201,7 @@ bool TavikWindow::CountWordsInto(const QString& path) const {
     ForeignWindow dialog;
     if (!dialog.Find(QStringLiteral("Save As"), kWait) || !dialog.HasKeyboard(kWait)) return false;
     dialog.Keys({QStringLiteral("ctrl+a")});
-    dialog.Type(path);
+    if (!dialog.Type(path)) return false;
     dialog.Keys({QStringLiteral("Return")});
     return QTest::qWaitFor([&] { return ForeignWindow::Visible(QStringLiteral("Save As")).isEmpty(); }, kWait);
 }

@@ -112,7 +112,7 @@ protected:
         ASSERT_TRUE(dialog.Find(title, 30000)) << title.toStdString();
         ASSERT_TRUE(dialog.HasKeyboard(30000));
         dialog.Keys({QStringLiteral("ctrl+a")});
-        dialog.Type(path);
+        ASSERT_TRUE(dialog.Type(path));
         dialog.Keys(keys);
         ASSERT_TRUE(QTest::qWaitFor([&] { return ForeignWindow::Visible(title).isEmpty(); }, 30000));
     }
@@ -175,26 +175,26 @@ void WholeSystemTest::LoadWithTheWizard() {
     wizard.Click({300, 200});
     next(QStringLiteral("pendra-1"), {QStringLiteral("alt+n")});
 
-    wizard.Type(QStringLiteral(SAMPLE_FOLDER "/corpus"));
+    ASSERT_TRUE(wizard.Type(QStringLiteral(SAMPLE_FOLDER "/corpus")));
     wizard.Keys({tab});
-    wizard.Type(QStringLiteral("Ca"));  // CaboCha
+    ASSERT_TRUE(wizard.Type(QStringLiteral("Ca")));  // CaboCha
     wizard.Keys({tab});
-    wizard.Type(QStringLiteral("J"));  // Japanese
+    ASSERT_TRUE(wizard.Type(QStringLiteral("J")));  // Japanese
     wizard.Keys({tab});
-    wizard.Type(QStringLiteral("Co"));  // Comp
+    ASSERT_TRUE(wizard.Type(QStringLiteral("Co")));  // Comp
     wizard.Keys({tab});
-    wizard.Type(QStringLiteral(SAMPLE_FOLDER "/compounds.txt"));
+    ASSERT_TRUE(wizard.Type(QStringLiteral(SAMPLE_FOLDER "/compounds.txt")));
     next(QStringLiteral("pendra-2"), {QStringLiteral("alt+n")});
 
     // The name's mnemonic is Next's too, so this page's Next is reached with the tab key.
     const store::Account account = test::DatabaseAccount();
-    wizard.Type(QString::fromStdString(database_.Name()));
+    ASSERT_TRUE(wizard.Type(QString::fromStdString(database_.Name())));
     wizard.Keys({tab});
-    wizard.Type(QStringLiteral("localhost"));
+    ASSERT_TRUE(wizard.Type(QStringLiteral("localhost")));
     wizard.Keys({tab});
-    wizard.Type(QString::fromStdString(account.user));
+    ASSERT_TRUE(wizard.Type(QString::fromStdString(account.user)));
     wizard.Keys({tab});
-    wizard.Type(QString::fromStdString(account.password));
+    ASSERT_TRUE(wizard.Type(QString::fromStdString(account.password)));
     next(QStringLiteral("pendra-3"), {tab, tab, tab, tab, QStringLiteral("space")});
     Shot(wizard, QStringLiteral("pendra-4"));
     wizard.Keys({QStringLiteral("alt+f")});
@@ -202,7 +202,7 @@ void WholeSystemTest::LoadWithTheWizard() {
     ASSERT_TRUE(save.Find(QStringLiteral("Save settings to DEF file"), 30000));
     ASSERT_TRUE(save.HasKeyboard(30000));
     Shot(save, QStringLiteral("pendra-save"));
-    save.Type(definition_);
+    ASSERT_TRUE(save.Type(definition_));
     save.Keys({QStringLiteral("Return")});
     ForeignWindow run;
     ASSERT_TRUE(run.Find(QStringLiteral("MorvaneView"), 30000));
@@ -478,7 +478,7 @@ void WholeSystemTest::RunTheParserInSedrin() {
     ASSERT_TRUE(Step(sedrin_.Find(QStringLiteral("Sedrin"), 60000), "sedrin"));
     const QString input = home_.filePath("raw.txt");
     ASSERT_TRUE(sedrin_.HasKeyboard(30000));
-    sedrin_.Type(input);  // the input file's field has the focus
+    ASSERT_TRUE(sedrin_.Type(input));  // the input file's field has the focus
     Shot(sedrin_, QStringLiteral("sedrin"));
     // Back from the first field round to the last row's buttons: Exit, then Run.
     sedrin_.Keys({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
