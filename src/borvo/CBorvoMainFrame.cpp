@@ -10,17 +10,17 @@
 #include "borvo/CDlgCommand.h"
 #include "borvo/Commands.h"
 #include "borvo/Icons.h"
-#include "engine/link/CShellCtrl.h"
 #include "engine/link/Commands.h"
 #include "engine/link/EngineCommand.h"
-#include "engine/link/ReplyWaiter.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/Profile.h"
 #include "platform/ui/Prompt.h"
 #include "vetrix/tree/CBaseFormView.h"
+#include "widgets/CShellCtrl.h"
 #include "widgets/CWordTip.h"
 #include "widgets/Command.h"
+#include "widgets/ReplyWaiter.h"
 
 namespace borvo {
 namespace {
@@ -46,8 +46,8 @@ CBorvoMainFrame::CBorvoMainFrame(engine::Corpus corpus, int sentenceId, bool tal
       sentenceId_(sentenceId),
       talk_(talk),
       encoding_(kwicoption::GetEngineEncoding()),
-      console_(new engine::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
-      waiter_(std::make_unique<engine::ReplyWaiter>(*console_, this)),
+      console_(new widgets::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
+      waiter_(std::make_unique<widgets::ReplyWaiter>(console_->Link(), this)),
       view_(new vetrix::CBaseFormView(encoding_, this)),
       tip_(new widgets::CWordTip(this)) {
     setWindowTitle(QStringLiteral("Borvo"));

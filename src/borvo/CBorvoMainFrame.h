@@ -9,16 +9,14 @@
 #include "engine/model/Corpus.h"
 #include "engine/text/Encoding.h"
 
-namespace engine {
-class CShellCtrl;
-class ReplyWaiter;
-}  // namespace engine
 namespace vetrix {
 class CBaseFormView;
 }
 namespace widgets {
+class CShellCtrl;
+class ReplyWaiter;
 class CWordTip;
-}
+}  // namespace widgets
 
 namespace borvo {
 
@@ -68,8 +66,8 @@ private:
     int sentenceId_;
     bool talk_;
     engine::Encoding encoding_;
-    engine::CShellCtrl* console_;  // hidden child
-    std::unique_ptr<engine::ReplyWaiter> waiter_;
+    widgets::CShellCtrl* console_;  // hidden child
+    std::unique_ptr<widgets::ReplyWaiter> waiter_;
     vetrix::CBaseFormView* view_;
     CDlgCommand* bar_;
     widgets::CWordTip* tip_;

@@ -7,10 +7,8 @@
 #include <QSettings>
 #include <QStatusBar>
 
-#include "engine/link/CShellCtrl.h"
 #include "engine/link/Commands.h"
 #include "engine/link/EngineCommand.h"
-#include "engine/link/ReplyWaiter.h"
 #include "engine/link/Request.h"
 #include "engine/model/KwicPortion.h"
 #include "engine/text/ListFormatException.h"
@@ -23,8 +21,10 @@
 #include "platform/Profile.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CPropertyGuideBar.h"
+#include "widgets/CShellCtrl.h"
 #include "widgets/Command.h"
 #include "widgets/POSMenus.h"
+#include "widgets/ReplyWaiter.h"
 
 namespace lunet {
 namespace {
@@ -48,8 +48,8 @@ CLunetMainFrame::CLunetMainFrame(engine::Corpus corpus, std::vector<Span> spans)
     : corpus_(std::move(corpus)),
       spans_(std::move(spans)),
       encoding_(kwicoption::GetEngineEncoding()),
-      console_(new engine::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
-      waiter_(std::make_unique<engine::ReplyWaiter>(*console_, this)),
+      console_(new widgets::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
+      waiter_(std::make_unique<widgets::ReplyWaiter>(console_->Link(), this)),
       view_(new QScrollArea(this)),
       structure_(new CStructure(encoding_, corpus_)) {
     setWindowTitle(QStringLiteral("Lunet"));
@@ -84,7 +84,7 @@ CLunetMainFrame::~CLunetMainFrame() {
     own.setValue(QStringLiteral("Frame/State"), saveState());
     kwicoption::GetAppSettings().candidatesColWidth = grid_->ColumnWidths();
     waiter_.reset();
-    console_->Stop();
+    console_->Link().Stop();
 }
 
 void CLunetMainFrame::MakeDocks() {
@@ -190,7 +190,7 @@ bool CLunetMainFrame::Open() {
 
 // An engine that died is started again by the next command; it must open the corpus first.
 std::optional<std::string> CLunetMainFrame::Ask(const engine::Request& request, int timeoutMs) {
-    if (opened_ && !console_->Started()) Open();
+    if (opened_ && !console_->Link().Started()) Open();
     return waiter_->SendAndWait(request, timeoutMs, Decoded(request.Bytes()).trimmed());
 }
 

@@ -14,13 +14,13 @@
 class QScrollArea;
 
 namespace engine {
-class CShellCtrl;
-class ReplyWaiter;
 class Request;
 }  // namespace engine
 namespace widgets {
 class CPropertyGuideBar;
-}
+class CShellCtrl;
+class ReplyWaiter;
+}  // namespace widgets
 
 namespace lunet {
 
@@ -75,8 +75,8 @@ private:
     engine::Corpus corpus_;
     std::vector<Span> spans_;
     engine::Encoding encoding_;
-    engine::CShellCtrl* console_;  // hidden child
-    std::unique_ptr<engine::ReplyWaiter> waiter_;
+    widgets::CShellCtrl* console_;  // hidden child
+    std::unique_ptr<widgets::ReplyWaiter> waiter_;
     QScrollArea* view_;
     CStructure* structure_;
     CLunetGrid* grid_;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "engine/link/CShellCtrl.h"
 #include "platform/ui/Prompt.h"
+#include "widgets/CShellCtrl.h"
 
 namespace widgets {
 
@@ -16,7 +16,7 @@ CShellView::CShellView(const Run& run, QWidget* parent) : QDialog(parent) {
     setup.command = run.echo;
     setup.program = run.program;
     setup.arguments = run.arguments;
-    console_ = new engine::CShellCtrl(std::move(setup), this);
+    console_ = new CShellCtrl(std::move(setup), this);
     console_->setObjectName(QStringLiteral("console"));
     console_->setLineWrapMode(QPlainTextEdit::NoWrap);
     status_ = new QLabel(QStringLiteral("Running..."), this);
@@ -37,7 +37,7 @@ CShellView::CShellView(const Run& run, QWidget* parent) : QDialog(parent) {
     layout->addLayout(bottom);
     resize(720, 440);
 
-    connect(console_, &engine::CShellCtrl::finished, this, [this](int exitCode) {
+    connect(&console_->Link(), &engine::EngineLink::finished, this, [this](int exitCode) {
         status_->setText(QStringLiteral("Done. Return code = %1\n").arg(exitCode));
         emit ended(exitCode);
     });
@@ -47,7 +47,8 @@ CShellView::CShellView(const Run& run, QWidget* parent) : QDialog(parent) {
 CShellView::~CShellView() = default;
 
 void CShellView::Start() {
-    if (!console_->EnsureRunning()) status_->setText(QStringLiteral("Process error: %1").arg(console_->StartError()));
+    if (!console_->Link().EnsureRunning())
+        status_->setText(QStringLiteral("Process error: %1").arg(console_->Link().StartError()));
 }
 
 QString CShellView::Status() const {
@@ -55,12 +56,12 @@ QString CShellView::Status() const {
 }
 
 void CShellView::reject() {
-    if (console_->Started() &&
+    if (console_->Link().Started() &&
         platform::ui::Prompt::Message(QMessageBox::Question, QStringLiteral("Terminate active process?"),
                                       QMessageBox::Yes | QMessageBox::No, this) != QMessageBox::Yes) {
         return;
     }
-    console_->Stop();
+    console_->Link().Stop();
     QDialog::reject();
 }
 

@@ -6,11 +6,9 @@
 
 class QLabel;
 
-namespace engine {
-class CShellCtrl;
-}
-
 namespace widgets {
+
+class CShellCtrl;
 
 // The window in which a preparation tool runs one outside program and watches it: the program's output, a status
 // line that gives its return code when it ends, and Close, which asks before it stops a program that still runs.
@@ -30,7 +28,7 @@ public:
     ~CShellView() override;
 
     QString Status() const;
-    engine::CShellCtrl& Console() { return *console_; }
+    CShellCtrl& Console() { return *console_; }
 
     // Close and Escape.
     void reject() override;
@@ -41,7 +39,7 @@ signals:
 private:
     void Start();
 
-    engine::CShellCtrl* console_;
+    CShellCtrl* console_;
     QLabel* status_;
 };
 

@@ -13,7 +13,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "engine/link/CShellCtrl.h"
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
 #include "lunet/CLunetGrid.h"
@@ -25,6 +24,7 @@
 #include "store/Loader.h"
 #include "support/ChildProcesses.h"
 #include "support/TestDatabase.h"
+#include "widgets/CShellCtrl.h"
 
 namespace lunet {
 namespace {
@@ -294,11 +294,11 @@ TEST_P(LunetFrameTest, AnEngineThatDiesMidEditIsStartedAgainAndTheEditIsStored) 
     auto frame = Frame(AllPlaces());
     CStructure& structure = frame->Structure();
     ClickGap(structure, 0);
-    const auto* console = frame->findChild<engine::CShellCtrl*>(QStringLiteral("1000"));
+    auto* console = frame->findChild<widgets::CShellCtrl*>(QStringLiteral("1000"));
     const int first = OwnEngine();
     ASSERT_GT(first, 0);
     ASSERT_EQ(::kill(first, SIGKILL), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !console->Started(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !console->Link().Started(); }, 30000));
 
     for (int word : {0, 1}) {
         ClickWord(structure, word);

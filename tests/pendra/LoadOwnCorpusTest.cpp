@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "engine/link/CShellCtrl.h"
 #include "engine/model/Corpus.h"
 #include "pendra/CPendraSheet.h"
 #include "pendra/DefinitionPage.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/TestDatabase.h"
+#include "widgets/CShellCtrl.h"
 #include "widgets/CShellView.h"
 
 namespace pendra {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/link/CShellCtrl.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/Recorder.h"
+#include "widgets/CShellCtrl.h"
 #include "widgets/CShellView.h"
 
 namespace widgets {
@@ -53,13 +53,13 @@ TEST(CShellView, CloseAsksBeforeItStopsARunningProgram) {
     answers.AnswerMessage(QMessageBox::No);
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_TRUE(view.isVisible());
-    EXPECT_TRUE(view.Console().Started());
+    EXPECT_TRUE(view.Console().Link().Started());
     EXPECT_EQ(view.Status(), "Running...");
 
     answers.AnswerMessage(QMessageBox::Yes);
     QTest::mouseClick(view.findChild<QPushButton*>("close"), Qt::LeftButton);
     EXPECT_FALSE(view.isVisible());
-    EXPECT_FALSE(view.Console().Started());
+    EXPECT_FALSE(view.Console().Link().Started());
     ASSERT_EQ(answers.Asked().size(), 2U);
     EXPECT_EQ(answers.Asked()[0].text, "Terminate active process?");
 }

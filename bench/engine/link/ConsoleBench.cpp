@@ -1,6 +1,6 @@
-// How fast the console hands a child's output to its listener: `cat` floods it with lines of about 80 bytes, and
+// How fast the engine link hands a child's output to its listener: `cat` floods it with lines of about 80 bytes, and
 // the listener counts them. The checksum shows that every byte arrived.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -9,7 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "engine/link/CShellCtrl.h"
+#include "engine/link/EngineLink.h"
 #include "engine/link/KwicBrowser.h"
 
 namespace {
@@ -60,7 +60,7 @@ void ConsoleFromCat(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(QFileInfo(input).size()) * kCopies;
     QString command = QStringLiteral("cat");
     for (int i = 0; i < kCopies; ++i) command += QStringLiteral(" \"%1\"").arg(input);
-    engine::CShellCtrl console({engine::ConsoleSetup::Kind::Engine, command, {}, "UTF-8", false});
+    engine::EngineLink console({engine::ConsoleSetup::Kind::Engine, command, {}, "UTF-8", false});
     Counter counter;
     for (auto _ : state) {
         counter.bytes_ = 0;
@@ -80,7 +80,7 @@ BENCHMARK(ConsoleFromCat)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -94,7 +94,7 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
     }
 
     runs_ = std::make_unique<SearchRuns>(*bar_, *pane_, dispatcher_, *this, view_);
-    pane_->Console().SetListener(this);
+    pane_->Link().SetListener(this);
     commands_ = std::make_unique<ChildFrameCommands>(*this, *bar_, *queryBar_);
     RestoreLayout();
 
@@ -135,8 +135,8 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
 
 // The engine goes first, so that no line reaches a frame that is half gone.
 CChildFrame::~CChildFrame() {
-    pane_->Console().SetListener(nullptr);
-    pane_->Console().Stop();
+    pane_->Link().SetListener(nullptr);
+    pane_->Link().Stop();
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
@@ -438,7 +438,7 @@ void CChildFrame::OnCollocationTable() {
         } else {
             counter->Count();
         }
-        pane_->Console().SetListener(this);
+        pane_->Link().SetListener(this);
     }
     SetStatusText(QString());
     for (const QString& message : messages) platform::ui::Prompt::Warning(message, this);

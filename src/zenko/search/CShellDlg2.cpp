@@ -49,7 +49,7 @@ CShellDlg2::CShellDlg2(QWidget* parent)
       table_(new QTableWidget(0, CorpusStatistics::kColumns, this)),
       textFilter_(new QLineEdit(this)),
       resultsetFilter_(new QLineEdit(this)),
-      console_(std::make_unique<engine::CShellCtrl>(EngineSetup())) {
+      console_(std::make_unique<widgets::CShellCtrl>(EngineSetup())) {
     search_->setObjectName(QStringLiteral("1010"));
     wordCount_->setObjectName(QStringLiteral("1016"));
     abort_->setObjectName(QStringLiteral("1024"));

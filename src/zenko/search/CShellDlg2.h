@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "engine/link/CShellCtrl.h"
+#include "engine/link/EngineLink.h"
+#include "widgets/CShellCtrl.h"
 #include "zenko/search/CorpusStatistics.h"
 
 class QLineEdit;
@@ -29,7 +30,7 @@ public:
 
     // Starts the engine when needed and writes the request; false, after telling the user, when nothing was sent.
     bool SendCommand(engine::KwicBrowser* listener, const engine::Request& request);
-    engine::CShellCtrl& Console() { return *console_; }
+    engine::EngineLink& Link() { return console_->Link(); }
 
     void SetSearchMode(bool collocation);
     void EnableButtons(bool on);
@@ -72,7 +73,7 @@ private:
     QTableWidget* table_;
     QLineEdit* textFilter_;
     QLineEdit* resultsetFilter_;
-    std::unique_ptr<engine::CShellCtrl> console_;
+    std::unique_ptr<widgets::CShellCtrl> console_;  // hidden, so that its log stays invisible
     CorpusStatistics statistics_;
 };
 

@@ -1,7 +1,7 @@
 #include "zenko/search/EngineExport.h"
 
-#include "engine/link/CShellCtrl.h"
 #include "engine/link/Commands.h"
+#include "engine/link/EngineLink.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Prompt.h"

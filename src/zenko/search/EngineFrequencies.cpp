@@ -1,7 +1,7 @@
 #include "zenko/search/EngineFrequencies.h"
 
-#include "engine/link/CShellCtrl.h"
 #include "engine/link/Commands.h"
+#include "engine/link/EngineLink.h"
 #include "engine/link/Replies.h"
 #include "engine/model/Corpus.h"
 #include "engine/text/ListFormatException.h"
@@ -51,11 +51,11 @@ FrequencySource::Answer EngineFrequencies::Ask(const engine::Corpus& corpus, con
     listening_ = false;
     Answer answer = std::move(answer_);
     lock.unlock();
-    if (answer.timedOut) pane_.Console().Stop();
+    if (answer.timedOut) pane_.Link().Stop();
     return answer;
 }
 
-// On the console's reader thread.
+// On the link's reader thread.
 void EngineFrequencies::OnReceiveLines(std::span<const std::string_view> lines) {
     const std::lock_guard lock(mutex_);
     if (!listening_) return;

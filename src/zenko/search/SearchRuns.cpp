@@ -1,7 +1,7 @@
 #include "zenko/search/SearchRuns.h"
 
-#include "engine/link/CShellCtrl.h"
 #include "engine/link/Commands.h"
+#include "engine/link/EngineLink.h"
 #include "engine/link/Request.h"
 #include "engine/model/KwicItem.h"
 #include "engine/text/ListFormatException.h"
@@ -168,8 +168,8 @@ bool SearchRuns::SendModes() {
 void SearchRuns::Abort() {
     dispatcher_.Clear();
     corpusOpen_ = false;
-    pane_.Console().SetListener(nullptr);
-    pane_.Console().Stop();
+    pane_.Link().SetListener(nullptr);
+    pane_.Link().Stop();
 }
 
 }  // namespace zenko

@@ -15,31 +15,33 @@ class QEventLoop;
 class QWidget;
 
 namespace engine {
-
-class CShellCtrl;
+class EngineLink;
 class Request;
+}  // namespace engine
+
+namespace widgets {
 
 // The editors' dialogue with their engine: one command at a time, each waiting for the first line of its reply.
-// The console's reader keeps that line; later lines of the same reply are dropped. While it waits the main thread
+// The link's reader keeps that line; later lines of the same reply are dropped. While it waits the main thread
 // runs its events but takes no user input, so that no second command starts inside the first.
 //
 // A reply that comes after its wait was given up belongs to no one: the next command is then preceded by a bare
 // `E`, which the engine answers with `E ` after everything it still owed, and every line up to that answer is
 // dropped.
-class ReplyWaiter : public QObject, private KwicBrowser {
+class ReplyWaiter : public QObject, private engine::KwicBrowser {
     Q_OBJECT
 
 public:
-    // The console and the window that the questions belong to outlive the waiter.
-    ReplyWaiter(CShellCtrl& console, QWidget* window);
+    // The link and the window that the questions belong to outlive the waiter.
+    ReplyWaiter(engine::EngineLink& link, QWidget* window);
     ~ReplyWaiter() override;
 
     // Writes the request; false, after telling the user, when the engine cannot be started.
-    bool Send(const Request& request);
+    bool Send(const engine::Request& request);
     // Writes the request and waits for its first reply line, asking after each `timeout` whether to wait more.
     // Nothing when the request was not sent, the user gave up or the engine stopped. `shown` is the command as the
     // question shows it, so that a password can be left out.
-    std::optional<std::string> SendAndWait(const Request& request, int timeoutMs, const QString& shown);
+    std::optional<std::string> SendAndWait(const engine::Request& request, int timeoutMs, const QString& shown);
 
 private:
     void OnReceiveLines(std::span<const std::string_view> lines) override;
@@ -47,16 +49,16 @@ private:
     bool Done();
     void Wake();
 
-    CShellCtrl& console_;
+    engine::EngineLink& link_;
     QWidget* window_;
     QEventLoop* loop_ = nullptr;  // the running wait's, main thread only
     bool owed_ = false;           // main thread only: a wait was given up before its reply came
 
-    // Shared with the console's reader.
+    // Shared with the link's reader.
     std::mutex mutex_;
     std::optional<std::string> reply_;
     bool draining_ = false;
     bool stopped_ = false;
 };
 
-}  // namespace engine
+}  // namespace widgets

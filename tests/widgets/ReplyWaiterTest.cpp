@@ -5,13 +5,18 @@
 
 #include <string>
 
-#include "engine/link/CShellCtrl.h"
-#include "engine/link/ReplyWaiter.h"
+#include "engine/link/EngineLink.h"
 #include "engine/link/Request.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "widgets/ReplyWaiter.h"
 
-namespace engine {
+namespace widgets {
 namespace {
+
+using engine::ConsoleSetup;
+using engine::Encoding;
+using engine::EngineLink;
+using engine::Request;
 
 struct Dialogue : ::testing::Test {
     Dialogue() : prompts([](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); }) {}
@@ -21,8 +26,8 @@ struct Dialogue : ::testing::Test {
     }
 
     platform::ui::QueuedAnswers prompts;
-    CShellCtrl console{ConsoleSetup{ConsoleSetup::Kind::Engine, QStringLiteral("child_helper"), {}, "UTF-8"}};
-    ReplyWaiter waiter{console, nullptr};
+    EngineLink link{ConsoleSetup{ConsoleSetup::Kind::Engine, QStringLiteral("child_helper"), {}, "UTF-8"}};
+    ReplyWaiter waiter{link, nullptr};
 };
 
 TEST_F(Dialogue, KeepsTheFirstLineOfEachReply) {
@@ -62,12 +67,12 @@ TEST(ReplyWaiter, AnEngineThatCannotStartIsReported) {
     platform::ui::QueuedAnswers prompts(
         [](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); });
     prompts.AnswerMessage(QMessageBox::Ok);
-    CShellCtrl console(ConsoleSetup{ConsoleSetup::Kind::Engine, QStringLiteral("no-such-engine-program"), {}, "UTF-8"});
-    ReplyWaiter waiter(console, nullptr);
+    EngineLink link(ConsoleSetup{ConsoleSetup::Kind::Engine, QStringLiteral("no-such-engine-program"), {}, "UTF-8"});
+    ReplyWaiter waiter(link, nullptr);
     EXPECT_EQ(waiter.SendAndWait(Request(Encoding::Utf8()).Raw("echo x\n"), 1000, {}), std::nullopt);
     ASSERT_EQ(prompts.Asked().size(), 1U);
     EXPECT_EQ(prompts.Asked()[0].text, QStringLiteral("Cannot start Engine"));
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace widgets

@@ -1,4 +1,4 @@
-#include "engine/link/ReplyWaiter.h"
+#include "widgets/ReplyWaiter.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -7,42 +7,46 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/link/CShellCtrl.h"
+#include "engine/link/EngineLink.h"
 #include "engine/link/Request.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
 
-namespace engine {
+namespace widgets {
 namespace {
 
 constexpr std::string_view kMarker = "E ";
 
 }  // namespace
 
-ReplyWaiter::ReplyWaiter(CShellCtrl& console, QWidget* window) : console_(console), window_(window) {}
+ReplyWaiter::ReplyWaiter(engine::EngineLink& link, QWidget* window) : link_(link), window_(window) {}
 
 ReplyWaiter::~ReplyWaiter() {
-    console_.SetListener(nullptr);
+    link_.SetListener(nullptr);
 }
 
-bool ReplyWaiter::Send(const Request& request) {
+bool ReplyWaiter::Send(const engine::Request& request) {
     {
         const std::lock_guard lock(mutex_);
         reply_.reset();
         stopped_ = false;
         if (owed_) draining_ = true;
     }
-    if (!console_.EnsureRunning()) {
+    if (!link_.EnsureRunning()) {
         platform::ui::Prompt::Warning(QStringLiteral("Cannot start Engine"), window_);
         return false;
     }
-    console_.SetListener(this);
-    if (owed_) console_.WriteBytes("E\n");
+    link_.SetListener(this);
+    if (owed_) link_.WriteBytes("E\n");
     owed_ = false;
-    return console_.SendCommand(this, request);
+    const QString problem = link_.Send(this, request);
+    if (problem.isEmpty()) return true;
+    platform::ui::Prompt::Warning(problem, window_);
+    return false;
 }
 
-std::optional<std::string> ReplyWaiter::SendAndWait(const Request& request, int timeoutMs, const QString& shown) {
+std::optional<std::string> ReplyWaiter::SendAndWait(const engine::Request& request, int timeoutMs,
+                                                    const QString& shown) {
     if (!Send(request)) return std::nullopt;
     const platform::ui::WaitCursor cursor;
     QEventLoop loop;
@@ -75,7 +79,7 @@ bool ReplyWaiter::Done() {
     return reply_.has_value() || stopped_;
 }
 
-// On the console's reader thread.
+// On the link's reader thread.
 void ReplyWaiter::OnReceiveLines(std::span<const std::string_view> lines) {
     {
         const std::lock_guard lock(mutex_);
@@ -109,4 +113,4 @@ void ReplyWaiter::Wake() {
         Qt::QueuedConnection);
 }
 
-}  // namespace engine
+}  // namespace widgets

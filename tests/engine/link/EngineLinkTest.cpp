@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -5,12 +6,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include "engine/link/CShellCtrl.h"
 #include "engine/link/Collector.h"
 #include "engine/link/Commands.h"
+#include "engine/link/EngineLink.h"
 #include "engine/link/Request.h"
 #include "platform/ProgramPaths.h"
-#include "platform/ui/QueuedAnswers.h"
 
 namespace engine {
 namespace {
@@ -19,17 +19,19 @@ ConsoleSetup Engine(bool showLog = false) {
     return {ConsoleSetup::Kind::Engine, QStringLiteral("child_helper"), {}, "UTF-8", showLog};
 }
 
-// Runs the main thread's events until the console shows the text, or for ten seconds.
-bool Shows(CShellCtrl& console, const QString& text) {
-    return QTest::qWaitFor([&] { return console.toPlainText().contains(text); }, 10000);
+// The text that the link gives to show, until it holds the text or for ten seconds.
+bool Shows(QSignalSpy& shown, const QString& text) {
+    return QTest::qWaitFor(
+        [&] {
+            QString all;
+            for (const QList<QVariant>& arguments : shown) all += arguments.front().toString();
+            return all.contains(text);
+        },
+        10000);
 }
 
-void Type(CShellCtrl& console, const QString& text) {
-    QTest::keyClicks(&console, text);
-}
-
-TEST(CShellCtrl, HandsLinesOverInOrderAndWhole) {
-    CShellCtrl console(Engine());
+TEST(EngineLink, HandsLinesOverInOrderAndWhole) {
+    EngineLink console(Engine());
     Collector listener;
     ASSERT_TRUE(console.EnsureRunning());
     console.SetListener(&listener);
@@ -44,20 +46,10 @@ TEST(CShellCtrl, HandsLinesOverInOrderAndWhole) {
         ASSERT_EQ(lines[6 + i].substr(0, lines[6 + i].find('x')), std::to_string(i));
     }
     EXPECT_LT(listener.Batches(), 10000) << "lines come in batches";
-    EXPECT_TRUE(console.toPlainText().isEmpty()) << "the log is off";
 }
 
-TEST(CShellCtrl, ShowsTheLogDecodedWhenAsked) {
-    CShellCtrl console(Engine(true));
-    Collector listener;
-    ASSERT_TRUE(console.SendCommand(&listener, Request(Encoding::Utf8()).Raw("echo 日本語\n")));
-    ASSERT_TRUE(listener.WaitForLine("日本語"));
-    EXPECT_TRUE(Shows(console, QStringLiteral("日本語\n")));
-    EXPECT_EQ(console.PromptPosition(), console.document()->characterCount() - 1);
-}
-
-TEST(CShellCtrl, WithoutAListenerLinesAreDropped) {
-    CShellCtrl console(Engine());
+TEST(EngineLink, WithoutAListenerLinesAreDropped) {
+    EngineLink console(Engine());
     Collector listener;
     ASSERT_TRUE(console.EnsureRunning());
     console.WriteBytes("echo lost\n");
@@ -69,25 +61,25 @@ TEST(CShellCtrl, WithoutAListenerLinesAreDropped) {
     EXPECT_EQ(listener.Lines().back(), "kept");
 }
 
-TEST(CShellCtrl, AChildThatEndsIsReportedAndTheNextCommandStartsAnother) {
-    CShellCtrl console(Engine());
+TEST(EngineLink, AChildThatEndsIsReportedAndTheNextCommandStartsAnother) {
+    EngineLink console(Engine());
     Collector listener;
-    ASSERT_TRUE(console.SendCommand(&listener, Request(Encoding::Utf8()).Raw("exit 3\n")));
+    ASSERT_TRUE(console.Send(&listener, Request(Encoding::Utf8()).Raw("exit 3\n")).isEmpty());
     ASSERT_TRUE(listener.WaitForStop(1));
     EXPECT_EQ(listener.Lines(), std::vector<std::string>{"bye"});
     EXPECT_FALSE(console.Started());
     console.WriteBytes("echo nobody reads this\n");  // a dead child: no SIGPIPE, no error
 
-    ASSERT_TRUE(console.SendCommand(&listener, Request(Encoding::Utf8()).Raw("echo again\n")));
+    ASSERT_TRUE(console.Send(&listener, Request(Encoding::Utf8()).Raw("echo again\n")).isEmpty());
     EXPECT_TRUE(listener.WaitForLine("again"));
     console.Stop();
     EXPECT_EQ(listener.Stopped(), 2);
 }
 
-TEST(CShellCtrl, StopEndsAHangingChildAndTheListenerHearsOnce) {
-    CShellCtrl console(Engine());
+TEST(EngineLink, StopEndsAHangingChildAndTheListenerHearsOnce) {
+    EngineLink console(Engine());
     Collector listener;
-    ASSERT_TRUE(console.SendCommand(&listener, Request(Encoding::Utf8()).Raw("hang\n")));
+    ASSERT_TRUE(console.Send(&listener, Request(Encoding::Utf8()).Raw("hang\n")).isEmpty());
     ASSERT_TRUE(listener.WaitForLine("hanging"));
     // The child reads no more: far more than a pipe holds is written without blocking this window's thread.
     for (int i = 0; i < 32; ++i) console.WriteBytes(std::string(1 << 20, 'w'));
@@ -100,12 +92,12 @@ TEST(CShellCtrl, StopEndsAHangingChildAndTheListenerHearsOnce) {
     EXPECT_TRUE(listener.WaitForLine("second"));
 }
 
-TEST(CShellCtrl, NoChildOutlivesItsConsole) {
+TEST(EngineLink, NoChildOutlivesItsConsole) {
     Collector listener;
     pid_t pid = 0;
     {
-        CShellCtrl console(Engine());
-        ASSERT_TRUE(console.SendCommand(&listener, Request(Encoding::Utf8()).Raw("pid\nhang\n")));
+        EngineLink console(Engine());
+        ASSERT_TRUE(console.Send(&listener, Request(Encoding::Utf8()).Raw("pid\nhang\n")).isEmpty());
         ASSERT_TRUE(listener.WaitForLine("hanging"));
         pid = static_cast<pid_t>(std::stol(listener.Lines().front()));
     }
@@ -113,80 +105,72 @@ TEST(CShellCtrl, NoChildOutlivesItsConsole) {
     EXPECT_EQ(listener.Stopped(), 0) << "a console that goes first lets go of its listener";
 }
 
-TEST(CShellCtrl, AnEmptyCommandRunsTheInterpreterThatComSpecNames) {
+TEST(EngineLink, AnEmptyCommandRunsTheInterpreterThatComSpecNames) {
     qputenv("ComSpec", platform::FindProgram("child_helper").toLocal8Bit());
     ConsoleSetup setup = Engine();
     setup.command.clear();
-    CShellCtrl console(setup);
+    EngineLink console(setup);
     Collector listener;
-    ASSERT_TRUE(console.SendCommand(&listener, Request(Encoding::Utf8()).Raw("args\n")));
+    ASSERT_TRUE(console.Send(&listener, Request(Encoding::Utf8()).Raw("args\n")).isEmpty());
     EXPECT_TRUE(listener.WaitForLine("arg:/U"));
     qunsetenv("ComSpec");
-    CShellCtrl without(setup);
+    EngineLink without(setup);
     EXPECT_FALSE(without.EnsureRunning());
 }
 
-TEST(CShellCtrl, TheEngineRunsInItsWorkingFolder) {
+TEST(EngineLink, TheEngineRunsInItsWorkingFolder) {
     QTemporaryDir folder;
     ConsoleSetup setup = Engine();
     setup.workingFolder = folder.path();
-    CShellCtrl console(setup);
+    EngineLink console(setup);
     Collector listener;
-    ASSERT_TRUE(console.SendCommand(&listener, Request(Encoding::Utf8()).Raw("pwd\n")));
+    ASSERT_TRUE(console.Send(&listener, Request(Encoding::Utf8()).Raw("pwd\n")).isEmpty());
     EXPECT_TRUE(listener.WaitForLine(QDir(folder.path()).canonicalPath().toStdString()));
 }
 
-TEST(CShellCtrl, TellsTheUserWhatCannotBeSentAndSendsNothing) {
-    platform::ui::QueuedAnswers answers(
-        [](const platform::ui::PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
-    answers.AnswerMessage(QMessageBox::Ok);
-    answers.AnswerMessage(QMessageBox::Ok);
-    CShellCtrl console(Engine());
+TEST(EngineLink, SaysWhatCannotBeSentAndSendsNothing) {
+    EngineLink console(Engine());
     Collector listener;
     Request request(Encoding::Utf8());
     commands::TextFilter(request, "c", "two\nlines");
-    EXPECT_FALSE(console.SendCommand(&listener, request));
+    EXPECT_EQ(console.Send(&listener, request), request.Problem());
+    EXPECT_FALSE(request.Problem().isEmpty());
     EXPECT_FALSE(console.Started());
 
     ConsoleSetup missing = Engine();
     missing.command = QStringLiteral("no-such-engine");
-    CShellCtrl broken(missing);
-    EXPECT_FALSE(broken.SendCommand(&listener, Request(Encoding::Utf8()).Raw("echo x\n")));
-    ASSERT_EQ(answers.Asked().size(), 2U);
-    EXPECT_EQ(answers.Asked()[1].text, "Cannot start Engine");
+    EngineLink broken(missing);
+    EXPECT_EQ(broken.Send(&listener, Request(Encoding::Utf8()).Raw("echo x\n")), "Cannot start Engine");
 }
 
-TEST(CShellCtrl, TypedLinesGoToTheChildAndCtrlCInterruptsIt) {
-    CShellCtrl console(Engine(true));
-    Collector listener;
-    ASSERT_TRUE(console.SendCommand(&listener, Request(Encoding::Utf8()).Raw("trap\n")));
-    ASSERT_TRUE(Shows(console, "trapped\n"));
-    const int prompt = console.PromptPosition();
-    QTest::keyClick(&console, Qt::Key_Backspace);
-    EXPECT_EQ(console.document()->characterCount() - 1, prompt) << "backspace at the prompt does nothing";
-    // Typed with the caret before the prompt, the text still goes to the end.
-    QTextCursor start = console.textCursor();
-    start.movePosition(QTextCursor::Start);
-    console.setTextCursor(start);
-    Type(console, "echo typed");
-    EXPECT_EQ(console.GetInputLine(), "echo typed");
-    QTest::keyClick(&console, Qt::Key_Return);
-    ASSERT_TRUE(listener.WaitForLine("typed"));
-    QTest::keyClick(&console, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(listener.WaitForLine("interrupted"));
+TEST(EngineLink, GivesTheLogDecodedToShowWhenAsked) {
+    for (const bool log : {true, false}) {
+        EngineLink console(Engine(log));
+        QSignalSpy shown(&console, &EngineLink::shown);
+        Collector listener;
+        ASSERT_TRUE(console.Send(&listener, Request(Encoding::Utf8()).Raw("echo 日本語\n")).isEmpty());
+        ASSERT_TRUE(listener.WaitForLine("日本語"));
+        if (log) {
+            EXPECT_TRUE(Shows(shown, QStringLiteral("日本語\n")));
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(shown.isEmpty()) << "the log is off";
+        }
+    }
 }
 
-TEST(CShellCtrl, ARunWindowShowsItsCommandAndOutputAndKeepsTheExitCode) {
+TEST(EngineLink, ARunWindowGivesItsOutputToShowAndKeepsTheExitCode) {
     const QString command = platform::FindProgram("child_helper");
-    CShellCtrl console({ConsoleSetup::Kind::RunWindow, command, {}, "UTF-8", false});
-    QSignalSpy finished(&console, &CShellCtrl::finished);
+    EngineLink console({ConsoleSetup::Kind::RunWindow, command, {}, "UTF-8", false});
+    QSignalSpy finished(&console, &EngineLink::finished);
+    QSignalSpy shown(&console, &EngineLink::shown);
     ASSERT_TRUE(console.EnsureRunning());
     // Shift_JIS for 日本, then UTF-8 for 語, and a line without its line feed at the end.
     console.WriteText("raw 93fa967b0a\nraw e8aa9e0a\nexit 4 last\n");
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(finished.front().front().toInt(), 4);
     EXPECT_EQ(console.GetExitCode(), 4);
-    EXPECT_TRUE(Shows(console, "> " + command + "\n日本\n語\nbye\nlast\n"));
+    EXPECT_TRUE(Shows(shown, "日本\n語\nbye\nlast\n"));
 }
 
 }  // namespace

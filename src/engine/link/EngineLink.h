@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <memory>
@@ -18,17 +19,19 @@ namespace engine {
 class KwicBrowser;
 class Request;
 
-// A console window on one child process: it writes command lines to the child's standard input, reads its output
-// in blocks on a reader thread and hands the complete lines to its listener, and lets the user type lines to the
-// child. Only the main thread touches the window; writes may come from any thread and never wait for the child.
-// The child ends with the console at the latest.
-class CShellCtrl : public QPlainTextEdit, private platform::ChildOutput {
+// The link to one child process: it writes command lines to the child's standard input, reads its output in blocks
+// on a reader thread and hands the complete lines to its listener. It asks nobody anything: what went wrong comes
+// back to the caller, and what a console would show comes out of `shown`, for a window to ask or show.
+// Writes may come from any thread and never wait for the child. The child ends with the link at the latest.
+class EngineLink : public QObject, private platform::ChildOutput {
     Q_OBJECT
 
 public:
     // Throws UnknownEncoding for an encoding that ICU does not know.
-    explicit CShellCtrl(ConsoleSetup setup, QWidget* parent = nullptr);
-    ~CShellCtrl() override;
+    explicit EngineLink(ConsoleSetup setup, QObject* parent = nullptr);
+    ~EngineLink() override;
+
+    const ConsoleSetup& Setup() const { return setup_; }
 
     // The next batch of lines goes to this listener; null drops them. When it returns, no call to the previous
     // listener is in progress.
@@ -42,28 +45,21 @@ public:
     const QString& StartError() const { return startError_; }
 
     // The send routine of every engine command: starts the engine when needed, sets the listener and writes the
-    // request. A request that cannot be sent, or an engine that cannot be started, is reported to the user, and
-    // nothing is written.
-    bool SendCommand(KwicBrowser* listener, const Request& request);
+    // request. Returns what kept the request from being sent, for the user; empty when it was written.
+    QString Send(KwicBrowser* listener, const Request& request);
 
     void WriteText(const QString& text);
     void WriteBytes(std::string bytes);
     void SendCtrlC();
 
-    void AppendText(const QString& text);
-    QString GetInputLine() const;
-    int PromptPosition() const { return prompt_; }
     // The exit code of a child that has ended.
     std::optional<int> GetExitCode() const { return exitCode_; }
 
 signals:
+    // On the main thread: text that a console shows, the log or a run window's output, decoded.
+    void shown(const QString& text);
     // On the main thread, when a run window's child has ended by itself.
     void finished(int exitCode);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool canInsertFromMimeData(const QMimeData* source) const override;
-    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void OnOutput(std::string_view block) override;
@@ -84,7 +80,6 @@ private:
     std::mutex listenerMutex_;
     KwicBrowser* listener_ = nullptr;
     LineSplitter splitter_;  // the reader thread's
-    int prompt_ = 0;
     std::optional<int> exitCode_;
     QString startError_;
 };
