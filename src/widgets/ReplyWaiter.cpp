@@ -1,10 +1,6 @@
 #include "widgets/ReplyWaiter.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
-
-#include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/link/EngineLink.h"
@@ -45,38 +41,27 @@ bool ReplyWaiter::Send(const engine::Request& request) {
     return false;
 }
 
+// The main thread sleeps until the reply or the time-out, and runs no events meanwhile: a command posted during the
+// wait runs after it, and never takes this command's reply for its own.
 std::optional<std::string> ReplyWaiter::SendAndWait(const engine::Request& request, int timeoutMs,
                                                     const QString& shown) {
     if (!Send(request)) return std::nullopt;
     const platform::ui::WaitCursor cursor;
-    QEventLoop loop;
-    loop_ = &loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    for (;;) {
-        const QDeadlineTimer deadline(timeoutMs);
-        // A wake-up left over from an earlier reply may end the loop early; the deadline keeps the wait whole.
-        while (!Done() && !deadline.hasExpired()) {
-            timer.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        if (Done()) break;
+    while (!WaitForReply(timeoutMs)) {
         const auto answer = platform::ui::Prompt::Message(
             QMessageBox::Warning,
             QStringLiteral("Command Execution Timed Out. Press RETRY to wait more.\n\n %1").arg(shown),
             QMessageBox::Retry | QMessageBox::Cancel, window_);
         if (answer != QMessageBox::Retry) break;
     }
-    loop_ = nullptr;
     const std::lock_guard lock(mutex_);
     if (!reply_ && !stopped_) owed_ = true;
     return std::exchange(reply_, std::nullopt);
 }
 
-bool ReplyWaiter::Done() {
-    const std::lock_guard lock(mutex_);
-    return reply_.has_value() || stopped_;
+bool ReplyWaiter::WaitForReply(int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return reply_ || stopped_; });
 }
 
 // On the link's reader thread.
@@ -92,7 +77,7 @@ void ReplyWaiter::OnReceiveLines(std::span<const std::string_view> lines) {
         }
         if (!reply_) return;
     }
-    Wake();
+    arrived_.notify_all();
 }
 
 void ReplyWaiter::OnEngineStopped() {
@@ -101,16 +86,7 @@ void ReplyWaiter::OnEngineStopped() {
         stopped_ = true;
         draining_ = false;
     }
-    Wake();
-}
-
-void ReplyWaiter::Wake() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (loop_) loop_->quit();
-        },
-        Qt::QueuedConnection);
+    arrived_.notify_all();
 }
 
 }  // namespace widgets

@@ -270,6 +270,22 @@ TEST_P(Editor, DatabaseDownIsReportedWithoutThePasswordAndShowsNoTree) {
     EXPECT_EQ(answers.Unused(), 0U);
 }
 
+// Save and Next posted at once: Next starts only when Save's reply has come, so the edit is stored and the next
+// sentence is shown.
+TEST_P(Editor, ACommandPostedWhileAnotherWaitsRunsAfterIt) {
+    auto frame = Open(0);
+    vetrix::CStructure& tree = frame->View().Structure();
+    QTest::mouseClick(tree.JoinButton(1), Qt::LeftButton);  // 猫が → 食べる
+    QAction* save = FindAction(frame.get(), kSave);
+    QAction* next = FindAction(frame.get(), kNext);
+    QTimer::singleShot(0, save, &QAction::trigger);
+    QTimer::singleShot(0, next, &QAction::trigger);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->SentenceId() == 1; }, 20000));
+    EXPECT_EQ(Stored(0), (Rows{{0, 0, ""}, {1, 3, "D"}, {1, 3, "D"}, {2, 3, "O"}, {3, 0, ""}, {0, 0, ""}}));
+    EXPECT_EQ(tree.Layout().Boxes().size(), 3U) << "the second sentence's tree";
+    EXPECT_FALSE(tree.Document().IsModified());
+}
+
 INSTANTIATE_TEST_SUITE_P(Encodings, Editor, ::testing::Values("UTF-8", "ShiftJIS", "EUC_JP"));
 
 }  // namespace

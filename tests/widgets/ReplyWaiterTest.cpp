@@ -1,9 +1,12 @@
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/link/EngineLink.h"
 #include "engine/link/Request.h"
@@ -57,10 +60,30 @@ TEST_F(Dialogue, RetryWaitsAnotherTimeOut) {
 TEST_F(Dialogue, AnEngineThatDiesDuringAWaitEndsItAndTheNextCommandStartsAnother) {
     const std::optional<std::string> pid = Ask("pid");
     ASSERT_TRUE(pid);
-    QTimer::singleShot(100, [&] { ::kill(std::stoi(*pid), SIGKILL); });
+    // The main thread runs nothing while it waits, so the engine is killed from another.
+    std::thread killer([id = std::stoi(*pid)] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::kill(id, SIGKILL);
+    });
     EXPECT_EQ(Ask("delay 20000 never"), std::nullopt);
+    killer.join();
     EXPECT_EQ(prompts.Asked().size(), 0U) << "the wait ended on the engine's death, not on its time-out";
     EXPECT_EQ(Ask("echo again"), "again");
+}
+
+TEST_F(Dialogue, ACommandPostedDuringAWaitRunsAfterItAndGetsItsOwnReply) {
+    std::optional<std::string> first;
+    std::optional<std::string> posted;
+    bool firstWasDone = false;
+    QTimer::singleShot(0, [&] { first = Ask("delay 300 first"); });
+    QTimer::singleShot(0, [&] {
+        firstWasDone = first.has_value();
+        posted = Ask("echo second");
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return posted.has_value(); }, 10000));
+    EXPECT_TRUE(firstWasDone) << "the posted command started inside the first one's wait";
+    EXPECT_EQ(first, "first");
+    EXPECT_EQ(posted, "second");
 }
 
 TEST(ReplyWaiter, AnEngineThatCannotStartIsReported) {
