@@ -108,7 +108,7 @@ store::Word MakeWord(std::uint32_t n) {
 }
 
 fs::path GeneratedFile(std::size_t words) {
-    const fs::path path = fs::temp_directory_path() / ("morvane-bench-" + std::to_string(words) + ".mecab");
+    fs::path path = fs::temp_directory_path() / ("morvane-bench-" + std::to_string(words) + ".mecab");
     if (fs::exists(path)) return path;
     std::vector<std::string> lines(kVocabulary);
     for (std::uint32_t n = 0; n < kVocabulary; ++n) {

@@ -41,8 +41,8 @@ QString Tail(const engine::Encoding& encoding, const std::string& reply) {
 
 }  // namespace
 
-CBorvoMainFrame::CBorvoMainFrame(engine::Corpus corpus, int sentenceId, bool talk)
-    : corpus_(std::move(corpus)),
+CBorvoMainFrame::CBorvoMainFrame(const engine::Corpus& corpus, int sentenceId, bool talk)
+    : corpus_(corpus),
       sentenceId_(sentenceId),
       talk_(talk),
       encoding_(kwicoption::GetEngineEncoding()),

@@ -28,7 +28,7 @@ class CBorvoMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    CBorvoMainFrame(engine::Corpus corpus, int sentenceId, bool talk);
+    CBorvoMainFrame(const engine::Corpus& corpus, int sentenceId, bool talk);
     ~CBorvoMainFrame() override;
 
     // Opens the corpus in the engine and loads the sentence.

@@ -44,8 +44,8 @@ std::string_view Tail(const std::string& reply) {
 
 }  // namespace
 
-CLunetMainFrame::CLunetMainFrame(engine::Corpus corpus, std::vector<Span> spans)
-    : corpus_(std::move(corpus)),
+CLunetMainFrame::CLunetMainFrame(const engine::Corpus& corpus, std::vector<Span> spans)
+    : corpus_(corpus),
       spans_(std::move(spans)),
       encoding_(kwicoption::GetEngineEncoding()),
       console_(new widgets::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),

@@ -37,7 +37,7 @@ class CLunetMainFrame : public QMainWindow {
 public:
     using Span = std::pair<long long, long long>;
 
-    CLunetMainFrame(engine::Corpus corpus, std::vector<Span> spans);
+    CLunetMainFrame(const engine::Corpus& corpus, std::vector<Span> spans);
     ~CLunetMainFrame() override;
 
     // Opens the corpus and shows the sentence of the first span.

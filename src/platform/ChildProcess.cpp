@@ -114,6 +114,7 @@ bool ChildProcess::Spawn(const QString& program, QString* error) {
     std::vector<QByteArray> storage{QFile::encodeName(program)};
     for (const QString& argument : setup_.arguments) storage.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(storage.size() + 1);
     for (QByteArray& argument : storage) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

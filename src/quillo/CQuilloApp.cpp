@@ -33,7 +33,7 @@ void CQuilloApp::InitInstance(int descriptor) {
     CMainFrame* frame = frame_.get();
     const WordStructureParser parser(EngineEncoding());
     // Runs on the reader's thread; a tree that arrives after the window has gone is dropped with its call.
-    auto line = [frame, parser](std::string bytes) {
+    auto line = [frame, parser](const std::string& bytes) {
         std::optional<WordNode> tree = parser.ParseLine(bytes);
         if (!tree) return;
         auto node = std::make_shared<WordNode>(std::move(*tree));

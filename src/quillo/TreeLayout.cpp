@@ -53,6 +53,7 @@ private:
     std::vector<int> Offsets(int n) const {
         const int spacing = TreeLayout::kBaseWidth + params_.HorizontalGap();
         std::vector<int> offsets;
+        offsets.reserve(static_cast<std::size_t>(std::max(n, 0)));
         for (int i = 0; i < n; ++i) offsets.push_back(-(spacing * (n - 1)) / 2 + i * spacing);
         return offsets;
     }

@@ -40,7 +40,7 @@ ByteCounts EncodedLengths(std::string_view text) {
 }
 
 std::string AsReceived(std::string_view text, Charset charset) {
-    const std::string bytes = Encode(text, charset);
+    std::string bytes = Encode(text, charset);
     if (charset == Charset::Utf8) return bytes;
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString unicode(bytes.data(), static_cast<int32_t>(bytes.size()), LegacyConverter(charset),

@@ -16,7 +16,7 @@ std::string Arguments::String() {
 
 std::string Arguments::Atom() {
     reader_.SetQuote(false);
-    const std::string atom(reader_.ReadToken());
+    std::string atom(reader_.ReadToken());
     if (atom.empty() || reader_.Failed()) throw Refusal("The command does not parse: a value is missing");
     return atom;
 }

@@ -216,9 +216,11 @@ std::vector<WordId>& CorpusData::ValueIndex(Charset charset, std::size_t attribu
 
 std::span<const WordId> CorpusData::WithValue(Charset charset, std::size_t attribute, const std::string& value) const {
     const auto& received = Received(charset);
-    const auto valueOf = [&](WordId id) { return received.Value(id, attribute); };
-    const auto [first, last] =
-        std::ranges::equal_range(ValueIndex(charset, attribute), std::string_view(value), {}, valueOf);
+    const auto& ids = ValueIndex(charset, attribute);
+    const auto first =
+        std::partition_point(ids.begin(), ids.end(), [&](WordId id) { return received.Value(id, attribute) < value; });
+    const auto last =
+        std::partition_point(first, ids.end(), [&](WordId id) { return received.Value(id, attribute) == value; });
     return {first, last};
 }
 
@@ -227,7 +229,7 @@ std::span<const WordId> CorpusData::WithPrefix(Charset charset, std::size_t attr
     const auto& received = Received(charset);
     const auto& ids = ValueIndex(charset, attribute);
     const auto first =
-        std::ranges::partition_point(ids, [&](WordId id) { return received.Value(id, attribute) < prefix; });
+        std::partition_point(ids.begin(), ids.end(), [&](WordId id) { return received.Value(id, attribute) < prefix; });
     const auto last = std::partition_point(
         first, ids.end(), [&](WordId id) { return received.Value(id, attribute).starts_with(prefix); });
     return {first, last};

@@ -69,10 +69,8 @@ std::string RequiredText(const QString& pattern) {
             ++at;
             continue;
         }
-        if (c == U'+') {
-            // The character may repeat, so what follows need not stand next to it.
-            finish();
-        } else if (c == U'.' || c == U'^' || c == U'$' || c == U')' || c == U']' || c == U'}') {
+        // After a `+` the character may repeat, so what follows need not stand next to it.
+        if (c == U'+' || c == U'.' || c == U'^' || c == U'$' || c == U')' || c == U']' || c == U'}') {
             finish();
         } else {
             run.push_back(c);

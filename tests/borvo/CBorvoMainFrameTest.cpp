@@ -260,7 +260,7 @@ TEST_P(Editor, DatabaseDownIsReportedWithoutThePasswordAndShowsNoTree) {
     auto frame = Open(0);
     qputenv("MYSQL_UNIX_PORT", socket);
     ASSERT_EQ(answers.Asked().size(), 1U);
-    const QString& text = answers.Asked()[0].text;
+    const QString text = answers.Asked()[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("コマンド実行エラー：\n\n  n"))) << text.toStdString();
     EXPECT_FALSE(text.contains(corpus.password)) << text.toStdString();
     const vetrix::CStructure& tree = frame->View().Structure();

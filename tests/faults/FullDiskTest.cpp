@@ -20,7 +20,7 @@ namespace {
 const QByteArray kOld = "the old contents, which must survive\n";
 
 QString WriteOld(const FullDisk& disk, const QString& name) {
-    const QString path = QDir(disk.Folder()).filePath(name);
+    QString path = QDir(disk.Folder()).filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(kOld);

@@ -141,7 +141,7 @@ protected:
     }
 
     QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = folder_.filePath(name);
+        QString path = folder_.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);

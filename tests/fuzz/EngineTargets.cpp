@@ -27,7 +27,7 @@ public:
     EngineCorpus() {
         store::Connection connection(account_);
         store::Loader loader(connection, database_.Name(), {.ifExists = store::IfCorpusExists::Replace});
-        const auto sentence = [&](std::vector<store::Word> words, std::vector<store::Phrase> phrases) {
+        const auto sentence = [&](const std::vector<store::Word>& words, std::vector<store::Phrase> phrases) {
             store::Sentence stored;
             for (const store::Word& word : words) stored.words.push_back(loader.AddWord(word));
             stored.phrases = std::move(phrases);

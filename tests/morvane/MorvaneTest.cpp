@@ -57,7 +57,7 @@ protected:
     }
 
     QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = folder_.filePath(name);
+        QString path = folder_.filePath(name);
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -97,9 +97,10 @@ const QByteArray kTwoSentences =
 
 TEST_F(MorvaneProgram, LoadsTheSampleWithItsCountsAndCompounds) {
     test::TestDatabase database("sample");
-    const Outcome outcome = Run(Switches(
-        {"-f", SAMPLE_FOLDER "/corpus", "--lexiconformat", "Comp", "-l", SAMPLE_FOLDER "/compounds.txt", "-t", "/tmp/"},
-        database.Name(), "CaboCha"));
+    const QString corpus = SAMPLE_FOLDER "/corpus";
+    const QString compounds = SAMPLE_FOLDER "/compounds.txt";
+    const Outcome outcome = Run(Switches({"-f", corpus, "--lexiconformat", "Comp", "-l", compounds, "-t", "/tmp/"},
+                                         database.Name(), "CaboCha"));
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.out.contains("Reading cooking.cabocha (1 of 4)\n"));
     EXPECT_FALSE(outcome.out.contains('\r'));

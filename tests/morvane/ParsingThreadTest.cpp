@@ -9,7 +9,7 @@ namespace morvane {
 namespace {
 
 std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::path(testing::TempDir()) / name;
+    auto path = std::filesystem::path(testing::TempDir()) / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -22,13 +22,11 @@ TEST(ParsingThread, HandsOverSentencesAndWarningsBeforeTheError) {
     ParsingThread parsing(path, CorpusFormat::CaboCha);
     ParsingThread::Batch batch;
     std::vector<std::string> surfaces, warnings;
-    std::uint64_t bytes = 0;
     try {
         while (parsing.Next(batch)) {
             for (const ParsedSentence& sentence : batch.sentences)
                 surfaces.push_back(sentence.words.at(0)[store::kMorph]);
             warnings.insert(warnings.end(), batch.warnings.begin(), batch.warnings.end());
-            bytes += batch.bytes;
         }
         ADD_FAILURE() << "the broken line was taken";
     } catch (const ParseError& error) {

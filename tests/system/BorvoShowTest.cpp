@@ -117,7 +117,8 @@ struct Arc {
         const QRect from = source.WithButton();
         const QRect to = target.WithButton();
         Arc arc;
-        arc.start = QPointF((from.left() + from.right() + 1) / 2, from.top());
+        const int middle = (from.left() + from.right() + 1) / 2;
+        arc.start = QPointF(middle, from.top());
         arc.landing =
             to.left() < arc.start.x() ? QPointF(to.right() + 1 - 20, to.top()) : QPointF(to.left() + 8, to.top());
         const double dx = arc.landing.x() - arc.start.x();

@@ -93,7 +93,7 @@ TEST(PropertyCondition, ReadingSkipsWhatItDoesNotKnowAndStopsWhereNoItemFollows)
 class PropertyBoxTest : public testing::Test {
 protected:
     // Runs `act` on the pop-up that the next step opens, once it shows.
-    void OnPopup(std::function<void(CPropertyDlg&)> act) {
+    void OnPopup(const std::function<void(CPropertyDlg&)>& act) {
         QTimer::singleShot(0, [act] {
             auto* dialog = qobject_cast<CPropertyDlg*>(QApplication::activePopupWidget());
             ASSERT_TRUE(dialog);

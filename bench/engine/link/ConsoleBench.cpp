@@ -42,7 +42,7 @@ private:
 };
 
 QString MakeInput(const QTemporaryDir& folder, std::size_t size) {
-    const QString path = folder.filePath(QStringLiteral("input.txt"));
+    QString path = folder.filePath(QStringLiteral("input.txt"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {};
     std::string text;

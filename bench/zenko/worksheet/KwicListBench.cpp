@@ -120,7 +120,8 @@ void BM_PaintPage(benchmark::State& state) {
     list.view.scrollTo(list.view.model()->index(kHits / 2, 0));
     QApplication::processEvents();
     for (auto _ : state) list.view.viewport()->repaint();
-    state.counters["rows_in_view"] = list.view.viewport()->height() / list.view.rowHeight(0);
+    const int rowsInView = list.view.viewport()->height() / list.view.rowHeight(0);
+    state.counters["rows_in_view"] = rowsInView;
 }
 BENCHMARK(BM_PaintPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

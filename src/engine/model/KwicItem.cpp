@@ -1,5 +1,7 @@
 #include "engine/model/KwicItem.h"
 
+#include <iterator>
+
 namespace engine {
 namespace {
 
@@ -100,9 +102,9 @@ void KwicItem::SetWordHighlight(int k, bool on) {
     if (k == 0) {
         for (KwicProperty& word : centre.Words()) SetHighlight(word, on);
     } else if (k < 0 && -k <= left.Size()) {
-        SetHighlight(left.Words()[static_cast<std::size_t>(left.Size() + k)], on);
+        SetHighlight(*std::prev(left.Words().end(), -k), on);
     } else if (k > 0 && k <= right.Size()) {
-        SetHighlight(right.Words()[static_cast<std::size_t>(k - 1)], on);
+        SetHighlight(*std::next(right.Words().begin(), k - 1), on);
     }
 }
 

@@ -419,6 +419,7 @@ void CChildFrame::OnCollocationTable() {
     if (!mainFrame_) return;
     const engine::Corpus* corpus = bar_->GetCurrentCorpus();
     std::vector<const engine::KwicItem*> items;
+    items.reserve(static_cast<std::size_t>(document_->ItemCount()));
     for (int i = 0; i < document_->ItemCount(); ++i) items.push_back(document_->GetItem(i));
     auto counter = createCollocationCounter(items, corpus, params);
     if (!counter) return;

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kWordColumns = 21;  // relative positions -10 to 10
 constexpr int kFirstWordColumn = 3;
-constexpr int kCentreColumn = kFirstWordColumn + 10;
+constexpr std::size_t kCentreColumn = kFirstWordColumn + 10;
+constexpr std::size_t kSideWords = 10;
 
 QString WordText(const engine::KwicProperty& word, bool mixPos) {
     const QString& morph = word.GetValue(engine::Morph);
@@ -66,15 +67,13 @@ void KwicExportTable::Row(const engine::KwicItem& item, int ordinal, std::vector
 // the right context follow it.
 void KwicExportTable::WordCells(const engine::KwicItem& item, std::vector<QString>& cells) const {
     const auto& left = item.left.Words();
-    const int leftCount = std::min<int>(10, static_cast<int>(left.size()));
-    for (int k = 0; k < leftCount; ++k) {
-        cells[static_cast<std::size_t>(kCentreColumn - 1 - k)] = WordText(left[left.size() - 1 - k], options_.mixPos);
+    for (std::size_t k = 0; k < std::min(kSideWords, left.size()); ++k) {
+        cells[kCentreColumn - 1 - k] = WordText(left[left.size() - 1 - k], options_.mixPos);
     }
     if (!item.centre.Words().empty()) cells[kCentreColumn] = WordText(item.centre.Words().front(), options_.mixPos);
     const auto& right = item.right.Words();
-    const int rightCount = std::min<int>(10, static_cast<int>(right.size()));
-    for (int k = 0; k < rightCount; ++k) {
-        cells[static_cast<std::size_t>(kCentreColumn + 1 + k)] = WordText(right[k], options_.mixPos);
+    for (std::size_t k = 0; k < std::min(kSideWords, right.size()); ++k) {
+        cells[kCentreColumn + 1 + k] = WordText(right[k], options_.mixPos);
     }
 }
 

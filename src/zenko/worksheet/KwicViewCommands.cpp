@@ -110,7 +110,7 @@ QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
              PrintWithDialog(v, true);
          })},
     };
-    const QList<QAction*> actions = widgets::MakeActions(table, &view);
+    QList<QAction*> actions = widgets::MakeActions(table, &view);
     for (QAction* action : actions) action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     const auto find = [&](int id) { return widgets::FindAction(actions, id); };
     QAction* popup = find(32816);

@@ -47,7 +47,7 @@ QString SpreadsheetExport::NewFile(const QString& suffix) const {
 
 QString SpreadsheetExport::ExportToCSV(const CZenkoDoc& document, const ExportOptions& options) const {
     const platform::ui::WaitCursor wait;
-    const QString path = NewFile(QStringLiteral(".CSV"));
+    QString path = NewFile(QStringLiteral(".CSV"));
     if (path.isEmpty()) return {};
     const bool written =
         platform::SaveFile(path, [&](QIODevice& file) { return WriteCsv(file, document, options, EngineEncoding()); });
@@ -62,7 +62,7 @@ QString SpreadsheetExport::ExportToCSV(const CZenkoDoc& document, const ExportOp
 
 QString SpreadsheetExport::ExportToExcel(const CZenkoDoc& document, const ExportOptions& options) const {
     const platform::ui::WaitCursor wait;
-    const QString path = NewFile(QStringLiteral(".xlsx"));
+    QString path = NewFile(QStringLiteral(".xlsx"));
     if (path.isEmpty()) return {};
     const QString error = WorkbookExport().Write(path, document, options);
     if (!error.isEmpty()) {

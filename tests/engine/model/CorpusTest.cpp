@@ -16,7 +16,7 @@ namespace {
 class CorpusTest : public testing::Test {
 protected:
     QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = folder_.filePath(name);
+        QString path = folder_.filePath(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
         EXPECT_TRUE(platform::SaveFile(path, bytes));
         return path;

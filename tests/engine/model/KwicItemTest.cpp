@@ -127,7 +127,7 @@ TEST(KwicItem, ReadErrorsThrowAndKeepWhatWasRead) {
 }
 
 TEST(KwicItemLess, SortsByTheChosenColumnAndKeys) {
-    const auto item = [](std::string right, std::string pos, int index) {
+    const auto item = [](const std::string& right, const std::string& pos, int index) {
         KwicItem made = ReadItem("(0 \"t\" 0 () () (" + right + "))");
         made.right.Words()[0].SetValue(Pos, QString::fromStdString(pos));
         made.index = index;

@@ -23,7 +23,8 @@ engine::KwicPortion Words(const QStringList& surfaces) {
     return portion;
 }
 
-engine::KwicItem Item(const char* target, QStringList left, QStringList centre, QStringList right, int position) {
+engine::KwicItem Item(const char* target, const QStringList& left, const QStringList& centre, const QStringList& right,
+                      int position) {
     engine::KwicItem item;
     item.target = engine::KwicTarget::Get(QString::fromUtf8(target));
     item.left = Words(left);

@@ -41,7 +41,7 @@ void Load(const test::TestDatabase& database) {
 
 QString WriteDefinition(const test::TestDatabase& database, const QString& folder, bool posList) {
     const store::Account account = test::DatabaseAccount();
-    const QString path = folder + QStringLiteral("/sample.def");
+    QString path = folder + QStringLiteral("/sample.def");
     QString text = "corpusname=" + QString::fromStdString(database.Name()) +
                    "\nserver=" + QString::fromStdString(account.server) +
                    "\nuser=" + QString::fromStdString(account.user) +
@@ -58,7 +58,7 @@ void TypeInto(QWidget* box, const QString& text) {
     }
 }
 
-void EditRow(widgets::CPropertyBox* box, int row, std::function<void(widgets::CPropertyDlg&)> edit) {
+void EditRow(widgets::CPropertyBox* box, int row, const std::function<void(widgets::CPropertyDlg&)>& edit) {
     QTimer::singleShot(0, [edit] {
         auto* dialog = qobject_cast<widgets::CPropertyDlg*>(QApplication::activePopupWidget());
         ASSERT_TRUE(dialog);

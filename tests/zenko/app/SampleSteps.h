@@ -34,7 +34,7 @@ QString WriteDefinition(const test::TestDatabase& database, const QString& folde
 // Types the text into the box a character at a time, as the keyboard does.
 void TypeInto(QWidget* box, const QString& text);
 // Clicks the row of the box and edits it in the attribute dialog that opens, which Return closes.
-void EditRow(widgets::CPropertyBox* box, int row, std::function<void(widgets::CPropertyDlg&)> edit);
+void EditRow(widgets::CPropertyBox* box, int row, const std::function<void(widgets::CPropertyDlg&)>& edit);
 // F5, and the hits once the engine's answer has ended.
 int Search(CChildFrame* child);
 // True once the worksheet's engine has given the buttons back with more than `items` items listed.

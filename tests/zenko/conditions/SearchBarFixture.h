@@ -40,7 +40,7 @@ protected:
 
     // A definition file of that corpus name; the text after it is appended as further lines.
     QString Definition(const QString& file, const QString& name, const QString& more = QString()) {
-        const QString path = folder_.filePath(file);
+        QString path = folder_.filePath(file);
         const QString text = "corpusname=" + name + "\nserver=localhost\nuser=u\npassword=p\n" + more;
         EXPECT_TRUE(platform::SaveFile(path, text.toUtf8()));
         return path;

@@ -46,7 +46,7 @@ protected:
     }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
     // Types into the pop-up that a click on the row opens, and confirms with Return.
-    void EditRow(int column, int row, std::function<void(widgets::CPropertyDlg&)> edit) {
+    void EditRow(int column, int row, const std::function<void(widgets::CPropertyDlg&)>& edit) {
         QTimer::singleShot(0, [edit] {
             auto* dialog = qobject_cast<widgets::CPropertyDlg*>(QApplication::activePopupWidget());
             ASSERT_TRUE(dialog);

@@ -60,7 +60,7 @@ void Press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
 }
 
 // Runs `act` on the modal dialog that the next exec shows; it is the test's own way to use the dialog.
-void WhileModal(std::function<void(QDialog&)> act) {
+void WhileModal(const std::function<void(QDialog&)>& act) {
     QTimer::singleShot(0, [act] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);

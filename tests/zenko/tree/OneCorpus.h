@@ -8,7 +8,7 @@ namespace zenko::test {
 // The worksheet's corpora as the tree pane asks for them: this one corpus, by its name.
 class OneCorpus : public CCorpusHolder {
 public:
-    explicit OneCorpus(engine::Corpus corpus) : corpus_(std::move(corpus)) {}
+    explicit OneCorpus(const engine::Corpus& corpus) : corpus_(corpus) {}
     engine::Corpus* GetFirstCorpus() override { return &corpus_; }
     engine::Corpus* GetNextCorpus() override { return nullptr; }
     std::vector<engine::Corpus*> GetCorpusList() override { return {&corpus_}; }
