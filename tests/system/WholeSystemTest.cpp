@@ -118,6 +118,7 @@ protected:
     }
 
     void LoadWithTheWizard();
+    void FillTheWizard(ForeignWindow& wizard);
     void StartTavik();
     void SearchAndCount();
     void CorrectAWordInLunet();
@@ -152,13 +153,8 @@ int StoredSentences(const std::string& name) {
     }
 }
 
-// Page by page with the keyboard, as a user would fill it in: a new definition, the sample with its compounds,
-// this test's database, every attribute; then the file's name, and the converter in the run window.
-void WholeSystemTest::LoadWithTheWizard() {
-    QProcess pendra;
-    pendra.start(platform::FindProgram(QStringLiteral("Pendra")), {});
-    ForeignWindow wizard;
-    ASSERT_TRUE(wizard.Find(QStringLiteral("Pendra for Tavik"), 30000));
+// The wizard's pages up to the last, which is left open.
+void WholeSystemTest::FillTheWizard(ForeignWindow& wizard) {
     // A new page shows a new title, and its first field has the keyboard. Below the title, a button that is
     // pressed changes the picture before the page does.
     const QString tab = QStringLiteral("Tab");
@@ -196,6 +192,17 @@ void WholeSystemTest::LoadWithTheWizard() {
     wizard.Keys({tab});
     ASSERT_TRUE(wizard.Type(QString::fromStdString(account.password)));
     next(QStringLiteral("pendra-3"), {tab, tab, tab, tab, QStringLiteral("space")});
+}
+
+// Page by page with the keyboard, as a user would fill it in: a new definition, the sample with its compounds,
+// this test's database, every attribute; then the file's name, and the converter in the run window.
+void WholeSystemTest::LoadWithTheWizard() {
+    QProcess pendra;
+    pendra.start(platform::FindProgram(QStringLiteral("Pendra")), {});
+    ForeignWindow wizard;
+    ASSERT_TRUE(wizard.Find(QStringLiteral("Pendra for Tavik"), 30000));
+    FillTheWizard(wizard);
+    if (HasFatalFailure()) return;
     Shot(wizard, QStringLiteral("pendra-4"));
     wizard.Keys({QStringLiteral("alt+f")});
     ForeignWindow save;

@@ -126,6 +126,53 @@ bool Ordered(char separator, int before, int after) {
                               : true;
 }
 
+// The words of each phrase, BOS as 0.
+std::vector<std::pair<int, int>> PhraseSpans(const TestSentence& sentence) {
+    std::vector<std::pair<int, int>> spans;
+    int at = 1;
+    for (const store::Phrase& phrase : sentence.phrases) {
+        spans.emplace_back(at, at + static_cast<int>(phrase.wordCount));
+        at += static_cast<int>(phrase.wordCount);
+    }
+    return spans;
+}
+
+bool Meets(const Box& box, const store::Word& w, const engine::Encoding& encoding) {
+    if (box.attribute.empty()) return true;
+    const QString actual = encoding.Decode(
+        encoding.Encode(QString::fromStdString(w[box.attribute == "pos" ? store::kPos : store::kMorph])));
+    const QString value = encoding.Decode(encoding.Encode(QString::fromStdString(box.value)));
+    if (!box.regExp) return actual == value;
+    QString pattern = value;
+    pattern.replace("*", ".*");
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(actual).hasMatch();
+}
+
+// Whether phrase `span` can give the boxes of query phrase `line` words, the centre box the word `centre`.
+bool WordsFit(const TestSentence& sentence, const Phrase& line, std::pair<int, int> span, int centreBox, int centre,
+              const engine::Encoding& encoding) {
+    std::vector<int> taken;
+    std::function<bool(std::size_t)> next = [&](std::size_t box) {
+        if (box == line.boxes.size()) {
+            if (line.bracketed && std::abs(taken[0] - taken[1]) != 1) return false;
+            return true;
+        }
+        for (int w = span.first; w < span.second; ++w) {
+            if (static_cast<int>(box) == centreBox && w != centre) continue;
+            if (std::ranges::find(taken, w) != taken.end()) continue;
+            if (!Meets(line.boxes[box], sentence.words[static_cast<std::size_t>(w - 1)], encoding)) continue;
+            if (box == 0 && line.separators[0] == '^' && w != span.first) continue;
+            if (box + 1 == line.boxes.size() && line.separators[box + 1] == '$' && w + 1 != span.second) continue;
+            if (box > 0 && !Ordered(line.separators[box], taken.back(), w)) continue;
+            taken.push_back(w);
+            if (next(box + 1)) return true;
+            taken.pop_back();
+        }
+        return false;
+    };
+    return next(0);
+}
+
 // Every assignment of phrases and words, tried one by one; (sentence, word with BOS as 0) of each centre word.
 std::vector<std::pair<int, int>> SlowSearch(const TestCorpus& corpus, const Query& query,
                                             const engine::Encoding& encoding) {
@@ -133,64 +180,27 @@ std::vector<std::pair<int, int>> SlowSearch(const TestCorpus& corpus, const Quer
     const auto& sentences = corpus.sources[0].sentences;
     for (int id = 0; id < static_cast<int>(sentences.size()); ++id) {
         const TestSentence& sentence = sentences[id];
-        std::vector<std::pair<int, int>> spans;  // words of each phrase, BOS as 0
-        int at = 1;
-        for (const store::Phrase& phrase : sentence.phrases) {
-            spans.emplace_back(at, at + static_cast<int>(phrase.wordCount));
-            at += static_cast<int>(phrase.wordCount);
-        }
-        const auto meets = [&](const Box& box, int word) {
-            if (box.attribute.empty()) return true;
-            const store::Word& w = sentence.words[static_cast<std::size_t>(word - 1)];
-            const QString actual = encoding.Decode(
-                encoding.Encode(QString::fromStdString(w[box.attribute == "pos" ? store::kPos : store::kMorph])));
-            const QString value = encoding.Decode(encoding.Encode(QString::fromStdString(box.value)));
-            if (!box.regExp) return actual == value;
-            QString pattern = value;
-            pattern.replace("*", ".*");
-            return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(actual).hasMatch();
-        };
-        // Whether phrase `span` can give the boxes of query phrase `line` words, the centre box the word `centre`.
-        const auto wordsFit = [&](const Phrase& line, std::pair<int, int> span, int centreBox, int centre) {
-            std::vector<int> taken;
-            std::function<bool(std::size_t)> next = [&](std::size_t box) {
-                if (box == line.boxes.size()) {
-                    if (line.bracketed && std::abs(taken[0] - taken[1]) != 1) return false;
-                    return true;
-                }
-                for (int w = span.first; w < span.second; ++w) {
-                    if (static_cast<int>(box) == centreBox && w != centre) continue;
-                    if (std::ranges::find(taken, w) != taken.end() || !meets(line.boxes[box], w)) continue;
-                    if (box == 0 && line.separators[0] == '^' && w != span.first) continue;
-                    if (box + 1 == line.boxes.size() && line.separators[box + 1] == '$' && w + 1 != span.second)
-                        continue;
-                    if (box > 0 && !Ordered(line.separators[box], taken.back(), w)) continue;
-                    taken.push_back(w);
-                    if (next(box + 1)) return true;
-                    taken.pop_back();
-                }
-                return false;
-            };
-            return next(0);
+        const std::vector<std::pair<int, int>> spans = PhraseSpans(sentence);
+        // Whether the phrases chosen for the query's lines meet its links and give its boxes their words.
+        const auto fits = [&](const std::vector<int>& chosen, int centre) {
+            for (const Link& link : query.links) {
+                const store::Phrase& dependent = sentence.phrases[chosen[link.dependent]];
+                if (static_cast<int>(dependent.head) != chosen[link.head] + 1) return false;
+                if (link.label != 'd' && (dependent.label.empty() || dependent.label[0] != link.label)) return false;
+            }
+            for (std::size_t l = 0; l < chosen.size(); ++l) {
+                const bool isCentre = static_cast<int>(l) == query.centrePhrase;
+                if (!WordsFit(sentence, query.phrases[l], spans[chosen[l]], isCentre ? query.centreBox : -1, centre,
+                              encoding))
+                    return false;
+            }
+            return true;
         };
         for (int centre = 1; centre <= static_cast<int>(sentence.words.size()); ++centre) {
             std::vector<int> chosen;
             std::function<bool()> next = [&]() {
                 const std::size_t line = chosen.size();
-                if (line == query.phrases.size()) {
-                    for (const Link& link : query.links) {
-                        const store::Phrase& dependent = sentence.phrases[chosen[link.dependent]];
-                        if (static_cast<int>(dependent.head) != chosen[link.head] + 1) return false;
-                        if (link.label != 'd' && (dependent.label.empty() || dependent.label[0] != link.label))
-                            return false;
-                    }
-                    for (std::size_t l = 0; l < line; ++l) {
-                        const bool isCentre = static_cast<int>(l) == query.centrePhrase;
-                        if (!wordsFit(query.phrases[l], spans[chosen[l]], isCentre ? query.centreBox : -1, centre))
-                            return false;
-                    }
-                    return true;
-                }
+                if (line == query.phrases.size()) return fits(chosen, centre);
                 for (int p = 0; p < static_cast<int>(spans.size()); ++p) {
                     if (std::ranges::find(chosen, p) != chosen.end()) continue;
                     if (line == 0 && query.separators[0] == '^' && p != 0) continue;

@@ -182,7 +182,8 @@ private:
         }
         d.occ = kept;
     }
-    void Mine(Db& d, bool first) {
+    // Each occurrence grown by one more word after its last, by the key of that word.
+    std::map<unsigned, Db> Extensions(const Db& d, bool first) const {
         std::map<unsigned, Db> x;
         for (const Occ& o : d.occ) {
             const Sentence& s = sentences_[static_cast<std::size_t>(o.s)];
@@ -199,6 +200,10 @@ private:
                 if (n.gaps <= maxGaps_) x[key].occ.push_back(n);
             }
         }
+        return x;
+    }
+    // A gap is not taken where the same word could stand next to the block.
+    void PruneGaps(std::map<unsigned, Db>& x) {
         bool frequentAdjacent = false, anyGap = false;
         for (auto& [key, db] : x) {
             if (key & kGap) anyGap = true;
@@ -207,17 +212,20 @@ private:
         if (anyGap && LeftExtendable(Block())) {
             for (auto& [key, db] : x) Prune(db, Block().size(), 1);
         }
-        if (frequentAdjacent) {
-            for (auto& [key, db] : x) {
-                if (!(key & kGap)) continue;
-                std::vector<Occ> kept;
-                for (const Occ& o : db.occ) {
-                    if (o.pos.size() >= 2 && o.pos.back() - o.pos[o.pos.size() - 2] - 1 > 1) continue;
-                    kept.push_back(o);
-                }
-                db.occ = kept;
+        if (!frequentAdjacent) return;
+        for (auto& [key, db] : x) {
+            if (!(key & kGap)) continue;
+            std::vector<Occ> kept;
+            for (const Occ& o : db.occ) {
+                if (o.pos.size() >= 2 && o.pos.back() - o.pos[o.pos.size() - 2] - 1 > 1) continue;
+                kept.push_back(o);
             }
+            db.occ = kept;
         }
+    }
+    void Mine(Db& d, bool first) {
+        std::map<unsigned, Db> x = Extensions(d, first);
+        PruneGaps(x);
         for (auto it = x.begin(); it != x.end();) it = it->second.support() < minFreq_ ? x.erase(it) : std::next(it);
         if (!x.empty()) {
             for (auto& [key, db] : x) {
@@ -228,25 +236,26 @@ private:
             return;
         }
         if (LeftExtendable(Block())) Prune(d, Block().size(), 0);
-        if (d.support() >= minFreq_ && !pattern_.empty() && static_cast<int>(pattern_.size()) >= minLength_) {
-            QString text = QStringLiteral("[ ");
-            int gaps = 0;
-            for (const auto& [key, support] : pattern_) {
-                if (!text.endsWith(u' ')) text += u' ';
-                if (key & kGap) {
-                    text += QStringLiteral("] [ ");
-                    ++gaps;
-                }
-                text += names_[key & ~kGap];
+        if (d.support() >= minFreq_ && !pattern_.empty() && static_cast<int>(pattern_.size()) >= minLength_) Emit(d);
+    }
+    void Emit(const Db& d) {
+        QString text = QStringLiteral("[ ");
+        int gaps = 0;
+        for (const auto& [key, support] : pattern_) {
+            if (!text.endsWith(u' ')) text += u' ';
+            if (key & kGap) {
+                text += QStringLiteral("] [ ");
+                ++gaps;
             }
-            text += QStringLiteral(" ]");
-            if (exact_ && gaps != maxGaps_) return;
-            std::vector<int> ids;
-            for (const Occ& o : d.occ) {
-                if (ids.empty() || ids.back() != o.s) ids.push_back(o.s);
-            }
-            out_.emplace(text, std::make_pair(pattern_.back().second, ids));
+            text += names_[key & ~kGap];
         }
+        text += QStringLiteral(" ]");
+        if (exact_ && gaps != maxGaps_) return;
+        std::vector<int> ids;
+        for (const Occ& o : d.occ) {
+            if (ids.empty() || ids.back() != o.s) ids.push_back(o.s);
+        }
+        out_.emplace(text, std::make_pair(pattern_.back().second, ids));
     }
 
     std::vector<Sentence> sentences_;
