@@ -14,10 +14,6 @@
 namespace morvane {
 namespace {
 
-std::string Where(const std::filesystem::path& path, std::uint64_t line) {
-    return path.string() + ":" + std::to_string(line) + ": ";
-}
-
 // Runs `read` over the lexicon's lines and puts the place of a ParseError before its text.
 template <class Read>
 void ReadFile(const std::filesystem::path& path, Read read) {
@@ -29,7 +25,7 @@ void ReadFile(const std::filesystem::path& path, Read read) {
             read(line, number);
         });
     } catch (const ParseError& error) {
-        throw ParseError(current == 0 ? path.string() + ": " + error.what() : Where(path, current) + error.what());
+        throw Placed(path, current, error);
     }
 }
 
