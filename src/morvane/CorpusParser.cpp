@@ -161,6 +161,7 @@ void CorpusParser::EndSentence() {
                   std::back_inserter(spareWords_));
         words.resize(wordCount_);
         SetHeads();
+        sentence_.line = sentenceLine_;
         onSentence_(sentence_);
     }
     // The visitor may have swapped in a sentence of its own, whose words are then written over in their places.
