@@ -136,14 +136,15 @@ bool ToUtf8(UConverter* converter, std::string_view line, std::string& utf8) {
     return U_SUCCESS(status);
 }
 
-// Where the first byte that the encoding lacks stands in the line; npos when there is none.
-std::size_t FirstInvalidByte(UConverter* converter, std::string_view line) {
+// Where the first byte that the encoding lacks stands in the line; npos when there is none. The converter, null for
+// UTF-8, writes into `target`, whose memory serves the next line.
+std::size_t FirstInvalidByte(UConverter* converter, std::string_view line, std::vector<UChar>& target) {
     if (!converter) {
         const std::size_t valid = Utf8Prefix(line);
         return valid == line.size() ? std::string_view::npos : valid;
     }
     ucnv_resetToUnicode(converter);
-    std::vector<UChar> target(line.size() + 1);
+    target.resize(line.size() + 1);  // a byte gives at most one unit
     UChar* into = target.data();
     const char* from = line.data();
     UErrorCode status = U_ZERO_ERROR;
@@ -286,9 +287,10 @@ std::optional<SourceFile::BadByte> SourceFile::FirstBadByte(FileEncoding encodin
     const Converter converter = encoding == FileEncoding::Utf8 ? nullptr : OpenStrict(encoding);
     std::optional<BadByte> bad;
     std::uint64_t number = 0;
+    std::vector<UChar> target;
     ReadLines(origin_, [&](std::string_view line, std::uint64_t) {
         ++number;
-        const std::size_t at = FirstInvalidByte(converter.get(), line);
+        const std::size_t at = FirstInvalidByte(converter.get(), line, target);
         if (at != std::string_view::npos) bad = {number, at + 1, static_cast<unsigned char>(line[at])};
         return !bad;
     });
