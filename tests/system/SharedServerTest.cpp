@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/link/DependencyDb.h"
+#include "engine/model/Corpus.h"
 #include "pendra/CPendraSheet.h"
 #include "pendra/DefinitionPage.h"
 #include "platform/ProgramPaths.h"
@@ -138,6 +140,7 @@ TEST_F(SharedServerTest, MorvaneLoadsAndTrelkSearchesAndStoresThroughHostAndPort
     EXPECT_EQ(refusal.find("not-the-password"), std::string::npos);
 }
 
+// Pendra checks the shared server for the corpus, and the definition that it writes takes Tavik's tree view there.
 TEST_F(SharedServerTest, PendraListsTheServersDatabasesAndAsksBeforeReplacingACorpus) {
     platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest& request) {
         ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
@@ -175,6 +178,16 @@ TEST_F(SharedServerTest, PendraListsTheServersDatabasesAndAsksBeforeReplacingACo
     ASSERT_FALSE(answers.Asked().empty());
     EXPECT_EQ(answers.Asked().back().text, "DB already exists.  Overwrite?");
     EXPECT_EQ(sheet.currentId(), 3);
+
+    engine::Corpus corpus;
+    ASSERT_TRUE(corpus.ReadDefinition(folder_.filePath("team.def")));
+    EXPECT_EQ(corpus.server.toStdString(), account.server);
+    engine::DependencyDb tree({corpus.server.toStdString(), corpus.user.toStdString(), corpus.password.toStdString()},
+                              corpus.corpusName.toStdString());
+    std::vector<engine::DependencyRecord> rows;
+    tree.QueryDependencies(0, rows);
+    EXPECT_EQ(rows,
+              (std::vector<engine::DependencyRecord>{{0, 0, ""}, {1, 2, "D"}, {1, 2, "D"}, {2, 0, "D"}, {0, 0, ""}}));
 
     press(QWizard::BackButton);
     type(2, "1006", "not-the-password");
