@@ -156,7 +156,12 @@ bool WordCondition::Matches(const Item& item, std::string_view value, Judge& jud
     const bool matches = judge.matcher->matches(status);
     if (engine::MatchDeadline::TookTooLong(status))
         throw Refusal("The regular expression '" + item.value + "' takes too long");
-    return matches && U_SUCCESS(status);
+    // Any other failure, such as a value too long for the matcher's memory, would read as no match.
+    if (U_FAILURE(status)) {
+        throw Refusal("The regular expression '" + item.value +
+                      "' cannot be matched: " + engine::RegexFaultReason(status));
+    }
+    return matches;
 }
 
 bool WordCondition::SaysPlainly(const std::string& boundary) const {
