@@ -1,6 +1,7 @@
 #include "support/SharedServer.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 
 #include <arpa/inet.h>
@@ -34,9 +35,15 @@ unsigned FreePort() {
     return ntohs(address.sin_port);
 }
 
+// The server's socket, which it makes in the folder, takes a path of at most 107 bytes.
+std::unique_ptr<QTemporaryDir> ShortFolder() {
+    if (QDir::tempPath().size() <= 60) return std::make_unique<QTemporaryDir>();
+    return std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/shared-server-XXXXXX"));
+}
+
 }  // namespace
 
-SharedServer::SharedServer() {
+SharedServer::SharedServer() : folder_(ShortFolder()) {
     // The server goes with the test, even when the test crashes.
     server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     server_.setProcessChannelMode(QProcess::MergedChannels);
@@ -44,7 +51,7 @@ SharedServer::SharedServer() {
     for (int tries = 0; tries < kTries; ++tries) {
         const unsigned port = FreePort();
         if (Start(port, &log)) {
-            QFile password(folder_.filePath("password"));
+            QFile password(folder_->filePath("password"));
             if (!password.open(QIODevice::ReadOnly)) break;
             account_ = {"127.0.0.1:" + std::to_string(port), "tavik", password.readAll().trimmed().toStdString()};
             return;
@@ -64,7 +71,7 @@ SharedServer::~SharedServer() {
 
 // Waits for the server's word that it takes connections, or for its end.
 bool SharedServer::Start(unsigned port, QString* log) {
-    server_.start(QStringLiteral(SCRIPTS_FOLDER "/shared-database"), {folder_.path(), QString::number(port)});
+    server_.start(QStringLiteral(SCRIPTS_FOLDER "/shared-database"), {folder_->path(), QString::number(port)});
     if (!server_.waitForStarted()) return false;
     QByteArray output;
     const QDeadlineTimer deadline(kStartMilliseconds);

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "store/Connection.h"
 
 namespace test {
@@ -25,7 +27,7 @@ public:
 private:
     bool Start(unsigned port, QString* log);
 
-    QTemporaryDir folder_;
+    std::unique_ptr<QTemporaryDir> folder_;
     QProcess server_;
     store::Account account_;
 };
