@@ -231,8 +231,9 @@ TEST_F(ChildFrameTest, HitCountsAreSharesOfTheWordTotals) {
 TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords) {
     QFile engine(folder_.filePath("engine"));
     ASSERT_TRUE(engine.open(QIODevice::WriteOnly));
-    engine.write("#!/bin/sh\nwhile read -r line; do case \"$line\" in L*) printf 'P (1000 400)\\nN (10 10)\\nE \\n';; "
-                 "esac; done\n");
+    engine.write(
+        "#!/bin/sh\nwhile read -r line; do case \"$line\" in L*) printf 'P (1000 400)\\nN (10 10)\\nE \\n';; "
+        "esac; done\n");
     engine.close();
     engine.setPermissions(engine.permissions() | QFileDevice::ExeOwner);
     QFile definition(folder_.filePath("k.def"));
