@@ -68,7 +68,7 @@ PromptAnswer Prompt::Show(const PromptRequest& request, QWidget* parent) {
             break;
         case PromptRequest::Kind::FileOrFolder: {
             CFileFolderDialog dialog(parent, request.text, request.place, request.filter);
-            if (dialog.exec() == QDialog::Accepted) answer.paths = dialog.selectedFiles().mid(0, 1);
+            if (dialog.exec() == QDialog::Accepted) answer.paths = QStringList{dialog.Chosen()};
             break;
         }
     }
