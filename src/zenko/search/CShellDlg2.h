@@ -63,6 +63,7 @@ signals:
 
 private:
     void ShowStatistics();
+    int DefaultWidth(int column) const;
     void FitTableWidth();
     static engine::ConsoleSetup EngineSetup();
 

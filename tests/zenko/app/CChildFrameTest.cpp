@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -261,6 +263,35 @@ TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords)
     child->SearchBar()->ClearCorpora();
     settings.engineCmd = savedEngine;
     settings.saveGridOnClose = savedSaveGrid;
+}
+
+// What the list's delegate would draw in the cell: the text, or the text cut short with an ellipsis.
+QString ShownText(const QTableWidget& table, int row, int column) {
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const QString text = table.item(row, column)->text();
+    return table.fontMetrics().elidedText(text, Qt::ElideRight, table.columnWidth(column) - 2 * margin);
+}
+
+TEST_F(ChildFrameTest, TheQueryPaneShowsTheFiguresOfALargeCorpusWholeAndKeepsStoredWidths) {
+    CShellDlg2* pane = child_->EnginePane();
+    auto* table = pane->findChild<QTableWidget*>(QStringLiteral("1021"));
+    ASSERT_TRUE(table);
+    pane->ResetCorpusList({QStringLiteral("bccwj")});
+    pane->SetCorpusSize(25483921, 1648207);
+    pane->SetHitCount(18254);
+    pane->AddRetrieved(18254);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            EXPECT_EQ(ShownText(*table, row, column), table->item(row, column)->text()) << row << ", " << column;
+        }
+    }
+    const QString fitted = pane->GetColumnWidths();
+    pane->SetColumnWidths(QStringLiteral("80,50"));
+    EXPECT_EQ(table->columnWidth(0), 80);
+    EXPECT_EQ(table->columnWidth(1), 50);
+    // Widths stored as they came are the defaults, fitted to this font.
+    pane->SetColumnWidths(QStringLiteral("100,60,40,40,60,50,50"));
+    EXPECT_EQ(pane->GetColumnWidths(), fitted);
 }
 
 TEST_F(ChildFrameTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTheFront) {
