@@ -14,16 +14,14 @@
 namespace platform::ui {
 namespace {
 
-constexpr double kMeasuredDigitWidth = 6.0;
-
 // The icon, the three buttons and the gaps of a title bar, in heights of its font.
 constexpr int kTitleBarControls = 6;
 
 }  // namespace
 
-int ScaledWidth(int width, const QFontMetrics& metrics) {
+int ScaledWidth(int width, const QFontMetrics& metrics, double measuredDigitWidth) {
     const double digit = metrics.horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
-    return std::max(width, static_cast<int>(std::ceil(width * digit / kMeasuredDigitWidth)));
+    return std::max(width, static_cast<int>(std::ceil(width * digit / measuredDigitWidth)));
 }
 
 int CellWidth(const QWidget& view, const QString& text) {

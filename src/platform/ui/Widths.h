@@ -7,9 +7,12 @@ class QWidget;
 
 namespace platform::ui {
 
-// The default widths of columns and panes were measured in pixels of a dialog font whose digits are 6 pixels wide;
-// this gives the same room in the digits of the font given. Never narrower than the width given.
-int ScaledWidth(int width, const QFontMetrics& metrics);
+// The digits of the dialog font that the default widths of dialogs' lists were measured in.
+inline constexpr double kDialogDigitWidth = 6.0;
+
+// A default width measured in pixels of a font whose digits were so wide, giving the same room in the digits of the
+// font given. Never narrower than the width given.
+int ScaledWidth(int width, const QFontMetrics& metrics, double measuredDigitWidth = kDialogDigitWidth);
 
 // The width of a list cell that shows the text whole in the view's font: the text and the margins that the style
 // draws around a cell's text.

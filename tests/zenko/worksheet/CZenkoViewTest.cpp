@@ -86,6 +86,32 @@ TEST_F(CZenkoViewTest, RowsPaintTheirItemsWithTheRowColours) {
     EXPECT_GT(centreInk(), plain + 5);
 }
 
+// The default widths fit this font: an eight-digit position shows as much ink as in a column far wider. A width the
+// user has set is kept.
+TEST_F(CZenkoViewTest, ThePositionColumnShowsEightDigitsWholeAndKeepsAStoredWidth) {
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    items.push_back(Item(Record(1, "corpus", 12345678, Word("l"), Word("c"), Word("r"))));
+    view->AddItems(std::move(items));
+    const auto ink = [&] {
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect cell = view->visualRect(view->model()->index(0, PositionColumn));
+        int dark = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        }
+        return dark;
+    };
+    const int shown = ink();
+    ColumnWidths widths = kDefaultWidths;
+    widths[PositionColumn] = 300;
+    view->ApplyWidths(widths);
+    EXPECT_EQ(view->columnWidth(PositionColumn), 300);
+    EXPECT_EQ(ink(), shown) << "the default width cuts the position";
+    widths[PositionColumn] = 90;
+    view->ApplyWidths(widths);
+    EXPECT_EQ(view->columnWidth(PositionColumn), 90);
+}
+
 TEST_F(CZenkoViewTest, ShiftPivotMovesTheHighlightOffsetAlong) {
     view->AddItems(Items(1));
     QSignalSpy shifted(view.get(), &CZenkoView::pivotShifted);
