@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/ui/CFileFolderDialog.h"
+#include "platform/ui/Widths.h"
 
 namespace platform::ui {
 namespace {
@@ -49,6 +50,7 @@ PromptAnswer Prompt::Show(const PromptRequest& request, QWidget* parent) {
         case PromptRequest::Kind::Message: {
             const QString title = request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption;
             QMessageBox box(request.icon, title, request.text, request.buttons, parent);
+            FitTitle(box);
             answer.button = static_cast<QMessageBox::StandardButton>(box.exec());
             break;
         }
