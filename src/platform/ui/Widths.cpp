@@ -14,8 +14,9 @@
 namespace platform::ui {
 namespace {
 
-// The icon, the three buttons and the gaps of a title bar, in heights of its font.
-constexpr int kTitleBarControls = 6;
+// The icon, the three buttons and the gaps of a title bar, in heights of its font, with room for a title font a little
+// larger than the application's, as window managers draw titles centred between the icon and the buttons.
+constexpr int kTitleBarControls = 10;
 
 }  // namespace
 
