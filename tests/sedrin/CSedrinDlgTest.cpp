@@ -100,7 +100,7 @@ TEST_F(CSedrinDlgTest, AnEditorThatCannotStartIsNamedInABoxTitledError) {
     answers_.AnswerMessage(QMessageBox::Ok);
     QTest::mouseClick(Find<QPushButton>(dialog, "1029"), Qt::LeftButton);
     ASSERT_EQ(answers_.Asked().size(), 1u);
-    const platform::ui::PromptRequest& box = answers_.Asked().back();
+    const platform::ui::PromptRequest box = answers_.Asked().back();
     EXPECT_EQ(box.caption, "Error");
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_TRUE(box.text.startsWith("command = [no-such-editor -w in.txt]\n  ")) << box.text.toStdString();
