@@ -67,6 +67,9 @@ CLunetMainFrame::CLunetMainFrame(const engine::Corpus& corpus, std::vector<Span>
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (int id : {kZoomIn, kZoomOut, kZoomOne}) view_->addAction(FindAction(this, id));
     setCentralWidget(view_);
+    // A click on the empty part of the view, below or beside the words, gives the focus to the words, so that the
+    // arrow keys go on moving between them instead of scrolling.
+    view_->setFocusProxy(structure_);
     setFocusProxy(structure_);
     MakeDocks();
     MakeMenus();

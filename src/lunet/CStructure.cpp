@@ -221,13 +221,13 @@ void CStructure::mouseMoveEvent(QMouseEvent* event) {
 
 void CStructure::keyPressEvent(QKeyEvent* event) {
     const int current = sentence_.Current();
-    if (event->key() == Qt::Key_Left && current > 0) {
-        SetCurrentWord(current - 1);
-    } else if (event->key() == Qt::Key_Right && current + 1 < sentence_.Size()) {
-        SetCurrentWord(current + 1);
-    } else {
+    if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) {
         QWidget::keyPressEvent(event);
+        return;
     }
+    // At either end the key does nothing; passed on, it would scroll the view.
+    if (event->key() == Qt::Key_Left && current > 0) SetCurrentWord(current - 1);
+    if (event->key() == Qt::Key_Right && current + 1 < sentence_.Size()) SetCurrentWord(current + 1);
 }
 
 }  // namespace lunet

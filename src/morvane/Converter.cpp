@@ -9,16 +9,13 @@
 #include "morvane/Progress.h"
 #include "morvane/SourceFile.h"
 #include "morvane/SourceList.h"
+#include "store/Error.h"
 #include "store/Loader.h"
 
 namespace morvane {
 namespace {
 
-std::string Where(const std::filesystem::path& path, std::uint64_t line) {
-    return path.string() + ":" + std::to_string(line) + ": ";
-}
-
-// Runs `read` over the lexicon's lines and puts the place of a ParseError before its text.
+// Runs `read` over the lexicon's lines and puts the place of a ParseError, or of a word too many, before its text.
 template <class Read>
 void ReadFile(const std::filesystem::path& path, Read read) {
     std::uint64_t current = 0;
@@ -29,7 +26,9 @@ void ReadFile(const std::filesystem::path& path, Read read) {
             read(line, number);
         });
     } catch (const ParseError& error) {
-        throw ParseError(current == 0 ? path.string() + ": " + error.what() : Where(path, current) + error.what());
+        throw Placed(path, current, error);
+    } catch (const store::TooLarge& error) {
+        throw ParseError(Place(path, current) + error.what());
     }
 }
 
@@ -47,9 +46,13 @@ void ReadSource(const SourceEntry& entry, ParsingThread& parsing, store::Loader&
     while (parsing.Next(batch)) {
         for (const std::string& warning : batch.warnings) progress.Warn(warning);
         for (ParsedSentence& parsed : batch.sentences) {
-            loader.AddWords(parsed.words, sentence.words);
-            std::swap(sentence.phrases, parsed.phrases);
-            loader.AddSentence(sentence);
+            try {
+                loader.AddWords(parsed.words, sentence.words);
+                std::swap(sentence.phrases, parsed.phrases);
+                loader.AddSentence(sentence);
+            } catch (const store::TooLarge& error) {
+                throw ParseError(Place(entry.path, parsed.line) + error.what());
+            }
         }
         progress.Advance(batch.bytes);
     }
@@ -79,6 +82,7 @@ LoadCounts Converter::Run() {
     store::Loader loader(connection, settings_.database,
                          {.spacing = settings_.spacing,
                           .ifExists = settings_.force ? store::IfCorpusExists::Replace : store::IfCorpusExists::Refuse,
+                          .maxTextLength = settings_.maxTextLength,
                           .account = settings_.account});
     if (settings_.lexiconFormat) ReadLexicon(settings_, loader);
     for (std::size_t i = 0; i < sources.size(); ++i) {

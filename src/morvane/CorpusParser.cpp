@@ -10,6 +10,10 @@
 namespace morvane {
 namespace {
 
+// Longer sentences are seldom real: most are a whole file whose EOS lines were lost, and every hit in one carries
+// all of it.
+constexpr std::size_t kLongSentenceWords = 2000;
+
 bool HasTab(std::string_view line) {
     return line.find('\t') != std::string_view::npos;
 }
@@ -36,9 +40,10 @@ CorpusParser::CorpusParser(CorpusFormat format, SentenceVisitor onSentence, Warn
 
 // A word line is tried first in the formats of blanks, since `*`, `#` and `@` are words too.
 void CorpusParser::Read(std::string_view line, std::uint64_t number) {
+    word_line::RequireNoNul(line);
     const bool blanks = format_ == CorpusFormat::Juman || format_ == CorpusFormat::Knp;
     if (blanks) {
-        if (word_line::TryReadJuman(line, NewWord())) return AddWord();
+        if (word_line::TryReadJuman(line, NewWord())) return AddWord(line, number);
         DropLastWord();
     }
     if (line == "EOS" || (line.empty() && format_ == CorpusFormat::English)) {
@@ -51,7 +56,7 @@ void CorpusParser::Read(std::string_view line, std::uint64_t number) {
         throw ParseError("the line is neither a word nor a phrase, comment or EOS");
     } else {
         ReadWord(line);
-        AddWord();
+        AddWord(line, number);
     }
 }
 
@@ -106,8 +111,23 @@ void CorpusParser::DropLastWord() {
     --wordCount_;
 }
 
-void CorpusParser::AddWord() {
+void CorpusParser::AddWord(std::string_view line, std::uint64_t number) {
+    try {
+        word_line::RequireStorable(line, sentence_.words[wordCount_ - 1]);
+    } catch (...) {
+        DropLastWord();
+        throw;
+    }
     if (!sentence_.phrases.empty()) ++sentence_.phrases.back().wordCount;
+    if (wordCount_ == 1) sentenceLine_ = number;
+    if (wordCount_ == kLongSentenceWords + 1) WarnOfLongSentence(number);
+}
+
+void CorpusParser::WarnOfLongSentence(std::uint64_t number) const {
+    const std::string end = format_ == CorpusFormat::English ? "an empty line or EOS" : "an EOS line";
+    onWarning_(number, "the sentence from line " + std::to_string(sentenceLine_) + " has passed " +
+                           std::to_string(kLongSentenceWords) + " words; " + end +
+                           " that should end it is likely missing. It is loaded as it is");
 }
 
 // `* 2D`, or `* 0 2D` with the phrase's own number first; the head is followed by the label.
@@ -141,6 +161,7 @@ void CorpusParser::EndSentence() {
                   std::back_inserter(spareWords_));
         words.resize(wordCount_);
         SetHeads();
+        sentence_.line = sentenceLine_;
         onSentence_(sentence_);
     }
     // The visitor may have swapped in a sentence of its own, whose words are then written over in their places.

@@ -40,7 +40,9 @@ private:
     // A word at the end of the sentence, with the values of an earlier one whose memory it reuses.
     store::Word& NewWord();
     void DropLastWord();
-    void AddWord();
+    // Counts the word just read from `line`, and throws ParseError when a value is too long to keep.
+    void AddWord(std::string_view line, std::uint64_t number);
+    void WarnOfLongSentence(std::uint64_t number) const;
     void OpenPhrase(std::string_view line, std::uint64_t number);
     void RequireWordsInLastPhrase() const;
     void EndSentence();
@@ -55,6 +57,7 @@ private:
     std::size_t wordCount_ = 0;
     std::vector<store::Word> spareWords_;
     std::vector<PendingHead> heads_;
+    std::uint64_t sentenceLine_ = 0;  // of the sentence's first word
 };
 
 }  // namespace morvane

@@ -8,7 +8,7 @@ namespace morvane {
 namespace {
 
 // `((seven values) child …)`, where each child is a node of the same shape.
-store::Compound ReadNode(engine::StreamReader& reader) {
+store::Compound ReadNode(engine::StreamReader& reader, std::string_view line) {
     store::Compound node;
     reader.ReadOpenParen().ReadOpenParen();
     QString text;
@@ -19,7 +19,8 @@ store::Compound ReadNode(engine::StreamReader& reader) {
         if (value == "*" && &value != &node.word[store::kMorph]) value.clear();
     }
     reader.ReadCloseParen();
-    while (!reader.AtCloseParen()) node.children.push_back(ReadNode(reader));
+    word_line::RequireStorable(line, node.word);
+    while (!reader.AtCloseParen()) node.children.push_back(ReadNode(reader, line));
     reader.ReadCloseParen();
     if (node.word[store::kMorph].empty()) throw ParseError("a node of the compound has no surface");
     return node;
@@ -31,6 +32,7 @@ LexiconParser::LexiconParser(LexiconFormat format, WordVisitor onWord, CompoundV
     : format_(format), onWord_(std::move(onWord)), onCompound_(std::move(onCompound)) {}
 
 void LexiconParser::Read(std::string_view line) {
+    word_line::RequireNoNul(line);
     if (line.empty() || line == "EOS") return;
     switch (format_) {
         case LexiconFormat::Comp: return ReadCompound(line);
@@ -42,6 +44,7 @@ void LexiconParser::Read(std::string_view line) {
             word_line::ReadCaboCha(line, word_);
             break;
     }
+    word_line::RequireStorable(line, word_);
     onWord_(word_);
 }
 
@@ -49,7 +52,7 @@ void LexiconParser::ReadCompound(std::string_view line) {
     const engine::Encoding utf8 = engine::Encoding::Utf8();
     engine::StreamReader reader(line, utf8);
     try {
-        const store::Compound compound = ReadNode(reader);
+        const store::Compound compound = ReadNode(reader, line);
         if (compound.children.empty()) throw ParseError("a compound needs at least one word");
         if (reader.PeekIs('(') || (reader.Rest().find_first_not_of(" \t") != std::string_view::npos))
             throw ParseError("the line goes on after its compound");

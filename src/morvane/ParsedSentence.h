@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "store/Records.h"
@@ -11,6 +12,7 @@ struct ParsedSentence {
     std::vector<store::Word> words;
     // None, or covering all the words in order; heads count from 1, and 0 is none.
     std::vector<store::Phrase> phrases;
+    std::uint64_t line = 0;  // of its first word, from 1
 };
 
 }  // namespace morvane

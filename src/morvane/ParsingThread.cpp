@@ -10,10 +10,6 @@ namespace {
 constexpr std::size_t kBatchSentences = 1000;
 constexpr std::size_t kBatchesAhead = 4;
 
-std::string Where(const std::filesystem::path& path, std::uint64_t line) {
-    return path.string() + ":" + std::to_string(line) + ": ";
-}
-
 // Stops the reading from inside the visitor.
 struct Stopped {};
 
@@ -76,7 +72,7 @@ void ParsingThread::Read() {
             if (++used >= kBatchSentences && !Push(batch, used)) throw Stopped();
         },
         [&](std::uint64_t line, const std::string& text) {
-            batch.warnings.push_back(Where(path_, line) + "warning: " + text);
+            batch.warnings.push_back(Place(path_, line) + "warning: " + text);
         });
     try {
         const SourceFile file(path_);
@@ -90,7 +86,7 @@ void ParsingThread::Read() {
     } catch (const ParseError& error) {
         // What came before the fault is handed over first, its warnings above all.
         if (!Push(batch, used)) throw Stopped();
-        throw ParseError(current == 0 ? path_.string() + ": " + error.what() : Where(path_, current) + error.what());
+        throw Placed(path_, current, error);
     }
     Push(batch, used);
 }

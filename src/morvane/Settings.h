@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,8 @@ struct Settings {
     bool force = false;
     store::Account account;
     std::string database;
+    // The programs keep a position in a signed 32-bit integer. No switch sets it; tests make it small.
+    std::uint32_t maxTextLength = std::numeric_limits<std::int32_t>::max();
 };
 
 }  // namespace morvane

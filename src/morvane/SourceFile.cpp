@@ -23,7 +23,8 @@ constexpr std::size_t kBlockBytes = 1 << 20;
 constexpr std::uint64_t kUtf8PartBytes = std::uint64_t{8} << 20;
 constexpr std::uint64_t kUtf8Parts = 4;
 
-bool IsUtf8(std::string_view text) {
+// The length of the text's longest prefix that is valid UTF-8.
+std::size_t Utf8Prefix(std::string_view text) {
     const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = byte + text.size();
     while (byte < end) {
@@ -51,15 +52,19 @@ bool IsUtf8(std::string_view text) {
             if (*byte == 0xF0) low = 0x90;
             if (*byte == 0xF4) high = 0x8F;
         } else {
-            return false;
+            break;
         }
-        if (static_cast<std::size_t>(end - byte) < length || byte[1] < low || byte[1] > high) return false;
-        for (std::size_t i = 2; i < length; ++i) {
-            if (byte[i] < 0x80 || byte[i] > 0xBF) return false;
-        }
+        if (static_cast<std::size_t>(end - byte) < length || byte[1] < low || byte[1] > high) break;
+        bool whole = true;
+        for (std::size_t i = 2; i < length; ++i) whole = whole && byte[i] >= 0x80 && byte[i] <= 0xBF;
+        if (!whole) break;
         byte += length;
     }
-    return true;
+    return static_cast<std::size_t>(byte - reinterpret_cast<const unsigned char*>(text.data()));
+}
+
+bool IsUtf8(std::string_view text) {
+    return Utf8Prefix(text) == text.size();
 }
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -131,6 +136,28 @@ bool ToUtf8(UConverter* converter, std::string_view line, std::string& utf8) {
     return U_SUCCESS(status);
 }
 
+// Where the first byte that the encoding lacks stands in the line; npos when there is none. The converter, null for
+// UTF-8, writes into `target`, whose memory serves the next line.
+std::size_t FirstInvalidByte(UConverter* converter, std::string_view line, std::vector<UChar>& target) {
+    if (!converter) {
+        const std::size_t valid = Utf8Prefix(line);
+        return valid == line.size() ? std::string_view::npos : valid;
+    }
+    ucnv_resetToUnicode(converter);
+    target.resize(line.size() + 1);  // a byte gives at most one unit
+    UChar* into = target.data();
+    const char* from = line.data();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_toUnicode(converter, &into, target.data() + target.size(), &from, line.data() + line.size(), nullptr, true,
+                   &status);
+    if (U_SUCCESS(status)) return std::string_view::npos;
+    char invalid[32];
+    int8_t invalidLength = sizeof invalid;
+    UErrorCode ignored = U_ZERO_ERROR;
+    ucnv_getInvalidChars(converter, invalid, &invalidLength, &ignored);
+    return static_cast<std::size_t>(from - line.data()) - static_cast<std::size_t>(std::max<int8_t>(invalidLength, 0));
+}
+
 std::string_view WithoutCarriageReturn(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     return line;
@@ -169,6 +196,14 @@ void ReadLines(const SourceFile::Origin& origin, Visitor visit) {
     if (!block.empty()) visit(WithoutCarriageReturn(block), block.size());
 }
 
+std::string_view NameOf(FileEncoding encoding) {
+    switch (encoding) {
+        case FileEncoding::Utf8: return "UTF-8";
+        case FileEncoding::EucJp: return "EUC-JP";
+        default: return "code page 932";
+    }
+}
+
 }  // namespace
 
 SourceFile::SourceFile(std::filesystem::path path) : origin_{std::move(path), std::nullopt} {
@@ -183,14 +218,31 @@ SourceFile SourceFile::FromBytes(std::string bytes) {
     return SourceFile(Origin{{}, std::move(bytes)});
 }
 
+// A file that fits none is named at the line where the encoding that read furthest broke off, since that is most
+// often a single stray byte in a file that is otherwise sound.
 void SourceFile::GuessEncoding() {
+    std::optional<BadByte> furthest;
+    FileEncoding broken = FileEncoding::Utf8;
     for (const FileEncoding encoding : {FileEncoding::Utf8, FileEncoding::EucJp, FileEncoding::Cp932}) {
-        if (IsAll(encoding)) {
+        const std::optional<BadByte> bad = FirstBadByte(encoding);
+        if (!bad) {
             encoding_ = encoding;
             return;
         }
+        if (!furthest || bad->line > furthest->line) {
+            furthest = bad;
+            broken = encoding;
+        }
     }
-    throw ParseError("the file is in none of UTF-8, EUC-JP and code page 932");
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", furthest->value);
+    const std::string what = "byte " + std::to_string(furthest->column) + " (" + byte + ")";
+    if (furthest->line == 1) {
+        throw ParseError(what + " of the line is in none of UTF-8, EUC-JP and code page 932", furthest->line);
+    }
+    throw ParseError(what + " of the line is not " + std::string(NameOf(broken)) +
+                         ", as the lines before it are; a file must be all UTF-8, all EUC-JP or all code page 932",
+                     furthest->line);
 }
 
 // A large file is checked in parts at once, since the parse can only begin once the whole file has passed.
@@ -230,16 +282,19 @@ bool SourceFile::IsAllUtf8() const {
     return valid;
 }
 
-bool SourceFile::IsAll(FileEncoding encoding) const {
-    if (encoding == FileEncoding::Utf8) return IsAllUtf8();
-    bool valid = true;
-    const Converter converter = OpenStrict(encoding);
-    std::string utf8;
+std::optional<SourceFile::BadByte> SourceFile::FirstBadByte(FileEncoding encoding) const {
+    if (encoding == FileEncoding::Utf8 && IsAllUtf8()) return std::nullopt;
+    const Converter converter = encoding == FileEncoding::Utf8 ? nullptr : OpenStrict(encoding);
+    std::optional<BadByte> bad;
+    std::uint64_t number = 0;
+    std::vector<UChar> target;
     ReadLines(origin_, [&](std::string_view line, std::uint64_t) {
-        valid = ToUtf8(converter.get(), line, utf8);
-        return valid;
+        ++number;
+        const std::size_t at = FirstInvalidByte(converter.get(), line, target);
+        if (at != std::string_view::npos) bad = {number, at + 1, static_cast<unsigned char>(line[at])};
+        return !bad;
     });
-    return valid;
+    return bad;
 }
 
 void SourceFile::ForEachLine(const LineVisitor& visit, const ProgressVisitor& progress) const {

@@ -21,7 +21,8 @@ public:
     // Told how many bytes of the file have been read since the last call.
     using ProgressVisitor = std::function<void(std::uint64_t bytes)>;
 
-    // Throws ParseError when the file cannot be opened, or is in none of the three encodings.
+    // Throws ParseError when the file cannot be opened, or is in none of the three encodings; then the error names
+    // the line where the encoding that fitted longest broke off.
     explicit SourceFile(std::filesystem::path path);
     // The same, over bytes already in memory, read as they would be from a file that held them.
     static SourceFile FromBytes(std::string bytes);
@@ -36,9 +37,16 @@ public:
     };
 
 private:
+    // The first byte of the file that the encoding lacks.
+    struct BadByte {
+        std::uint64_t line = 0;    // from 1
+        std::uint64_t column = 0;  // in bytes, from 1
+        unsigned char value = 0;
+    };
+
     explicit SourceFile(Origin origin);
     void GuessEncoding();
-    bool IsAll(FileEncoding encoding) const;
+    std::optional<BadByte> FirstBadByte(FileEncoding encoding) const;
     bool IsAllUtf8() const;
 
     Origin origin_;

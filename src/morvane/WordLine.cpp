@@ -1,7 +1,9 @@
 #include "morvane/WordLine.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "morvane/ParseError.h"
@@ -14,6 +16,16 @@ using store::Word;
 constexpr std::size_t kIpadicFeatures = 9;
 constexpr std::size_t kPosLevels = 4;
 constexpr std::size_t kJumanFields = 11;
+
+constexpr std::array<std::string_view, store::kAttributeCount> kValueNames{
+    "surface", "reading", "pronunciation", "base", "part of speech", "conjugation type", "conjugation form"};
+
+// 16777215 as "16,777,215", which a reader takes in at a glance.
+std::string WithCommas(std::size_t number) {
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return digits;
+}
 
 // The fields of a line, kept per thread so that a word costs no allocation.
 std::vector<std::string_view>& Fields() {
@@ -165,6 +177,23 @@ void ReadEnglish(std::string_view line, Word& word) {
     Assign(word[store::kBase], At(fields, 2));
     for (const auto attribute : {store::kReading, store::kPronunciation, store::kCtype, store::kCform})
         word[attribute].clear();
+}
+
+void RequireNoNul(std::string_view line) {
+    const std::size_t at = line.find('\0');
+    if (at != std::string_view::npos)
+        throw ParseError("byte " + std::to_string(at + 1) + " of the line is a NUL byte, which no value may hold");
+}
+
+void RequireStorable(std::string_view line, const Word& word) {
+    if (line.size() <= store::kMaxValueBytes) return;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i].size() > store::kMaxValueBytes) {
+            throw ParseError("the " + std::string(kValueNames[i]) + " is " + WithCommas(word[i].size()) +
+                             " bytes long; the database keeps at most " + WithCommas(store::kMaxValueBytes) +
+                             " bytes in a value");
+        }
+    }
 }
 
 }  // namespace morvane::word_line

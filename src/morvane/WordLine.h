@@ -20,4 +20,10 @@ bool TryReadJuman(std::string_view line, store::Word& word);
 // Word, tab, tag, and optionally tab, lemma.
 void ReadEnglish(std::string_view line, store::Word& word);
 
+// Throws ParseError on a line that holds a NUL byte, which no value may hold.
+void RequireNoNul(std::string_view line);
+// Throws ParseError when one of the word's values, read from `line`, is longer than the database keeps. Costs nothing
+// on a line shorter than that.
+void RequireStorable(std::string_view line, const store::Word& word);
+
 }  // namespace morvane::word_line

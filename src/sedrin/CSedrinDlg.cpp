@@ -259,7 +259,7 @@ void CSedrinDlg::RunEditor(int field) {
         platform::ChildProcess editor({program, command << path, {}, nullptr, true});
         if (editor.Start(&error)) return;
     }
-    platform::ui::Prompt::Message(QMessageBox::Information,
+    platform::ui::Prompt::Message(QStringLiteral("Error"), QMessageBox::Information,
                                   QStringLiteral("command = [%1 %2]\n  %3").arg(settings_.editor, path, error),
                                   QMessageBox::Ok, this);
 }

@@ -78,7 +78,7 @@ void Loader::Count(const std::vector<WordId>& words) {
         std::uint64_t end = std::uint64_t{info_.textLength[charset]} + 1;
         for (const WordId id : words) end += vocabulary_.TallyOf(id).length[charset];
         if (end > maxTextLength_)
-            throw Error("The text is too long for 32-bit positions; divide it into several corpora");
+            throw TooLarge("The text is too long for 32-bit positions; divide it into several corpora");
         info_.textLength[charset] = static_cast<std::uint32_t>(end);
     }
     ++info_.sentenceCount;

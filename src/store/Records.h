@@ -23,6 +23,8 @@ struct ByteCounts {
 // A word is its seven values, in UTF-8.
 enum Attribute : std::size_t { kMorph, kReading, kPronunciation, kBase, kPos, kCtype, kCform, kAttributeCount };
 using Word = std::array<std::string, kAttributeCount>;
+// The longest value that the database keeps, in bytes.
+inline constexpr std::size_t kMaxValueBytes = (std::size_t{1} << 24) - 1;
 
 // Ids run from 0 without gaps. Within one load the lexicon only grows, and an id keeps its word.
 using WordId = std::uint32_t;

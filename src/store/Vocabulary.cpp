@@ -109,7 +109,7 @@ WordId Vocabulary::Find(const Word& word, std::uint32_t hash) {
     for (const std::string& value : word) keys_.append(value).push_back(kSeparator);
     if (keys_.size() > std::numeric_limits<std::uint32_t>::max()) {
         keys_.resize(offset);
-        throw Error("The corpus has too many distinct words; divide it into several corpora");
+        throw TooLarge("The corpus has too many distinct words; divide it into several corpora");
     }
     const WordId id = Size();
     slots_[i] = {hash, id, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(keys_.size() - offset)};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/text/RegexFault.h"
 #include "trelk/LiteralPlaces.h"
 #include "trelk/Refusal.h"
 #include "trelk/RequiredText.h"
@@ -99,8 +100,8 @@ StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useR
     UErrorCode status = U_ZERO_ERROR;
     pattern_.reset(icu::RegexPattern::compile(Unicode(expression), flags, where, status));
     if (U_FAILURE(status)) {
-        throw Refusal("The regular expression does not compile at character " + std::to_string(where.offset + 1) +
-                      ": " + u_errorName(status));
+        throw Refusal("The regular expression is faulty " +
+                      engine::RegexFaultAt(where.offset, static_cast<std::int32_t>(expression.size()), status));
     }
     matcher_.reset(pattern_->matcher(status));
     deadline_ = std::make_unique<engine::MatchDeadline>(*matcher_, kTimeLimit, kTimeAllowed);
@@ -271,7 +272,7 @@ void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text
     }
     if (U_FAILURE(status)) {
         matcher_->reset(icu::UnicodeString());
-        throw Refusal(std::string("The regular expression failed: ") + u_errorName(status));
+        throw Refusal("The regular expression cannot be matched: " + engine::RegexFaultReason(status));
     }
 }
 

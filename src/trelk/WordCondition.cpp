@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/RegexFault.h"
 #include "trelk/Arguments.h"
 #include "trelk/Refusal.h"
 
@@ -25,6 +26,18 @@ icu::UnicodeString PatternText(const std::string& value) {
         pattern += value[i];
     }
     return icu::UnicodeString::fromUTF8(pattern);
+}
+
+// Where a place in the pattern that PatternText made stands in the value it was made from, whose "*" may have
+// gained a "." before it.
+std::int32_t ValueOffset(const icu::UnicodeString& value, std::int32_t patternOffset) {
+    if (patternOffset < 0) return patternOffset;
+    std::int32_t dots = 0;
+    for (std::int32_t i = 0; i < value.length(); ++i) {
+        if (value[i] == u'*' && (i == 0 || value[i - 1] != u'.')) ++dots;
+        if (patternOffset <= i + dots) return i;
+    }
+    return value.length();
 }
 
 }  // namespace
@@ -67,8 +80,9 @@ void WordCondition::Add(const ConditionItem& item) {
         added.pattern.reset(icu::RegexPattern::compile(PatternText(item.value),
                                                        item.ignoreCase ? UREGEX_CASE_INSENSITIVE : 0, where, status));
         if (U_FAILURE(status)) {
-            throw Refusal("The regular expression '" + item.value + "' does not compile at character " +
-                          std::to_string(where.offset + 1) + ": " + u_errorName(status));
+            const icu::UnicodeString value = icu::UnicodeString::fromUTF8(item.value);
+            throw Refusal("The regular expression '" + item.value + "' is faulty " +
+                          engine::RegexFaultAt(ValueOffset(value, where.offset), value.length(), status));
         }
     } else if (item.ignoreCase) {
         added.folded = icu::UnicodeString::fromUTF8(item.value).foldCase();
@@ -142,7 +156,12 @@ bool WordCondition::Matches(const Item& item, std::string_view value, Judge& jud
     const bool matches = judge.matcher->matches(status);
     if (engine::MatchDeadline::TookTooLong(status))
         throw Refusal("The regular expression '" + item.value + "' takes too long");
-    return matches && U_SUCCESS(status);
+    // Any other failure, such as a value too long for the matcher's memory, would read as no match.
+    if (U_FAILURE(status)) {
+        throw Refusal("The regular expression '" + item.value +
+                      "' cannot be matched: " + engine::RegexFaultReason(status));
+    }
+    return matches;
 }
 
 bool WordCondition::SaysPlainly(const std::string& boundary) const {

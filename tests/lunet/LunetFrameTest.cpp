@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -253,6 +255,32 @@ TEST_P(LunetFrameTest, ASpanThatIsNotWholeWordsShowsTheReplyAndAnEmptyWindow) {
     EXPECT_EQ(frame->Structure().Sentence().Size(), 0);
     frame->Cancel();
     EXPECT_FALSE(frame->isVisible()) << "nothing changed, so nothing is asked";
+}
+
+// A click on the empty part of the window below the words leaves the arrow keys to the words.
+TEST_P(LunetFrameTest, ArrowKeysMoveBetweenTheWordsAfterAClickBelowThem) {
+    auto frame = Frame({{0, Bytes("猫が東京へ")}});
+    frame->resize(300, 900);
+    CStructure& structure = frame->Structure();
+    ASSERT_EQ(structure.Sentence().Size(), 4);
+    for (int i = 0; i < 25; ++i) FindAction(frame.get(), kZoomIn)->trigger();
+    auto* view = frame->findChild<QScrollArea*>();
+    ASSERT_TRUE(view);
+    QWidget* viewport = view->viewport();
+    QTest::qWait(0);
+    const QPoint below(10, structure.geometry().bottom() + 10);
+    ASSERT_LT(below.y(), viewport->height());
+    ASSERT_GT(view->horizontalScrollBar()->maximum(), 0) << "the words are wider than the view";
+    const int scrolled = view->horizontalScrollBar()->value();
+    ClickWord(structure, 0);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+    for (const auto& [key, current] :
+         {std::pair{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Right, 3}, {Qt::Key_Left, 2}}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(structure.Sentence().Current(), current);
+    }
+    EXPECT_EQ(view->horizontalScrollBar()->value(), scrolled);
+    frame->Cancel();
 }
 
 TEST_P(LunetFrameTest, TheAboutBoxHasACaptionOfItsOwn) {

@@ -183,7 +183,16 @@ TEST_F(MorvaneProgram, FailsClearlyAndKeepsTheCorpusThatWasThere) {
         {Switches({"-f", folder_.filePath("empty folder"), "--force"}, database.Name()), "holds no files"},
         {Switches({"-c", folder_.filePath("missing.mecab"), "--force"}, database.Name()), "there is no file"},
         {Switches({"-c", Write("latin1.mecab", "caf\xE9\xFF\tx\nEOS\n"), "--force"}, database.Name()),
-         "none of UTF-8, EUC-JP and code page 932"},
+         "latin1.mecab:1: byte 4 (0xE9) of the line is in none of UTF-8, EUC-JP and code page 932"},
+        {Switches({"-c", Write("stray.mecab", kTwoSentences + "犬\xFF\t名詞\nEOS\n" + kTwoSentences), "--force"},
+                  database.Name()),
+         "stray.mecab:7: byte 4 (0xFF) of the line is not UTF-8, as the lines before it are"},
+        {Switches({"-c", Write("nul.mecab", kTwoSentences + QByteArray("犬") + '\0' + "\t名詞\nEOS\n"), "--force"},
+                  database.Name()),
+         "nul.mecab:7: byte 4 of the line is a NUL byte"},
+        {Switches({"-c", Write("long.mecab", kTwoSentences + QByteArray(1 << 24, 'a') + "\t名詞\nEOS\n"), "--force"},
+                  database.Name()),
+         "long.mecab:7: the surface is 16,777,216 bytes long; the database keeps at most 16,777,215 bytes"},
         {Switches({"-c", Write("good.mecab", kTwoSentences)}, database.Name()), "exists already"},
         {Switches({"-c", Write("good.mecab", kTwoSentences), "--force", "--lexiconformat", "Comp", "-l",
                    Write("bad.comp", "((\"a\" \"\" \"\" \"\" \"\" \"\" \"\") ((\"b\"))\n")},
@@ -209,6 +218,39 @@ TEST_F(MorvaneProgram, FailsClearlyAndKeepsTheCorpusThatWasThere) {
     const Outcome down = Run(Switches({"-c", broken}, database.Name()), noServer);
     EXPECT_NE(down.exitCode, 0);
     EXPECT_TRUE(down.err.contains("Can't connect")) << down.err.toStdString();
+}
+
+// A file whose sentence ends were lost loads as one sentence, which every hit in it would carry whole.
+TEST_F(MorvaneProgram, WarnsOfASentenceThatRunsPastTwoThousandWords) {
+    const struct {
+        QString format;
+        QByteArray word;
+        int words;
+        QString warning;  // empty: none
+    } cases[] = {
+        {"MeCab", "猫\t名詞,一般,*,*,*,*,猫,ネコ,ネコ\n", 2500,
+         ":2002: warning: the sentence from line 2 has passed 2000 words; an EOS line that should end it is likely "
+         "missing. It is loaded as it is\n"},
+        {"English", "cat\tNN\tcat\n", 2001,
+         ":2002: warning: the sentence from line 2 has passed 2000 words; an empty "
+         "line or EOS that should end it is likely missing"},
+        {"MeCab", "猫\t名詞,一般,*,*,*,*,猫,ネコ,ネコ\n", 2000, ""},
+    };
+    for (const auto& [format, word, words, warning] : cases) {
+        SCOPED_TRACE(format.toStdString() + " " + std::to_string(words));
+        const QString path = Write("endless." + format, "EOS\n" + word.repeated(words) + "EOS\n" + word + "EOS\n");
+        test::TestDatabase database;
+        const Outcome outcome = Run(Switches({"-c", path}, database.Name(), format));
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        if (warning.isEmpty()) {
+            EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+        } else {
+            EXPECT_TRUE(outcome.err.contains(path + warning)) << outcome.err.toStdString();
+            EXPECT_EQ(outcome.err.count("warning"), 1);
+        }
+        EXPECT_EQ(Info(database.Name()).sentenceCount, 2u);
+        EXPECT_EQ(Info(database.Name()).wordCount, static_cast<std::uint32_t>(words + 1));
+    }
 }
 
 TEST_F(MorvaneProgram, NeverTouchesADatabaseOfOtherTables) {

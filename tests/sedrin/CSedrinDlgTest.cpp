@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Profile.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "sedrin/CSedrinDlg.h"
 #include "support/Recorder.h"
@@ -88,6 +89,21 @@ TEST_F(CSedrinDlgTest, TellsWhenTheResourceFileCannotBeWritten) {
     QTest::mouseClick(Find<QPushButton>(dialog, "1031"), Qt::LeftButton);
     EXPECT_EQ(answers_.Asked().back().text, "File I/O Error");
     EXPECT_EQ(answers_.Asked().back().icon, QMessageBox::Warning);
+}
+
+TEST_F(CSedrinDlgTest, AnEditorThatCannotStartIsNamedInABoxTitledError) {
+    QSettings(QString::fromUtf8(platform::kOrganisation), QStringLiteral("Sedrin"))
+        .setValue(QStringLiteral("OtherSettings/Editor"), QStringLiteral("no-such-editor -w"));
+    CSedrinDlg dialog;
+    dialog.show();
+    QTest::keyClicks(Find<QLineEdit>(dialog, "1000"), "in.txt");
+    answers_.AnswerMessage(QMessageBox::Ok);
+    QTest::mouseClick(Find<QPushButton>(dialog, "1029"), Qt::LeftButton);
+    ASSERT_EQ(answers_.Asked().size(), 1u);
+    const platform::ui::PromptRequest box = answers_.Asked().back();
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_TRUE(box.text.startsWith("command = [no-such-editor -w in.txt]\n  ")) << box.text.toStdString();
 }
 
 TEST_F(CSedrinDlgTest, AnOutputFileNamedWithoutAnExtensionTakesTheParsedFilesOne) {

@@ -270,6 +270,52 @@ TEST(StringSearchTest, APatternThatTakesTooLongIsRefusedInTime) {
     EXPECT_EQ(engine.ReadLine(), "E ");
 }
 
+// A pattern that does not compile is refused with what to change and where, in the text as the user wrote it: a tag
+// condition's "*" that gained a "." does not shift the place.
+TEST(StringSearchTest, APatternThatDoesNotCompileIsRefusedInPlainWords) {
+    TestCorpus corpus;
+    corpus.sources.push_back({"a.txt", {{{MakeWord("猫", "名詞")}, {}}}});
+    Load(corpus, "trelk_faulty_pattern");
+    EngineProcess engine;
+    engine.Send(EngineProcess::OpenLine("trelk_faulty_pattern", "UTF-8"));
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    const auto wire = [](std::string text) {
+        for (const auto& [from, to] : {std::pair{'(', "&lpar;"}, std::pair{')', "&rpar;"}}) {
+            for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+                text.replace(at, 1, to);
+        }
+        return text;
+    };
+    const struct {
+        std::string pattern;
+        std::string place;  // and the reason's first words
+    } cases[] = {
+        {"猫[が", "near its end: a [ has no ] to close its set; write \\[ for a bracket itself"},
+        {"猫(が", "near its end: the parentheses do not pair"},
+        {"(猫)\\2", "near its end: a back-reference such as \\2 names a group"},
+        {"[z-a]", "near character 4: a range in brackets runs backwards"},
+        {"\\p{Nonsense}", "near its end: a character property"},
+        {"猫\\", "near its end: a backslash begins no escape that is known"},
+        {"(?<=a*)b", "near character 7: what (?<=…) or (?<!…) looks behind for must have a bounded length"},
+        {"*猫", "near character 1: a character stands where it means nothing"},
+        {"猫*)b", "near character 3: the parentheses do not pair"},
+    };
+    for (const auto& [pattern, place] : cases) {
+        SCOPED_TRACE(pattern);
+        engine.Send("S (\"trelk_faulty_pattern\" 0 \"" + wire(pattern) + "\" ((IgnoreCase 0) (UseRegExp 1) ))\n");
+        const std::vector<std::string> refused = engine.ReadUntilE();
+        ASSERT_EQ(refused.size(), 2u);
+        EXPECT_TRUE(refused[0].starts_with("n The regular expression is faulty " + place)) << refused[0];
+        if (pattern.starts_with('*')) continue;  // a condition reads it as any run, then 猫
+        engine.Send("G (\"trelk_faulty_pattern\" 0 ((0 0 morph \"" + wire(pattern) + "\" (UseRegExp 1) ) ))\n");
+        const std::vector<std::string> refusal = engine.ReadUntilE();
+        ASSERT_EQ(refusal.size(), 2u);
+        EXPECT_TRUE(refusal[0].starts_with("n The regular expression '" + pattern + "' is faulty " + place))
+            << refusal[0];
+        EXPECT_EQ(refusal[0].find("U_"), std::string::npos) << refusal[0];
+    }
+}
+
 // Over a running text of more than a megabyte, every match is found, in the last sentence too, by a literal and by
 // a pattern.
 TEST(StringSearchTest, FindsEveryMatchInALongText) {

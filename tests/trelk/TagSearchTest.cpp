@@ -270,5 +270,20 @@ TEST(TagSearchTest, APatternThatTakesTooLongIsRefusedInTime) {
     EXPECT_EQ(engine.ReadLine(), "E ");
 }
 
+// A match that fails for want of memory is refused, rather than read as no match.
+TEST(TagSearchTest, APatternThatRunsOutOfMemoryIsRefused) {
+    TestCorpus corpus;
+    corpus.sources.push_back({"a", {{{MakeWord(std::string(4'000'000, 'a'), "名詞")}, {}}}});
+    Load(corpus, "trelk_tag_deep_pattern");
+    EngineProcess engine;
+    engine.Send(EngineProcess::OpenLine("trelk_tag_deep_pattern", "UTF-8"));
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    engine.Send("G (\"trelk_tag_deep_pattern\" 0 ((0 0 morph \"&lpar;a|b&rpar;+\" (UseRegExp 1) ) ))\n");
+    EXPECT_EQ(engine.ReadUntilE(),
+              (std::vector<std::string>{"n The regular expression '(a|b)+' cannot be matched: matching it needs more "
+                                        "memory than is allowed; make it simpler",
+                                        "E "}));
+}
+
 }  // namespace
 }  // namespace trelk::test

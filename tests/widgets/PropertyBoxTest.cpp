@@ -181,6 +181,44 @@ TEST_F(PropertyBoxTest, AClickEditsTheRowAndAClickOutsideConfirms) {
     EXPECT_EQ(box->GetValue(engine::Base), "読む");
 }
 
+// A click on "R" or "C" moves the focus to that box; Return there confirms the edit as it does in the value.
+TEST_F(PropertyBoxTest, ReturnConfirmsAfterAClickOnAnOption) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* box = new CPropertyBox(&window);
+    box->move(10, 10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        int row;
+        const char* option;
+        Qt::Key key;
+    } cases[] = {{0, "1006", Qt::Key_Return}, {0, "1007", Qt::Key_Enter}, {3, "1006", Qt::Key_Return}};
+    for (const auto& [row, option, key] : cases) {
+        bool open = false;
+        OnPopup([&, option = option, key = key](CPropertyDlg& dialog) {
+            QTest::keyClicks(dialog.focusWidget(), "a.");
+            auto* check = dialog.findChild<QCheckBox*>(option);
+            ASSERT_TRUE(check);
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+            EXPECT_EQ(dialog.focusWidget(), check);
+            QTest::keyClick(dialog.focusWidget(), key);
+            open = dialog.isVisible();
+            if (open) dialog.reject();
+        });
+        ClickRow(*box, row);
+        EXPECT_FALSE(open) << option;
+        const int attribute = box->RowAttribute(row);
+        EXPECT_EQ(box->GetValue(attribute), "a.") << option;
+        if (QString(option) == "1006") {
+            EXPECT_TRUE(box->Condition().regularExpression[static_cast<std::size_t>(attribute)]) << row;
+        } else {
+            EXPECT_FALSE(box->Condition().caseSensitive[static_cast<std::size_t>(attribute)]);
+        }
+        box->SetValue(attribute, QString());
+    }
+}
+
 TEST_F(PropertyBoxTest, ThePartOfSpeechListPutsAPathIntoTheValue) {
     SetPOSList("k", {"名詞", ",一般", ",*", ",,人名", "動詞"}, 0);
     EXPECT_EQ(POSLeafCount("k"), 3);

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/ui/CFileFolderDialog.h"
+#include "platform/ui/Widths.h"
 
 namespace platform::ui {
 namespace {
@@ -49,6 +50,7 @@ PromptAnswer Prompt::Show(const PromptRequest& request, QWidget* parent) {
         case PromptRequest::Kind::Message: {
             const QString title = request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption;
             QMessageBox box(request.icon, title, request.text, request.buttons, parent);
+            FitTitle(box);
             answer.button = static_cast<QMessageBox::StandardButton>(box.exec());
             break;
         }
@@ -68,7 +70,7 @@ PromptAnswer Prompt::Show(const PromptRequest& request, QWidget* parent) {
             break;
         case PromptRequest::Kind::FileOrFolder: {
             CFileFolderDialog dialog(parent, request.text, request.place, request.filter);
-            if (dialog.exec() == QDialog::Accepted) answer.paths = dialog.selectedFiles().mid(0, 1);
+            if (dialog.exec() == QDialog::Accepted) answer.paths = QStringList{dialog.Chosen()};
             break;
         }
     }

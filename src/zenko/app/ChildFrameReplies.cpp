@@ -41,7 +41,7 @@ void ChildFrameReplies::Apply(reply::Event& event, QStringList& messages) {
         frame_.QueryBar()->show();
         pane.SetHitCount(count->hits);
         view.SetItemCount(frame_.Document()->ItemCount() + static_cast<int>(count->records));
-        frame_.ShowHitCount(count->hits, false);
+        frame_.ShowHitCount(count->hits, grid_ != nullptr);
     } else if (auto* items = std::get_if<reply::Items>(&event)) {
         if (std::exchange(replaceItems_, false)) view.DeleteAll();
         pane.AddRetrieved(static_cast<long long>(items->items.size()));

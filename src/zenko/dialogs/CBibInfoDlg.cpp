@@ -3,10 +3,13 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/ui/Widths.h"
+
 namespace zenko {
 
 CBibInfoDlg::CBibInfoDlg(const QString& text, QWidget* parent) : QDialog(parent), text_(new QTextEdit(this)) {
     setWindowTitle(QStringLiteral("Bib Info"));
+    platform::ui::FitTitle(*this);
     text_->setObjectName(QStringLiteral("1030"));
     // The text is shown as it stands, never read as markup.
     text_->setAcceptRichText(false);

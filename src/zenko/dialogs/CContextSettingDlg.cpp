@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "kwicoption/AppSettings.h"
+#include "platform/ui/Widths.h"
 #include "zenko/dialogs/OkCancelButtons.h"
 
 namespace zenko {
@@ -27,6 +28,7 @@ CContextSettingDlg::CContextSettingDlg(QWidget* parent)
       next_(ContextSize("1013", this)),
       unit_(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Context Window Options"));
+    platform::ui::FitTitle(*this);
     unit_->setObjectName(QStringLiteral("1018"));
     unit_->addItem(QStringLiteral("Sentence"));
     auto* form = new QFormLayout;

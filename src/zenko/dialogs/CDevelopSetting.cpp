@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "kwicoption/AppSettings.h"
+#include "platform/ui/Widths.h"
 #include "zenko/dialogs/OkCancelButtons.h"
 
 namespace zenko {
@@ -33,6 +34,7 @@ CDevelopSetting::CDevelopSetting(QWidget* parent)
       encoding_(new QComboBox(this)),
       showLog_(new QCheckBox(QStringLiteral("&Show Log"), this)) {
     setWindowTitle(QStringLiteral("Search Options"));
+    platform::ui::FitTitle(*this);
     clear_->setObjectName(QStringLiteral("1006"));
     showLog_->setObjectName(QStringLiteral("1007"));
     encoding_->setObjectName(QStringLiteral("1018"));

@@ -8,6 +8,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/Widths.h"
 #include "zenko/dialogs/OkCancelButtons.h"
 
 namespace zenko {
@@ -17,6 +18,7 @@ CGeneralSettingDlg::CGeneralSettingDlg(QWidget* parent)
       confirm_(new QCheckBox(QStringLiteral("&Confirm before closing Grid windows"), this)),
       rowMargin_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("General Settings"));
+    platform::ui::FitTitle(*this);
     confirm_->setObjectName(QStringLiteral("1006"));
     rowMargin_->setObjectName(QStringLiteral("1000"));
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "kwicoption/AppSettings.h"
+#include "platform/ui/Widths.h"
 #include "zenko/dialogs/AttributeCombo.h"
 #include "zenko/dialogs/OkCancelButtons.h"
 
@@ -14,6 +15,7 @@ namespace zenko {
 CKwicSortKeySettingDlg::CKwicSortKeySettingDlg(QWidget* parent)
     : QDialog(parent), primary_(AttributeCombo(true, "1018", this)), secondary_(AttributeCombo(true, "1019", this)) {
     setWindowTitle(QStringLiteral("KWIC Sort-key Settings"));
+    platform::ui::FitTitle(*this);
     const auto& keys = kwicoption::GetAppSettings().sortKey;
     primary_->setCurrentIndex(keys[0]);
     secondary_->setCurrentIndex(keys[1]);

@@ -9,6 +9,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
+#include "platform/ui/Widths.h"
 #include "widgets/RecordFont.h"
 
 namespace zenko {
@@ -37,6 +38,7 @@ kwicoption::FontRecord RecordOf(const QFont& font) {
 CZenkoFontManagerDlg::CZenkoFontManagerDlg(QWidget* parent, FontChooser chooser)
     : QDialog(parent), list_(new QListWidget(this)), chooser_(chooser ? std::move(chooser) : FontChooser(AskFont)) {
     setWindowTitle(QStringLiteral("Font Settings"));
+    platform::ui::FitTitle(*this);
     list_->setObjectName(QStringLiteral("1021"));
     for (const QString& name : kwicoption::GetFontManager().Names()) {
         if (!IsDerived(name)) list_->addItem(name);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Prompt.h"
+#include "platform/ui/Widths.h"
 #include "zenko/dialogs/ColourRuleEditor.h"
 #include "zenko/dialogs/OkCancelButtons.h"
 
@@ -15,6 +16,7 @@ CZenkoPropertyColorDlg::CZenkoPropertyColorDlg(engine::Corpus& corpus, QWidget* 
                                                const ColourButton::ColourChooser& chooser)
     : QDialog(parent), corpus_(corpus) {
     setWindowTitle(QStringLiteral("Attribute Color Settings"));
+    platform::ui::FitTitle(*this);
     auto* name = new QLineEdit(corpus.corpusName, this);
     name->setObjectName(QStringLiteral("1000"));
     name->setReadOnly(true);

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "kwicoption/AppSettings.h"
+#include "platform/ui/Widths.h"
 #include "zenko/dialogs/OkCancelButtons.h"
 #include "zenko/dialogs/ZenkoViewSettingGrid.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -13,6 +14,7 @@ namespace zenko {
 CZenkoViewColSettingDlg::CZenkoViewColSettingDlg(CZenkoView& view, QWidget* parent)
     : QDialog(parent), view_(view), grid_(nullptr) {
     setWindowTitle(QStringLiteral("KWIC Display Column Settings"));
+    platform::ui::FitTitle(*this);
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     settings.colWidth = view.Widths();
     grid_ = new ZenkoViewSettingGrid(static_cast<int>(settings.colTitle.size()), this);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "kwicoption/AppSettings.h"
+#include "platform/ui/Widths.h"
 #include "zenko/dialogs/AttributeCombo.h"
 #include "zenko/dialogs/OkCancelButtons.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -21,6 +22,7 @@ CZenkoViewRowSettingDlg::CZenkoViewRowSettingDlg(CZenkoView& view, QWidget* pare
       secondRow_(new QCheckBox(this)),
       shortPos_(new QCheckBox(QStringLiteral("Display top category only in POS information display."), this)) {
     setWindowTitle(QStringLiteral("KWIC Display Row Settings"));
+    platform::ui::FitTitle(*this);
     secondRow_->setObjectName(QStringLiteral("1008"));
     shortPos_->setObjectName(QStringLiteral("1006"));
     auto* firstRow = new QCheckBox(this);

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/ui/Widths.h"
 #include "zenko/dialogs/OkCancelButtons.h"
 
 namespace zenko {
@@ -32,6 +33,7 @@ ExcelExportDlg::ExcelExportDlg(QWidget* parent)
       mixPos_(new QCheckBox(QStringLiteral("Mix POS attributes (eg. \"Word / POS\")"), this)),
       wordSpacing_(new QCheckBox(QStringLiteral("Use word spacing"), this)) {
     setWindowTitle(QStringLiteral("Export KWIC to Excel/CSV"));
+    platform::ui::FitTitle(*this);
     mixPos_->setObjectName(QStringLiteral("1006"));
     wordSpacing_->setObjectName(QStringLiteral("1007"));
     excel_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "platform/ui/Widths.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
 
 namespace zenko {
@@ -14,6 +15,7 @@ void RunWithProgress(CollocationCounterFSM& counter, QWidget* parent) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("105"));
     dialog.setWindowTitle(QStringLiteral("Collocation Status"));
+    platform::ui::FitTitle(dialog);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("Counting..."), &dialog));
     auto* abort = new QPushButton(QStringLiteral("Abort"), &dialog);

@@ -9,23 +9,29 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "engine/link/EngineCommand.h"
 #include "engine/link/KwicBrowser.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/ui/Widths.h"
 
 namespace zenko {
 namespace {
 
+// Each column shows its widest figure whole: the counts of a corpus of up to 99,999,999 words.
 struct Column {
     const char* title;
     int width;
     Qt::Alignment alignment;
+    const char* widest;
 };
 constexpr Column kColumns[CorpusStatistics::kColumns] = {
-    {"Corpus", 100, Qt::AlignLeft}, {"Nc", 60, Qt::AlignRight},   {"Nd", 40, Qt::AlignRight},
-    {"Nhit", 40, Qt::AlignRight},   {"%hit", 60, Qt::AlignRight}, {"Nret", 50, Qt::AlignRight},
-    {"%ret", 50, Qt::AlignRight},
+    {"Corpus", 100, Qt::AlignLeft, ""},       {"Nc", 60, Qt::AlignRight, "99999999"},
+    {"Nd", 40, Qt::AlignRight, "99999999"},   {"Nhit", 40, Qt::AlignRight, "99999999"},
+    {"%hit", 60, Qt::AlignRight, "100.000%"}, {"Nret", 50, Qt::AlignRight, "99999999"},
+    {"%ret", 50, Qt::AlignRight, "100%"},
 };
 
 QPushButton* Button(const QString& caption, QWidget* parent) {
@@ -70,7 +76,7 @@ CShellDlg2::CShellDlg2(QWidget* parent)
         auto* header = new QTableWidgetItem(QString::fromLatin1(kColumns[column].title));
         header->setTextAlignment(kColumns[column].alignment | Qt::AlignVCenter);
         table_->setHorizontalHeaderItem(column, header);
-        table_->setColumnWidth(column, kColumns[column].width);
+        table_->setColumnWidth(column, DefaultWidth(column));
     }
     FitTableWidth();
 
@@ -195,9 +201,19 @@ void CShellDlg2::SetColumnWidths(const QString& widths) {
     for (int column = 0; column < std::min<int>(fields.size(), CorpusStatistics::kColumns); ++column) {
         bool ok = false;
         const int width = fields[column].trimmed().toShort(&ok);
-        if (ok && width >= 0) table_->setColumnWidth(column, width);
+        // A width that is still the default was stored unchanged, so it is fitted to this font like the default.
+        if (ok && width >= 0)
+            table_->setColumnWidth(column, width == kColumns[column].width ? DefaultWidth(column) : width);
     }
     FitTableWidth();
+}
+
+// The column's default width in this font, wide enough for its title and its widest figure.
+int CShellDlg2::DefaultWidth(int column) const {
+    const Column& shown = kColumns[column];
+    const int figure = platform::ui::CellWidth(*table_, QString::fromLatin1(shown.widest));
+    const int title = table_->horizontalHeader()->sectionSizeHint(column);
+    return std::max({platform::ui::ScaledWidth(shown.width, table_->fontMetrics()), figure, title});
 }
 
 // The pane is never narrower than its columns, so that no statistic scrolls out of view.

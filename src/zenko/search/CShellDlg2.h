@@ -64,6 +64,7 @@ signals:
 
 private:
     void ShowStatistics();
+    int DefaultWidth(int column) const;
     void FitTableWidth();
     static engine::ConsoleSetup EngineSetup();
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
+#include "platform/ui/Widths.h"
 #include "widgets/CWordTip.h"
 #include "zenko/conditions/CCorpusHolder.h"
 #include "zenko/worksheet/CZenkoDoc.h"
@@ -158,9 +160,23 @@ ColumnWidths CZenkoView::Widths() const {
     return widths;
 }
 
+// A default width, measured in the columns' own font as Arial draws it (its digits are 0.556 of an em), fitted to
+// the font that stands for it here; and wide enough for the index or position of a corpus of up to 99,999,999
+// bytes, which the default position width cuts.
+int CZenkoView::FittedDefaultWidth(int column) const {
+    const QFontMetrics metrics(fonts_.title);
+    const double measuredDigit = 0.556 * QFontInfo(fonts_.title).pixelSize();
+    const int width =
+        platform::ui::ScaledWidth(kDefaultWidths[static_cast<std::size_t>(column)], metrics, measuredDigit);
+    if (column != IndexColumn && column != PositionColumn) return width;
+    return std::max(width, metrics.horizontalAdvance(QString::asprintf("%6d", 99999999)) + 2);
+}
+
 void CZenkoView::ApplyWidths(const ColumnWidths& widths) {
     for (int column = 0; column < kKwicColumnCount; ++column) {
-        const int width = std::max(0, widths[static_cast<std::size_t>(column)]);
+        int width = std::max(0, widths[static_cast<std::size_t>(column)]);
+        // A width that is still the default was stored unchanged, so it is fitted to this font like the default.
+        if (width > 0 && width == kDefaultWidths[static_cast<std::size_t>(column)]) width = FittedDefaultWidth(column);
         setColumnHidden(column, width == 0);
         // A stored width never cuts the column's title.
         if (width > 0) setColumnWidth(column, std::max(width, horizontalHeader()->sectionSizeHint(column)));

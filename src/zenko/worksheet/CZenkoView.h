@@ -50,6 +50,7 @@ public:
     void SetupColumns();
     ColumnWidths Widths() const;
     void ApplyWidths(const ColumnWidths& widths);
+    int FittedDefaultWidth(int column) const;
     void OnFontUpdate() override;
     // The rows, page by page, as the list paints them.
     void Print(QPrinter& printer);

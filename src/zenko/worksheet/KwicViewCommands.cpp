@@ -24,6 +24,7 @@
 #include "zenko/worksheet/EngineEncoding.h"
 #include "zenko/worksheet/KwicClipboardText.h"
 #include "zenko/worksheet/KwicHover.h"
+#include "zenko/worksheet/KwicPrintout.h"
 #include "zenko/worksheet/PrintSetup.h"
 
 namespace zenko {
@@ -251,27 +252,12 @@ void KwicViewCommands::PrintWithDialog(CZenkoView& view, bool preview) {
 void KwicViewCommands::Print(CZenkoView& view, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) return;
-    const KwicRowPainter rows = view.MakePainter();
-    const ColumnWidths widths = view.Widths();
-    int total = 0;
-    for (int width : widths) total += width;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    // The rows keep the list's pixel geometry, scaled as a whole to the page's width.
-    const double scale = total > 0 ? std::min(2.0, page.width() / static_cast<double>(total)) : 1.0;
-    painter.scale(scale, scale);
-    const int rowHeight = view.verticalHeader()->defaultSectionSize();
-    const int perPage = std::max(1, static_cast<int>(page.height() / scale) / rowHeight);
-    CZenkoDoc* document = view.GetDocument();
-    for (int row = 0; row < document->ItemCount(); ++row) {
-        if (row > 0 && row % perPage == 0) printer.newPage();
-        const int top = (row % perPage) * rowHeight;
-        int x = 0;
-        for (int column = 0; column < kKwicColumnCount; ++column) {
-            const int width = widths[static_cast<std::size_t>(column)];
-            if (width <= 0) continue;
-            rows.PaintCell(painter, *document->GetItem(row), column, QRect(x, top, width, rowHeight), total, false);
-            x += width;
-        }
+    // The print has the size that the list has on the screen, where the page is wide enough for it.
+    const KwicPrintout printout(view, page.size(), printer.resolution() / static_cast<double>(view.logicalDpiX()));
+    for (int number = 0; number < printout.PageCount(); ++number) {
+        if (number > 0) printer.newPage();
+        printout.PaintPage(painter, number);
     }
     painter.end();
 }

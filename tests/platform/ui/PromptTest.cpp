@@ -1,9 +1,14 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "platform/ui/Prompt.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "platform/ui/Widths.h"
 
 namespace platform::ui {
 namespace {
@@ -41,6 +46,23 @@ TEST(Prompt, AnUnexpectedPromptIsReportedAndCancelled) {
     EXPECT_EQ(Prompt::OpenFileName("Open", {}, {}), "/tmp/a.kwc");
     EXPECT_TRUE(Prompt::OpenFileNames("Open", {}, {}).isEmpty());
     EXPECT_EQ(unexpected, (std::vector<QString>{"Oops", "Open"}));
+}
+
+// A short text under a long caption, as in an about box: the box is as wide as its title needs.
+TEST(Prompt, AMessageBoxIsWideEnoughForItsCaption) {
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        width = box->width();
+        box->accept();
+    });
+    const QString caption = QStringLiteral("バージョン情報 Lunet");
+    const Prompt::Answerer queued = Prompt::SetAnswerer({});  // the real box
+    Prompt::Message(caption, QMessageBox::Information, QStringLiteral("Lunet Version 2.0"));
+    Prompt::SetAnswerer(queued);
+    EXPECT_GE(width, TitleBarWidth(caption));
 }
 
 }  // namespace

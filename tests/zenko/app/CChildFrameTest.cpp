@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -19,6 +21,7 @@
 
 #include "engine/model/Corpus.h"
 #include "engine/model/KwicItem.h"
+#include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -223,6 +226,72 @@ TEST_F(ChildFrameTest, HitCountsAreSharesOfTheWordTotals) {
     child_->ShowWordTotals(0, 0);
     child_->ShowHitCount(3, true);
     EXPECT_EQ(child_->PaneText(4), "Number of Hits: 3 (--%)");
+}
+
+// The engine's answer to a word count may announce hits; while a grid takes the rows, they are a share of the
+// distinct words. An engine that says so stands in for the real one, which sends only rows.
+TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords) {
+    QFile engine(folder_.filePath("engine"));
+    ASSERT_TRUE(engine.open(QIODevice::WriteOnly));
+    engine.write(
+        "#!/bin/sh\nwhile read -r line; do case \"$line\" in L*) printf 'P (1000 400)\\nN (10 10)\\nE \\n';; "
+        "esac; done\n");
+    engine.close();
+    engine.setPermissions(engine.permissions() | QFileDevice::ExeOwner);
+    QFile definition(folder_.filePath("k.def"));
+    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+    definition.write("corpusname=k\n");
+    definition.close();
+    engine::Corpus corpus;
+    ASSERT_TRUE(corpus.ReadDefinition(definition.fileName()));
+
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    const QString savedEngine = settings.engineCmd;
+    const int savedSaveGrid = settings.saveGridOnClose;
+    settings.engineCmd = engine.fileName();
+    settings.saveGridOnClose = 0;
+    CChildFrame* child = main_.NewWorksheet();
+    child->SearchBar()->ClearCorpora();
+    child->SearchBar()->AddCorpus(corpus);
+    child->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    auto* wordCount = child->EnginePane()->findChild<QPushButton*>(QStringLiteral("1016"));
+    ASSERT_TRUE(wordCount && wordCount->isEnabled());
+    QTest::mouseClick(wordCount, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child->PaneText(4).startsWith("Number of Hits: 10 "); }));
+    EXPECT_EQ(child->PaneText(3).toStdString(), "Number of words: 1000: 400");
+    EXPECT_EQ(child->PaneText(4).toStdString(), "Number of Hits: 10 (2.500%)");
+    child->SearchBar()->ClearCorpora();
+    settings.engineCmd = savedEngine;
+    settings.saveGridOnClose = savedSaveGrid;
+}
+
+// What the list's delegate would draw in the cell: the text, or the text cut short with an ellipsis.
+QString ShownText(const QTableWidget& table, int row, int column) {
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const QString text = table.item(row, column)->text();
+    return table.fontMetrics().elidedText(text, Qt::ElideRight, table.columnWidth(column) - 2 * margin);
+}
+
+TEST_F(ChildFrameTest, TheQueryPaneShowsTheFiguresOfALargeCorpusWholeAndKeepsStoredWidths) {
+    CShellDlg2* pane = child_->EnginePane();
+    auto* table = pane->findChild<QTableWidget*>(QStringLiteral("1021"));
+    ASSERT_TRUE(table);
+    pane->ResetCorpusList({QStringLiteral("bccwj")});
+    pane->SetCorpusSize(25483921, 1648207);
+    pane->SetHitCount(18254);
+    pane->AddRetrieved(18254);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            EXPECT_EQ(ShownText(*table, row, column), table->item(row, column)->text()) << row << ", " << column;
+        }
+    }
+    const QString fitted = pane->GetColumnWidths();
+    pane->SetColumnWidths(QStringLiteral("80,50"));
+    EXPECT_EQ(table->columnWidth(0), 80);
+    EXPECT_EQ(table->columnWidth(1), 50);
+    // Widths stored as they came are the defaults, fitted to this font.
+    pane->SetColumnWidths(QStringLiteral("100,60,40,40,60,50,50"));
+    EXPECT_EQ(pane->GetColumnWidths(), fitted);
 }
 
 TEST_F(ChildFrameTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTheFront) {

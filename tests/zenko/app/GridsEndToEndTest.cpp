@@ -20,6 +20,7 @@
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "platform/ui/Widths.h"
 #include "support/TestDatabase.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -323,6 +324,8 @@ TEST_F(GridsEndToEndTest, SequenceMiningListsEachRowsSentencesAndObeysAbort) {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->objectName(), QStringLiteral("105"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Collocation Status"));
+        EXPECT_GE(dialog->width(), platform::ui::TitleBarWidth(dialog->windowTitle())) << "the title shows whole";
         auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("2"));
         ASSERT_TRUE(abort);
         QTest::mouseClick(abort, Qt::LeftButton);

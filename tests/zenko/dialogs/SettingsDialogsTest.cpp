@@ -16,11 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
 #include "platform/Profile.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "platform/ui/Widths.h"
 #include "zenko/dialogs/CContextSettingDlg.h"
 #include "zenko/dialogs/CDevelopSetting.h"
 #include "zenko/dialogs/CGeneralSettingDlg.h"
@@ -200,6 +202,22 @@ TEST_F(ViewDialogsTest, ColumnSettingsKeepTheListsWidthsAndAZeroHidesAColumn) {
     EXPECT_EQ(view_.model()->headerData(3, Qt::Horizontal).toString(), "位置");
     EXPECT_EQ(Reloaded()->colTitle[3], "位置");
     EXPECT_EQ(Reloaded()->colWidth[6], 0);
+}
+
+// The window manager cuts a title that is wider than its window.
+TEST_F(ViewDialogsTest, EveryDialogIsWideEnoughForItsTitle) {
+    const std::function<std::unique_ptr<QDialog>()> dialogs[] = {
+        [&] { return std::make_unique<CZenkoViewColSettingDlg>(view_); },
+        [&] { return std::make_unique<CKwicSortKeySettingDlg>(); },
+        [&] { return std::make_unique<CContextSettingDlg>(); },
+        [&] { return std::make_unique<CGeneralSettingDlg>(); },
+    };
+    for (const auto& make : dialogs) {
+        const std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        EXPECT_GE(dialog->width(), platform::ui::TitleBarWidth(dialog->windowTitle()))
+            << dialog->windowTitle().toStdString();
+    }
 }
 
 TEST_F(ViewDialogsTest, RowSettingsTurnTheSecondRowOffWhateverTheBoxesSay) {

@@ -3,12 +3,15 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
@@ -18,6 +21,7 @@
 #include "zenko/worksheet/CZenkoView.h"
 #include "zenko/worksheet/KwicHover.h"
 #include "zenko/worksheet/KwicListModel.h"
+#include "zenko/worksheet/KwicPrintout.h"
 #include "zenko/worksheet/WorksheetFixture.h"
 
 namespace zenko {
@@ -84,6 +88,32 @@ TEST_F(CZenkoViewTest, RowsPaintTheirItemsWithTheRowColours) {
     EXPECT_EQ(centreInk(), plain) << "offset 1 is the first right word: no centre word";
     Trigger(24020);
     EXPECT_GT(centreInk(), plain + 5);
+}
+
+// The default widths fit this font: an eight-digit position shows as much ink as in a column far wider. A width the
+// user has set is kept.
+TEST_F(CZenkoViewTest, ThePositionColumnShowsEightDigitsWholeAndKeepsAStoredWidth) {
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    items.push_back(Item(Record(1, "corpus", 12345678, Word("l"), Word("c"), Word("r"))));
+    view->AddItems(std::move(items));
+    const auto ink = [&] {
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect cell = view->visualRect(view->model()->index(0, PositionColumn));
+        int dark = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        }
+        return dark;
+    };
+    const int shown = ink();
+    ColumnWidths widths = kDefaultWidths;
+    widths[PositionColumn] = 300;
+    view->ApplyWidths(widths);
+    EXPECT_EQ(view->columnWidth(PositionColumn), 300);
+    EXPECT_EQ(ink(), shown) << "the default width cuts the position";
+    widths[PositionColumn] = 90;
+    view->ApplyWidths(widths);
+    EXPECT_EQ(view->columnWidth(PositionColumn), 90);
 }
 
 TEST_F(CZenkoViewTest, ShiftPivotMovesTheHighlightOffsetAlong) {
@@ -261,6 +291,56 @@ TEST_F(CZenkoViewTest, PrintGivesTheRows) {
     view->AddItems(Items(200));
     const qint64 rows = printedSize("rows.pdf");
     EXPECT_GT(rows, blank + 2000);
+}
+
+// Pages of a list with long right contexts, drawn on an image twice as wide as the page.
+TEST_F(CZenkoViewTest, PrintedPagesFitTheColumnsToThePageAndRepeatTheTitles) {
+    std::vector<std::unique_ptr<engine::KwicItem>> items;
+    std::string right;
+    for (int i = 0; i < 40; ++i) right += Word("right" + std::to_string(i));
+    for (int i = 0; i < 60; ++i)
+        items.push_back(Item(Record(i, "corpus", 12345678 + i, Word("left"), Word("c"), right)));
+    view->AddItems(std::move(items));
+    const QSize page(800, 1000);
+    const auto paint = [&](const KwicPrintout& printout, int number) {
+        QImage image(2 * page.width(), page.height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        printout.PaintPage(painter, number);
+        return image;
+    };
+    const auto inkBeyondThePage = [&](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = page.width(); x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+        return false;
+    };
+
+    const KwicPrintout printout(*view, page, 1.0);
+    const ColumnWidths& widths = printout.Widths();
+    EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), page.width());
+    for (int column : {IndexColumn, CheckColumn, PositionColumn, CentreColumn})
+        EXPECT_EQ(widths[column], view->columnWidth(column)) << column;
+    EXPECT_LE(std::abs(widths[LeftColumn] - widths[RightColumn]), 1);
+    ASSERT_GE(printout.PageCount(), 2);
+    const QImage first = paint(printout, 0);
+    const QImage second = paint(printout, 1);
+    EXPECT_FALSE(inkBeyondThePage(first));
+    // The title row heads every page; the rows under it differ.
+    const QRect titles(0, 0, page.width(), QFontMetrics(view->horizontalHeader()->font()).height());
+    EXPECT_EQ(first.copy(titles), second.copy(titles));
+    QImage blank(titles.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_NE(first.copy(titles), blank) << "no titles";
+    EXPECT_NE(first.copy(0, titles.height() + 8, page.width(), 200),
+              second.copy(0, titles.height() + 8, page.width(), 200));
+
+    // Columns wider than the page by themselves: the row is drawn smaller, still inside the page.
+    ColumnWidths wide = view->Widths();
+    wide[BibColumn] = 1500;
+    view->ApplyWidths(wide);
+    const KwicPrintout smaller(*view, page, 1.0);
+    EXPECT_FALSE(inkBeyondThePage(paint(smaller, 0)));
 }
 
 }  // namespace
