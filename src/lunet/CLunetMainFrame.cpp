@@ -10,6 +10,7 @@
 #include "engine/link/CShellCtrl.h"
 #include "engine/link/Commands.h"
 #include "engine/link/EngineCommand.h"
+#include "engine/link/EngineEncoding.h"
 #include "engine/link/ReplyWaiter.h"
 #include "engine/link/Request.h"
 #include "engine/model/KwicPortion.h"
@@ -47,7 +48,7 @@ std::string_view Tail(const std::string& reply) {
 CLunetMainFrame::CLunetMainFrame(engine::Corpus corpus, std::vector<Span> spans)
     : corpus_(std::move(corpus)),
       spans_(std::move(spans)),
-      encoding_(kwicoption::GetEngineEncoding()),
+      encoding_(engine::EngineEncoding()),
       console_(new engine::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
       waiter_(std::make_unique<engine::ReplyWaiter>(*console_, this)),
       view_(new QScrollArea(this)),

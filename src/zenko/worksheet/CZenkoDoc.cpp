@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/link/EngineEncoding.h"
 #include "engine/model/KwicItemLess.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/SafeFile.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
 #include "zenko/conditions/CCorpusHolder.h"
-#include "zenko/worksheet/EngineEncoding.h"
 #include "zenko/worksheet/RecordSyntaxError.h"
 
 namespace zenko {
@@ -87,7 +87,7 @@ void CZenkoDoc::SetCurrentItem(int row) {
 }
 
 void CZenkoDoc::ShiftPivot(int n) {
-    const engine::Encoding encoding = EngineEncoding();
+    const engine::Encoding encoding = engine::EngineEncoding();
     for (auto& item : items_) item->ShiftPivot(n, encoding);
     Changed();
 }
@@ -204,7 +204,7 @@ bool CZenkoDoc::ReadWorksheet(const QByteArray& bytes) {
     const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     const std::size_t end = text.find('\n');
     const std::string_view countLine = text.substr(0, end);
-    engine::StreamReader reader(countLine, EngineEncoding());
+    engine::StreamReader reader(countLine, engine::EngineEncoding());
     int count = 0;
     reader.ReadNumber(count);
     if (reader.Failed() || count < 0) return false;
@@ -212,7 +212,7 @@ bool CZenkoDoc::ReadWorksheet(const QByteArray& bytes) {
 }
 
 bool CZenkoDoc::ReadRecords(std::string_view text, int count) {
-    const engine::Encoding encoding = EngineEncoding();
+    const engine::Encoding encoding = engine::EngineEncoding();
     std::vector<std::unique_ptr<engine::KwicItem>> items;
     for (int k = 0; k < count; ++k) {
         const std::size_t end = text.find('\n');
@@ -234,7 +234,7 @@ bool CZenkoDoc::ReadRecords(std::string_view text, int count) {
 std::string CZenkoDoc::WriteWorksheet() const {
     // The count is the next index, which equals the number of items: numbering restarts only with Delete All.
     std::string out = std::to_string(ItemCount()) + "\n";
-    engine::StreamWriter writer(out, EngineEncoding());
+    engine::StreamWriter writer(out, engine::EngineEncoding());
     for (const auto& item : items_) {
         item->Write(writer);
         out += '\n';
