@@ -1,7 +1,10 @@
 #include "engine/text/Encoding.h"
 
+#include <QByteArrayView>
+
 #include <unicode/ucnv.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -63,6 +66,30 @@ bool Encoding::AppendEncoded(std::string& out, QStringView text) const {
                                            Units(text), static_cast<int32_t>(text.size()), &status);
     out.resize(U_FAILURE(status) ? start : start + static_cast<std::size_t>(length));
     return U_SUCCESS(status);
+}
+
+bool Encoding::IsValid(std::string_view bytes) const {
+    if (utf8_) return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
+    // A converter of its own, since the stopping callback would change the kept one for every later caller.
+    UErrorCode status = U_ZERO_ERROR;
+    const ConverterPointer converter(ucnv_open(name_.c_str(), &status));
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status)) return false;
+    UChar block[1 << 14];
+    const char* source = bytes.data();
+    const char* const end = source + bytes.size();
+    do {
+        UChar* target = block;
+        status = U_ZERO_ERROR;
+        ucnv_toUnicode(converter.get(), &target, block + std::size(block), &source, end, nullptr, true, &status);
+    } while (status == U_BUFFER_OVERFLOW_ERROR);
+    return U_SUCCESS(status);
+}
+
+bool Encoding::SameAs(const Encoding& other) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string_view mine = ucnv_getName(ConverterFor(name_), &status);
+    return mine == std::string_view(ucnv_getName(ConverterFor(other.name_), &status)) && U_SUCCESS(status);
 }
 
 QString Encoding::Decode(std::string_view bytes) const {
