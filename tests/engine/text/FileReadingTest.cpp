@@ -35,6 +35,10 @@ TEST(FileEncoding, NamesTheEncodingAFileIsValidInWhenItIsNotTheExpectedOne) {
     EXPECT_EQ(OtherEncodingOf("\xFF\xFF\x80", shiftJis), std::nullopt);
     EXPECT_TRUE(Encoding("Shift_JIS").SameAs(shiftJis));
     EXPECT_FALSE(utf8.IsValid("\xED\xA0\x80"));  // a surrogate written as UTF-8
+    // A character that Shift_JIS lacks is written as its substitution bytes, which keep the file its own.
+    const std::string substituted = shiftJis.Encode(QString::fromUtf8("〜份猫"));
+    EXPECT_TRUE(shiftJis.IsValid(substituted)) << substituted;
+    EXPECT_EQ(OtherEncodingOf(substituted, shiftJis), std::nullopt);
 }
 
 TEST(RegularFile, ReadsOnlyRegularFilesOfTheirSize) {
