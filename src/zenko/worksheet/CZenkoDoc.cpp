@@ -26,6 +26,18 @@ void ShowError(const QString& path, const QString& reason) {
     Prompt::Message(QMessageBox::Warning, QStringLiteral("Error: %1\n%2").arg(path, reason));
 }
 
+// The positions are byte offsets in the encoding the file was written in: read in another, every context, tree and
+// correction would land elsewhere, and a save would write the misread text back. So such a file is named, not read.
+bool InAnotherEncoding(const QString& path, std::string_view text, const engine::Encoding& encoding) {
+    const std::optional<engine::Encoding> other = engine::OtherEncodingOf(text, encoding);
+    if (!other) return false;
+    Prompt::Warning(QStringLiteral("%1 is written in %2, but Engine.Encode is %3.\nIts positions count bytes in %2, "
+                                   "so it opens only in that encoding: set Engine.Encode to %2 in Search Options and "
+                                   "open it again.")
+                        .arg(path, QString::fromStdString(other->Name()), QString::fromStdString(encoding.Name())));
+    return true;
+}
+
 }  // namespace
 
 int& KwicSortColumn() {
@@ -184,6 +196,7 @@ void CZenkoDoc::RetrieveAttributes(CCorpusHolder& corpora) {
 }
 
 bool CZenkoDoc::OnOpenDocument(const QString& path) {
+    const platform::ui::WaitCursor wait;
     QString error;
     const std::optional<QByteArray> bytes = engine::ReadRegularFile(path, engine::kWorksheetLimit, &error);
     if (!bytes) {
@@ -192,16 +205,7 @@ bool CZenkoDoc::OnOpenDocument(const QString& path) {
     }
     const std::string_view text(bytes->constData(), static_cast<std::size_t>(bytes->size()));
     const engine::Encoding encoding = engine::EngineEncoding();
-    // The positions are byte offsets in the encoding the file was written in: read in another, every context, tree
-    // and correction would land elsewhere, and a save would write the misread text back.
-    if (const std::optional<engine::Encoding> other = engine::OtherEncodingOf(text, encoding)) {
-        Prompt::Warning(QStringLiteral("%1 is written in %2, but Engine.Encode is %3.\nIts positions count bytes in "
-                                       "%2, so it opens only in that encoding: set Engine.Encode to %2 in Search "
-                                       "Options and open it again.")
-                            .arg(path, QString::fromStdString(other->Name()), QString::fromStdString(encoding.Name())));
-        return false;
-    }
-    const platform::ui::WaitCursor wait;
+    if (InAnotherEncoding(path, text, encoding)) return false;
     std::optional<WorksheetRecords> records = WorksheetReader::Read(text, encoding, ConfirmSyntaxError);
     if (!records) {
         ShowError(path, QStringLiteral("The first line is not a count of records."));
