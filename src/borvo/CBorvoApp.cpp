@@ -9,6 +9,7 @@
 #include "platform/Profile.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CMyPaintManager.h"
+#include "widgets/EngineEncodeNotice.h"
 
 namespace borvo {
 
@@ -22,6 +23,7 @@ bool CBorvoApp::InitInstance(const QStringList& arguments) {
     // The trees draw with the main program's fonts: the built-in ones, replaced by those the user stored there.
     kwicoption::GetFontManager().CreateDefaultFonts();
     kwicoption::GetAppSettings().Load();
+    widgets::ReportRejectedEngineEncode();
 
     CBorvoCommandLineInfo commandLine;
     commandLine.Parse(arguments);

@@ -12,6 +12,7 @@
 #include "borvo/Icons.h"
 #include "engine/link/Commands.h"
 #include "engine/link/EngineCommand.h"
+#include "engine/link/EngineEncoding.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/Profile.h"
@@ -45,7 +46,7 @@ CBorvoMainFrame::CBorvoMainFrame(const engine::Corpus& corpus, int sentenceId, b
     : corpus_(corpus),
       sentenceId_(sentenceId),
       talk_(talk),
-      encoding_(kwicoption::GetEngineEncoding()),
+      encoding_(engine::EngineEncoding()),
       console_(new widgets::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
       waiter_(std::make_unique<widgets::ReplyWaiter>(console_->Link(), this)),
       view_(new vetrix::CBaseFormView(encoding_, this)),

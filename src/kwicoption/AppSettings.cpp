@@ -1,5 +1,10 @@
 #include "kwicoption/AppSettings.h"
 
+#include <unicode/ucnv.h>
+
+#include <algorithm>
+#include <utility>
+
 #include "kwicoption/CFontManager.h"
 #include "platform/Profile.h"
 
@@ -80,8 +85,11 @@ void AppSettings::VisitMain(Visitor& visit) {
     visit.Text("Engine.Cmd", engineCmd, QStringLiteral("Trelk.exe"));
     visit.Text("Engine.CmdWd", engineCmdWd, QStringLiteral("."));
     QString encode = EngineEncode();
-    visit.Text("Engine.Encode", encode, QStringLiteral("Shift_JIS"));
-    SetEngineEncode(encode);
+    visit.Text("Engine.Encode", encode, QString::fromLatin1(kDefaultEngineEncode));
+    if (!SetEngineEncode(encode)) {
+        rejectedEngineEncode_ = encode;
+        SetEngineEncode(QString::fromLatin1(kDefaultEngineEncode));
+    }
     visit.Int("Engine.ShowLog", engineShowLog, 0);
     visit.Text("Engine.TagCmd", engineTagCmd, QStringLiteral("Trelk.exe"));
     visit.Int("Engine.PreEraseFlag", enginePreEraseFlag, 1);
@@ -127,9 +135,36 @@ QString AppSettings::EngineEncode() const {
     return engineEncode_;
 }
 
-void AppSettings::SetEngineEncode(const QString& name) {
+bool AppSettings::SetEngineEncode(const QString& name) {
+    if (!IsEngineEncoding(name)) return false;
     const std::lock_guard lock(encodeMutex_);
     engineEncode_ = name;
+    return true;
+}
+
+std::optional<QString> AppSettings::TakeRejectedEngineEncode() {
+    return std::exchange(rejectedEngineEncode_, std::nullopt);
+}
+
+namespace {
+
+// ICU's own name of the converter, empty when it has none: aliases such as "ShiftJIS" and "shift-jis" give one name.
+std::string CanonicalEncodingName(const std::string& name) {
+    if (name.empty()) return {};
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(name.c_str(), &status);
+    std::string canonical = U_SUCCESS(status) ? ucnv_getName(converter, &status) : "";
+    if (converter) ucnv_close(converter);
+    return U_SUCCESS(status) ? canonical : std::string();
+}
+
+}  // namespace
+
+bool IsEngineEncoding(const QString& name) {
+    static const std::array<std::string, 3> engineNames = {
+        CanonicalEncodingName("Shift_JIS"), CanonicalEncodingName("EUC_JP"), CanonicalEncodingName("UTF-8")};
+    const std::string canonical = CanonicalEncodingName(name.toStdString());
+    return !canonical.empty() && std::find(engineNames.begin(), engineNames.end(), canonical) != engineNames.end();
 }
 
 void AppSettings::Load() {

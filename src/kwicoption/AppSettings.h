@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace kwicoption {
@@ -65,9 +66,14 @@ public:
     static constexpr std::array<std::uint32_t, 8> kPhraseColours = {0x32CD9A, 0x00A5FF, 0xFFFFE0, 0x6BB7BD,
                                                                     0x00FFFF, 0x9314FF, 0xEE82EE, 0xADDEFF};
 
-    // "Engine.Encode": the encoding every conversion uses by default and the open command names.
+    // "Engine.Encode": the encoding every conversion uses by default and the open command names. It always names an
+    // encoding that the engine speaks: Load takes the default in place of any other name, and Set refuses one.
+    static constexpr char kDefaultEngineEncode[] = "Shift_JIS";
     QString EngineEncode() const;
-    void SetEngineEncode(const QString& name);
+    // False, with the value unchanged, for a name that IsEngineEncoding refuses.
+    bool SetEngineEncode(const QString& name);
+    // The name that the last Load replaced by the default, once; null when there was none.
+    std::optional<QString> TakeRejectedEngineEncode();
 
     // Sections "Window" and "Settings", the dock state, the fonts, then "Lunet" and "Borvo".
     void Load();
@@ -93,10 +99,14 @@ private:
 
     mutable std::mutex encodeMutex_;
     QString engineEncode_ = QStringLiteral("ShiftJIS");
+    std::optional<QString> rejectedEngineEncode_;
 };
 
+// Whether the name is one of the engine's encodings, Shift_JIS, EUC_JP and UTF-8, under any name that ICU gives them.
+bool IsEngineEncoding(const QString& name);
+
 AppSettings& GetAppSettings();
-// The value of "Engine.Encode" as a narrow text; safe from any thread.
+// The value of "Engine.Encode" as a narrow text, always one of the engine's encodings; safe from any thread.
 std::string GetEngineEncoding();
 
 }  // namespace kwicoption

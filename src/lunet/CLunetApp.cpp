@@ -9,6 +9,7 @@
 #include "platform/Profile.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CMyPaintManager.h"
+#include "widgets/EngineEncodeNotice.h"
 
 namespace lunet {
 namespace {
@@ -34,6 +35,7 @@ bool CLunetApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setApplicationName(QStringLiteral("Lunet"));
     kwicoption::GetAppSettings().Load();
     widgets::CMyPaintManager::Install();
+    widgets::ReportRejectedEngineEncode();
 
     CLunetCommandLineInfo commandLine;
     commandLine.Parse(arguments);

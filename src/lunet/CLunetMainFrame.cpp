@@ -9,6 +9,7 @@
 
 #include "engine/link/Commands.h"
 #include "engine/link/EngineCommand.h"
+#include "engine/link/EngineEncoding.h"
 #include "engine/link/Request.h"
 #include "engine/model/KwicPortion.h"
 #include "engine/text/ListFormatException.h"
@@ -47,7 +48,7 @@ std::string_view Tail(const std::string& reply) {
 CLunetMainFrame::CLunetMainFrame(const engine::Corpus& corpus, std::vector<Span> spans)
     : corpus_(corpus),
       spans_(std::move(spans)),
-      encoding_(kwicoption::GetEngineEncoding()),
+      encoding_(engine::EngineEncoding()),
       console_(new widgets::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
       waiter_(std::make_unique<widgets::ReplyWaiter>(console_->Link(), this)),
       view_(new QScrollArea(this)),

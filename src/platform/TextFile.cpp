@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <unicode/ucnv.h>
 
@@ -30,6 +31,16 @@ std::optional<QString> Decode(const QByteArray& bytes, const char* encoding, QSt
 }  // namespace
 
 std::optional<QStringList> TextFile::ReadLines(const QString& path, const char* encoding, QString* error) {
+    // Nothing but a regular file is opened: a device could fill the memory and a FIFO block for ever.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        if (error) *error = QStringLiteral("It is not a regular file.");
+        return std::nullopt;
+    }
+    if (info.size() > kSizeLimit) {
+        if (error) *error = QStringLiteral("It is larger than %1 MB.").arg(kSizeLimit >> 20);
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = file.errorString();
@@ -38,10 +49,6 @@ std::optional<QStringList> TextFile::ReadLines(const QString& path, const char* 
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error) *error = file.errorString();
-        return std::nullopt;
-    }
-    if (bytes.size() > INT32_MAX / 2 - 1) {
-        if (error) *error = QStringLiteral("The file is too large.");
         return std::nullopt;
     }
     const std::optional<QString> text = Decode(bytes, encoding, error);

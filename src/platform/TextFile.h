@@ -11,7 +11,11 @@ namespace platform {
 // return and a line feed, each kept whole however long. A last line without its end is a line too.
 class TextFile {
 public:
-    // Null when the file cannot be read or the encoding is unknown; `error` (when given) says which.
+    // The largest file read, far beyond any definition or list.
+    static constexpr qint64 kSizeLimit = qint64(64) << 20;
+
+    // Null when the file cannot be read, is no regular file of at most kSizeLimit bytes, or the encoding is unknown;
+    // `error` (when given) says which.
     static std::optional<QStringList> ReadLines(const QString& path, const char* encoding, QString* error = nullptr);
     static QStringList SplitLines(const QString& text);
 };

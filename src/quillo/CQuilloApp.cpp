@@ -3,24 +3,14 @@
 #include <QCoreApplication>
 #include <QStatusBar>
 
+#include "engine/link/EngineEncoding.h"
 #include "kwicoption/AppSettings.h"
 #include "quillo/CMainFrame.h"
 #include "quillo/InputReader.h"
 #include "quillo/WordStructureParser.h"
+#include "widgets/EngineEncodeNotice.h"
 
 namespace quillo {
-namespace {
-
-engine::Encoding EngineEncoding() {
-    try {
-        return engine::Encoding(kwicoption::GetEngineEncoding());
-    } catch (const engine::UnknownEncoding&) {
-        return engine::Encoding("Shift_JIS");
-    }
-}
-
-}  // namespace
-
 CQuilloApp::CQuilloApp() = default;
 
 CQuilloApp::~CQuilloApp() {
@@ -29,9 +19,10 @@ CQuilloApp::~CQuilloApp() {
 
 void CQuilloApp::InitInstance(int descriptor) {
     kwicoption::GetAppSettings().Load();
+    widgets::ReportRejectedEngineEncode();
     frame_ = std::make_unique<CMainFrame>();
     CMainFrame* frame = frame_.get();
-    const WordStructureParser parser(EngineEncoding());
+    const WordStructureParser parser(engine::EngineEncoding());
     // Runs on the reader's thread; a tree that arrives after the window has gone is dropped with its call.
     auto line = [frame, parser](const std::string& bytes) {
         std::optional<WordNode> tree = parser.ParseLine(bytes);

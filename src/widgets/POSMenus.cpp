@@ -64,11 +64,12 @@ void SetPOSList(const QString& corpusName, const QStringList& lines, int posType
 void ReadPOSList(const engine::Corpus& corpus) {
     QStringList lines;
     if (QFile::exists(corpus.posListPath)) {
-        if (auto read = engine::ReadTextLines(corpus.posListPath, engine::Encoding("MS932"))) {
+        QString reason;
+        if (auto read = engine::ReadTextLines(corpus.posListPath, engine::Encoding("MS932"), &reason)) {
             lines = std::move(*read);
         } else {
             platform::ui::Prompt::Warning(
-                QStringLiteral("Error while reading %1 near line %2").arg(corpus.posListPath).arg(0));
+                QStringLiteral("Error while reading %1 near line %2\n%3").arg(corpus.posListPath).arg(0).arg(reason));
         }
     }
     SetPOSList(corpus.corpusName, lines, corpus.posType);

@@ -5,15 +5,19 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/model/Corpus.h"
 #include "engine/model/KwicProperty.h"
+#include "engine/text/FileEncoding.h"
+#include "engine/text/StreamWriter.h"
 #include "fuzz/Target.h"
 #include "kwicoption/AppSettings.h"
 #include "zenko/conditions/CKwicSearchDlgFilter.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/conditions/SearchConditionText.h"
+#include "zenko/worksheet/WorksheetReader.h"
 
 namespace fuzz {
 namespace {
@@ -153,6 +157,50 @@ std::vector<std::string> ConditionSeeds() {
             "D (\"c\" 0 2 3 0 1 1 )\nH ((0 0 morph \"猫\") )\nH ( )\nE ( )\nE ( )\nE (1 2 d)\n\n"};
 }
 
+// Writes the items as a worksheet does: the count, then one record a line.
+std::string WorksheetBytes(const std::vector<std::unique_ptr<engine::KwicItem>>& items,
+                           const engine::Encoding& encoding) {
+    std::string out = std::to_string(items.size()) + "\n";
+    engine::StreamWriter writer(out, encoding);
+    for (const auto& item : items) {
+        item->Write(writer);
+        out += '\n';
+    }
+    return out;
+}
+
+// A worksheet that reads, whole or in part, is written as one that reads again without a syntax error into the
+// same records: a save loses nothing that the open took in. Judging the file's encoding takes any bytes.
+void ReadWorksheet(std::string_view input) {
+    for (const char* name : {"Shift_JIS", "UTF-8", "EUC_JP"}) {
+        const engine::Encoding encoding(name);
+        engine::OtherEncodingOf(input, encoding);
+        // A count far beyond the records would ask about every missing one; a user cancels long before.
+        int errors = 0;
+        const auto records = zenko::WorksheetReader::Read(
+            input, encoding, [&](const engine::ListFormatException&, int) { return ++errors < 50; });
+        if (!records) continue;
+        const auto lines = static_cast<std::size_t>(std::max(records->counted, records->present));
+        if (!records->cancelled && records->items.size() != lines) throw std::logic_error("a record was dropped");
+        const std::string written = WorksheetBytes(records->items, encoding);
+        const auto again = zenko::WorksheetReader::Read(
+            written, encoding, [&](const engine::ListFormatException& e, int record) -> bool {
+                throw std::logic_error("a written worksheet does not read again, record " + std::to_string(record) +
+                                       ": " + e.Message().toStdString() + "\n" + written);
+            });
+        if (!again || again->counted != again->present || WorksheetBytes(again->items, encoding) != written) {
+            throw std::logic_error("a written worksheet reads again into other records:\n" + written);
+        }
+    }
+}
+
+const std::string kWorksheet =
+    "2\n"
+    R"((7 "c" 120 (("a" "" "" "" "N" "" "" 0 1 0 2=D )) (("猫" "" "" "" "V" "" "" 16 )) () "bib" ))"
+    "\n"
+    R"((8 "c" 9 () (("&amp;&lpar;" "" "" "" "" "" "" 0 0 0 0 )) (("b" "" "" "" "N" "" "" 0 0 0 -1 )) "" ))"
+    "\n";
+
 }  // namespace
 
 std::vector<Target> FileTargets() {
@@ -184,6 +232,13 @@ std::vector<Target> FileTargets() {
          {"[Simple]", "[Advanced]", "[Dependency]", "[Filter]", "[Collocation]", "\nS ", "\nG ", "\nD ", "\nH ", "\nE ",
           "\nF ", "\nK ", "\nQ "},
          ReadConditions},
+        {"worksheets",
+         [] {
+             return std::vector<std::string>{kWorksheet, "0\n",
+                                             engine::Encoding("Shift_JIS").Encode(QString::fromStdString(kWorksheet))};
+         },
+         {"\n", "(", ")", "\"", "&quot;", "0 ", "2=D ", "\x82\xa0", "\xe3\x81\x82", "\xa4\xa2"},
+         ReadWorksheet},
     };
 }
 

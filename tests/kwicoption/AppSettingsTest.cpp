@@ -2,6 +2,7 @@
 
 #include "ProfileFixture.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Profile.h"
 
 namespace kwicoption {
 namespace {
@@ -48,6 +49,32 @@ TEST_F(AppSettingsTest, ValuesRoundTripUnderTheirNames) {
     EXPECT_EQ(profile->value("Settings/Engine.Encode").toString(), "UTF-8");
     EXPECT_EQ(profile->value("Window/WindowLeft").toInt(), 17);
     EXPECT_EQ(profile->value("Settings/KwicView.ColWidth-8").toInt(), 99);
+}
+
+// A name that the engine does not speak, stored by an older dialog or typed into the profile, gives way to the
+// default once, and is told once; the setter refuses one and keeps what was there.
+TEST_F(AppSettingsTest, AnEncodingTheEngineDoesNotSpeakGivesWayToTheDefault) {
+    struct Case {
+        const char* stored;
+        bool kept;
+    };
+    const Case cases[] = {{"shift-jis", true}, {"eucjp", true}, {"utf8", true},   {"Bogus-9", false},
+                          {"UTF-16", false},   {"", false},     {"latin1", false}};
+    for (const Case& c : cases) {
+        platform::OpenProfile()->setValue("Settings/Engine.Encode", QString::fromLatin1(c.stored));
+        AppSettings settings;
+        settings.Load();
+        EXPECT_EQ(settings.EngineEncode(), c.kept ? QString::fromLatin1(c.stored) : QStringLiteral("Shift_JIS"))
+            << c.stored;
+        const std::optional<QString> rejected = settings.TakeRejectedEngineEncode();
+        EXPECT_EQ(rejected.has_value(), !c.kept) << c.stored;
+        if (rejected) {
+            EXPECT_EQ(*rejected, QString::fromLatin1(c.stored));
+        }
+        EXPECT_FALSE(settings.TakeRejectedEngineEncode()) << "told once only";
+        EXPECT_FALSE(settings.SetEngineEncode(QStringLiteral("nonsense")));
+        EXPECT_EQ(settings.EngineEncode(), c.kept ? QString::fromLatin1(c.stored) : QStringLiteral("Shift_JIS"));
+    }
 }
 
 TEST_F(AppSettingsTest, TheMainSaveLeavesTheEditorsSections) {

@@ -1,6 +1,8 @@
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
@@ -32,6 +34,17 @@ TEST(TextFile, DecodesTheNamedEncoding) {
     EXPECT_FALSE(TextFile::ReadLines(path, "no-such-encoding", &error));
     EXPECT_EQ(error, "Unknown encoding: no-such-encoding");
     EXPECT_FALSE(TextFile::ReadLines(folder.filePath("missing"), "UTF-8", &error));
+}
+
+TEST(TextFile, ReadsOnlyRegularFiles) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), fifo, folder.path()}) {
+        QString error;
+        EXPECT_FALSE(TextFile::ReadLines(path, "UTF-8", &error)) << path.toStdString();
+        EXPECT_EQ(error, "It is not a regular file.");
+    }
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ void Corpus::Reset() {
     for (AttributeColorRule& rule : colorRules) rule.Reset();
 }
 
-bool Corpus::ReadDefinition(const QString& path) {
-    const std::optional<QStringList> lines = ReadTextLines(path, Encoding::Utf8());
+bool Corpus::ReadDefinition(const QString& path, QString* error) {
+    const std::optional<QStringList> lines = ReadTextLines(path, Encoding::Utf8(), error);
     if (!lines) return false;
     posType = 0;
     attributes.clear();
@@ -80,15 +80,15 @@ bool Corpus::ReadDefinition(const QString& path) {
         const QString line = raw.trimmed();
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0) continue;
-        Apply(line.left(equals), line.mid(equals + 1).trimmed(), folder);
+        Apply(line.left(equals), line.mid(equals + 1).trimmed(), folder, error);
     }
     if (attributes.empty()) attributes = AllAttributes();
     definitionPath = path;
-    LoadColorRules();
+    LoadColorRules(error);
     return true;
 }
 
-void Corpus::Apply(const QString& key, const QString& value, const QString& folder) {
+void Corpus::Apply(const QString& key, const QString& value, const QString& folder, QString* error) {
     if (key == u"lexicontype") {
         lexiconType = LeadingInteger(value);
     } else if (key == u"corpusname") {
@@ -108,18 +108,20 @@ void Corpus::Apply(const QString& key, const QString& value, const QString& fold
         if (attribute >= 0) attributes.push_back(attribute);
     } else if (key == u"deplist") {
         labelListPath = QDir::cleanPath(QDir(folder).absoluteFilePath(value));
-        ReadDependencyLabels();
+        ReadDependencyLabels(error);
     }
 }
 
 bool Corpus::ReadDependencyLabels(QString* error) {
     dependencyLabels.clear();
-    QFile file(labelListPath);
-    if (!file.open(QIODevice::ReadOnly)) return true;
-    file.close();
-    const std::optional<QStringList> lines = ReadTextLines(labelListPath, Encoding("MS932"));
+    // Only a missing file goes unsaid: opening anything else to see whether it opens could block on a FIFO.
+    if (!QFileInfo::exists(labelListPath)) return true;
+    QString reason;
+    const std::optional<QStringList> lines = ReadTextLines(labelListPath, Encoding("MS932"), &reason);
     if (!lines) {
-        if (error) *error = QStringLiteral("Error while reading %1 near line %2").arg(labelListPath).arg(1);
+        if (error) {
+            *error = QStringLiteral("Error while reading %1 near line %2\n%3").arg(labelListPath).arg(1).arg(reason);
+        }
         return false;
     }
     dependencyLabels = *lines;
@@ -163,11 +165,15 @@ QString Corpus::ColorRulePath() const {
     return file.absoluteFilePath();
 }
 
-bool Corpus::LoadColorRules() {
+bool Corpus::LoadColorRules(QString* error) {
     const QString path = ColorRulePath();
-    if (path.isEmpty()) return false;
-    const std::optional<QStringList> lines = ReadTextLines(path, Encoding("UTF-16LE"));
-    if (!lines) return false;
+    if (path.isEmpty() || !QFileInfo::exists(path)) return false;
+    QString reason;
+    const std::optional<QStringList> lines = ReadTextLines(path, Encoding("UTF-16LE"), &reason);
+    if (!lines) {
+        if (error) *error = QStringLiteral("Cannot read the colour rules %1\n%2").arg(path, reason);
+        return false;
+    }
     for (int i = 0; i < kColorRuleCount && i < lines->size(); ++i) {
         AttributeColorRule rule;
         rule.Parse((*lines)[i]);

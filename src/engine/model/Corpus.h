@@ -28,10 +28,11 @@ public:
     // Everything but the definition path back to a new corpus: all seven attributes, the single label "*".
     void Reset();
     // The definition file (UTF-8); false when it cannot be read, and then nothing changes when it could not be
-    // opened. Loads the labels (when it names a label file) and the colour rules.
-    bool ReadDefinition(const QString& path);
-    // The label file (code page 932), one label a line; an unreadable file gives no labels. False on a read error,
-    // with `error` saying where.
+    // opened. Loads the labels (when it names a label file) and the colour rules. `error` (when given) says why
+    // the definition could not be read, or, with true, which of the files it names could not.
+    bool ReadDefinition(const QString& path, QString* error = nullptr);
+    // The label file (code page 932), one label a line; a missing file gives no labels. False on a read error, or
+    // when the file is no regular file of a text file's size, with `error` saying where.
     bool ReadDependencyLabels(QString* error = nullptr);
     // "(" id string ")"; an id above 0 stores the text under it.
     StreamReader& ReadNameEntry(StreamReader& reader);
@@ -46,7 +47,7 @@ public:
 
     // The colour-rule file is the corpus name with ".clr", beside the definition file, in UTF-16 little-endian.
     // False when there is none, or when the name would lead out of that folder.
-    bool LoadColorRules();
+    bool LoadColorRules(QString* error = nullptr);
     bool SaveColorRules() const;
     QString ColorRulePath() const;
 
@@ -66,7 +67,7 @@ public:
     std::array<AttributeColorRule, kColorRuleCount> colorRules;
 
 private:
-    void Apply(const QString& key, const QString& value, const QString& folder);
+    void Apply(const QString& key, const QString& value, const QString& folder, QString* error);
 };
 
 }  // namespace engine

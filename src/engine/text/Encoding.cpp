@@ -1,7 +1,11 @@
 #include "engine/text/Encoding.h"
 
-#include <unicode/ucnv.h>
+#include <QByteArrayView>
 
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -25,6 +29,18 @@ UConverter* ConverterFor(const std::string& name) {
     ConverterPointer converter(ucnv_open(name.c_str(), &status));
     if (U_FAILURE(status)) throw UnknownEncoding(name);
     return converters.emplace(name, std::move(converter)).first->second.get();
+}
+
+// Stops the conversion at an illegal or unassigned sequence, but lets through the converter's own substitution
+// bytes, which Encode writes for a character that the encoding lacks.
+void StopUnlessSubstitution(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits, int32_t length,
+                            UConverterCallbackReason reason, UErrorCode* error) {
+    if (reason > UCNV_IRREGULAR) return;
+    const auto* substitution = static_cast<const std::string*>(context);
+    if (reason == UCNV_UNASSIGNED && std::string_view(codeUnits, static_cast<std::size_t>(length)) == *substitution) {
+        *error = U_ZERO_ERROR;
+        ucnv_cbToUWriteSub(args, 0, error);
+    }
 }
 
 const UChar* Units(QStringView text) {
@@ -63,6 +79,34 @@ bool Encoding::AppendEncoded(std::string& out, QStringView text) const {
                                            Units(text), static_cast<int32_t>(text.size()), &status);
     out.resize(U_FAILURE(status) ? start : start + static_cast<std::size_t>(length));
     return U_SUCCESS(status);
+}
+
+bool Encoding::IsValid(std::string_view bytes) const {
+    if (utf8_) return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
+    // A converter of its own, since the stopping callback would change the kept one for every later caller.
+    UErrorCode status = U_ZERO_ERROR;
+    const ConverterPointer converter(ucnv_open(name_.c_str(), &status));
+    char substitution[8];
+    int8_t substitutionLength = sizeof substitution;
+    ucnv_getSubstChars(converter.get(), substitution, &substitutionLength, &status);
+    const std::string ownSubstitution(substitution, U_SUCCESS(status) ? std::size_t(substitutionLength) : 0);
+    ucnv_setToUCallBack(converter.get(), StopUnlessSubstitution, &ownSubstitution, nullptr, nullptr, &status);
+    if (U_FAILURE(status)) return false;
+    UChar block[1 << 14];
+    const char* source = bytes.data();
+    const char* const end = source + bytes.size();
+    do {
+        UChar* target = block;
+        status = U_ZERO_ERROR;
+        ucnv_toUnicode(converter.get(), &target, block + std::size(block), &source, end, nullptr, true, &status);
+    } while (status == U_BUFFER_OVERFLOW_ERROR);
+    return U_SUCCESS(status);
+}
+
+bool Encoding::SameAs(const Encoding& other) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string_view mine = ucnv_getName(ConverterFor(name_), &status);
+    return mine == std::string_view(ucnv_getName(ConverterFor(other.name_), &status)) && U_SUCCESS(status);
 }
 
 QString Encoding::Decode(std::string_view bytes) const {

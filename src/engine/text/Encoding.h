@@ -33,6 +33,11 @@ public:
     bool AppendEncoded(std::string& out, QStringView text) const;
     // An invalid sequence becomes the substitution character.
     QString Decode(std::string_view bytes) const;
+    // True when every byte sequence is a character of the encoding: no invalid or unassigned sequence, which
+    // Decode would replace.
+    bool IsValid(std::string_view bytes) const;
+    // True when both names select one converter, as "ShiftJIS" and "Shift_JIS" do.
+    bool SameAs(const Encoding& other) const;
 
 private:
     std::string name_;

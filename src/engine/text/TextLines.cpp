@@ -1,15 +1,13 @@
 #include "engine/text/TextLines.h"
 
-#include <QFile>
+#include "engine/text/RegularFile.h"
 
 namespace engine {
 
-std::optional<QStringList> ReadTextLines(const QString& path, const Encoding& encoding) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return DecodeTextLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), encoding);
+std::optional<QStringList> ReadTextLines(const QString& path, const Encoding& encoding, QString* error) {
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kTextFileLimit, error);
+    if (!bytes) return std::nullopt;
+    return DecodeTextLines(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), encoding);
 }
 
 QStringList DecodeTextLines(std::string_view bytes, const Encoding& encoding) {

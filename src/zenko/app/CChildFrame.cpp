@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/link/Commands.h"
+#include "engine/link/EngineEncoding.h"
 #include "engine/link/Request.h"
 #include "engine/model/KwicItem.h"
 #include "engine/text/Encoding.h"
@@ -47,7 +48,6 @@
 #include "zenko/tree/CZenkoBorvoView.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
-#include "zenko/worksheet/EngineEncoding.h"
 
 namespace zenko {
 namespace {
@@ -296,7 +296,7 @@ void CChildFrame::LaunchBorvo(const engine::KwicItem& item) {
 }
 
 bool CChildFrame::StoreTree(const engine::Corpus* corpus, const std::string& treeText) {
-    const engine::Encoding encoding = EngineEncoding();
+    const engine::Encoding encoding = engine::EngineEncoding();
     engine::Request request(encoding);
     if (corpus) engine::commands::Open(request, {corpus->corpusName, corpus->server, corpus->user, corpus->password});
     engine::commands::StoreTree(request, treeText);

@@ -131,8 +131,20 @@ void CMainFrame::CreateActions() {
                                                                 QString::fromLatin1(kWorksheetFilter), this);
         if (!path.isEmpty()) OpenWorksheet(path);
     });
-    connect(Action("57603"), &QAction::triggered, this, [this] { SaveWorksheet(ActiveChild(), false); });
-    connect(Action("57604"), &QAction::triggered, this, [this] { SaveWorksheet(ActiveChild(), true); });
+    connect(Action("57603"), &QAction::triggered, this, [this] {
+        if (CChildFrameGrid* grid = ActiveGrid()) {
+            grid->View()->Save();
+        } else {
+            SaveWorksheet(ActiveChild(), false);
+        }
+    });
+    connect(Action("57604"), &QAction::triggered, this, [this] {
+        if (CChildFrameGrid* grid = ActiveGrid()) {
+            grid->View()->SaveAs();
+        } else {
+            SaveWorksheet(ActiveChild(), true);
+        }
+    });
     connect(Action("57602"), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
     connect(Action("57606"), &QAction::triggered, this, [this] {
         QPrinter printer;
@@ -196,6 +208,11 @@ void CMainFrame::CreateMenus() {
     OnChildActivated(nullptr);
 }
 
+CChildFrameGrid* CMainFrame::ActiveGrid() const {
+    QMdiSubWindow* window = mdi_->activeSubWindow();
+    return window ? qobject_cast<CChildFrameGrid*>(window->widget()) : nullptr;
+}
+
 CChildFrame* CMainFrame::ActiveChild() const {
     QMdiSubWindow* window = mdi_->activeSubWindow();
     if (!window && !mdi_->subWindowList().isEmpty()) window = mdi_->subWindowList().last();
@@ -231,8 +248,10 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     searchMenu_->clear();
     editMenu_->setEnabled(child != nullptr);
     searchMenu_->setEnabled(child != nullptr);
-    Action("57603")->setEnabled(child != nullptr);
-    Action("57604")->setEnabled(child != nullptr);
+    // A grid document is stored as its CSV.
+    const bool storable = child || qobject_cast<CChildFrameGrid*>(front);
+    Action("57603")->setEnabled(storable);
+    Action("57604")->setEnabled(storable);
     Action("57602")->setEnabled(child != nullptr);
     for (const QString& id : SettingsCommands::WorksheetIds()) Action(id)->setEnabled(child != nullptr);
     treeCommands_->Follow(child);

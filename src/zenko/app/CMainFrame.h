@@ -34,6 +34,8 @@ public:
     QMdiArea* MdiArea() const { return mdi_; }
     RecentFiles* Recent() const { return recentFiles_; }
     CChildFrame* ActiveChild() const;
+    // The grid in front, if a grid is.
+    CChildFrameGrid* ActiveGrid() const;
     QList<CChildFrame*> Children() const;
     QAction* Action(const QString& id) const;
     // The buttons of "ToolBar".

@@ -7,6 +7,7 @@
 #include "kwicoption/CFontManager.h"
 #include "platform/Profile.h"
 #include "widgets/CMyPaintManager.h"
+#include "widgets/EngineEncodeNotice.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/GridAutomation.h"
@@ -70,6 +71,7 @@ bool CZenkoApp::InitInstance(const QStringList& arguments) {
         return true;
     }
     mainFrame_->show();
+    widgets::ReportRejectedEngineEncode(mainFrame_.get());
     if (!document.isEmpty() && !definition) {
         if (!mainFrame_->OpenWorksheet(document)) mainFrame_->NewWorksheet();
     } else {

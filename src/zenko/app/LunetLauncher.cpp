@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/link/EngineEncoding.h"
 #include "engine/model/Corpus.h"
 #include "engine/model/KwicItem.h"
 #include "engine/text/Encoding.h"
@@ -57,7 +58,7 @@ bool LunetLauncher::Launch(const std::vector<const engine::KwicItem*>& items, co
         Prompt::Warning(QStringLiteral("Selection contains unmatched corpus.  Check current corpus setting."), parent);
         return false;
     }
-    const engine::Encoding encoding(kwicoption::GetEngineEncoding());
+    const engine::Encoding encoding = engine::EngineEncoding();
     const QStringList arguments = Arguments(corpus->definitionPath, SharedSpans(items, encoding));
     const QString path = platform::FindProgram(program);
     if (path.isEmpty() || !QProcess::startDetached(path, arguments)) {

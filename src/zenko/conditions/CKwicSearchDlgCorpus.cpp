@@ -214,8 +214,11 @@ void CKwicSearchDlgCorpus::RefreshList() {
 
 void CKwicSearchDlgCorpus::LoadDefinition(const QString& path) {
     auto corpus = std::make_unique<engine::Corpus>();
-    if (corpus->ReadDefinition(path)) {
+    QString error;
+    if (corpus->ReadDefinition(path, &error)) {
         corpora_.push_back(std::move(corpus));
+        // The corpus is kept; only the file the definition names is left out.
+        if (!error.isEmpty()) platform::ui::Prompt::Warning(error, this);
     } else {
         platform::ui::Prompt::Warning(kLoadFailed, this);
     }

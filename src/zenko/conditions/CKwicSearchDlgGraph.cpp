@@ -43,7 +43,8 @@ void CKwicSearchDlgGraph::ReadCondition(engine::StreamReader& reader) {
     try {
         condition.Read(reader);
     } catch (...) {
-        pane_->Reset(true);
+        // The columns read before the bad item stay, for the user to mend.
+        pane_->SetCondition(condition);
         throw;
     }
     pane_->SetCondition(condition);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "kwicoption/AppSettings.h"
+#include "platform/ui/Prompt.h"
 #include "platform/ui/Widths.h"
 #include "zenko/dialogs/OkCancelButtons.h"
 
@@ -76,6 +77,17 @@ bool CDevelopSetting::Edit(QWidget* parent) {
     settings.SetEngineEncode(dialog.encoding_->currentText());
     settings.engineShowLog = dialog.showLog_->isChecked() ? 1 : 0;
     return true;
+}
+
+void CDevelopSetting::accept() {
+    const QString name = encoding_->currentText();
+    if (!kwicoption::IsEngineEncoding(name)) {
+        platform::ui::Prompt::Warning(
+            QStringLiteral("\"%1\" is none of the engine's encodings: ShiftJIS, EUC_JP or UTF-8.").arg(name), this);
+        encoding_->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 }  // namespace zenko

@@ -19,6 +19,9 @@ public:
     // Copies the settings in, runs the dialog and, on OK only, copies them back. True on OK.
     static bool Edit(QWidget* parent);
 
+    // Refuses an encoding that the engine does not speak, with a message, and stays open.
+    void accept() override;
+
 private:
     QCheckBox* clear_;
     QLineEdit* command_;

@@ -41,7 +41,7 @@ void CChildFrameGrid::closeEvent(QCloseEvent* event) {
         const auto answer = platform::ui::Prompt::Message(
             QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(FrameTitle(*this)),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !view_->SaveAs())) {
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !view_->Save())) {
             event->ignore();
             return;
         }

@@ -135,10 +135,20 @@ void CZenkoDocGrid::Regroup() {
     emit cellsChanged();
 }
 
-bool CZenkoDocGrid::WriteCsv(QIODevice& device) const {
+bool CZenkoDocGrid::WriteCsv(QIODevice& device, int* altered) const {
+    const engine::Encoding codePage("MS932");
+    const auto carried = [&codePage](const QString& text) {
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        return ascii || codePage.Decode(codePage.Encode(text)) == text;
+    };
+    if (altered) *altered = 0;
     for (int r = 1; r < cells_.RowCount(); ++r) {
         QString line;
-        for (int c = 1; c < cells_.ColumnCount(); ++c) line += u',' + CsvCell(cells_.Text(r, c));
+        for (int c = 1; c < cells_.ColumnCount(); ++c) {
+            const QString& text = cells_.Text(r, c);
+            if (altered && !carried(text)) ++*altered;
+            line += u',' + CsvCell(text);
+        }
         line += u'\n';
         const std::string bytes = engine::ConvertToMS932(line);
         if (device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
@@ -148,10 +158,11 @@ bool CZenkoDocGrid::WriteCsv(QIODevice& device) const {
     return true;
 }
 
-bool CZenkoDocGrid::SaveCsv(const QString& path, QString* error) const {
+bool CZenkoDocGrid::SaveCsv(const QString& path, QString* error, int* altered) {
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && WriteCsv(file) && file.flush() && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) && WriteCsv(file, altered) && file.flush() && file.commit();
     if (!saved && error) *error = file.errorString();
+    if (saved) path_ = path;
     return saved;
 }
 

@@ -40,10 +40,14 @@ public:
     // The source's rows, their counts summed into count column `index` of `columns`.
     void MergeFrom(int index, int columns, const CZenkoDocGrid& source);
 
-    // Rows 1 … and columns 1 …, each line beginning with ","; in code page 932.
-    bool WriteCsv(QIODevice& device) const;
-    // All or nothing; false with the reason when the file could not be written.
-    bool SaveCsv(const QString& path, QString* error = nullptr) const;
+    // Rows 1 … and columns 1 …, each line beginning with ","; in code page 932. `altered` (when given) counts the
+    // cells with a character that code page 932 lacks, written as its substitute.
+    bool WriteCsv(QIODevice& device, int* altered = nullptr) const;
+    // All or nothing; false with the reason when the file could not be written. Once saved, the file is the
+    // grid's own.
+    bool SaveCsv(const QString& path, QString* error = nullptr, int* altered = nullptr);
+    // The file the grid was last saved to; empty before.
+    const QString& PathName() const { return path_; }
 
     bool IsModified() const { return modified_; }
     void SetModified(bool modified);
@@ -59,6 +63,7 @@ private:
     std::vector<GridRow> rows_;
     KeyMask grouped_{true, true, true, true, true, true, true};
     bool modified_ = false;
+    QString path_;
 };
 
 }  // namespace zenko

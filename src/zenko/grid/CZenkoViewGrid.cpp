@@ -213,26 +213,54 @@ void CZenkoViewGrid::SendToWorkbook() {
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/TavikGrid-XXXXXX.xlsx"));
     file.setAutoRemove(false);
     if (!file.open()) {
-        platform::ui::Prompt::Warning(QString::fromLatin1(kFileError), this);
+        platform::ui::Prompt::Warning(
+            QStringLiteral("%1\n%2: %3").arg(QString::fromLatin1(kFileError), file.fileTemplate(), file.errorString()),
+            this);
         return;
     }
     const QString path = file.fileName();
     file.close();
-    if (!WriteGridWorkbook(document_->Cells(), path) || !platform::ui::OpenWithDesktop(path)) {
-        platform::ui::Prompt::Warning(QString::fromLatin1(kFileError), this);
+    if (!WriteGridWorkbook(document_->Cells(), path)) {
+        platform::ui::Prompt::Warning(
+            QStringLiteral("%1\n%2 could not be written.").arg(QString::fromLatin1(kFileError), path), this);
+    } else if (!platform::ui::OpenWithDesktop(path)) {
+        platform::ui::Prompt::Warning(QStringLiteral("No program opens the workbook. It is written at\n%1").arg(path),
+                                      this);
     }
 }
 
+bool CZenkoViewGrid::Save() {
+    return document_->PathName().isEmpty() ? SaveAs() : SaveTo(document_->PathName());
+}
+
 bool CZenkoViewGrid::SaveAs() {
-    QString path = platform::ui::Prompt::SaveFileName(QStringLiteral("Save As"), QString(),
+    QString path = platform::ui::Prompt::SaveFileName(QStringLiteral("Save As"), document_->PathName(),
                                                       QStringLiteral("CSV Files (*.csv);;All Files (*)"), this);
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-    if (!document_->SaveCsv(path)) {
-        platform::ui::Prompt::Warning(QString::fromLatin1(kFileError), this);
+    return SaveTo(path);
+}
+
+bool CZenkoViewGrid::SaveTo(const QString& path) {
+    QString error;
+    int altered = 0;
+    if (!document_->SaveCsv(path, &error, &altered)) {
+        platform::ui::Prompt::Warning(QStringLiteral("%1\n%2: %3").arg(QString::fromLatin1(kFileError), path, error),
+                                      this);
         return false;
     }
     document_->SetModified(false);
+    // The format is code page 932, which other programs read; the workbook keeps every character.
+    if (altered > 0) {
+        platform::ui::Prompt::Warning(
+            QStringLiteral("%1 %2 of the grid %3 characters that code page 932 lacks, and %4 written in %5 with "
+                           "substitutes. Send to Excel keeps them as they are.")
+                .arg(altered)
+                .arg(altered == 1 ? QStringLiteral("cell") : QStringLiteral("cells"),
+                     altered == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
+                     altered == 1 ? QStringLiteral("is") : QStringLiteral("are"), path),
+            this);
+    }
     return true;
 }
 

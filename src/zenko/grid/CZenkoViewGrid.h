@@ -50,6 +50,8 @@ public:
     void ExpandColumn(int column, bool expand);
     void ListOccurrences();
     void SendToWorkbook();
+    // Save writes the grid's own file, or asks for one as Save As does when the grid has none yet.
+    bool Save();
     bool SaveAs();
 
     void OnFontUpdate() override;
@@ -63,6 +65,7 @@ protected:
 
 private:
     void ApplyHidden();
+    bool SaveTo(const QString& path);
     void OnHeaderClicked(int section);
     bool BuildWordCountQuery(int row, OccurrenceQuery& query) const;
 

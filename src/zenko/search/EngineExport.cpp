@@ -1,6 +1,7 @@
 #include "zenko/search/EngineExport.h"
 
 #include "engine/link/Commands.h"
+#include "engine/link/EngineEncoding.h"
 #include "engine/link/EngineLink.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
@@ -9,7 +10,6 @@
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/search/ReplyDispatcher.h"
 #include "zenko/worksheet/CZenkoDoc.h"
-#include "zenko/worksheet/EngineEncoding.h"
 
 namespace zenko {
 namespace {
@@ -39,7 +39,7 @@ bool EngineExport::ExportThroughEngine(const CZenkoDoc& document, const QString&
         Prompt::Warning(QStringLiteral("Selection contains unmatched corpus.  Check current corpus setting."));
         return false;
     }
-    const engine::Encoding encoding = EngineEncoding();
+    const engine::Encoding encoding = engine::EngineEncoding();
     if (!Carries(encoding, path)) {
         Prompt::Warning(QStringLiteral("The engine encoding %1 cannot carry the file name %2\nNothing was exported. "
                                        "Choose another name, or set Engine.Encode to UTF-8.")

@@ -1,6 +1,7 @@
 #include "zenko/search/EngineFrequencies.h"
 
 #include "engine/link/Commands.h"
+#include "engine/link/EngineEncoding.h"
 #include "engine/link/EngineLink.h"
 #include "engine/link/Replies.h"
 #include "engine/model/Corpus.h"
@@ -10,7 +11,7 @@
 
 namespace zenko {
 
-EngineFrequencies::EngineFrequencies(CShellDlg2& pane) : pane_(pane), encoding_(kwicoption::GetEngineEncoding()) {}
+EngineFrequencies::EngineFrequencies(CShellDlg2& pane) : pane_(pane), encoding_(engine::EngineEncoding()) {}
 
 FrequencySource::Answer EngineFrequencies::Ask(const engine::Corpus& corpus, const std::vector<Query>& queries,
                                                const std::function<void(int)>& answered) {

@@ -1,6 +1,7 @@
 #include "zenko/search/SearchRuns.h"
 
 #include "engine/link/Commands.h"
+#include "engine/link/EngineEncoding.h"
 #include "engine/link/EngineLink.h"
 #include "engine/link/Request.h"
 #include "engine/model/KwicItem.h"
@@ -15,10 +16,6 @@
 
 namespace zenko {
 namespace {
-
-engine::Encoding EngineEncoding() {
-    return engine::Encoding(kwicoption::GetEngineEncoding());
-}
 
 bool Opens(const engine::Request& request) {
     return !request.Bytes().empty() && request.Bytes().front() == 'O';
@@ -52,7 +49,7 @@ bool SearchRuns::BeginSearch() {
 
     // The texts of every corpus are written first, so that a condition that cannot be written sends nothing.
     const int page = bar_.GetActivePageIndex();
-    engine::Request request(EngineEncoding());
+    engine::Request request(engine::EngineEncoding());
     std::vector<engine::Corpus> copies;
     try {
         for (int i = 0; i < static_cast<int>(corpora.size()); ++i) {
@@ -93,7 +90,7 @@ bool SearchRuns::QueryContext(const engine::KwicItem& item) {
         return false;
     }
     const engine::Corpus copy = *corpus;
-    engine::Request request(EngineEncoding());
+    engine::Request request(engine::EngineEncoding());
     bar_.WriteCorpusLines(request, 0);
     if (!Opens(request)) return false;
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
@@ -105,7 +102,7 @@ bool SearchRuns::QueryContext(const engine::KwicItem& item) {
 }
 
 bool SearchRuns::FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId) {
-    engine::Request request(EngineEncoding());
+    engine::Request request(engine::EngineEncoding());
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     engine::commands::Open(request, {corpus.corpusName, corpus.server, corpus.user, corpus.password});
     engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
@@ -121,7 +118,7 @@ bool SearchRuns::FetchSentences(const engine::Corpus& corpus, const std::vector<
 }
 
 bool SearchRuns::SendLine(const std::string& line) {
-    engine::Request request(EngineEncoding());
+    engine::Request request(engine::EngineEncoding());
     const engine::Corpus* corpus = bar_.GetCurrentCorpus();
     if (corpus) bar_.WriteCorpusLines(request, 0);
     std::string_view text(line);
@@ -132,7 +129,7 @@ bool SearchRuns::SendLine(const std::string& line) {
 }
 
 bool SearchRuns::OpenCorpus(QString* opened) {
-    engine::Request request(EngineEncoding());
+    engine::Request request(engine::EngineEncoding());
     const engine::Corpus* corpus = bar_.GetCurrentCorpus();
     if (corpus) bar_.WriteCorpusLines(request, 0);
     // No corpus writes nothing, and is told as a text too short to open one.
@@ -158,7 +155,7 @@ bool SearchRuns::OpenCorpus(QString* opened) {
 }
 
 bool SearchRuns::SendModes() {
-    engine::Request request(EngineEncoding());
+    engine::Request request(engine::EngineEncoding());
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
     return pane_.SendCommand(&listener_, request);

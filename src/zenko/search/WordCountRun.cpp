@@ -1,6 +1,7 @@
 #include "zenko/search/WordCountRun.h"
 
 #include "engine/link/Commands.h"
+#include "engine/link/EngineEncoding.h"
 #include "engine/link/Request.h"
 #include "engine/text/ListFormatException.h"
 #include "kwicoption/AppSettings.h"
@@ -20,7 +21,7 @@ bool RunWordCount(CKwicSearchBar& bar, CShellDlg2& pane, ReplyDispatcher& dispat
         platform::ui::Prompt::Warning(QString::fromUtf8(kNoCorpus), &pane);
         return false;
     }
-    const engine::Encoding encoding(kwicoption::GetEngineEncoding());
+    const engine::Encoding encoding = engine::EngineEncoding();
     const int page = bar.GetActivePageIndex();
     const bool ownQuery = page == CKwicSearchBar::TagPage || page == CKwicSearchBar::DependencyPage;
     engine::Request request(encoding);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "engine/link/EngineEncoding.h"
 #include "engine/model/KwicItem.h"
 #include "engine/text/StreamWriter.h"
 #include "platform/ui/Prompt.h"
@@ -16,7 +17,6 @@
 #include "zenko/tree/TreeRecord.h"
 #include "zenko/tree/VetrixLoader.h"
 #include "zenko/worksheet/CZenkoDoc.h"
-#include "zenko/worksheet/EngineEncoding.h"
 
 namespace zenko {
 namespace {
@@ -39,7 +39,7 @@ CZenkoBorvoView::CZenkoBorvoView(CZenkoDoc* document, CCorpusHolder* corpora, wi
     }
     if (control_) {
         control_->Window()->setObjectName(QStringLiteral("1041"));
-        control_->SetEngineEncoding(QString::fromStdString(EngineEncoding().Name()));
+        control_->SetEngineEncoding(QString::fromStdString(engine::EngineEncoding().Name()));
         control_->Advise(this);
         layout->addWidget(control_->Window());
     } else {
@@ -140,7 +140,7 @@ void CZenkoBorvoView::OnUpdate() {
     corpus_ = *corpus;
     engine::KwicItem shown = TreeItem(*item);
     ReadDependencies(shown, *corpus);
-    const engine::Encoding encoding = EngineEncoding();
+    const engine::Encoding encoding = engine::EngineEncoding();
     std::string record;
     engine::StreamWriter writer(record, encoding);
     writer.SetQuote(true);
@@ -164,7 +164,7 @@ bool CZenkoBorvoView::OnSaveTree(bool wait) {
     }
     if (!corpus_) Prompt::Warning(QStringLiteral("Warning: Corpus name not found."), this);
     const QString tree = control_->RawData();
-    if (!store_ || !store_(corpus_ ? &*corpus_ : nullptr, EngineEncoding().Encode(tree))) return false;
+    if (!store_ || !store_(corpus_ ? &*corpus_ : nullptr, engine::EngineEncoding().Encode(tree))) return false;
     sent_ = tree;
     if (!wait) return false;
 

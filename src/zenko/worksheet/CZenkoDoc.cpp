@@ -1,27 +1,41 @@
 #include "zenko/worksheet/CZenkoDoc.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/link/EngineEncoding.h"
 #include "engine/model/KwicItemLess.h"
+#include "engine/text/FileEncoding.h"
+#include "engine/text/RegularFile.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/SafeFile.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
 #include "zenko/conditions/CCorpusHolder.h"
-#include "zenko/worksheet/EngineEncoding.h"
 #include "zenko/worksheet/RecordSyntaxError.h"
+#include "zenko/worksheet/WorksheetReader.h"
 
 namespace zenko {
 namespace {
 
 using platform::ui::Prompt;
 
-void ShowError(const QString& path) {
-    Prompt::Message(QMessageBox::Warning, QStringLiteral("Error: %1").arg(path));
+void ShowError(const QString& path, const QString& reason) {
+    Prompt::Message(QMessageBox::Warning, QStringLiteral("Error: %1\n%2").arg(path, reason));
+}
+
+// The positions are byte offsets in the encoding the file was written in: read in another, every context, tree and
+// correction would land elsewhere, and a save would write the misread text back. So such a file is named, not read.
+bool InAnotherEncoding(const QString& path, std::string_view text, const engine::Encoding& encoding) {
+    const std::optional<engine::Encoding> other = engine::OtherEncodingOf(text, encoding);
+    if (!other) return false;
+    Prompt::Warning(QStringLiteral("%1 is written in %2, but Engine.Encode is %3.\nIts positions count bytes in %2, "
+                                   "so it opens only in that encoding: set Engine.Encode to %2 in Search Options and "
+                                   "open it again.")
+                        .arg(path, QString::fromStdString(other->Name()), QString::fromStdString(encoding.Name())));
+    return true;
 }
 
 }  // namespace
@@ -87,7 +101,7 @@ void CZenkoDoc::SetCurrentItem(int row) {
 }
 
 void CZenkoDoc::ShiftPivot(int n) {
-    const engine::Encoding encoding = EngineEncoding();
+    const engine::Encoding encoding = engine::EngineEncoding();
     for (auto& item : items_) item->ShiftPivot(n, encoding);
     Changed();
 }
@@ -182,59 +196,39 @@ void CZenkoDoc::RetrieveAttributes(CCorpusHolder& corpora) {
 }
 
 bool CZenkoDoc::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(path);
+    const platform::ui::WaitCursor wait;
+    QString error;
+    const std::optional<QByteArray> bytes = engine::ReadRegularFile(path, engine::kWorksheetLimit, &error);
+    if (!bytes) {
+        ShowError(path, error);
         return false;
     }
-    const platform::ui::WaitCursor wait;
+    const std::string_view text(bytes->constData(), static_cast<std::size_t>(bytes->size()));
+    const engine::Encoding encoding = engine::EngineEncoding();
+    if (InAnotherEncoding(path, text, encoding)) return false;
+    std::optional<WorksheetRecords> records = WorksheetReader::Read(text, encoding, ConfirmSyntaxError);
+    if (!records) {
+        ShowError(path, QStringLiteral("The first line is not a count of records."));
+        return false;
+    }
     DeleteAllItems();
     SetModified(true);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || !ReadWorksheet(bytes)) {
-        ShowError(path);
-        return false;
+    AppendItems(std::move(records->items));
+    if (records->present > records->counted && !records->cancelled) {
+        Prompt::Warning(QStringLiteral("The first line of %1 counts %2 records, but %3 follow it: all %3 are read.")
+                            .arg(path)
+                            .arg(records->counted)
+                            .arg(records->present));
     }
     path_ = path;
     SetModified(false);
     return true;
 }
 
-bool CZenkoDoc::ReadWorksheet(const QByteArray& bytes) {
-    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const std::size_t end = text.find('\n');
-    const std::string_view countLine = text.substr(0, end);
-    engine::StreamReader reader(countLine, EngineEncoding());
-    int count = 0;
-    reader.ReadNumber(count);
-    if (reader.Failed() || count < 0) return false;
-    return ReadRecords(end == std::string_view::npos ? std::string_view() : text.substr(end + 1), count);
-}
-
-bool CZenkoDoc::ReadRecords(std::string_view text, int count) {
-    const engine::Encoding encoding = EngineEncoding();
-    std::vector<std::unique_ptr<engine::KwicItem>> items;
-    for (int k = 0; k < count; ++k) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        auto item = std::make_unique<engine::KwicItem>();
-        engine::StreamReader reader(line, encoding);
-        try {
-            item->Read(reader);
-        } catch (const engine::ListFormatException& error) {
-            if (!ConfirmSyntaxError(error, k + 1)) break;
-        }
-        items.push_back(std::move(item));
-    }
-    AppendItems(std::move(items));
-    return true;
-}
-
 std::string CZenkoDoc::WriteWorksheet() const {
     // The count is the next index, which equals the number of items: numbering restarts only with Delete All.
     std::string out = std::to_string(ItemCount()) + "\n";
-    engine::StreamWriter writer(out, EngineEncoding());
+    engine::StreamWriter writer(out, engine::EngineEncoding());
     for (const auto& item : items_) {
         item->Write(writer);
         out += '\n';
@@ -245,8 +239,9 @@ std::string CZenkoDoc::WriteWorksheet() const {
 bool CZenkoDoc::OnSaveDocument(const QString& path) {
     const platform::ui::WaitCursor wait;
     const std::string bytes = WriteWorksheet();
-    if (!platform::SaveFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
-        ShowError(path);
+    QString error;
+    if (!platform::SaveFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error)) {
+        ShowError(path, error);
         return false;
     }
     path_ = path;

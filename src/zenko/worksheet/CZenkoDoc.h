@@ -80,8 +80,6 @@ signals:
 private:
     void Changed();
     void SortInOrder(const engine::KwicItemLess& less);
-    bool ReadWorksheet(const QByteArray& bytes);
-    bool ReadRecords(std::string_view text, int count);
 
     std::vector<std::unique_ptr<engine::KwicItem>> items_;
     int nextIndex_ = 0;

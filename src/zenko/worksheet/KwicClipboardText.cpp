@@ -1,12 +1,12 @@
 #include "zenko/worksheet/KwicClipboardText.h"
 
-#include "zenko/worksheet/EngineEncoding.h"
+#include "engine/link/EngineEncoding.h"
 #include "zenko/worksheet/RecordSyntaxError.h"
 
 namespace zenko {
 
 QString ItemsToClipboardText(const std::vector<const engine::KwicItem*>& items) {
-    const engine::Encoding encoding = EngineEncoding();
+    const engine::Encoding encoding = engine::EngineEncoding();
     std::string bytes;
     engine::StreamWriter writer(bytes, encoding);
     for (const engine::KwicItem* item : items) {
@@ -17,7 +17,7 @@ QString ItemsToClipboardText(const std::vector<const engine::KwicItem*>& items) 
 }
 
 void ReadClipboardItems(const QString& text, const std::function<void(std::unique_ptr<engine::KwicItem>)>& add) {
-    const engine::Encoding encoding = EngineEncoding();
+    const engine::Encoding encoding = engine::EngineEncoding();
     const std::string bytes = encoding.Encode(text);
     std::string_view rest(bytes);
     for (int ordinal = 1; !rest.empty(); ++ordinal) {

@@ -1,9 +1,9 @@
 #include "zenko/worksheet/KwicHover.h"
 
+#include "engine/link/EngineEncoding.h"
 #include "kwicoption/AppSettings.h"
 #include "widgets/CWordTip.h"
 #include "zenko/worksheet/CZenkoDoc.h"
-#include "zenko/worksheet/EngineEncoding.h"
 
 namespace zenko {
 namespace {
@@ -36,7 +36,7 @@ void KwicHover::Track(QPoint point, QPoint global, int row) {
         emit statusText(QString());
         return;
     }
-    const engine::Encoding encoding = EngineEncoding();
+    const engine::Encoding encoding = engine::EngineEncoding();
     bytePosition_ = item->GetLeftStartOffset(encoding);
     target_ = item->GetTargetName();
     if (row != lastRow_) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/link/EngineEncoding.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Prompt.h"
@@ -21,7 +22,6 @@
 #include "zenko/conditions/CCorpusHolder.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
-#include "zenko/worksheet/EngineEncoding.h"
 #include "zenko/worksheet/KwicClipboardText.h"
 #include "zenko/worksheet/KwicHover.h"
 #include "zenko/worksheet/KwicPrintout.h"
@@ -229,7 +229,7 @@ void KwicViewCommands::MorphologicalStructure(CZenkoView& view) {
     const QString& target = view.hover_->HoveredTarget();
     if (target.isEmpty() || view.menuBytePosition_ < 0) return;
     std::string line = "Y (";
-    engine::StreamWriter writer(line, EngineEncoding());
+    engine::StreamWriter writer(line, engine::EngineEncoding());
     writer.WriteString(target);
     line += ' ' + std::to_string(view.menuBytePosition_) + " )\n";
     emit view.engineLineWanted(line);

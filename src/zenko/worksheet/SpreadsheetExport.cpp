@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include "engine/link/EngineEncoding.h"
 #include "platform/SafeFile.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
 #include "zenko/worksheet/CsvExport.h"
-#include "zenko/worksheet/EngineEncoding.h"
 #include "zenko/worksheet/ExportOptions.h"
 #include "zenko/worksheet/WorkbookExport.h"
 
@@ -49,8 +49,8 @@ QString SpreadsheetExport::ExportToCSV(const CZenkoDoc& document, const ExportOp
     const platform::ui::WaitCursor wait;
     QString path = NewFile(QStringLiteral(".CSV"));
     if (path.isEmpty()) return {};
-    const bool written =
-        platform::SaveFile(path, [&](QIODevice& file) { return WriteCsv(file, document, options, EngineEncoding()); });
+    const bool written = platform::SaveFile(
+        path, [&](QIODevice& file) { return WriteCsv(file, document, options, engine::EngineEncoding()); });
     if (!written) {
         QFile::remove(path);
         Prompt::Warning(QStringLiteral("Failed to write CSV File"), parent_);

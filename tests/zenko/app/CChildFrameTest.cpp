@@ -328,7 +328,7 @@ TEST_F(ChildFrameTest, AGridInFrontTakesTheWorksheetsCommandsOutOfTheMenus) {
     CChildFrameGrid* grid = main_.NewGridDocument();
     EXPECT_TRUE(search->actions().isEmpty());
     EXPECT_FALSE(search->isEnabled());
-    EXPECT_FALSE(main_.Action("57603")->isEnabled());
+    EXPECT_TRUE(main_.Action("57603")->isEnabled()) << "Save stores the grid";
 
     grid->parentWidget()->close();
     EXPECT_EQ(main_.ActiveChild(), child_);

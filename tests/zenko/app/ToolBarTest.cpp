@@ -92,7 +92,7 @@ TEST_F(ToolBarTest, BothBarsHoldTheirButtonsInOrderAndAWorksheetsButtonsWaitDisa
     }
     Shoot("toolbar-empty");
 
-    // With no worksheet only the frame's own commands act; so too with a grid in front.
+    // With no worksheet only the frame's own commands act, and with a grid in front also its Save.
     const auto enabled = [&](const char* bar) {
         QStringList ids;
         for (QAction* button : Bar(bar).actions()) {
@@ -103,7 +103,8 @@ TEST_F(ToolBarTest, BothBarsHoldTheirButtonsInOrderAndAWorksheetsButtonsWaitDisa
     EXPECT_EQ(enabled("59392"), QStringList({"57600", "57601", "57664", "57669"}));
     EXPECT_TRUE(enabled("32990").isEmpty());
     main_.NewGridDocument();
-    EXPECT_EQ(enabled("59392"), QStringList({"57600", "57601", "32827", "57664", "57669"}));
+    // The grid is stored as its CSV.
+    EXPECT_EQ(enabled("59392"), QStringList({"57600", "57601", "57603", "32827", "57664", "57669"}));
     EXPECT_TRUE(enabled("32990").isEmpty());
     Shoot("toolbar-grid");
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -7,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include "engine/model/Corpus.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
@@ -54,6 +57,22 @@ TEST_F(CorpusPageTest, LoadsTheLastListSkippingWhatCannotBeRead) {
     EXPECT_EQ(bar_->GetNextCorpus(), nullptr);
     EXPECT_EQ(bar_->FindCorpus("b")->corpusName, "b");
     EXPECT_EQ(bar_->FindCorpus("c"), nullptr);
+}
+
+// A definition whose lists are a device or a FIFO: neither is read (the one would fill the memory, the other
+// block for ever), each gives its message, and the corpus stays with no labels and an empty part-of-speech menu.
+TEST_F(CorpusPageTest, ListsThatAreNoRegularFilesAreRefusedWithAMessage) {
+    const QString fifo = folder_.filePath("pos.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString def = Definition("a.def", "a", "poslist=" + fifo + "\ndeplist=/dev/zero\n");
+    answers_.AnswerMessage(QMessageBox::Ok);
+    answers_.AnswerMessage(QMessageBox::Ok);
+    MakeBar(def);
+    ASSERT_EQ(Names(), QStringList{"a"});
+    EXPECT_TRUE(bar_->GetCurrentCorpus()->dependencyLabels.isEmpty());
+    ASSERT_EQ(answers_.Asked().size(), 2u);
+    EXPECT_EQ(answers_.Asked()[0].text, "Error while reading /dev/zero near line 1\nIt is not a regular file.");
+    EXPECT_EQ(answers_.Asked()[1].text, "Error while reading " + fifo + " near line 0\nIt is not a regular file.");
 }
 
 TEST_F(CorpusPageTest, WritesTheCorpusLinesAndTheWholeCorpusQuery) {

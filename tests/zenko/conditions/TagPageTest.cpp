@@ -133,16 +133,18 @@ TEST_F(TagPageTest, TheConditionFileCarriesTheColumnsAndADamagedLineLeavesAUsabl
               std::string::npos)
         << file;
 
+    // The columns read before the bad item stay, for the user to mend.
     try {
-        Read("G (\"x\" 0 ((0 0 morph \"a\" )");
+        Read("G (\"x\" 0 ((0 0 morph \"a\" ) (1 1 pos \"b\" ) (2 x");
         ADD_FAILURE();
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Format error in [Advanced] section.");
     }
-    ASSERT_EQ(pane_->ColumnCount(), 1);
-    EXPECT_EQ(Line(), "G (\"a\" B0:0 ())\n");
+    ASSERT_EQ(pane_->ColumnCount(), 2);
+    EXPECT_EQ(Line(), "G (\"a\" B0:0 ((0 0 morph \"a\" ) (1 1 pos \"b\" ) ))\n");
 
     // Deleting the last column, then searching, saving and adding, does no harm.
+    pane_->Box(1)->Command("26030")->trigger();
     pane_->Box(0)->Command("26030")->trigger();
     EXPECT_EQ(pane_->ColumnCount(), 0);
     EXPECT_EQ(Line(), "G (\"a\" B0:0 ())\n");

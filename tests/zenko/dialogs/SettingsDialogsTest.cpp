@@ -310,6 +310,32 @@ TEST_F(SettingsDialogsTest, SearchOptionsCopyTheEngineSettingsInAndBackOnOkOnly)
     }
 }
 
+// A name typed into the combo that the engine does not speak is refused; the dialog stays until a sound one.
+TEST_F(SettingsDialogsTest, SearchOptionsTakeOnlyTheEnginesEncodings) {
+    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    settings.Load();
+    platform::ui::QueuedAnswers answers(
+        [](const platform::ui::PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
+    answers.AnswerMessage(QMessageBox::Ok);
+    answers.AnswerMessage(QMessageBox::Ok);
+    WhileModal([&answers](QDialog& dialog) {
+        auto* encoding = Control<QComboBox>(dialog, "1018");
+        for (const char* refused : {"Shift-JISX", "UTF-16"}) {
+            encoding->lineEdit()->setText(QString::fromLatin1(refused));
+            Press(dialog, QDialogButtonBox::Ok);
+            EXPECT_TRUE(dialog.isVisible()) << refused;
+        }
+        encoding->lineEdit()->setText(QStringLiteral("euc-jp"));
+        Press(dialog, QDialogButtonBox::Ok);
+        EXPECT_EQ(answers.Asked().size(), 2u);
+    });
+    EXPECT_TRUE(CDevelopSetting::Edit(nullptr));
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_TRUE(answers.Asked()[0].text.contains("\"Shift-JISX\" is none of the engine's encodings"))
+        << answers.Asked()[0].text.toStdString();
+    EXPECT_EQ(settings.EngineEncode(), QStringLiteral("euc-jp"));
+}
+
 TEST_F(SettingsDialogsTest, ContextWindowOptionsKeepTheirRangeAndChangeOnOkOnly) {
     for (const auto button : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();

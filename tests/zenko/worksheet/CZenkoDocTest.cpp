@@ -85,12 +85,8 @@ TEST_F(CZenkoDocTest, SortingAfresh) {
     EXPECT_TRUE(document.GetItem(2)->check);
 }
 
-TEST_F(CZenkoDocTest, CountLineDecidesHowManyRecordsAreRead) {
+TEST_F(CZenkoDocTest, ACountLineBeyondTheRecordsGivesABoxForEachMissingOne) {
     const std::string record = Record(5, "corpus", 0, "", Word("a"), "");
-    WriteFile(Path("short.kwc"), "1\n" + record + "\n" + record + "\n");
-    ASSERT_TRUE(document.OnOpenDocument(Path("short.kwc")));
-    EXPECT_EQ(document.ItemCount(), 1);
-
     // Each missing record reads as an empty line, with its box; OK keeps what was read, Cancel ends the read.
     WriteFile(Path("long.kwc"), "4\n" + record + "\n");
     QueuedAnswers answers([](const PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
@@ -107,16 +103,22 @@ TEST_F(CZenkoDocTest, CountLineDecidesHowManyRecordsAreRead) {
 TEST_F(CZenkoDocTest, UnreadableFilesAndFailedSavesAreReported) {
     QueuedAnswers answers([](const PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
     WriteFile(Path("bad.kwc"), "x\n");
-    for (const QString& path : {Path("missing.kwc"), Path("bad.kwc")}) {
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {{Path("missing.kwc"), "No such file or directory"},
+                 {Path("bad.kwc"), "The first line is not a count of records."}};
+    for (const auto& c : cases) {
         answers.AnswerMessage(QMessageBox::Ok);
-        EXPECT_FALSE(document.OnOpenDocument(path));
-        EXPECT_EQ(answers.Asked().back().text, "Error: " + path);
+        EXPECT_FALSE(document.OnOpenDocument(c.path));
+        EXPECT_EQ(answers.Asked().back().text, "Error: " + c.path + "\n" + c.reason);
     }
-    // A save that cannot finish is reported, and the worksheet stays modified.
+    // A save that cannot finish is reported with its reason, and the worksheet stays modified.
     document.AppendItems(Items(1));
     answers.AnswerMessage(QMessageBox::Ok);
     EXPECT_FALSE(document.OnSaveDocument(folder.path()));
-    EXPECT_EQ(answers.Asked().back().text, "Error: " + folder.path());
+    EXPECT_TRUE(answers.Asked().back().text.startsWith("Error: " + folder.path() + "\n"));
+    EXPECT_GT(answers.Asked().back().text.size(), ("Error: " + folder.path() + "\n").size());
     EXPECT_TRUE(document.IsModified());
 }
 
