@@ -66,26 +66,11 @@ CSedrinDlg::CSedrinDlg(QWidget* parent) : QDialog(parent) {
     connect(editInput, &QPushButton::clicked, this, [this] { RunEditor(1000); });
     connect(editOutput, &QPushButton::clicked, this, [this] { RunEditor(1002); });
 
-    auto* layers = new QGridLayout;
-    AddList(layers, 0, 1007, QStringLiteral("Output Format:"), {"Tree", "Sequence", "Tree + Sequence", "XML"});
-    AddList(layers, 1, 1004, QStringLiteral("Input Layer:"),
-            {"Raw sentence Layer", "POS tagged Layer", "POS tagger and Chunked Layer",
-             "POS tagged, Chunked and Feature selected Layer"});
-    AddList(layers, 2, 1005, QStringLiteral("Output Layer:"),
-            {"POS tagged Layer", "POS tagger and Chunked Layer", "POS tagged, Chunked and Feature selected Layer",
-             "Parsed Layer"});
-    AddList(layers, 3, 1012, QStringLiteral("NE Mode:"),
-            {"Output without NE", "Output NE with chunk tags", "Output NE without chunk tags"});
-    AddList(layers, 4, 1023, QStringLiteral("Morphological-analyzer type:"), {"chasen", "mecab"});
+    QGridLayout* layers = LayerSettings();
     auto* layerBox = new QGroupBox(QStringLiteral("Layer settings"), this);
     layerBox->setLayout(layers);
 
-    auto* models = new QGridLayout;
-    AddFile(models, 0, 1008, 1009, QStringLiteral("Parser Model File:"), kModelFiles);
-    AddFile(models, 1, 1010, 1011, QStringLiteral("Chunker Model File:"), kModelFiles);
-    AddFile(models, 2, 1013, 1014, QStringLiteral("NE Model File:"), kModelFiles);
-    AddFile(models, 3, 1019, 1020, QStringLiteral("Chasenrc File:"), kResourceFiles);
-    AddFile(models, 4, 1021, 1022, QStringLiteral("Mecabrc File:"), kResourceFiles);
+    QGridLayout* models = ModelFiles();
     auto* modelBox = new QGroupBox(QStringLiteral("Model Files"), this);
     modelBox->setLayout(models);
 
@@ -109,7 +94,41 @@ CSedrinDlg::CSedrinDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(files);
     layout->addWidget(Buttons());
 
-    // The desktop gives a dialog no window menu of its own, so the about command is on the dialog's context menu.
+    AddAboutCommand();
+
+    QSettings profile = Profile();
+    settings_.Load(profile);
+    ShowSettings();
+    UpdateControls();
+}
+
+QGridLayout* CSedrinDlg::LayerSettings() {
+    auto* layers = new QGridLayout;
+    AddList(layers, 0, 1007, QStringLiteral("Output Format:"), {"Tree", "Sequence", "Tree + Sequence", "XML"});
+    AddList(layers, 1, 1004, QStringLiteral("Input Layer:"),
+            {"Raw sentence Layer", "POS tagged Layer", "POS tagger and Chunked Layer",
+             "POS tagged, Chunked and Feature selected Layer"});
+    AddList(layers, 2, 1005, QStringLiteral("Output Layer:"),
+            {"POS tagged Layer", "POS tagger and Chunked Layer", "POS tagged, Chunked and Feature selected Layer",
+             "Parsed Layer"});
+    AddList(layers, 3, 1012, QStringLiteral("NE Mode:"),
+            {"Output without NE", "Output NE with chunk tags", "Output NE without chunk tags"});
+    AddList(layers, 4, 1023, QStringLiteral("Morphological-analyzer type:"), {"chasen", "mecab"});
+    return layers;
+}
+
+QGridLayout* CSedrinDlg::ModelFiles() {
+    auto* models = new QGridLayout;
+    AddFile(models, 0, 1008, 1009, QStringLiteral("Parser Model File:"), kModelFiles);
+    AddFile(models, 1, 1010, 1011, QStringLiteral("Chunker Model File:"), kModelFiles);
+    AddFile(models, 2, 1013, 1014, QStringLiteral("NE Model File:"), kModelFiles);
+    AddFile(models, 3, 1019, 1020, QStringLiteral("Chasenrc File:"), kResourceFiles);
+    AddFile(models, 4, 1021, 1022, QStringLiteral("Mecabrc File:"), kResourceFiles);
+    return models;
+}
+
+// The desktop gives a dialog no window menu of its own, so the about command is on the dialog's context menu.
+void CSedrinDlg::AddAboutCommand() {
     auto* about = new QAction(QStringLiteral("バージョン情報 Sedrin(&A)..."), this);
     about->setObjectName(QStringLiteral("16"));
     connect(about, &QAction::triggered, this, [this] {
@@ -118,11 +137,6 @@ CSedrinDlg::CSedrinDlg(QWidget* parent) : QDialog(parent) {
     });
     addAction(about);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    QSettings profile = Profile();
-    settings_.Load(profile);
-    ShowSettings();
-    UpdateControls();
 }
 
 QWidget* CSedrinDlg::Buttons() {

@@ -33,6 +33,9 @@ private:
                        bool save = false);
     QComboBox* AddList(QGridLayout* grid, int row, int id, const QString& label, const QStringList& items);
     QWidget* Buttons();
+    QGridLayout* LayerSettings();
+    QGridLayout* ModelFiles();
+    void AddAboutCommand();
     void Run(const QString& echo, const QStringList& arguments);
     void SaveResourceFile();
     void RunEditor(int field);

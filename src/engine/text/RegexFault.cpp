@@ -48,7 +48,7 @@ std::string RegexFaultReason(UErrorCode status) {
 }
 
 std::string RegexFaultAt(std::int32_t offset, std::int32_t length, UErrorCode status) {
-    const std::string reason = RegexFaultReason(status);
+    std::string reason = RegexFaultReason(status);
     if (offset < 0) return reason;
     if (offset >= length) return "near its end: " + reason;
     // ICU stops just past the character that it could not take, so its offset counts that one from 1.

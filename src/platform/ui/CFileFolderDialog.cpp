@@ -66,7 +66,8 @@ void CFileFolderDialog::accept() {
     const QFileInfo info(named);
     if (NamesShownFolder() || info.isFile()) {
         chosen_ = NamesShownFolder() ? QDir::cleanPath(directory().absolutePath()) : named;
-        QDialog::accept();
+        // The file dialog's own would enter the folder rather than end with it.
+        QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
     } else if (info.isDir()) {
         // Another folder is entered, as in any open dialog; OK then takes it.
         setDirectory(named);

@@ -62,25 +62,43 @@ void CZenkoDocGrid::MergeFrom(int index, int columns, const CZenkoDocGrid& sourc
     }
 }
 
+// The keys that the mask groups by, compared in turn.
+int CZenkoDocGrid::CompareKeys(const KeyMask& mask, const GridRow& a, const GridRow& b) {
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        if (!mask[i]) continue;
+        const int order = CompareUnits(a.keys[i], b.keys[i]);
+        if (order != 0) return order;
+    }
+    return 0;
+}
+
+// The rows in the order of their grouped keys, equal keys in the order they came.
+std::vector<const GridRow*> CZenkoDocGrid::SortedRows(const KeyMask& mask) const {
+    std::vector<const GridRow*> sorted;
+    sorted.reserve(rows_.size());
+    for (const GridRow& row : rows_) sorted.push_back(&row);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const GridRow* a, const GridRow* b) { return CompareKeys(mask, *a, *b) < 0; });
+    return sorted;
+}
+
+// Each group's share of the grand total, in the column given, from the grid's third row on.
+void CZenkoDocGrid::WriteShares(const std::vector<long long>& rowTotals, long long grand, int column) {
+    for (std::size_t r = 0; r < rowTotals.size(); ++r) {
+        // A count of nothing has no shares.
+        const double ratio = grand == 0 ? 0.0 : static_cast<double>(rowTotals[r]) * 100.0 / static_cast<double>(grand);
+        cells_.SetText(static_cast<int>(r) + 2, column, QString::asprintf("%.3lf", ratio));
+    }
+}
+
 void CZenkoDocGrid::Regroup() {
     const int counts = cells_.ColumnCount() - kFirstCount - 2;
     if (counts < 1) return;
     grouped_ = Mask();
     if (rows_.empty()) return;
     const KeyMask mask = grouped_;
-    auto compare = [&mask](const GridRow* a, const GridRow* b) {
-        for (std::size_t i = 0; i < mask.size(); ++i) {
-            if (!mask[i]) continue;
-            const int order = CompareUnits(a->keys[i], b->keys[i]);
-            if (order != 0) return order;
-        }
-        return 0;
-    };
-    std::vector<const GridRow*> sorted;
-    sorted.reserve(rows_.size());
-    for (const GridRow& row : rows_) sorted.push_back(&row);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const GridRow* a, const GridRow* b) { return compare(a, b) < 0; });
+    const auto compare = [&mask](const GridRow* a, const GridRow* b) { return CompareKeys(mask, *a, *b); };
+    const std::vector<const GridRow*> sorted = SortedRows(mask);
 
     static const QString wildcard = QStringLiteral("*");
     cells_.SetRowCount(2);
@@ -124,13 +142,7 @@ void CZenkoDocGrid::Regroup() {
     cells_.SetRowCount(row + 1);
     for (int c = 0; c <= counts; ++c)
         cells_.SetText(1, kFirstCount + c, QString::number(totals[static_cast<std::size_t>(c)]));
-    const long long grand = totals.back();
-    for (int r = 2; r <= row; ++r) {
-        const auto all = static_cast<double>(rowTotals[static_cast<std::size_t>(r - 2)]);
-        // A count of nothing has no shares.
-        const double ratio = grand == 0 ? 0.0 : all * 100.0 / static_cast<double>(grand);
-        cells_.SetText(r, kFirstCount + counts + 1, QString::asprintf("%.3lf", ratio));
-    }
+    WriteShares(rowTotals, totals.back(), kFirstCount + counts + 1);
     MarkChanged();
     emit cellsChanged();
 }

@@ -57,6 +57,9 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    static int CompareKeys(const KeyMask& mask, const GridRow& a, const GridRow& b);
+    std::vector<const GridRow*> SortedRows(const KeyMask& mask) const;
+    void WriteShares(const std::vector<long long>& rowTotals, long long grand, int column);
     void MarkChanged();
 
     GridCells cells_;

@@ -38,7 +38,8 @@ void NeedSelection() {
 
 }  // namespace
 
-QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
+// What the list shows and which rows it marks.
+QList<QAction*> KwicViewCommands::ListActions(CZenkoView& view) {
     using K = QKeySequence;
     using S = QStyle;
     CZenkoView* target = &view;
@@ -88,6 +89,18 @@ QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
         {23030, "&View Attributes", nullptr, {}, icon(S::SP_FileDialogDetailedView), to(ViewAttributes), true},
         {32998, "Show P&hrases", nullptr, {}, {}, to(TogglePhrases), true},
         {32816, "&Popup Attributes", nullptr, {}, icon(S::SP_MessageBoxInformation), {}, true},
+    };
+    return widgets::MakeActions(table, &view);
+}
+
+// The clipboard, the editors and viewers that a row opens, and printing.
+QList<QAction*> KwicViewCommands::RowActions(CZenkoView& view) {
+    using K = QKeySequence;
+    using S = QStyle;
+    CZenkoView* target = &view;
+    const auto icon = [&view](QStyle::StandardPixmap pixmap) { return view.style()->standardIcon(pixmap); };
+    const auto to = [target](void (*run)(CZenkoView&)) { return [target, run] { run(*target); }; };
+    const widgets::Command table[] = {
         {57634, "&Copy", nullptr, {K::Copy, K(Qt::CTRL | Qt::Key_Insert)}, icon(S::SP_FileDialogNewFolder), to(Copy)},
         {57637, "&Paste", nullptr, {K::Paste, K(Qt::SHIFT | Qt::Key_Insert)}, icon(S::SP_DialogOpenButton), to(Paste)},
         // Cut and Clear take their keys so that nothing else acts on them, and change nothing.
@@ -111,7 +124,12 @@ QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
              PrintWithDialog(v, true);
          })},
     };
-    QList<QAction*> actions = widgets::MakeActions(table, &view);
+    return widgets::MakeActions(table, &view);
+}
+
+QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
+    CZenkoView* target = &view;
+    QList<QAction*> actions = ListActions(view) + RowActions(view);
     for (QAction* action : actions) action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     const auto find = [&](int id) { return widgets::FindAction(actions, id); };
     QAction* popup = find(32816);

@@ -16,6 +16,8 @@ public:
     static void Print(CZenkoView& view, QPrinter& printer);
 
 private:
+    static QList<QAction*> ListActions(CZenkoView& view);
+    static QList<QAction*> RowActions(CZenkoView& view);
     static void ShiftPivot(CZenkoView& view, int n);
     static void MoveHighlight(CZenkoView& view, int step);
     static void SelectChecked(CZenkoView& view);
