@@ -27,9 +27,11 @@ function(forget_moc_when_sources_change name sources)
   endif()
 endfunction()
 
-# add_module(name [SHARED] [FOLDERS subfolder...] [DEPENDS target...]): the current folder as a library.
+# add_module(name [SHARED] [FOLDERS subfolder...] [DEPENDS target...] [PRIVATE target...]): the current folder as
+# a library. DEPENDS are the libraries whose headers its headers include, which its users reach too; PRIVATE those
+# that only its sources use. The layer test holds every include to these edges.
 function(add_module name)
-  cmake_parse_arguments(ARG "SHARED" "" "FOLDERS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "FOLDERS;DEPENDS;PRIVATE" ${ARGN})
   folder_sources(sources ${ARG_FOLDERS})
   if(ARG_SHARED)
     add_library(${name} SHARED ${sources})
@@ -40,7 +42,27 @@ function(add_module name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   forget_moc_when_sources_change(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(folders ${folder})
+  foreach(subfolder ${ARG_FOLDERS})
+    list(APPEND folders ${folder}/${subfolder})
+  endforeach()
+  record_layer(${name} "${folders}" "${ARG_DEPENDS}" "${ARG_PRIVATE}")
+endfunction()
+
+# The layers as the layer test reads them, a line each: name, folders, public and private dependencies, split by `|`.
+function(record_layer name folders public private)
+  list(JOIN folders " " folders)
+  list(JOIN public " " public)
+  list(JOIN private " " private)
+  set_property(GLOBAL APPEND PROPERTY TAVIK_LAYERS "${name}|${folders}|${public}|${private}")
+endfunction()
+
+function(write_layers path)
+  get_property(layers GLOBAL PROPERTY TAVIK_LAYERS)
+  list(JOIN layers "\n" text)
+  file(WRITE ${path} "${text}\n")
 endfunction()
 
 # `programs` builds what a user needs, without tests and benchmarks.
