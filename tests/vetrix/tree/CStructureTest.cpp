@@ -164,7 +164,7 @@ TEST_F(CStructureTest, BothModesDrawCrossingsInOrangeAndCopyAsPictures) {
     EXPECT_TRUE(copied->hasImage());
 }
 
-// Every phrase number is painted whole: inside the window with a margin, clear of every box and of every join
+// Every phrase number is painted whole where its box is: inside the window with a margin, clear of every box and of every join
 // button (which would hide it), in both modes and at several zooms, with numbers of one to three digits. The
 // control draws with the font table's fallback font, the programs with its built-in fonts.
 TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons) {
@@ -194,6 +194,15 @@ TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons)
                         return ::testing::Message() << builtin << " " << mode << " " << zoom << " " << k + 1;
                     };
                     ASSERT_TRUE(inside.contains(number)) << where();
+                    // Above the left corner of a staircase's box, left of the top of a row's.
+                    const QRect frame = boxes[k].frame;
+                    if (mode == TreeLayout::Diagonal) {
+                        ASSERT_EQ(number.left(), frame.left()) << where();
+                        ASSERT_LT(number.bottom(), frame.top()) << where();
+                    } else {
+                        ASSERT_LT(number.right(), frame.left()) << where();
+                        ASSERT_EQ(number.top(), frame.top()) << where();
+                    }
                     for (std::size_t j = 0; j < boxes.size(); ++j) {
                         ASSERT_FALSE(number.intersects(boxes[j].frame)) << where();
                         const QPushButton* join =
