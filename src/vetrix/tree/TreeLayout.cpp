@@ -48,8 +48,7 @@ TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, 
     const int dy = mode == Diagonal ? Zoomed(40, zoom) : 0;
     for (const std::vector<int>& widths : wordWidths) {
         Box box = Arrange(widths, wordHeight, zoom);
-        if (mode == Diagonal && !layout.boxes_.empty())
-            x = std::max(x, ClearOfAbove(layout.boxes_.back(), y, number));
+        if (mode == Diagonal && !layout.boxes_.empty()) x = std::max(x, ClearOfAbove(layout.boxes_.back(), y, number));
         box.frame.moveTo(x, y);
         box.button = QRect(box.frame.right() + 1 + 3, box.frame.bottom() + 1 - 14, 14, 14);
         layout.extent_ = layout.extent_.united(box.Rect());

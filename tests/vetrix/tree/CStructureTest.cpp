@@ -164,8 +164,8 @@ TEST_F(CStructureTest, BothModesDrawCrossingsInOrangeAndCopyAsPictures) {
     EXPECT_TRUE(copied->hasImage());
 }
 
-// Every phrase number is painted whole where its box is: inside the window with a margin, clear of every box and of every join
-// button (which would hide it), in both modes and at several zooms, with numbers of one to three digits. The
+// Every phrase number is painted whole where its box is: inside the window with a margin, clear of every box and of
+// every join button (which would hide it), in both modes and at several zooms, with numbers of one to three digits. The
 // control draws with the font table's fallback font, the programs with its built-in fonts.
 TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons) {
     std::vector<testing::W> words;
