@@ -206,7 +206,8 @@ TEST_P(Editor, MovesBetweenSentencesAndKeepsTheTreeWhereNoneFollows) {
 
     answers.AnswerMessage(QMessageBox::Yes);  // closing the window asks as Close does, and saves
     EXPECT_TRUE(frame->close());
-    EXPECT_EQ(Stored(1), (Rows{{0, 0, ""}, {1, 0, "D"}, {1, 0, "D"}, {0, 0, ""}}));
+    // The joined phrase took the root's arrow, which has no label, and so do its words.
+    EXPECT_EQ(Stored(1), (Rows{{0, 0, ""}, {1, 0, ""}, {1, 0, ""}, {0, 0, ""}}));
     EXPECT_EQ(answers.Unused(), 0U);
 }
 

@@ -101,6 +101,42 @@ TEST_F(CStructureTest, ClickInAGapSplitsAndThePlusJoins) {
     EXPECT_EQ(answers.Unused(), 0U);
 }
 
+// Each arrow's label, as painted, beside the labels that its phrase's words store and save.
+std::vector<std::pair<char, std::string>> ShownAndStored(const CStructure& tree) {
+    std::vector<std::pair<char, std::string>> labels;
+    const StructureModel& model = tree.Document().Model();
+    for (const Dependency& arrow : model.Arrows()) {
+        std::string stored;
+        for (const auto& word : model.Phrases()[static_cast<std::size_t>(arrow.source - 1)]) {
+            stored += word.Relation();
+        }
+        labels.emplace_back(arrow.label, stored);
+    }
+    return labels;
+}
+
+TEST_F(CStructureTest, EveryArrowShowsTheLabelThatItsWordsStoreAfterLoadSplitJoinAndUndo) {
+    using Labels = std::vector<std::pair<char, std::string>>;
+    // The root phrase's words store "O", as a corpus may.
+    tree.Document().ClearHistory();
+    view.LoadStructure(Record({{"日本", 1, 2, 'D'}, {"の", 1, 2, 'D'}, {"山", 2, 0, 'O'}}));
+    const Labels loaded{{'D', "DD"}, {'O', "O"}};
+    EXPECT_EQ(ShownAndStored(tree), loaded);
+
+    const QRect first = tree.Layout().Boxes()[0].frame;
+    const QRect word = tree.Layout().Boxes()[0].words[0].translated(first.topLeft());
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, QPoint(word.right() + 3, word.center().y()));
+    ASSERT_EQ(tree.Document().Model().PhraseCount(), 3);
+    EXPECT_EQ(ShownAndStored(tree), (Labels{{'D', "D"}, {'O', "O"}, {' ', " "}}));
+
+    // Joined again, the phrase keeps the second half's arrow, and its words that arrow's label.
+    QTest::mouseClick(tree.JoinButton(1), Qt::LeftButton);
+    EXPECT_EQ(ShownAndStored(tree), (Labels{{'D', "DD"}, {'O', "O"}}));
+
+    while (tree.Document().History().CanUndo()) tree.Undo();
+    EXPECT_EQ(ShownAndStored(tree), loaded);
+}
+
 TEST_F(CStructureTest, LabelMenuOffersTheListAndSetsTheChosenLabel) {
     const auto* arc = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(1));
     ASSERT_TRUE(arc);
