@@ -97,8 +97,6 @@ void CZenkoBorvoView::CreateActions() {
     connect(Action("32979"), &QAction::triggered, this, [control] { control->MagAutoFit(); });
     connect(Action("32982"), &QAction::triggered, this, [this] { OnSaveTree(); });
     connect(Action("32989"), &QAction::triggered, this, [control] { control->SnapToClipboard(); });
-    // The control says nothing when its history changes, so the states are read whenever the user may look.
-    for (QAction* action : actions_) connect(action, &QAction::hovered, this, &CZenkoBorvoView::UpdateActions);
     UpdateActions();
 }
 
@@ -195,6 +193,10 @@ void CZenkoBorvoView::OnWordHover(const QString& props) {
     engine::KwicProperty word;
     word.FromText(props);
     guideBar_->ShowWord(word, false);
+}
+
+void CZenkoBorvoView::OnHistoryChanged() {
+    UpdateActions();
 }
 
 void CZenkoBorvoView::OnContextMenu(int x, int y) {

@@ -59,6 +59,7 @@ private:
     void CreateActions();
     void OnWordHover(const QString& props) override;
     void OnContextMenu(int x, int y) override;
+    void OnHistoryChanged() override;
 
     CZenkoDoc* document_;
     CCorpusHolder* corpora_;

@@ -133,5 +133,31 @@ TEST_F(TreePaneTest, ARefusedOrUnansweredSaveKeepsTheEditedTreeAndItsHistory) {
     EXPECT_EQ(control_->RawData(), edited);
 }
 
+TEST_F(TreePaneTest, UndoAndRedoFollowTheTreesHistoryAtOnce) {
+    ASSERT_TRUE(control_);
+    document_.SetCurrentItem(1);
+    QAction* undo = view_.Action(QStringLiteral("32972"));
+    QAction* redo = view_.Action(QStringLiteral("32973"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    Edit();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    // The control's own undo, as its host may call it, and a new edit that drops the step redone.
+    control_->Redo();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    control_->Undo();
+    Edit();
+    EXPECT_FALSE(redo->isEnabled());
+    // A store that the engine took leaves nothing to undo.
+    answer_ = [this] { view_.OnTreeStored(true); };
+    EXPECT_TRUE(view_.OnSaveTree(true));
+    EXPECT_FALSE(undo->isEnabled());
+}
+
 }  // namespace
 }  // namespace zenko
