@@ -57,6 +57,20 @@ IDepArrow::Hit CDepArrow_Arc::HitTest(QPoint p) const {
     return region_.contains(p) ? Line : Nothing;
 }
 
+// The curve as 64 short segments, a few pixels long even on a long arc.
+double CDepArrow_Arc::Distance(QPoint point) const {
+    const std::array<QPoint, 4> c = Curve();
+    QPolygonF points;
+    constexpr int kSteps = 64;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = double(i) / kSteps;
+        const double u = 1 - t;
+        points << QPointF(c[0]) * (u * u * u) + QPointF(c[1]) * (3 * u * u * t) + QPointF(c[2]) * (3 * u * t * t) +
+                      QPointF(c[3]) * (t * t * t);
+    }
+    return DistanceToPolyline(point, points);
+}
+
 QRect CDepArrow_Arc::Bounds() const {
     return region_.boundingRect().toAlignedRect().adjusted(-12, -12, 12, 12).united(label_);
 }

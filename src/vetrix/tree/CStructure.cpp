@@ -14,6 +14,7 @@
 
 #include "engine/model/AttributeNames.h"
 #include "platform/ui/Prompt.h"
+#include "vetrix/tree/ArrowPick.h"
 #include "vetrix/tree/CDepArrow.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
 #include "vetrix/tree/TreePainter.h"
@@ -195,13 +196,9 @@ void CStructure::Split(QPoint point) {
 }
 
 int CStructure::ArrowFromPoint(QPoint point, IDepArrow::Hit& hit) const {
-    for (std::size_t i = 0; i < arrows_.size(); ++i) {
-        if (!arrows_[i]) continue;
-        hit = arrows_[i]->HitTest(point);
-        if (hit != IDepArrow::Nothing) return static_cast<int>(i);
-    }
-    hit = IDepArrow::Nothing;
-    return -1;
+    const ArrowPick pick = PickArrow(arrows_, point);
+    hit = pick.hit;
+    return pick.index;
 }
 
 std::vector<QString> CStructure::LabelTexts() const {

@@ -6,6 +6,9 @@
 #include <QPainterPathStroker>
 #include <QtMath>
 
+#include <algorithm>
+#include <limits>
+
 #include "vetrix/tree/TreeLayout.h"
 
 namespace vetrix {
@@ -61,6 +64,20 @@ void IDepArrow::DrawHead(QPainter& painter, QPointF from, QPointF tip, double le
     painter.setPen(QPen(color, 1));
     painter.setBrush(color);
     painter.drawPolygon(head, 3);
+}
+
+double IDepArrow::DistanceToPolyline(QPointF p, const QPolygonF& points) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPointF a = points[i];
+        const QPointF b = i + 1 < points.size() ? points[i + 1] : a;
+        const QPointF ab = b - a;
+        const double length = QPointF::dotProduct(ab, ab);
+        const double t = length > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length, 0.0, 1.0) : 0.0;
+        const QPointF off = p - (a + ab * t);
+        nearest = std::min(nearest, std::hypot(off.x(), off.y()));
+    }
+    return nearest;
 }
 
 QPainterPath IDepArrow::Widened(const QPainterPath& path) {

@@ -74,6 +74,26 @@ TEST_F(CStructureTest, DraggingAnArrowsEndToABoxGivesItThatHead) {
     EXPECT_EQ(tree.Document().History().Count(), snapshots);
 }
 
+// Three arrows into one head run together near their end. A click there, on the line of the middle one, takes
+// that one, and its end then drags it.
+TEST_F(CStructureTest, AClickWhereArrowsRunTogetherTakesTheOneUnderThePointer) {
+    tree.Document().ClearHistory();
+    view.LoadStructure(Record({{"遠い", 1, 4, 'D'}, {"近い", 2, 4, 'D'}, {"隣", 3, 4, 'D'}, {"家", 4, 0}}));
+    const auto* middle = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(1));
+    ASSERT_TRUE(middle);
+    const auto c = middle->Curve();
+    const double t = 0.9;
+    const double u = 1 - t;
+    const QPoint onMiddle = (QPointF(c[0]) * (u * u * u) + QPointF(c[1]) * (3 * u * u * t) +
+                             QPointF(c[2]) * (3 * u * t * t) + QPointF(c[3]) * (t * t * t))
+                                .toPoint();
+    ASSERT_NE(tree.Arrow(0)->HitTest(onMiddle), IDepArrow::Nothing) << "the lines run together here";
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, onMiddle);
+    EXPECT_EQ(tree.CurrentArrow(), 1);
+    Drag(Landing(tree, 1), Centre(0));
+    EXPECT_EQ(Of(tree), (Spans{{1, 4}, {2, 1}, {3, 4}, {4, 5}}));
+}
+
 TEST_F(CStructureTest, ClickInAGapSplitsAndThePlusJoins) {
     view.LoadStructure(Record({{"日本", 1, 2}, {"の", 1, 2}, {"山", 2, 0}}));
     const QRect first = tree.Layout().Boxes()[0].frame;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "vetrix/tree/ArrowPick.h"
 #include "vetrix/tree/CDepArrow.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
 #include "vetrix/tree/TreeLayout.h"
@@ -108,6 +109,47 @@ TEST(DepArrow, SelectedIsRedEvenWhenCrossingAndCrossingIsOrange) {
     EXPECT_EQ(Drawn(arrow, IDepArrow::State::Selected, onLine), QColor(255, 0, 0));
     EXPECT_EQ(Drawn(arrow, IDepArrow::State::Crossing, onLine), QColor(255, 140, 0));
     EXPECT_EQ(Drawn(arrow, IDepArrow::State::Plain, onLine), QColor(128, 128, 128));
+}
+
+// The point of the arc's curve at parameter t.
+QPoint OnCurve(const CDepArrow_Arc& arc, double t) {
+    const auto c = arc.Curve();
+    const double u = 1 - t;
+    const QPointF p = QPointF(c[0]) * (u * u * u) + QPointF(c[1]) * (3 * u * u * t) + QPointF(c[2]) * (3 * u * t * t) +
+                      QPointF(c[3]) * (t * t * t);
+    return p.toPoint();
+}
+
+// Four arcs into one head, three from the left and one from the right: wherever the user presses on one of them,
+// near its end too, where the three from the left meet, that one is taken; a label area takes its own arrow.
+TEST(ArrowPick, ThePressTakesTheArrowWhoseLineIsNearest) {
+    std::vector<std::unique_ptr<IDepArrow>> arrows;
+    const QRect head(600, 300, 60, 24);
+    for (const int left : {10, 250, 480, 800}) {
+        auto arc = std::make_unique<CDepArrow_Arc>();
+        arc->SetSourceRect(QRect(left, 300, 60, 24));
+        arc->SetTargetRect(head);
+        arrows.push_back(std::move(arc));
+    }
+    const auto arc = [&](std::size_t i) -> const CDepArrow_Arc& {
+        return static_cast<const CDepArrow_Arc&>(*arrows[i]);
+    };
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        for (const double t : {0.3, 0.6, 0.9, 0.97}) {
+            const QPoint point = OnCurve(arc(i), t);
+            const ArrowPick pick = PickArrow(arrows, point);
+            EXPECT_EQ(pick.index, static_cast<int>(i)) << i << " at " << t;
+            EXPECT_NE(pick.hit, IDepArrow::Nothing);
+        }
+    }
+    // Where the three from the left land, each is taken by a press just off its own line.
+    const QPoint end = arc(0).Curve()[3];
+    EXPECT_EQ(PickArrow(arrows, end + QPoint(-6, -3)).hit, IDepArrow::End);
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        EXPECT_EQ(PickArrow(arrows, arc(i).LabelRect().center()).index, static_cast<int>(i));
+        EXPECT_EQ(PickArrow(arrows, arc(i).LabelRect().center()).hit, IDepArrow::Label);
+    }
+    EXPECT_EQ(PickArrow(arrows, QPoint(5, 5)).index, -1);
 }
 
 }  // namespace
