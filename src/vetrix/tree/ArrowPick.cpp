@@ -13,8 +13,8 @@ ArrowPick PickArrow(const std::vector<std::unique_ptr<IDepArrow>>& arrows, QPoin
         if (hit == IDepArrow::Nothing) continue;
         if (hit == IDepArrow::Label) return {static_cast<int>(i), hit};
         const double distance = arrows[i]->Distance(point);
-        if (pick.index < 0 || distance <= nearest + kSame) {
-            if (pick.index < 0 || distance < nearest) nearest = distance;
+        if (pick.index < 0 || distance < nearest - kSame) {
+            nearest = distance;
             pick = {static_cast<int>(i), hit};
         }
     }
