@@ -10,6 +10,7 @@
 #include "borvo/CDlgCommand.h"
 #include "borvo/Commands.h"
 #include "borvo/Icons.h"
+#include "borvo/WordTipSchedule.h"
 #include "engine/link/CShellCtrl.h"
 #include "engine/link/Commands.h"
 #include "engine/link/EngineCommand.h"
@@ -49,7 +50,10 @@ CBorvoMainFrame::CBorvoMainFrame(engine::Corpus corpus, int sentenceId, bool tal
       console_(new engine::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
       waiter_(std::make_unique<engine::ReplyWaiter>(*console_, this)),
       view_(new vetrix::CBaseFormView(encoding_, this)),
-      tip_(new widgets::CWordTip(this)) {
+      tip_(new widgets::CWordTip(this)),
+      // The tip is a window of its own, placed on the screen, so that the window's edge never cuts it off.
+      tipSchedule_(new WordTipSchedule(
+          *tip_, [this](QSize size) { return mapToGlobal(QPoint(width() - size.width() - 40, 20)); }, this)) {
     setWindowTitle(QStringLiteral("Borvo"));
     setWindowIcon(Icon(QStringLiteral("borvo")));
     console_->setObjectName(QStringLiteral("1000"));
@@ -119,13 +123,8 @@ void CBorvoMainFrame::Connect() {
     connect(bar_, &CDlgCommand::modeChanged, this, &CBorvoMainFrame::SetDisplayMode);
     connect(&structure, &vetrix::CStructure::historyChanged, this, &CBorvoMainFrame::UpdateUndoRedoButtons);
     connect(&structure, &vetrix::CStructure::wordHovered, this,
-            [this](const engine::KwicProperty& word, const QString&, QPoint global) {
-                tip_->SetWord(word);
-                // The tip is a window of its own, placed on the screen, so that the window's edge never cuts it off.
-                tip_->SetPosition(global + QPoint(12, 16));
-                tip_->Show(true);
-            });
-    connect(&structure, &vetrix::CStructure::wordLeft, this, [this] { tip_->Show(false); });
+            [this](const engine::KwicProperty& word) { tipSchedule_->Hover(word); });
+    connect(&structure, &vetrix::CStructure::wordLeft, tipSchedule_, &WordTipSchedule::Hide);
 }
 
 void CBorvoMainFrame::Start() {
@@ -157,7 +156,13 @@ bool CBorvoMainFrame::LoadSentence(int id) {
     return Load(id) == Loaded::Shown;
 }
 
+void CBorvoMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) tipSchedule_->Hide();
+}
+
 CBorvoMainFrame::Loaded CBorvoMainFrame::Load(int id) {
+    tipSchedule_->Hide();  // its word may be gone with the tree
     engine::Request query(encoding_);
     engine::commands::SentenceById(query, corpus_.corpusName, id);
     const QString queryText = encoding_.Decode(query.Bytes()).trimmed();

@@ -23,6 +23,7 @@ class CWordTip;
 namespace borvo {
 
 class CDlgCommand;
+class WordTipSchedule;
 
 // The editor's only window: one sentence's tree, fetched from and stored through an engine process of its own.
 // With `talk` false (a command line without a corpus) it sends no command.
@@ -49,6 +50,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Losing the focus hides the word tip.
+    void changeEvent(QEvent* event) override;
 
 private:
     enum class Loaded { Shown, Refused, Failed };
@@ -73,6 +76,7 @@ private:
     vetrix::CBaseFormView* view_;
     CDlgCommand* bar_;
     widgets::CWordTip* tip_;
+    WordTipSchedule* tipSchedule_;  // child
 };
 
 }  // namespace borvo
