@@ -17,6 +17,7 @@
 #include "vetrix/tree/ArrowPick.h"
 #include "vetrix/tree/CDepArrow.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
+#include "vetrix/tree/LabelPlacement.h"
 #include "vetrix/tree/TreePainter.h"
 #include "widgets/RecordFont.h"
 
@@ -153,6 +154,23 @@ void CStructure::MakeArrows() {
         }
         arrows_.push_back(std::move(arrow));
     }
+    if (mode_ == TreeLayout::Horizontal) PlaceLabels();
+}
+
+void CStructure::PlaceLabels() {
+    std::vector<CDepArrow_Arc*> arcs;
+    std::vector<std::array<QPoint, 4>> curves;
+    for (const auto& arrow : arrows_) {
+        if (auto* arc = dynamic_cast<CDepArrow_Arc*>(arrow.get())) {
+            arcs.push_back(arc);
+            curves.push_back(arc->Curve());
+        }
+    }
+    // Every label gets the room of the widest: a blank one too, since a click there opens the label menu.
+    QSize size(Zoomed(15, zoom_), Zoomed(15, zoom_));
+    for (const QString& label : LabelTexts()) size = size.expandedTo(IDepArrow::LabelSize(label, zoom_));
+    const std::vector<QRect> places = PlaceArcLabels(curves, size, zoom_);
+    for (std::size_t i = 0; i < arcs.size(); ++i) arcs[i]->SetLabelPlace(places[i]);
 }
 
 void CStructure::PlaceJoinButtons() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPainterPath>
 #include <QPoint>
 #include <QPolygonF>
@@ -38,6 +39,9 @@ public:
     // The label's area above the arrow, `anchor` being its left bottom before zoom.
     static QRect LabelArea(QPoint anchor, int width, double zoom);
 
+    // The font of the labels, and the area a label takes, as drawn and as clicked.
+    static QFont LabelFont(double zoom);
+    static QSize LabelSize(const QString& label, double zoom);
     // The distance from `p` to the line through `points`.
     static double DistanceToPolyline(QPointF p, const QPolygonF& points);
 

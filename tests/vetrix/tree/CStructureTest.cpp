@@ -178,6 +178,38 @@ TEST_F(CStructureTest, LabelMenuOffersTheListAndSetsTheChosenLabel) {
     EXPECT_EQ(tree.Document().Model().Arrows()[1].label, 'A');
 }
 
+// Five arcs into one head and arcs over them: a click on each label, as painted, opens the menu for that arc.
+TEST_F(CStructureTest, EachLabelOfACrowdedRowOpensTheMenuOfItsOwnArc) {
+    tree.Document().ClearHistory();
+    view.resize(1400, 500);
+    view.LoadStructure(Record({{"私は", 1, 6, 'D'},
+                               {"毎朝", 2, 6, 'O'},
+                               {"家族の", 3, 4, 'D'},
+                               {"ために", 4, 6, 'D'},
+                               {"味噌汁を", 5, 6, 'O'},
+                               {"作る", 6, 9, 'D'},
+                               {"そして", 7, 9, 'D'},
+                               {"食べる", 8, 9, 'O'},
+                               {"。", 9, 0}}));
+    static_cast<void>(tree.grab());  // painting gives every label its area
+    const auto arrows = tree.Document().Model().Arrows();
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const auto* arc = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(static_cast<int>(i)));
+        ASSERT_TRUE(arc);
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            menu->findChild<QAction*>(QStringLiteral("label-3"))->trigger();
+            menu->close();
+        });
+        QTest::mouseClick(&tree, Qt::LeftButton, {}, arc->LabelRect().center());
+        QTest::mouseClick(&tree, Qt::LeftButton, {}, QPoint(3, 3));  // and away, to select nothing
+        for (std::size_t j = 0; j < arrows.size(); ++j) {
+            EXPECT_EQ(tree.Document().Model().Arrows()[j].label, j <= i ? 'A' : arrows[j].label) << i << " " << j;
+        }
+    }
+}
+
 TEST_F(CStructureTest, RightClickBesideEveryArrowAsksTheHostForItsMenu) {
     QPoint asked;
     QObject::connect(&tree, &CStructure::contextMenuRequested, [&](QPoint global) { asked = global; });
