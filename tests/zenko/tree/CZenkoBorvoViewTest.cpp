@@ -188,5 +188,20 @@ TEST_F(TreePaneTest, EveryWordOfARowWithAMalformedLabelReachesTheTree) {
     EXPECT_EQ(control_->RawData().count(QStringLiteral("語")), 14);
 }
 
+// A row of a corpus that is no longer listed shows no tree rather than the last one shown.
+TEST_F(TreePaneTest, ARowOfACorpusNoLongerListedShowsNoTree) {
+    ASSERT_TRUE(control_);
+    document_.SetCurrentItem(0);
+    ASSERT_TRUE(control_->RawData().contains(QStringLiteral("日本語の")));
+    std::string other = kChain;
+    other.replace(other.find("\"corpus\""), 8, "\"other\"");
+    document_.AppendItem(Item(other));
+    document_.SetCurrentItem(2);
+    EXPECT_FALSE(control_->RawData().contains(QStringLiteral("日本語の")));
+    EXPECT_TRUE(control_->RawData().endsWith(QStringLiteral(" ())"))) << control_->RawData().toStdString();
+    document_.SetCurrentItem(1);
+    EXPECT_TRUE(control_->RawData().contains(QStringLiteral("\"a\"")));
+}
+
 }  // namespace
 }  // namespace zenko
