@@ -4,8 +4,11 @@
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+
+#include <algorithm>
 
 #include "borvo/CDlgCommand.h"
 #include "borvo/Commands.h"
@@ -51,9 +54,8 @@ CBorvoMainFrame::CBorvoMainFrame(engine::Corpus corpus, int sentenceId, bool tal
       waiter_(std::make_unique<engine::ReplyWaiter>(*console_, this)),
       view_(new vetrix::CBaseFormView(encoding_, this)),
       tip_(new widgets::CWordTip(this)),
-      // The tip is a window of its own, placed on the screen, so that the window's edge never cuts it off.
       tipSchedule_(new WordTipSchedule(
-          *tip_, [this](QSize size) { return mapToGlobal(QPoint(width() - size.width() - 40, 20)); }, this)) {
+          *tip_, [this](QSize size) { return TipCorner(size); }, this)) {
     setWindowTitle(QStringLiteral("Borvo"));
     setWindowIcon(Icon(QStringLiteral("borvo")));
     console_->setObjectName(QStringLiteral("1000"));
@@ -154,6 +156,18 @@ std::optional<std::string> CBorvoMainFrame::Ask(const std::string& bytes, int ti
 
 bool CBorvoMainFrame::LoadSentence(int id) {
     return Load(id) == Loaded::Shown;
+}
+
+// The tip is a window of its own, placed on the screen, so that the window's edge never cuts it off; a window
+// that reaches past the screen's edge still shows it whole.
+QPoint CBorvoMainFrame::TipCorner(QSize size) const {
+    QPoint corner = mapToGlobal(QPoint(width() - size.width() - 40, 20));
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        corner.setX(std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+        corner.setY(std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    return corner;
 }
 
 void CBorvoMainFrame::changeEvent(QEvent* event) {

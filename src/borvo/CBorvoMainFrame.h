@@ -66,6 +66,8 @@ private:
     void ShowStatus();
     std::optional<std::string> Ask(const std::string& bytes, int timeoutMs, const QString& shown);
     void About();
+    // Where the word tip of this size stands on the screen.
+    QPoint TipCorner(QSize size) const;
 
     engine::Corpus corpus_;
     int sentenceId_;

@@ -237,6 +237,7 @@ TEST_P(Editor, WordTipComesAtTheTopRightAndGoesAfterFiveSecondsOrWithTheSentence
     // The window is shown anew only once it is gone from the screen, or its old exposure would be taken for the new.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->windowHandle()->isExposed(); }));
     frame->move(300, 200);
+    frame->resize(700, 500);
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     vetrix::CStructure& tree = frame->View().Structure();
