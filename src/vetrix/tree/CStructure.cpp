@@ -169,7 +169,9 @@ void CStructure::PlaceLabels() {
     // Every label gets the room of the widest: a blank one too, since a click there opens the label menu.
     QSize size(Zoomed(15, zoom_), Zoomed(15, zoom_));
     for (const QString& label : LabelTexts()) size = size.expandedTo(IDepArrow::LabelSize(label, zoom_));
-    const std::vector<QRect> places = PlaceArcLabels(curves, size, zoom_);
+    std::vector<QRect> boxes;
+    for (const TreeLayout::Box& box : layout_.Boxes()) boxes.push_back(box.Rect());
+    const std::vector<QRect> places = PlaceArcLabels(curves, size, zoom_, boxes);
     for (std::size_t i = 0; i < arcs.size(); ++i) arcs[i]->SetLabelPlace(places[i]);
 }
 

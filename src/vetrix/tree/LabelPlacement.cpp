@@ -64,11 +64,14 @@ QRect FirstPlace(const std::array<QPoint, 4>& curve, const QPolygonF& line, QSiz
 std::vector<QRect> Candidates(const std::array<QPoint, 4>& curve, const QPolygonF& line, QSize size, double zoom) {
     std::vector<QRect> places{FirstPlace(curve, line, size, zoom)};
     const int margin = Zoomed(3, zoom) + 1;
-    for (const double t : kAlong) {
-        const QPoint at = PointOnCurve(curve, t).toPoint();
-        const int left = at.x() - size.width() / 2;
-        places.emplace_back(QPoint(left, at.y() - margin - size.height()), size);  // above the line
-        places.emplace_back(QPoint(left, at.y() + margin), size);                  // below it
+    for (int rise = 0; rise < 3; ++rise) {
+        for (const double t : kAlong) {
+            const QPoint at = PointOnCurve(curve, t).toPoint();
+            const int left = at.x() - size.width() / 2;
+            const int above = at.y() - margin - size.height() * (rise + 1);
+            places.emplace_back(QPoint(left, above), size);
+            if (rise == 0) places.emplace_back(QPoint(left, at.y() + margin), size);  // below the line
+        }
     }
     return places;
 }
@@ -81,7 +84,10 @@ QPointF PointOnCurve(const std::array<QPoint, 4>& c, double t) {
            QPointF(c[3]) * (t * t * t);
 }
 
-std::vector<QRect> PlaceArcLabels(const std::vector<std::array<QPoint, 4>>& curves, QSize label, double zoom) {
+std::vector<QRect> PlaceArcLabels(const std::vector<std::array<QPoint, 4>>& curves, QSize label, double zoom,
+                                  const std::vector<QRect>& boxes) {
+    // A label on a box would hide its words: any other place is better.
+    constexpr int kOnBox = 1000;
     std::vector<QPolygonF> lines;
     for (const auto& curve : curves) lines.push_back(Sampled(curve));
     std::vector<std::size_t> order(curves.size());
@@ -95,6 +101,9 @@ std::vector<QRect> PlaceArcLabels(const std::vector<std::array<QPoint, 4>>& curv
         int fewest = -1;
         for (const QRect& place : Candidates(curves[i], lines[i], label, zoom)) {
             int covered = 0;
+            for (const QRect& box : boxes) {
+                if (place.intersects(box)) covered += kOnBox;
+            }
             for (std::size_t j = 0; j < curves.size(); ++j) {
                 if (Covers(place, lines[j])) ++covered;
                 if (done[j] && place.intersects(placed[j])) ++covered;

@@ -166,10 +166,20 @@ std::vector<std::unique_ptr<CDepArrow_Arc>> Arcs(const std::vector<std::pair<int
     return arcs;
 }
 
-std::vector<QRect> Placed(const std::vector<std::unique_ptr<CDepArrow_Arc>>& arcs) {
+// The boxes of those arcs, 60 by 24 at the row's height.
+std::vector<QRect> BoxesOf(const std::vector<std::pair<int, int>>& spans) {
+    std::vector<QRect> boxes;
+    for (const auto& [from, to] : spans) {
+        for (const int left : {from, to}) boxes.emplace_back(left, 300, 60, 24);
+    }
+    return boxes;
+}
+
+std::vector<QRect> Placed(const std::vector<std::unique_ptr<CDepArrow_Arc>>& arcs,
+                          const std::vector<QRect>& boxes = {}) {
     std::vector<std::array<QPoint, 4>> curves;
     for (const auto& arc : arcs) curves.push_back(arc->Curve());
-    return PlaceArcLabels(curves, QSize(22, 19), 1.0);
+    return PlaceArcLabels(curves, QSize(22, 19), 1.0, boxes);
 }
 
 // The pixels that the arcs' lines cover, drawn as the window draws them.
@@ -208,23 +218,18 @@ TEST(LabelPlacement, ALoneArcsLabelStandsJustAboveItsTop) {
     EXPECT_EQ(Placed(shortArc)[0].bottomLeft(), middle + QPoint(5, -6));
 }
 
-// Five arcs into one head, and arcs over them: no label covers a line or another label, and each lies nearer to
-// its own arc than to any other, so that it can be told whose it is.
-TEST(LabelPlacement, CrowdedArcsGetLabelsOffEveryLineEachBesideItsOwnArc) {
-    const auto arcs = Arcs({{10, 500},
-                            {110, 500},
-                            {210, 500},
-                            {310, 500},
-                            {410, 500},
-                            {500, 900},
-                            {600, 900},
-                            {700, 900},
-                            {800, 900},
-                            {10, 1000},
-                            {900, 1000}});
-    const std::vector<QRect> labels = Placed(arcs);
+// Five arcs into one head, and arcs over them: no label covers a line, a box or another label, and each lies
+// nearer to its own arc than to any other, so that it can be told whose it is. The last is a short arc under a long
+// one that comes down onto its head, where a label below the arc would stand on the boxes.
+TEST(LabelPlacement, CrowdedArcsGetLabelsOffEveryLineAndBoxEachBesideItsOwnArc) {
+    const std::vector<std::pair<int, int>> spans{{10, 500},  {110, 500}, {210, 500}, {310, 500}, {410, 500}, {500, 900},
+                                                 {600, 900}, {700, 900}, {800, 900}, {10, 1000}, {900, 1000}};
+    const auto arcs = Arcs(spans);
+    const std::vector<QRect> boxes = BoxesOf(spans);
+    const std::vector<QRect> labels = Placed(arcs, boxes);
     const QImage lines = Lines(arcs);
     for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (const QRect& box : boxes) EXPECT_FALSE(labels[i].intersects(box)) << i;
         EXPECT_TRUE(Clear(lines, labels[i])) << i;
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " " << j;
         const QPoint centre = labels[i].center();
