@@ -89,7 +89,11 @@ std::vector<QRect> PlaceArcLabels(const std::vector<std::array<QPoint, 4>>& curv
     // A label on a box would hide its words: any other place is better.
     constexpr int kOnBox = 1000;
     std::vector<QPolygonF> lines;
-    for (const auto& curve : curves) lines.push_back(Sampled(curve));
+    std::vector<QRectF> reach;  // each line's bounds, so that most lines are passed over at once
+    for (const auto& curve : curves) {
+        lines.push_back(Sampled(curve));
+        reach.push_back(lines.back().boundingRect().adjusted(-2, -2, 2, 2));
+    }
     std::vector<std::size_t> order(curves.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -105,7 +109,7 @@ std::vector<QRect> PlaceArcLabels(const std::vector<std::array<QPoint, 4>>& curv
                 if (place.intersects(box)) covered += kOnBox;
             }
             for (std::size_t j = 0; j < curves.size(); ++j) {
-                if (Covers(place, lines[j])) ++covered;
+                if (reach[j].intersects(QRectF(place)) && Covers(place, lines[j])) ++covered;
                 if (done[j] && place.intersects(placed[j])) ++covered;
             }
             if (fewest < 0 || covered < fewest) {
