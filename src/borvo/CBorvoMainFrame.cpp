@@ -4,12 +4,16 @@
 #include <QDockWidget>
 #include <QLoggingCategory>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+
+#include <algorithm>
 
 #include "borvo/CDlgCommand.h"
 #include "borvo/Commands.h"
 #include "borvo/Icons.h"
+#include "borvo/WordTipSchedule.h"
 #include "engine/link/Commands.h"
 #include "engine/link/EngineCommand.h"
 #include "engine/link/EngineEncoding.h"
@@ -50,7 +54,9 @@ CBorvoMainFrame::CBorvoMainFrame(const engine::Corpus& corpus, int sentenceId, b
       console_(new widgets::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
       waiter_(std::make_unique<widgets::ReplyWaiter>(console_->Link(), this)),
       view_(new vetrix::CBaseFormView(encoding_, this)),
-      tip_(new widgets::CWordTip(this)) {
+      tip_(new widgets::CWordTip(this)),
+      tipSchedule_(new WordTipSchedule(
+          *tip_, [this](QSize size) { return TipCorner(size); }, this)) {
     setWindowTitle(QStringLiteral("Borvo"));
     setWindowIcon(Icon(QStringLiteral("borvo")));
     console_->setObjectName(QStringLiteral("1000"));
@@ -120,13 +126,8 @@ void CBorvoMainFrame::Connect() {
     connect(bar_, &CDlgCommand::modeChanged, this, &CBorvoMainFrame::SetDisplayMode);
     connect(&structure, &vetrix::CStructure::historyChanged, this, &CBorvoMainFrame::UpdateUndoRedoButtons);
     connect(&structure, &vetrix::CStructure::wordHovered, this,
-            [this](const engine::KwicProperty& word, const QString&, QPoint global) {
-                tip_->SetWord(word);
-                // The tip is a window of its own, placed on the screen, so that the window's edge never cuts it off.
-                tip_->SetPosition(global + QPoint(12, 16));
-                tip_->Show(true);
-            });
-    connect(&structure, &vetrix::CStructure::wordLeft, this, [this] { tip_->Show(false); });
+            [this](const engine::KwicProperty& word) { tipSchedule_->Hover(word); });
+    connect(&structure, &vetrix::CStructure::wordLeft, tipSchedule_, &WordTipSchedule::Hide);
 }
 
 void CBorvoMainFrame::Start() {
@@ -158,7 +159,25 @@ bool CBorvoMainFrame::LoadSentence(int id) {
     return Load(id) == Loaded::Shown;
 }
 
+// The tip is a window of its own, placed on the screen, so that the window's edge never cuts it off; a window
+// that reaches past the screen's edge still shows it whole.
+QPoint CBorvoMainFrame::TipCorner(QSize size) const {
+    QPoint corner = mapToGlobal(QPoint(width() - size.width() - 40, 20));
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        corner.setX(std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+        corner.setY(std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    return corner;
+}
+
+void CBorvoMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) tipSchedule_->Hide();
+}
+
 CBorvoMainFrame::Loaded CBorvoMainFrame::Load(int id) {
+    tipSchedule_->Hide();  // its word may be gone with the tree
     engine::Request query(encoding_);
     engine::commands::SentenceById(query, corpus_.corpusName, id);
     const QString queryText = encoding_.Decode(query.Bytes()).trimmed();

@@ -21,6 +21,7 @@ class CWordTip;
 namespace borvo {
 
 class CDlgCommand;
+class WordTipSchedule;
 
 // The editor's only window: one sentence's tree, fetched from and stored through an engine process of its own.
 // With `talk` false (a command line without a corpus) it sends no command.
@@ -47,6 +48,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Losing the focus hides the word tip.
+    void changeEvent(QEvent* event) override;
 
 private:
     enum class Loaded { Shown, Refused, Failed };
@@ -61,6 +64,8 @@ private:
     void ShowStatus();
     std::optional<std::string> Ask(const std::string& bytes, int timeoutMs, const QString& shown);
     void About();
+    // Where the word tip of this size stands on the screen.
+    QPoint TipCorner(QSize size) const;
 
     engine::Corpus corpus_;
     int sentenceId_;
@@ -71,6 +76,7 @@ private:
     vetrix::CBaseFormView* view_;
     CDlgCommand* bar_;
     widgets::CWordTip* tip_;
+    WordTipSchedule* tipSchedule_;  // child
 };
 
 }  // namespace borvo

@@ -37,6 +37,9 @@ public:
     virtual void OnWordHover(const QString& props) = 0;
     // A right click that opened no label menu, in screen coordinates.
     virtual void OnContextMenu(int x, int y) = 0;
+    // The tree's history changed: an edit, an undo or redo, a load or a reset. A host that shows Undo and Redo
+    // reads CanUndo and CanRedo here.
+    virtual void OnHistoryChanged() {}
 };
 
 // One control: a window that shows and edits one sentence's tree. It is a child of the widget it was created in,

@@ -13,6 +13,7 @@
 #include "borvo/CBorvoMainFrame.h"
 #include "borvo/Commands.h"
 #include "engine/link/DependencyDb.h"
+#include "engine/model/AttributeNames.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "store/Loader.h"
@@ -206,7 +207,8 @@ TEST_P(Editor, MovesBetweenSentencesAndKeepsTheTreeWhereNoneFollows) {
 
     answers.AnswerMessage(QMessageBox::Yes);  // closing the window asks as Close does, and saves
     EXPECT_TRUE(frame->close());
-    EXPECT_EQ(Stored(1), (Rows{{0, 0, ""}, {1, 0, "D"}, {1, 0, "D"}, {0, 0, ""}}));
+    // The joined phrase took the root's arrow, which has no label, and so do its words.
+    EXPECT_EQ(Stored(1), (Rows{{0, 0, ""}, {1, 0, ""}, {1, 0, ""}, {0, 0, ""}}));
     EXPECT_EQ(answers.Unused(), 0U);
 }
 
@@ -226,18 +228,23 @@ TEST_P(Editor, RefusesACycleAndKeepsTheEditedTree) {
     EXPECT_TRUE(tree.Document().IsModified());
 }
 
-// The word tip is a window of its own beside the pointer, wherever the editor's window stands on the screen.
-TEST_P(Editor, WordTipStandsBesideThePointer) {
+// The word tip is a window of its own near the top right corner of the editor's window, wherever that stands on
+// the screen: it comes 300 ms after the pointer rests on a word, switches at once to another word, goes 5 s later,
+// and never stays over the next sentence.
+TEST_P(Editor, WordTipComesAtTheTopRightAndGoesAfterFiveSecondsOrWithTheSentence) {
     auto frame = Open(0);
     frame->hide();
     // The window is shown anew only once it is gone from the screen, or its old exposure would be taken for the new.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->windowHandle()->isExposed(); }));
     frame->move(300, 200);
+    frame->resize(700, 500);
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     vetrix::CStructure& tree = frame->View().Structure();
-    const QRect box = tree.Layout().Boxes()[0].frame;
-    const QPoint word = tree.Layout().Boxes()[0].words[0].translated(box.topLeft()).center();
+    const auto wordAt = [&](int box) {
+        const QRect frameOf = tree.Layout().Boxes()[static_cast<std::size_t>(box)].frame;
+        return tree.Layout().Boxes()[static_cast<std::size_t>(box)].words[0].translated(frameOf.topLeft()).center();
+    };
     auto* tip = frame->findChild<widgets::CWordTip*>();
     ASSERT_TRUE(tip);
     // A window manager may still move the window after it shows. Until the program has been told where the window
@@ -246,9 +253,25 @@ TEST_P(Editor, WordTipStandsBesideThePointer) {
         [&] { return tree.mapToGlobal(QPoint()) == frame->geometry().topLeft() + tree.mapTo(frame.get(), QPoint()); }));
     // A pointer that comes into a window from outside only enters it: the word is hovered by a move inside the tree.
     QTest::mouseMove(&tree, QPoint(1, 1));
-    QTest::mouseMove(&tree, word);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }));
-    EXPECT_EQ(tip->pos(), tree.mapToGlobal(word) + QPoint(12, 16));
+    QTest::mouseMove(&tree, wordAt(0));
+    EXPECT_FALSE(tip->isVisible()) << "not before the pointer has rested";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 2000));
+    const auto corner = [&] { return frame->mapToGlobal(QPoint(frame->width() - tip->width() - 40, 20)); };
+    EXPECT_EQ(tip->pos(), corner());
+    ASSERT_TRUE(tip->Word());
+    const QString first = tip->Word()->GetValue(engine::Morph);
+
+    QTest::mouseMove(&tree, wordAt(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->Word()->GetValue(engine::Morph) != first; }, 200))
+        << "another word at once";
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->pos(), corner());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->isVisible(); }, 7000)) << "hidden 5 s after it showed";
+
+    QTest::mouseMove(&tree, wordAt(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 2000));
+    Click(*frame, kNext);
+    EXPECT_FALSE(tip->isVisible()) << "the next sentence has other words";
 }
 
 // With the database down, the engine refuses the corpus: the user is told once, without the password, and the

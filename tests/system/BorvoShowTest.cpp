@@ -33,6 +33,8 @@
 #include "system/ForeignWindow.h"
 #include "system/InProcessTavik.h"
 #include "system/TavikCorpus.h"
+#include "vetrix/tree/IDepArrow.h"
+#include "vetrix/tree/LabelPlacement.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
 #include "zenko/app/CChildFrame.h"
@@ -131,11 +133,25 @@ struct Arc {
         const double u = 1 - t;
         return (u * u * u * start + 3 * u * u * t * b1 + 3 * u * t * t * b2 + t * t * t * landing).toPoint();
     }
-    // The middle of the label's area above the arc.
-    QPoint Label() const { return QPoint(static_cast<int>((b1.x() + b2.x()) / 2) + 12, static_cast<int>(b1.y()) - 13); }
+    // The four points as the editor keeps them, in whole pixels.
+    std::array<QPoint, 4> Curve() const {
+        const auto whole = [](QPointF p) { return QPoint(static_cast<int>(p.x()), static_cast<int>(p.y())); };
+        return {whole(start), whole(b1), whole(b2), whole(landing)};
+    }
     // Just before the tip, where the end can be taken.
     QPoint End() const { return landing.toPoint() + QPoint(-3, 0); }
 };
+
+// The middle of the label area of arc `which`, placed off the other arcs' lines and off the boxes as the editor
+// places it, for labels no wider than "D".
+QPoint LabelOf(const std::vector<Arc>& arcs, std::size_t which, const std::vector<Box>& boxes) {
+    std::vector<std::array<QPoint, 4>> curves;
+    for (const Arc& arc : arcs) curves.push_back(arc.Curve());
+    std::vector<QRect> rects;
+    for (const Box& box : boxes) rects.push_back(box.WithButton());
+    const QSize size = QSize(15, 15).expandedTo(vetrix::IDepArrow::LabelSize(QStringLiteral("D"), 1.0));
+    return vetrix::PlaceArcLabels(curves, size, 1.0, rects)[which].center();
+}
 
 // Whether a pixel of this colour lies in the square of `radius` around the point.
 bool Near(const QImage& image, QPoint at, QRgb colour, int radius = 5) {
@@ -390,13 +406,19 @@ TEST_P(BorvoShowTest, TreeEditedWithTheMouseIsFoundByADependencySearchAndStoredR
         },
         QStringLiteral("dragged")));
 
-    // The label area of 本を's arrow opens the label menu; the second label is P.
-    const Arc object = Arc::Between(boxes[2], boxes[3]);
-    const QRect labelArea(object.Label() - QPoint(8, 8), QSize(17, 17));
+    // The label area of 本を's arrow, which has no label yet, opens the label menu; the second label is P. The
+    // arrows stand in the tree's order: 今日は's, 私の友達が's, 読む's and 本を's.
+    // The final box, which has no words to be found by, stands 10 pixels after the last button.
+    std::vector<Box> all = boxes;
+    all.push_back({QRect(boxes[3].WithButton().right() + 11, boxes[3].frame.top(), 20, 20), {}});
+    const std::vector<Arc> arcs{moved, Arc::Between(all[1], all[2]), Arc::Between(all[3], all[4]),
+                                Arc::Between(all[2], all[3])};
+    const QPoint label = LabelOf(arcs, 3, all);
+    const QRect labelArea(label - QPoint(8, 8), QSize(17, 17));
     const QImage before = borvo_.Grab();
     const QImage unlabelled = before.copy(labelArea);
-    const auto [free, clearance] = FarthestFromDrawing(before, QRect(object.Label() - QPoint(6, 6), QSize(13, 13)));
-    ASSERT_GE(clearance, 6) << "every point of the label area lies on another arrow's line";
+    const auto [free, clearance] = FarthestFromDrawing(before, QRect(label - QPoint(4, 4), QSize(9, 9)));
+    ASSERT_GE(clearance, 6) << "the label area lies on a line";
     borvo_.Click(free);
     borvo_.Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     Park();

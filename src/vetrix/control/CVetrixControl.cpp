@@ -22,6 +22,7 @@ CVetrixControl::CVetrixControl(QWidget* parent)
     connect(&tree, &CStructure::wordHovered, this,
             [this](const engine::KwicProperty&, const QString& props) { FireWordHover(props); });
     connect(&tree, &CStructure::contextMenuRequested, this, &CVetrixControl::FireContextMenu);
+    connect(&tree, &CStructure::historyChanged, this, &CVetrixControl::FireHistoryChanged);
 }
 
 CVetrixControl::~CVetrixControl() {
@@ -140,6 +141,11 @@ void CVetrixControl::FireWordHover(const QString& props) {
 void CVetrixControl::FireContextMenu(QPoint global) {
     const std::vector<IVetrixControlEvents*> sinks = sinks_;
     for (IVetrixControlEvents* sink : sinks) sink->OnContextMenu(global.x(), global.y());
+}
+
+void CVetrixControl::FireHistoryChanged() {
+    const std::vector<IVetrixControlEvents*> sinks = sinks_;
+    for (IVetrixControlEvents* sink : sinks) sink->OnHistoryChanged();
 }
 
 }  // namespace vetrix

@@ -59,6 +59,7 @@ protected:
 private:
     void FireWordHover(const QString& props);
     void FireContextMenu(QPoint global);
+    void FireHistoryChanged();
 
     engine::Encoding encoding_;
     CBaseFormView* view_;  // child

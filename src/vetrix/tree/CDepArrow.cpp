@@ -63,6 +63,10 @@ IDepArrow::Hit CDepArrow::HitTest(QPoint p) const {
     return onLine ? Line : Nothing;
 }
 
+double CDepArrow::Distance(QPoint point) const {
+    return DistanceToPolyline(point, QPolygonF({QPointF(First()), QPointF(Corner()), QPointF(Last())}));
+}
+
 QRect CDepArrow::Bounds() const {
     return QRect(First(), Last()).normalized().adjusted(-12, -12, 12, 12).united(label_);
 }

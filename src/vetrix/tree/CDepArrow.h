@@ -14,6 +14,7 @@ public:
     QPoint EndPoint() const override { return end_; }
     void Offset(int dy) override;
     Hit HitTest(QPoint point) const override;
+    double Distance(QPoint point) const override;
     QRect Bounds() const override;
     void Draw(QPainter& painter, double zoom, bool dragging, State state, const QString& label) override;
 

@@ -8,11 +8,13 @@
 namespace vetrix {
 
 void CDepArrow_Arc::SetSourceRect(const QRect& rect) {
+    place_.reset();
     start_ = QPoint((rect.left() + rect.right() + 1) / 2, rect.top());
     Update(1.0);
 }
 
 void CDepArrow_Arc::SetTargetRect(const QRect& rect) {
+    place_.reset();
     end_ = rect.topLeft();
     end2_ = QPoint(rect.right() + 1, rect.top());
     Update(1.0);
@@ -23,10 +25,16 @@ void CDepArrow_Arc::SetEndPoint(QPoint point) {
     Update(1.0);
 }
 
+void CDepArrow_Arc::SetLabelPlace(const QRect& area) {
+    place_ = area;
+    label_ = area;
+}
+
 void CDepArrow_Arc::Offset(int dy) {
     start_.ry() += dy;
     end_.ry() += dy;
     end2_.ry() += dy;
+    if (place_) place_->translate(0, dy);
     Update(1.0);
 }
 
@@ -46,7 +54,7 @@ void CDepArrow_Arc::Update(double zoom) {
     path.cubicTo(curve[1], curve[2], curve[3]);
     region_ = Widened(path);
     const QPoint middle((curve[1].x() + curve[2].x()) / 2, (curve[1].y() + curve[2].y()) / 2);
-    label_ = LabelArea(middle, 15, zoom);
+    label_ = place_ ? *place_ : LabelArea(middle, 15, zoom);
 }
 
 IDepArrow::Hit CDepArrow_Arc::HitTest(QPoint p) const {
@@ -55,6 +63,20 @@ IDepArrow::Hit CDepArrow_Arc::HitTest(QPoint p) const {
     if (std::abs(p.x() - curve[0].x()) <= 4 && std::abs(p.y() - curve[0].y()) <= 4) return Start;
     if (p.x() >= curve[3].x() - 8 && p.x() <= curve[3].x() && std::abs(p.y() - curve[3].y()) <= 4) return End;
     return region_.contains(p) ? Line : Nothing;
+}
+
+// The curve as 64 short segments, a few pixels long even on a long arc.
+double CDepArrow_Arc::Distance(QPoint point) const {
+    const std::array<QPoint, 4> c = Curve();
+    QPolygonF points;
+    constexpr int kSteps = 64;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = double(i) / kSteps;
+        const double u = 1 - t;
+        points << QPointF(c[0]) * (u * u * u) + QPointF(c[1]) * (3 * u * u * t) + QPointF(c[2]) * (3 * u * t * t) +
+                      QPointF(c[3]) * (t * t * t);
+    }
+    return DistanceToPolyline(point, points);
 }
 
 QRect CDepArrow_Arc::Bounds() const {

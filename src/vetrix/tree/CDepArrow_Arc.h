@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "vetrix/tree/IDepArrow.h"
 
@@ -16,12 +17,16 @@ public:
     QPoint EndPoint() const override { return end_; }
     void Offset(int dy) override;
     Hit HitTest(QPoint point) const override;
+    double Distance(QPoint point) const override;
     QRect Bounds() const override;
     void Draw(QPainter& painter, double zoom, bool dragging, State state, const QString& label) override;
 
     // The four points of the curve; the last is where it lands.
     std::array<QPoint, 4> Curve() const;
     QRect LabelRect() const { return label_; }
+    // Where the label goes instead of above the middle, so that it covers no other line; kept until the arc is
+    // placed anew.
+    void SetLabelPlace(const QRect& area);
 
 private:
     void Update(double zoom);
@@ -30,6 +35,7 @@ private:
     QPoint end_;
     QPoint end2_;
     QRect label_;
+    std::optional<QRect> place_;
     QPainterPath region_;
 };
 

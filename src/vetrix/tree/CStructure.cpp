@@ -14,8 +14,10 @@
 
 #include "engine/model/AttributeNames.h"
 #include "platform/ui/Prompt.h"
+#include "vetrix/tree/ArrowPick.h"
 #include "vetrix/tree/CDepArrow.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
+#include "vetrix/tree/LabelPlacement.h"
 #include "vetrix/tree/TreePainter.h"
 #include "widgets/RecordFont.h"
 
@@ -152,6 +154,25 @@ void CStructure::MakeArrows() {
         }
         arrows_.push_back(std::move(arrow));
     }
+    if (mode_ == TreeLayout::Horizontal) PlaceLabels();
+}
+
+void CStructure::PlaceLabels() {
+    std::vector<CDepArrow_Arc*> arcs;
+    std::vector<std::array<QPoint, 4>> curves;
+    for (const auto& arrow : arrows_) {
+        if (auto* arc = dynamic_cast<CDepArrow_Arc*>(arrow.get())) {
+            arcs.push_back(arc);
+            curves.push_back(arc->Curve());
+        }
+    }
+    // Every label gets the room of the widest: a blank one too, since a click there opens the label menu.
+    QSize size(Zoomed(15, zoom_), Zoomed(15, zoom_));
+    for (const QString& label : LabelTexts()) size = size.expandedTo(IDepArrow::LabelSize(label, zoom_));
+    std::vector<QRect> boxes;
+    for (const TreeLayout::Box& box : layout_.Boxes()) boxes.push_back(box.Rect());
+    const std::vector<QRect> places = PlaceArcLabels(curves, size, zoom_, boxes);
+    for (std::size_t i = 0; i < arcs.size(); ++i) arcs[i]->SetLabelPlace(places[i]);
 }
 
 void CStructure::PlaceJoinButtons() {
@@ -195,13 +216,9 @@ void CStructure::Split(QPoint point) {
 }
 
 int CStructure::ArrowFromPoint(QPoint point, IDepArrow::Hit& hit) const {
-    for (std::size_t i = 0; i < arrows_.size(); ++i) {
-        if (!arrows_[i]) continue;
-        hit = arrows_[i]->HitTest(point);
-        if (hit != IDepArrow::Nothing) return static_cast<int>(i);
-    }
-    hit = IDepArrow::Nothing;
-    return -1;
+    const ArrowPick pick = PickArrow(arrows_, point);
+    hit = pick.hit;
+    return pick.index;
 }
 
 std::vector<QString> CStructure::LabelTexts() const {

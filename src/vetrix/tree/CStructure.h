@@ -81,6 +81,8 @@ private:
 
     void RecalcLayout();
     void MakeArrows();
+    // Moves each arc's label off the lines it would cover.
+    void PlaceLabels();
     int ArcRise() const;
     void PlaceJoinButtons();
     void Join(int phrase);

@@ -6,6 +6,9 @@
 #include <QPainterPathStroker>
 #include <QtMath>
 
+#include <algorithm>
+#include <limits>
+
 #include "vetrix/tree/TreeLayout.h"
 
 namespace vetrix {
@@ -24,19 +27,29 @@ QRect IDepArrow::LabelArea(QPoint anchor, int width, double zoom) {
                  QPoint(anchor.x() + Zoomed(5 + width, zoom) - 1, anchor.y() - Zoomed(5, zoom) - 1));
 }
 
-// The area becomes the measured character, twice as wide, so that a click beside a narrow label still finds it.
-void IDepArrow::DrawLabel(QPainter& painter, double zoom, const QString& label, QRect& area) {
-    if (label.trimmed().isEmpty()) return;
+QFont IDepArrow::LabelFont(double zoom) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, Zoomed(16, zoom)));
     font.setBold(true);
     font.setItalic(true);
+    return font;
+}
+
+// The measured character, twice as wide, so that a click beside a narrow label still finds it.
+QSize IDepArrow::LabelSize(const QString& label, double zoom) {
+    const QFontMetrics metrics(LabelFont(zoom));
+    return {2 * metrics.horizontalAdvance(label), metrics.height()};
+}
+
+void IDepArrow::DrawLabel(QPainter& painter, double zoom, const QString& label, QRect& area) {
+    if (label.trimmed().isEmpty()) return;
+    const QFont font = LabelFont(zoom);
     painter.setFont(font);
     painter.setPen(QColor(0, 128, 0));
     const QFontMetrics metrics(font);
     const QRect measured(area.topLeft(), QSize(metrics.horizontalAdvance(label), metrics.height()));
     painter.drawText(measured, Qt::AlignLeft | Qt::AlignTop, label);
-    area = QRect(measured.topLeft(), QSize(2 * measured.width(), measured.height()));
+    area = QRect(measured.topLeft(), LabelSize(label, zoom));
 }
 
 void IDepArrow::DrawHandle(QPainter& painter, QPoint end, bool toRight) {
@@ -61,6 +74,20 @@ void IDepArrow::DrawHead(QPainter& painter, QPointF from, QPointF tip, double le
     painter.setPen(QPen(color, 1));
     painter.setBrush(color);
     painter.drawPolygon(head, 3);
+}
+
+double IDepArrow::DistanceToPolyline(QPointF p, const QPolygonF& points) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPointF a = points[i];
+        const QPointF b = i + 1 < points.size() ? points[i + 1] : a;
+        const QPointF ab = b - a;
+        const double length = QPointF::dotProduct(ab, ab);
+        const double t = length > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length, 0.0, 1.0) : 0.0;
+        const QPointF off = p - (a + ab * t);
+        nearest = std::min(nearest, std::hypot(off.x(), off.y()));
+    }
+    return nearest;
 }
 
 QPainterPath IDepArrow::Widened(const QPainterPath& path) {

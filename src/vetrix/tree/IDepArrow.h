@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QPainterPath>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 
@@ -25,6 +27,8 @@ public:
     virtual QPoint EndPoint() const = 0;
     virtual void Offset(int dy) = 0;
     virtual Hit HitTest(QPoint point) const = 0;
+    // How far the point lies from the line as it is drawn, in pixels.
+    virtual double Distance(QPoint point) const = 0;
     // The area a drag repaints: the line widened to 8 pixels, with the head and the label.
     virtual QRect Bounds() const = 0;
     // `label` is the arrow's label as text; it is drawn unless the end is being dragged.
@@ -34,6 +38,12 @@ public:
     static QColor LineColor(State state);
     // The label's area above the arrow, `anchor` being its left bottom before zoom.
     static QRect LabelArea(QPoint anchor, int width, double zoom);
+
+    // The font of the labels, and the area a label takes, as drawn and as clicked.
+    static QFont LabelFont(double zoom);
+    static QSize LabelSize(const QString& label, double zoom);
+    // The distance from `p` to the line through `points`.
+    static double DistanceToPolyline(QPointF p, const QPolygonF& points);
 
 protected:
     static void DrawLabel(QPainter& painter, double zoom, const QString& label, QRect& area);

@@ -65,7 +65,10 @@ bool StructureModel::SplitPhrase(int phrase, int word) {
     first.erase(first.begin() + cut, first.end());
     phrases_.insert(phrases_.begin() + phrase, std::move(second));
     ShiftArrowsAfter(phrase);
+    // The second half takes the phrase's arrow and its label; the first half's new arrow has none, and neither
+    // have its words, which would otherwise store the old label under an arrow that shows none.
     arrows_.push_back({phrase, phrase + 1, ' '});
+    for (engine::KwicProperty& kept : phrases_[static_cast<std::size_t>(phrase - 1)]) kept.SetRelation(' ');
     Renumber();
     return true;
 }
@@ -75,16 +78,21 @@ bool StructureModel::ConcatenatePhrases(int phrase) {
     const auto at = static_cast<std::size_t>(phrase - 1);
     Phrase& first = phrases_[at];
     Phrase& next = phrases_[at + 1];
+    const char firstLabel = first.front().Relation();
+    const char nextLabel = next.front().Relation();
     first.insert(first.end(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
     phrases_.erase(phrases_.begin() + static_cast<std::ptrdiff_t>(at + 1));
 
     const std::optional<int> nexts = ArrowFrom(phrase + 1);
-    if (nexts && arrows_[static_cast<std::size_t>(*nexts)].target == phrase) {
+    const bool keepsOwn = nexts && arrows_[static_cast<std::size_t>(*nexts)].target == phrase;
+    if (keepsOwn) {
         // The next phrase depended on this one: joined, that arrow would loop, so the joined phrase keeps its own.
         RemoveArrowsFrom(phrase + 1);
     } else {
         RemoveArrowsFrom(phrase);
     }
+    // Every word of the joined phrase stores the label of the arrow that it kept.
+    for (engine::KwicProperty& word : first) word.SetRelation(keepsOwn ? firstLabel : nextLabel);
     for (Dependency& arrow : arrows_) {
         if (arrow.source > phrase) --arrow.source;
         if (arrow.target > phrase) --arrow.target;

@@ -22,12 +22,12 @@ TreeLayout::Box TreeLayout::Arrange(const std::vector<int>& widths, int wordHeig
 }
 
 // The join button keeps its size at every zoom, so at a small zoom the step of a staircase is narrower than the
-// button, and the number above a narrow box's right end would lie under the button of the box before it. The box
-// then moves right until its number clears that box and its button. Returns the least left edge for the box.
-int TreeLayout::ClearOfAbove(const Box& above, const Box& box, int top, QSize number) {
+// box before and its button, and the number above a box's left corner would lie under them. The box then moves
+// right until its number clears that box and its button. Returns the least left edge for the box.
+int TreeLayout::ClearOfAbove(const Box& above, int top, QSize number) {
     const QRect before = above.Rect();
     if (top - 2 - number.height() > before.bottom()) return 0;
-    return before.right() + 2 + kNumberMargin + number.width() - box.frame.width();
+    return before.right() + 1 + kNumberMargin;
 }
 
 TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom, int mode,
@@ -48,8 +48,7 @@ TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, 
     const int dy = mode == Diagonal ? Zoomed(40, zoom) : 0;
     for (const std::vector<int>& widths : wordWidths) {
         Box box = Arrange(widths, wordHeight, zoom);
-        if (mode == Diagonal && !layout.boxes_.empty())
-            x = std::max(x, ClearOfAbove(layout.boxes_.back(), box, y, number));
+        if (mode == Diagonal && !layout.boxes_.empty()) x = std::max(x, ClearOfAbove(layout.boxes_.back(), y, number));
         box.frame.moveTo(x, y);
         box.button = QRect(box.frame.right() + 1 + 3, box.frame.bottom() + 1 - 14, 14, 14);
         layout.extent_ = layout.extent_.united(box.Rect());

@@ -42,7 +42,7 @@ public:
 
 private:
     static Box Arrange(const std::vector<int>& widths, int wordHeight, double zoom);
-    static int ClearOfAbove(const Box& above, const Box& box, int top, QSize number);
+    static int ClearOfAbove(const Box& above, int top, QSize number);
 
     std::vector<Box> boxes_;
     QRect extent_;

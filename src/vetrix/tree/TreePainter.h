@@ -32,8 +32,8 @@ struct TreePainter {
     static constexpr QColor kBackground{245, 245, 220};
 
     void Paint(QPainter& painter, const QRect& area) const;
-    // Where a box's number is painted: right-aligned over a staircase's box, left of a row's box; as high as the
-    // number font's ascent, since digits have no descenders.
+    // Where a box's number is painted: above the left corner of a staircase's box, left of a row's box; as high as
+    // the number font's ascent, since digits have no descenders.
     QRect NumberRect(std::size_t box) const;
     // What TreeLayout::Compute needs to keep room for the widest of `count` numbers.
     static QSize NumberSize(const QFont& font, std::size_t count);

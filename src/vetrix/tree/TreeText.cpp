@@ -147,7 +147,9 @@ void TreeText::WriteWords(engine::StreamWriter& writer, const StructureModel& mo
 void AddRootArrow(StructureModel& model) {
     for (int phrase = 1; phrase <= model.PhraseCount(); ++phrase) {
         if (!model.ArrowFrom(phrase)) {
-            model.AddArrow({phrase, model.FinalPhrase(), ' '});
+            // Its words may store a label, which the arrow then shows, so that what is saved is what was seen.
+            model.AddArrow({phrase, model.FinalPhrase(),
+                            model.Phrases()[static_cast<std::size_t>(phrase - 1)].front().Relation()});
             return;
         }
     }

@@ -40,7 +40,7 @@ private:
     engine::Encoding encoding_;
 };
 
-// The tree's first phrase without a head depends on the final phrase, with a blank label.
+// The tree's first phrase without a head depends on the final phrase, with the label its words store.
 void AddRootArrow(StructureModel& model);
 
 }  // namespace vetrix

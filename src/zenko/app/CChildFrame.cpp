@@ -106,6 +106,8 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
     connect(bar_, &CKwicSearchBar::currentCorpusChanged, this, &CChildFrame::OnCorpusChanged);
     connect(view_, &CZenkoView::itemActivated, this, &CChildFrame::QueryContext);
     connect(view_, &CZenkoView::statusText, this, [this](const QString& text) { SetPaneText(1, text); });
+    // The sentence named there is gone with the rows.
+    connect(document_, &CZenkoDoc::rowsReset, this, [this] { SetPaneText(1, QString()); });
     connect(view_, &CZenkoView::wordHovered, this, [this](const engine::KwicProperty& word) {
         if (mainFrame_) mainFrame_->GuideBar()->ShowWord(word, true);
     });
@@ -140,6 +142,10 @@ CChildFrame::~CChildFrame() {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (!treeView_->OfferToSave()) {
+        event->ignore();
+        return;
+    }
     if (document_->IsModified()) {
         const auto answer = platform::ui::Prompt::Message(
             QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(document_->Title()),
@@ -161,6 +167,9 @@ bool CChildFrame::ExportThroughEngine(const QString& path, int filter) {
 void CChildFrame::ShowPanes(int list, int tree) {
     const int height = splitter_->height();
     treeView_->setVisible(tree > 0);
+    // A list that is hidden with the focus passes it on as a Tab would, which from its last column moves the
+    // current row; the focus goes to the pane that stays first.
+    if (list == 0 && view_->hasFocus()) treeView_->setFocus();
     view_->setVisible(list > 0);
     splitter_->setSizes({height * list / (list + tree), height * tree / (list + tree)});
 }

@@ -56,7 +56,7 @@ TreeCommands::TreeCommands(QMainWindow& frame)
     QAction* toggle = toolBar_->toggleViewAction();
     toggle->setText(QStringLiteral("&Dependency Toolbar"));
     toggle->setObjectName(QStringLiteral("32990"));
-    // The check marks and the undo states are read from the control whenever the user may look at them.
+    // The display mode is shared by every tree of the process, so its check marks are read whenever they are shown.
     connect(menu_, &QMenu::aboutToShow, this, &TreeCommands::UpdateStates);
     Follow(nullptr);
 }

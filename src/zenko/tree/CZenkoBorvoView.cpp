@@ -51,6 +51,11 @@ CZenkoBorvoView::CZenkoBorvoView(CZenkoDoc* document, CCorpusHolder* corpora, wi
     }
     CreateActions();
     connect(document_, &CZenkoDoc::currentItemChanged, this, [this] { OnUpdate(); });
+    // The rows are new: the tree shown is none of theirs, even where its row number comes again.
+    connect(document_, &CZenkoDoc::rowsReset, this, [this] {
+        stale_ = true;
+        OnUpdate();
+    });
 }
 
 CZenkoBorvoView::~CZenkoBorvoView() {
@@ -97,8 +102,6 @@ void CZenkoBorvoView::CreateActions() {
     connect(Action("32979"), &QAction::triggered, this, [control] { control->MagAutoFit(); });
     connect(Action("32982"), &QAction::triggered, this, [this] { OnSaveTree(); });
     connect(Action("32989"), &QAction::triggered, this, [control] { control->SnapToClipboard(); });
-    // The control says nothing when its history changes, so the states are read whenever the user may look.
-    for (QAction* action : actions_) connect(action, &QAction::hovered, this, &CZenkoBorvoView::UpdateActions);
     UpdateActions();
 }
 
@@ -125,18 +128,16 @@ void CZenkoBorvoView::showEvent(QShowEvent* event) {
 void CZenkoBorvoView::OnUpdate() {
     if (!isVisible() || !control_) return;
     const int row = document_->CurrentItem();
+    if (row == shownRow_ && !stale_) return;
     const engine::KwicItem* item = document_->GetItem(row);
-    if (!item || row == shownRow_) return;
-    const engine::Corpus* corpus = corpora_->FindCorpus(item->GetTargetName());
-    if (!corpus) return;
-    if (control_->CanUndo()) {
-        const auto answer =
-            Prompt::Message(QMessageBox::Warning, QStringLiteral("The tree has been modified.  Save it now?"),
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        if (answer == QMessageBox::Cancel) return;
-        // A save that is declined or refused keeps the edited tree.
-        if (answer == QMessageBox::Yes && !OnSaveTree(true)) return;
+    const engine::Corpus* corpus = item ? corpora_->FindCorpus(item->GetTargetName()) : nullptr;
+    if (!OfferToSave()) {
+        // The edited tree stays, and so the list goes back to its row once the move that asked is over; rows that
+        // were replaced have none of its own.
+        if (!stale_) QTimer::singleShot(0, this, [this] { document_->SetCurrentItem(shownRow_); });
+        return;
     }
+    if (!corpus) return ClearTree();
     corpus_ = *corpus;
     engine::KwicItem shown = TreeItem(*item);
     ReadDependencies(shown, *corpus);
@@ -148,7 +149,29 @@ void CZenkoBorvoView::OnUpdate() {
     control_->SetEngineEncoding(QString::fromStdString(encoding.Name()));
     control_->SetRawData(encoding.Decode(record));
     shownRow_ = row;
+    stale_ = false;
     sent_.reset();
+    UpdateActions();
+}
+
+bool CZenkoBorvoView::OfferToSave() {
+    if (!control_ || !control_->CanUndo()) return true;
+    const auto answer =
+        Prompt::Message(QMessageBox::Warning, QStringLiteral("The tree has been modified.  Save it now?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    if (answer == QMessageBox::Cancel) return false;
+    // A save that is refused or not answered keeps the edited tree.
+    return answer != QMessageBox::Yes || OnSaveTree(true);
+}
+
+// Without an item, or with one whose corpus is no longer listed, the pane shows no tree rather than another
+// sentence's.
+void CZenkoBorvoView::ClearTree() {
+    control_->SetRawData(QStringLiteral("(0 \"\" 0 ()()())"));
+    corpus_.reset();
+    sent_.reset();
+    shownRow_ = -1;
+    stale_ = false;
     UpdateActions();
 }
 
@@ -195,6 +218,10 @@ void CZenkoBorvoView::OnWordHover(const QString& props) {
     engine::KwicProperty word;
     word.FromText(props);
     guideBar_->ShowWord(word, false);
+}
+
+void CZenkoBorvoView::OnHistoryChanged() {
+    UpdateActions();
 }
 
 void CZenkoBorvoView::OnContextMenu(int x, int y) {

@@ -40,8 +40,11 @@ public:
     QAction* Action(const QString& id) const;
 
     void SetDependencyTypes(const engine::Corpus* corpus);
-    // Shows the document's current item, after offering to save an edited tree.
+    // Shows the document's current item, after offering to save an edited tree; on Cancel the tree stays and the
+    // document's current item goes back to it.
     void OnUpdate();
+    // Asks whether to save an edited tree and saves it on Yes; false on Cancel or when the save fails.
+    bool OfferToSave();
     // True once the engine has stored the tree. With `wait` the call returns only then, or after its time-out.
     bool OnSaveTree(bool wait = false);
     // The frame's word that the engine answered the last store.
@@ -57,8 +60,10 @@ protected:
 
 private:
     void CreateActions();
+    void ClearTree();
     void OnWordHover(const QString& props) override;
     void OnContextMenu(int x, int y) override;
+    void OnHistoryChanged() override;
 
     CZenkoDoc* document_;
     CCorpusHolder* corpora_;
@@ -68,6 +73,7 @@ private:
     std::optional<engine::Corpus> corpus_;       // the corpus of the tree shown
     std::optional<QString> sent_;                // the tree text of a store not answered yet
     int shownRow_ = -1;
+    bool stale_ = false;  // the rows were replaced since the tree was shown
     QList<QAction*> actions_;
 };
 

@@ -5,6 +5,17 @@
 #include "store/Error.h"
 
 namespace zenko {
+namespace {
+
+// The label's first character as a record carries it: a byte that is no printable ASCII character (the first of a
+// longer character, say), a blank, a double quote or a closing parenthesis would break the word's head atom and cut
+// the tree there, so the word shows none, as in the engine's records.
+char RecordRelation(const std::string& label) {
+    const char c = label.empty() ? ' ' : label.front();
+    return c <= ' ' || c > '~' || c == '"' || c == ')' ? ' ' : c;
+}
+
+}  // namespace
 
 engine::KwicItem TreeItem(const engine::KwicItem& item) {
     engine::KwicItem copy = item;
@@ -27,7 +38,7 @@ bool ApplyDependencies(engine::KwicItem& item, const std::vector<engine::Depende
         engine::KwicProperty& word = *words[i];
         word.SetPhrase(static_cast<std::int16_t>(row.bid));
         word.SetHead(static_cast<std::int16_t>(row.depid));
-        word.SetRelation(row.deprel.empty() ? ' ' : row.deprel.front());
+        word.SetRelation(RecordRelation(row.deprel));
         std::uint8_t bits = 0;
         if (row.bid != 0) {
             bits = 4;

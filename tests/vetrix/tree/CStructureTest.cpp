@@ -74,6 +74,26 @@ TEST_F(CStructureTest, DraggingAnArrowsEndToABoxGivesItThatHead) {
     EXPECT_EQ(tree.Document().History().Count(), snapshots);
 }
 
+// Three arrows into one head run together near their end. A click there, on the line of the middle one, takes
+// that one, and its end then drags it.
+TEST_F(CStructureTest, AClickWhereArrowsRunTogetherTakesTheOneUnderThePointer) {
+    tree.Document().ClearHistory();
+    view.LoadStructure(Record({{"遠い", 1, 4, 'D'}, {"近い", 2, 4, 'D'}, {"隣", 3, 4, 'D'}, {"家", 4, 0}}));
+    const auto* middle = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(1));
+    ASSERT_TRUE(middle);
+    const auto c = middle->Curve();
+    const double t = 0.9;
+    const double u = 1 - t;
+    const QPoint onMiddle = (QPointF(c[0]) * (u * u * u) + QPointF(c[1]) * (3 * u * u * t) +
+                             QPointF(c[2]) * (3 * u * t * t) + QPointF(c[3]) * (t * t * t))
+                                .toPoint();
+    ASSERT_NE(tree.Arrow(0)->HitTest(onMiddle), IDepArrow::Nothing) << "the lines run together here";
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, onMiddle);
+    EXPECT_EQ(tree.CurrentArrow(), 1);
+    Drag(Landing(tree, 1), Centre(0));
+    EXPECT_EQ(Of(tree), (Spans{{1, 4}, {2, 1}, {3, 4}, {4, 5}}));
+}
+
 TEST_F(CStructureTest, ClickInAGapSplitsAndThePlusJoins) {
     view.LoadStructure(Record({{"日本", 1, 2}, {"の", 1, 2}, {"山", 2, 0}}));
     const QRect first = tree.Layout().Boxes()[0].frame;
@@ -101,6 +121,42 @@ TEST_F(CStructureTest, ClickInAGapSplitsAndThePlusJoins) {
     EXPECT_EQ(answers.Unused(), 0U);
 }
 
+// Each arrow's label, as painted, beside the labels that its phrase's words store and save.
+std::vector<std::pair<char, std::string>> ShownAndStored(const CStructure& tree) {
+    std::vector<std::pair<char, std::string>> labels;
+    const StructureModel& model = tree.Document().Model();
+    for (const Dependency& arrow : model.Arrows()) {
+        std::string stored;
+        for (const auto& word : model.Phrases()[static_cast<std::size_t>(arrow.source - 1)]) {
+            stored += word.Relation();
+        }
+        labels.emplace_back(arrow.label, stored);
+    }
+    return labels;
+}
+
+TEST_F(CStructureTest, EveryArrowShowsTheLabelThatItsWordsStoreAfterLoadSplitJoinAndUndo) {
+    using Labels = std::vector<std::pair<char, std::string>>;
+    // The root phrase's words store "O", as a corpus may.
+    tree.Document().ClearHistory();
+    view.LoadStructure(Record({{"日本", 1, 2, 'D'}, {"の", 1, 2, 'D'}, {"山", 2, 0, 'O'}}));
+    const Labels loaded{{'D', "DD"}, {'O', "O"}};
+    EXPECT_EQ(ShownAndStored(tree), loaded);
+
+    const QRect first = tree.Layout().Boxes()[0].frame;
+    const QRect word = tree.Layout().Boxes()[0].words[0].translated(first.topLeft());
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, QPoint(word.right() + 3, word.center().y()));
+    ASSERT_EQ(tree.Document().Model().PhraseCount(), 3);
+    EXPECT_EQ(ShownAndStored(tree), (Labels{{'D', "D"}, {'O', "O"}, {' ', " "}}));
+
+    // Joined again, the phrase keeps the second half's arrow, and its words that arrow's label.
+    QTest::mouseClick(tree.JoinButton(1), Qt::LeftButton);
+    EXPECT_EQ(ShownAndStored(tree), (Labels{{'D', "DD"}, {'O', "O"}}));
+
+    while (tree.Document().History().CanUndo()) tree.Undo();
+    EXPECT_EQ(ShownAndStored(tree), loaded);
+}
+
 TEST_F(CStructureTest, LabelMenuOffersTheListAndSetsTheChosenLabel) {
     const auto* arc = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(1));
     ASSERT_TRUE(arc);
@@ -120,6 +176,38 @@ TEST_F(CStructureTest, LabelMenuOffersTheListAndSetsTheChosenLabel) {
     EXPECT_EQ(tree.Document().Model().Arrows()[1].label, 'D');
     tree.Redo();
     EXPECT_EQ(tree.Document().Model().Arrows()[1].label, 'A');
+}
+
+// Five arcs into one head and arcs over them: a click on each label, as painted, opens the menu for that arc.
+TEST_F(CStructureTest, EachLabelOfACrowdedRowOpensTheMenuOfItsOwnArc) {
+    tree.Document().ClearHistory();
+    view.resize(1400, 500);
+    view.LoadStructure(Record({{"私は", 1, 6, 'D'},
+                               {"毎朝", 2, 6, 'O'},
+                               {"家族の", 3, 4, 'D'},
+                               {"ために", 4, 6, 'D'},
+                               {"味噌汁を", 5, 6, 'O'},
+                               {"作る", 6, 9, 'D'},
+                               {"そして", 7, 9, 'D'},
+                               {"食べる", 8, 9, 'O'},
+                               {"。", 9, 0}}));
+    static_cast<void>(tree.grab());  // painting gives every label its area
+    const auto arrows = tree.Document().Model().Arrows();
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const auto* arc = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(static_cast<int>(i)));
+        ASSERT_TRUE(arc);
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            menu->findChild<QAction*>(QStringLiteral("label-3"))->trigger();
+            menu->close();
+        });
+        QTest::mouseClick(&tree, Qt::LeftButton, {}, arc->LabelRect().center());
+        QTest::mouseClick(&tree, Qt::LeftButton, {}, QPoint(3, 3));  // and away, to select nothing
+        for (std::size_t j = 0; j < arrows.size(); ++j) {
+            EXPECT_EQ(tree.Document().Model().Arrows()[j].label, j <= i ? 'A' : arrows[j].label) << i << " " << j;
+        }
+    }
 }
 
 TEST_F(CStructureTest, RightClickBesideEveryArrowAsksTheHostForItsMenu) {
@@ -164,8 +252,8 @@ TEST_F(CStructureTest, BothModesDrawCrossingsInOrangeAndCopyAsPictures) {
     EXPECT_TRUE(copied->hasImage());
 }
 
-// Every phrase number is painted whole: inside the window with a margin, clear of every box and of every join
-// button (which would hide it), in both modes and at several zooms, with numbers of one to three digits. The
+// Every phrase number is painted whole where its box is: inside the window with a margin, clear of every box and of
+// every join button (which would hide it), in both modes and at several zooms, with numbers of one to three digits. The
 // control draws with the font table's fallback font, the programs with its built-in fonts.
 TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons) {
     std::vector<testing::W> words;
@@ -194,6 +282,15 @@ TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons)
                         return ::testing::Message() << builtin << " " << mode << " " << zoom << " " << k + 1;
                     };
                     ASSERT_TRUE(inside.contains(number)) << where();
+                    // Above the left corner of a staircase's box, left of the top of a row's.
+                    const QRect frame = boxes[k].frame;
+                    if (mode == TreeLayout::Diagonal) {
+                        ASSERT_EQ(number.left(), frame.left()) << where();
+                        ASSERT_LT(number.bottom(), frame.top()) << where();
+                    } else {
+                        ASSERT_LT(number.right(), frame.left()) << where();
+                        ASSERT_EQ(number.top(), frame.top()) << where();
+                    }
                     for (std::size_t j = 0; j < boxes.size(); ++j) {
                         ASSERT_FALSE(number.intersects(boxes[j].frame)) << where();
                         const QPushButton* join =

@@ -9,11 +9,13 @@
 
 #include "engine/model/KwicItem.h"
 #include "engine/text/StreamReader.h"
+#include "engine/text/StreamWriter.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "vetrix/tree/TreeRecords.h"
 #include "zenko/tree/CZenkoBorvoView.h"
 #include "zenko/tree/OneCorpus.h"
+#include "zenko/tree/TreeRecord.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 
 namespace zenko {
@@ -131,6 +133,74 @@ TEST_F(TreePaneTest, ARefusedOrUnansweredSaveKeepsTheEditedTreeAndItsHistory) {
     view_.OnTreeStored(true);
     EXPECT_FALSE(control_->CanUndo());
     EXPECT_EQ(control_->RawData(), edited);
+}
+
+TEST_F(TreePaneTest, UndoAndRedoFollowTheTreesHistoryAtOnce) {
+    ASSERT_TRUE(control_);
+    document_.SetCurrentItem(1);
+    QAction* undo = view_.Action(QStringLiteral("32972"));
+    QAction* redo = view_.Action(QStringLiteral("32973"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    Edit();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    // The control's own undo, as its host may call it, and a new edit that drops the step redone.
+    control_->Redo();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    control_->Undo();
+    Edit();
+    EXPECT_FALSE(redo->isEnabled());
+    // A store that the engine took leaves nothing to undo.
+    answer_ = [this] { view_.OnTreeStored(true); };
+    EXPECT_TRUE(view_.OnSaveTree(true));
+    EXPECT_FALSE(undo->isEnabled());
+}
+
+// Labels as a corpus may hold them: each row gives its word the first character of its label, unless that would
+// break the record that the tree reads, which would cut the tree at that word.
+TEST_F(TreePaneTest, EveryWordOfARowWithAMalformedLabelReachesTheTree) {
+    ASSERT_TRUE(control_);
+    const std::pair<const char*, char> labels[] = {
+        {"D", 'D'}, {"", ' '},  {")", ' '},  {"\"D", ' '}, {" D", ' '}, {"主語", ' '}, {"(", '('},
+        {"&", '&'}, {"=", '='}, {"\t", ' '}, {"O", 'O'},   {"*", '*'},  {"A", 'A'},    {"\x7f", ' '},
+    };
+    std::vector<vetrix::testing::W> words;
+    std::vector<engine::DependencyRecord> rows{{0, 0, ""}};  // BOS
+    for (int i = 1; i <= 14; ++i) {
+        words.push_back({"語", 0, 0});
+        rows.push_back({i, i < 14 ? i + 1 : -1, labels[i - 1].first});
+    }
+    rows.push_back({0, 0, ""});  // EOS
+    engine::KwicItem item = *Item(Record(words));
+    ASSERT_TRUE(ApplyDependencies(item, rows));
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(item.centre.Words()[i].Relation(), labels[i].second) << i;
+
+    std::string record;
+    engine::StreamWriter writer(record, engine::Encoding::Utf8());
+    writer.SetQuote(true);
+    item.Write(writer);
+    control_->SetRawData(QString::fromStdString(record));
+    EXPECT_EQ(control_->RawData().count(QStringLiteral("語")), 14);
+}
+
+// A row of a corpus that is no longer listed shows no tree rather than the last one shown.
+TEST_F(TreePaneTest, ARowOfACorpusNoLongerListedShowsNoTree) {
+    ASSERT_TRUE(control_);
+    document_.SetCurrentItem(0);
+    ASSERT_TRUE(control_->RawData().contains(QStringLiteral("日本語の")));
+    std::string other = kChain;
+    other.replace(other.find("\"corpus\""), 8, "\"other\"");
+    document_.AppendItem(Item(other));
+    document_.SetCurrentItem(2);
+    EXPECT_FALSE(control_->RawData().contains(QStringLiteral("日本語の")));
+    EXPECT_TRUE(control_->RawData().endsWith(QStringLiteral(" ())"))) << control_->RawData().toStdString();
+    document_.SetCurrentItem(1);
+    EXPECT_TRUE(control_->RawData().contains(QStringLiteral("\"a\"")));
 }
 
 }  // namespace
