@@ -69,6 +69,25 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
       queryBar_(new QDockWidget(QStringLiteral("Query"), this)),
       conditionFiles_(*bar_, *this),
       replies_(*this) {
+    LayOut();
+    runs_ = std::make_unique<SearchRuns>(*bar_, *pane_, dispatcher_, *this, view_);
+    pane_->Link().SetListener(this);
+    commands_ = std::make_unique<ChildFrameCommands>(*this, *bar_, *queryBar_);
+    RestoreLayout();
+
+    ConnectPanes();
+    ConnectView();
+    UpdateButtons();
+}
+
+// The engine goes first, so that no line reaches a frame that is half gone.
+CChildFrame::~CChildFrame() {
+    pane_->Link().SetListener(nullptr);
+    pane_->Link().Stop();
+}
+
+// The list above the tree, the search and query bars at the top, and the status bar's panes.
+void CChildFrame::LayOut() {
     setWindowTitle(QStringLiteral("Tavik"));
     splitter_->addWidget(view_);
     splitter_->addWidget(treeView_);
@@ -92,18 +111,20 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
         panes_[static_cast<std::size_t>(i)] = new QLabel(QString::fromLatin1(kInitial[i]), this);
         statusBar()->addWidget(panes_[static_cast<std::size_t>(i)], i == 0 ? 1 : 0);
     }
+}
 
-    runs_ = std::make_unique<SearchRuns>(*bar_, *pane_, dispatcher_, *this, view_);
-    pane_->Link().SetListener(this);
-    commands_ = std::make_unique<ChildFrameCommands>(*this, *bar_, *queryBar_);
-    RestoreLayout();
-
+// The engine pane's buttons and the search bar.
+void CChildFrame::ConnectPanes() {
     connect(pane_, &CShellDlg2::beginSearch, this, &CChildFrame::OnBeginSearch);
     connect(pane_, &CShellDlg2::abortPressed, this, &CChildFrame::OnAbort);
     connect(pane_, &CShellDlg2::wordCount, this, &CChildFrame::OnWordCount);
     connect(pane_, &CShellDlg2::collocationTable, this, &CChildFrame::OnCollocationTable);
     connect(bar_, &CKwicSearchBar::activePageChanged, this, &CChildFrame::UpdateButtons);
     connect(bar_, &CKwicSearchBar::currentCorpusChanged, this, &CChildFrame::OnCorpusChanged);
+}
+
+// The list's and the document's requests.
+void CChildFrame::ConnectView() {
     connect(view_, &CZenkoView::itemActivated, this, &CChildFrame::QueryContext);
     connect(view_, &CZenkoView::statusText, this, [this](const QString& text) { SetPaneText(1, text); });
     // The sentence named there is gone with the rows.
@@ -132,13 +153,6 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
         LunetLauncher::Launch(
             items, [this](const QString& name) { return bar_->FindCorpus(name); }, this);
     });
-    UpdateButtons();
-}
-
-// The engine goes first, so that no line reaches a frame that is half gone.
-CChildFrame::~CChildFrame() {
-    pane_->Link().SetListener(nullptr);
-    pane_->Link().Stop();
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

@@ -104,6 +104,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void LayOut();
+    void ConnectPanes();
+    void ConnectView();
     void RestoreLayout();
     // The conditions as they stand, into "lastsearch.cnd", before a search or a collocation table.
     void WriteLastSearch();

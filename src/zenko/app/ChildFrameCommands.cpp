@@ -3,6 +3,10 @@
 #include <QAction>
 #include <QDockWidget>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
 #include "widgets/Command.h"
@@ -27,10 +31,9 @@ void TakeDockAction(QList<QAction*>& actions, int index, QDockWidget& dock, cons
     actions[index] = action;
 }
 
-}  // namespace
-
-ChildFrameCommands::ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBar, QDockWidget& queryBar) {
-    CChildFrame* f = &frame;
+// The Search menu's commands: begin, the pages of the search bar, the colour rules, the compound modes and the
+// condition files.
+std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
     const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
     const auto page = [f](int index) {
         return [f, index] {
@@ -38,7 +41,7 @@ ChildFrameCommands::ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBa
             f->UpdateButtons();
         };
     };
-    const widgets::Command table[] = {
+    return {
         {22060, "Begin Sea&rch\tF5", nullptr, {QKeySequence(Qt::Key_F5)}, icon("search"), [f] { f->OnBeginSearch(); }},
         {32809, "&Word Count", nullptr, {}, icon("word-count"), [f] { f->OnWordCount(); }},
         {32810, "&Collocation Table", nullptr, {}, icon("collocation"), [f] { f->OnCollocationTable(); }},
@@ -81,6 +84,13 @@ ChildFrameCommands::ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBa
         {},
         {32919, "&Save Current Search Conditions", nullptr, {}, icon("save-conditions"), [f] { f->SaveConditions(); }},
         {32923, "&Load Search Conditions", nullptr, {}, icon("load-conditions"), [f] { f->LoadConditions(); }},
+    };
+}
+
+// Moving between the rows, the panes of the window and its bars.
+std::vector<widgets::Command> ViewCommands(CChildFrame* f) {
+    const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
+    return {
         {},
         {32980, "&Previous Sentence", nullptr, {}, icon("previous"), [f] { f->MoveCurrent(-1); }},
         {32981, "&Next Sentence", nullptr, {}, icon("next"), [f] { f->MoveCurrent(1); }},
@@ -91,6 +101,13 @@ ChildFrameCommands::ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBa
         {23010, "Sea&rch Bar"},
         {32906, "&Query Bar"},
     };
+}
+
+}  // namespace
+
+ChildFrameCommands::ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBar, QDockWidget& queryBar) {
+    std::vector<widgets::Command> table = SearchCommands(&frame);
+    std::ranges::move(ViewCommands(&frame), std::back_inserter(table));
     actions_ = widgets::MakeActions(table, &frame);
     const int bars = static_cast<int>(actions_.size());
     TakeDockAction(actions_, bars - 2, searchBar, QStringLiteral("Sea&rch Bar"));

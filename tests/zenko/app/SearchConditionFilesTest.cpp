@@ -57,7 +57,7 @@ protected:
     ~ConditionFileEncodingTest() override { kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8")); }
 
     QString File(const char* name, const std::string& bytes) {
-        const QString path = folder_.filePath(QString::fromLatin1(name));
+        QString path = folder_.filePath(QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));

@@ -43,7 +43,7 @@ protected:
             items.back()->right.Words()[0].SetValue(0, QString::fromUtf8("（料理）"));
         }
         child->Document()->AppendItems(std::move(items));
-        const QString path = folder_.filePath(QString::fromLatin1(name));
+        QString path = folder_.filePath(QString::fromLatin1(name));
         answers_.AnswerDialog(PromptRequest::Kind::SaveFile, {path});
         EXPECT_TRUE(main_.Save(child));
         return path;
