@@ -206,6 +206,11 @@ bool CZenkoDoc::OnOpenDocument(const QString& path) {
     const std::string_view text(bytes->constData(), static_cast<std::size_t>(bytes->size()));
     const engine::Encoding encoding = engine::EngineEncoding();
     if (InAnotherEncoding(path, text, encoding)) return false;
+    return ReadWorksheet(path, text, encoding);
+}
+
+// The records take the place of the document's once the file has read as a worksheet.
+bool CZenkoDoc::ReadWorksheet(const QString& path, std::string_view text, const engine::Encoding& encoding) {
     std::optional<WorksheetRecords> records = WorksheetReader::Read(text, encoding, ConfirmSyntaxError);
     if (!records) {
         ShowError(path, QStringLiteral("The first line is not a count of records."));

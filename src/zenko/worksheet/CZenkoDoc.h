@@ -4,12 +4,17 @@
 #include <QString>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/Corpus.h"
 #include "engine/model/KwicItem.h"
 #include "engine/model/KwicItemLess.h"
 #include "engine/model/KwicProperty.h"
+
+namespace engine {
+class Encoding;
+}
 
 namespace zenko {
 
@@ -78,6 +83,7 @@ signals:
     void rowsReset();
 
 private:
+    bool ReadWorksheet(const QString& path, std::string_view text, const engine::Encoding& encoding);
     void Changed();
     void SortInOrder(const engine::KwicItemLess& less);
 
