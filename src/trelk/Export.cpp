@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 
+#include <filesystem>
 #include <map>
 
 #include "trelk/Refusal.h"
@@ -38,6 +39,12 @@ std::vector<store::Sentence> Export::Sentences(store::Snapshot& snapshot, store:
 }
 
 void Export::Write(store::Snapshot& snapshot, store::Charset charset) const {
+    // Saving replaces the target by a new file, which would put a regular file in the place of a device, a pipe or
+    // a folder.
+    std::error_code error;
+    const auto target = std::filesystem::status(path_, error);
+    if (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target))
+        throw Refusal("Cannot write the export file '" + path_ + "': it exists and is not a regular file");
     const std::vector<store::Sentence> sentences = Sentences(snapshot, charset);
     const std::vector<store::Source> sources = snapshot.Sources();
     const ExportFormat format(kind_, snapshot.Info().spacing);
