@@ -60,7 +60,7 @@ void PendingExport::Finish(OpenCorpora& corpora, ReplyStream& out) {
     try {
         if (!refusal_.empty()) throw Refusal(refusal_);
         OpenCorpus& corpus = corpora.At(export_->Corpus());
-        corpus.WithSnapshot([&](store::Snapshot& snapshot) { export_->Write(snapshot, corpus.Charset()); });
+        export_->Write(corpus.Data(), corpus.Charset());
         out.Line('y', "");
     } catch (const std::exception& error) {
         out.Refuse(error.what());
