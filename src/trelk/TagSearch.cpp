@@ -1,6 +1,7 @@
 #include "trelk/TagSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <set>
 
 #include "trelk/Refusal.h"
@@ -22,6 +23,12 @@ void MergeRuns(std::vector<std::uint32_t>& places, std::vector<std::size_t> runs
         }
         runs = std::move(merged);
     }
+}
+
+// About the steps that merging the places of that many words takes, each run read once a round; a scan over the
+// corpus's words costs some four of them a word.
+std::uint64_t MergeCost(std::uint64_t places, std::size_t words) {
+    return places * static_cast<std::uint64_t>(std::bit_width(words));
 }
 
 }  // namespace
@@ -244,8 +251,8 @@ std::span<const std::uint32_t> TagSearch::Candidates(const SearchScope& scope,
         const auto of = scope.data.Postings().Of(ids.front());
         if (columns_.size() == 1) return of;
         places.assign(of.begin(), of.end());
-    } else if (total < words.size() / 32) {
-        // The postings of many words need sorting. The boundary words stand at each sentence's ends.
+    } else if (MergeCost(total, meeting) < words.size() / 4) {
+        // The postings of many words need merging. The boundary words stand at each sentence's ends.
         places.reserve(total);
         const WordPostings& postings = scope.data.Postings();
         // Each id's places are in order: merging these runs costs less than sorting them all.
