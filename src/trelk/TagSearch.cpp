@@ -25,6 +25,9 @@ void MergeRuns(std::vector<std::uint32_t>& places, std::vector<std::size_t> runs
     }
 }
 
+// How many places ahead the matching asks for the words it will need.
+constexpr std::size_t kPrefetchAhead = 16;
+
 // About the steps that merging the places of that many words takes, each run read once a round; a scan over the
 // corpus's words costs some four of them a word.
 std::uint64_t MergeCost(std::uint64_t places, std::size_t words) {
@@ -175,7 +178,15 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
     }
     Matching matching(columns_, {});
     std::vector<std::uint32_t> around;
+    const store::WordId* words = scope.data.Words().data();
     for (std::size_t i = 0; i < places.size();) {
+        // The words around a place are mostly far from the last ones, and reading them waits on memory: asking
+        // for those of places further on lets the waits overlap.
+        if (i + kPrefetchAhead < places.size()) {
+            const std::uint32_t ahead = places[i + kPrefetchAhead];
+            __builtin_prefetch(words + ahead);
+            __builtin_prefetch(words + ahead + 8);
+        }
         id = scope.data.SentenceOf(places[i], id);
         const std::uint32_t end = sentences[id].first + sentences[id].size;
         std::size_t next = i;
