@@ -186,17 +186,7 @@ const SurfaceText& CorpusData::Text(Charset charset) const {
 }
 
 const WordPostings& CorpusData::Postings() const {
-    if (postings_) return *postings_;
-    postings_ = std::make_unique<WordPostings>();
-    auto& begins = postings_->begins;
-    begins.assign(lexicon_.size() + 1, 0);
-    for (WordId id = store::kEos + 1; id < lexicon_.size(); ++id) begins[id + 1] = frequencies_[id];
-    for (std::size_t id = 1; id < begins.size(); ++id) begins[id] += begins[id - 1];
-    postings_->places.resize(begins.back());
-    std::vector<std::uint32_t> next(begins.begin(), begins.end() - 1);
-    for (std::uint32_t at = 0; at < words_.size(); ++at) {
-        if (words_[at] > store::kEos) postings_->places[next[words_[at]]++] = at;
-    }
+    if (!postings_) postings_ = std::make_unique<WordPostings>(words_, lexicon_.size());
     return *postings_;
 }
 

@@ -259,9 +259,8 @@ std::span<const std::uint32_t> TagSearch::Candidates(const SearchScope& scope,
     const auto boundary = [](store::WordId id) { return id <= store::kEos; };
     if (meeting == 1 && !boundary(ids.front())) {
         // A single word's postings are in order already, however frequent it is.
-        const auto of = scope.data.Postings().Of(ids.front());
-        if (columns_.size() == 1) return of;
-        places.assign(of.begin(), of.end());
+        places.reserve(total);
+        scope.data.Postings().AppendTo(ids.front(), places);
     } else if (MergeCost(total, meeting) < words.size() / 4) {
         // The postings of many words need merging. The boundary words stand at each sentence's ends.
         places.reserve(total);
@@ -270,8 +269,7 @@ std::span<const std::uint32_t> TagSearch::Candidates(const SearchScope& scope,
         std::vector<std::size_t> runs{0};
         for (const store::WordId id : ids) {
             if (!boundary(id)) {
-                const auto of = postings.Of(id);
-                places.insert(places.end(), of.begin(), of.end());
+                postings.AppendTo(id, places);
             } else {
                 for (const SentenceData& sentence : scope.data.Sentences()) {
                     if (sentence.size > 0)

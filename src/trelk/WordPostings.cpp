@@ -1,0 +1,55 @@
+#include "trelk/WordPostings.h"
+
+#include <bit>
+
+namespace trelk {
+namespace {
+
+// The seven-bit groups of a distance: one for 0 to 127, two up to 16383, …
+std::uint64_t GroupCount(std::uint32_t distance) {
+    return (static_cast<std::uint64_t>(std::bit_width(distance | 1u)) + 6) / 7;
+}
+
+// An id's state during a walk: the place it was last seen at, and its bytes so far or where its next byte goes.
+// One record an id, so that each word costs one look into memory.
+struct Cursor {
+    std::uint32_t last = 0;
+    std::uint64_t bytes = 0;
+};
+
+}  // namespace
+
+// Two walks over the words: one to size each id's bytes, one to write them.
+WordPostings::WordPostings(std::span<const store::WordId> words, std::size_t lexiconSize) {
+    std::vector<Cursor> cursors(lexiconSize);
+    for (std::uint32_t at = 0; at < words.size(); ++at) {
+        Cursor& cursor = cursors[words[at]];
+        cursor.bytes += GroupCount(at - cursor.last);
+        cursor.last = at;
+    }
+    begins_.resize(lexiconSize + 1);
+    std::uint64_t total = 0;
+    for (std::size_t id = 0; id < lexiconSize; ++id) {
+        begins_[id] = total;
+        // The boundary words have no places: where they stand follows from the sentences.
+        if (id > store::kEos) total += cursors[id].bytes;
+        cursors[id] = {0, begins_[id]};
+    }
+    begins_[lexiconSize] = total;
+    bytes_.resize(total);
+    std::uint8_t* const out = bytes_.data();
+    for (std::uint32_t at = 0; at < words.size(); ++at) {
+        const store::WordId id = words[at];
+        if (id <= store::kEos) continue;
+        Cursor& cursor = cursors[id];
+        std::uint32_t distance = at - cursor.last;
+        cursor.last = at;
+        while (distance >= 0x80) {
+            out[cursor.bytes++] = static_cast<std::uint8_t>(distance | 0x80);
+            distance >>= 7;
+        }
+        out[cursor.bytes++] = static_cast<std::uint8_t>(distance);
+    }
+}
+
+}  // namespace trelk
