@@ -32,6 +32,9 @@ void AddSorted(std::vector<WordId>& ids, std::size_t size, Less less) {
     std::inplace_merge(ids.begin(), ids.begin() + known, ids.end(), less);
 }
 
+// The labels that InternLabel compares before it looks in its map.
+constexpr std::uint32_t kLabelsCompared = 8;
+
 }  // namespace
 
 CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sources_(snapshot.Sources()) {
@@ -286,6 +289,11 @@ void CorpusData::AddPhrases(std::span<const PhraseLink> links, SentenceData& dat
 }
 
 std::uint32_t CorpusData::InternLabel(const std::string& label) {
+    // A corpus has a handful of labels, met millions of times as it loads: comparing with the first few costs
+    // less than hashing.
+    for (std::uint32_t index = 0; index < labels_.size() && index < kLabelsCompared; ++index) {
+        if (labels_[index] == label) return index;
+    }
     const auto [entry, isNew] = labelIndexes_.try_emplace(label, static_cast<std::uint32_t>(labels_.size()));
     if (isNew) labels_.push_back(label);
     return entry->second;
