@@ -147,7 +147,7 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
         return;
     }
     for (Column& column : columns_) column.meets = column.condition.Evaluate(scope.data, scope.charset);
-    anchor_ = CheapestAnchor(scope.data);
+    anchor_ = CheapestAnchor(scope);
     std::vector<std::uint32_t> storage;
     const std::span<const std::uint32_t> places = Candidates(scope, storage);
     std::uint32_t id = 0;
@@ -219,15 +219,21 @@ std::vector<std::uint64_t> TagSearch::CountEveryWord(const SearchScope& scope) c
 // they stand, the postings of a few words in `storage`, or, for many, one scan into `storage`.
 // The column whose words, each tried at every distance of its range, give the fewest centres to match: a wide
 // column of a frequent part of speech may cost a hundred times as much as a narrow one of a frequent word.
-std::size_t TagSearch::CheapestAnchor(const CorpusData& data) const {
-    const auto& frequencies = data.Frequencies();
+std::size_t TagSearch::CheapestAnchor(const SearchScope& scope) const {
+    if (columns_.size() == 1) return 0;
+    const auto& frequencies = scope.data.Frequencies();
     std::size_t best = 0;
     std::uint64_t bestCost = UINT64_MAX;
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const std::vector<std::uint8_t>& meets = columns_[c].meets;
         std::uint64_t places = 0;
-        for (std::size_t id = 0; id < meets.size() && id < frequencies.size(); ++id)
-            places += meets[id] ? frequencies[id] : 0;
+        // A plain value names its few ids; only a pattern needs a look at each word of the lexicon.
+        if (const auto ids = columns_[c].condition.Candidates(scope.data, scope.charset)) {
+            for (const store::WordId id : *ids) places += meets[id] && id < frequencies.size() ? frequencies[id] : 0;
+        } else {
+            for (std::size_t id = 0; id < meets.size() && id < frequencies.size(); ++id)
+                places += meets[id] ? frequencies[id] : 0;
+        }
         const std::uint64_t cost = places * static_cast<std::uint64_t>(columns_[c].to - columns_[c].from + 1);
         if (cost < bestCost) {
             best = c;

@@ -39,7 +39,7 @@ private:
                       Matching& matching, std::vector<std::uint32_t>& around, ResultFilter& hits) const;
     // Whether every column has a single distance, and the centres are the hits.
     bool AllFixed() const;
-    std::size_t CheapestAnchor(const CorpusData& data) const;
+    std::size_t CheapestAnchor(const SearchScope& scope) const;
     std::span<const std::uint32_t> Candidates(const SearchScope& scope, std::vector<std::uint32_t>& storage) const;
     void DropMisfits(const Column& anchor, const std::vector<store::WordId>& words,
                      std::vector<std::uint32_t>& places) const;
