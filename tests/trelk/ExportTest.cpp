@@ -143,6 +143,40 @@ TEST_F(ExportTest, ATargetThatIsNoRegularFileIsRefusedAndKept) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
+// A word of a u line, as an editor sends it.
+std::string SentWord(const std::string& surface, const std::string& pos) {
+    std::string text = "(";
+    for (const std::string& value : MakeWord(surface, pos)) text += "\"" + value + "\" ";
+    return text + "0 0 -1 0 )";
+}
+
+TEST_F(ExportTest, AnExportShowsWhatThisEngineAndOthersStoredBeforeItsOpen) {
+    Load(ExportedCorpus(), "trelk_export_stored");
+    const std::string open = EngineProcess::OpenLine("trelk_export_stored", "UTF-8");
+    const std::string path = Path("stored.txt");
+    const auto exported = [&](EngineProcess& engine) {
+        engine.Send("K (\"trelk_export_stored\" \"" + path + "\" WordSeg)\n0\nE\n");
+        EXPECT_EQ(engine.ReadLine(), "y ");
+        return Contents(path);
+    };
+    engine_.Send(open);
+    ASSERT_EQ(engine_.ReadLine(), "y ");
+    EXPECT_EQ(exported(engine_), "猫 が 鳴く\n");
+    engine_.Send("u (\"trelk_export_stored\" ((6 12) ) (" + SentWord("鳴", "動詞") + " " + SentWord("く", "語尾") +
+                 " ))\n");
+    ASSERT_EQ(engine_.ReadLine(), "y ");
+    EXPECT_EQ(exported(engine_), "猫 が 鳴 く\n");
+
+    EngineProcess other;
+    other.Send(open);
+    ASSERT_EQ(other.ReadLine(), "y ");
+    other.Send("u (\"trelk_export_stored\" ((0 6) ) (" + SentWord("猫が", "名詞") + " ))\n");
+    ASSERT_EQ(other.ReadLine(), "y ");
+    engine_.Send(open);
+    ASSERT_EQ(engine_.ReadLine(), "y ");
+    EXPECT_EQ(exported(engine_), "猫が 鳴 く\n");
+}
+
 std::vector<store::Sentence> SentencesWithWords(const std::string& corpus, std::vector<store::Word>& words) {
     store::Connection connection(TestAccount(), corpus);
     store::Snapshot snapshot(connection);
