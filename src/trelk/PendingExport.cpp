@@ -10,10 +10,11 @@
 namespace trelk {
 namespace {
 
-// A letter alone or a letter and a blank: the E that closes the positions, or a command that cuts them short. Any
-// other line is one of the export's positions, sound or not, so that a faulty one is never run as a command.
+// A line that begins with a letter is a command, as the dispatch reads it: the E that closes the positions, or one
+// that cuts them short. Any other line is one of the export's positions, sound or not, so that a faulty one is
+// never run as a command.
 bool IsCommandLine(const std::string& line) {
-    return !line.empty() && std::isalpha(static_cast<unsigned char>(line[0])) && (line.size() == 1 || line[1] == ' ');
+    return !line.empty() && std::isalpha(static_cast<unsigned char>(line[0]));
 }
 
 }  // namespace
