@@ -191,6 +191,9 @@ FIGURES = [
     ("Real: K export, CaboCha", "s", seconds_of(REAL, "Real/Export/CaboCha"), fixed(0.1), True),
     ("Real: K export, XML", "s", seconds_of(REAL, "Real/Export/XML"), fixed(0.1), True),
     ("Real: Trelk's peak memory", "MB", counter_of(REAL, "Real/EngineMemory", "peak_MB"), fixed(150), True),
+    # A string search keeps the running text besides, as large again as the word ids.
+    ("Real: that memory after a string search", "MB", counter_of(REAL, "Real/EngineMemory", "peak_with_text_MB"),
+     fixed(250), True),
     ("Tavik's window appears", "s", seconds_of("tavik_bench", "Window"), fixed(0.5), True),
     ("Tavik: first rows after F5", "s", seconds_of("tavik_bench", "FirstRows"), fixed(0.1), True),
     ("Tavik: 100,000 hits in the list", "s", seconds_of("tavik_bench", "HundredThousandRows"), fixed(1.5), True),

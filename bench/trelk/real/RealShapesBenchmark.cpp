@@ -138,8 +138,17 @@ void Export(benchmark::State& state, const std::string& format) {
     std::filesystem::remove(path);
 }
 
-// The peak resident memory of a real engine process, in MB, after these queries.
-void EngineMemory(benchmark::State& state, const std::vector<std::string>& queries) {
+double PeakMegabytes(qint64 pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+// The peak resident memory of a real engine process, in MB, after the searches by tags and dependencies, and then
+// after a string search too, which keeps the corpus's running text.
+void EngineMemory(benchmark::State& state, const std::vector<std::string>& queries, const std::string& string) {
     for (auto _ : state) {
         QProcess engine;
         engine.setProgram(
@@ -158,10 +167,9 @@ void EngineMemory(benchmark::State& state, const std::vector<std::string>& queri
         };
         ask(OpenLine(), false);
         for (const std::string& query : queries) ask(query, true);
-        std::ifstream status("/proc/" + std::to_string(engine.processId()) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmHWM:")) state.counters["peak_MB"] = std::stod(line.substr(6)) / 1024.0;
-        }
+        state.counters["peak_MB"] = PeakMegabytes(engine.processId());
+        ask(string, true);
+        state.counters["peak_with_text_MB"] = PeakMegabytes(engine.processId());
         engine.closeWriteChannel();
         engine.waitForFinished(60'000);
     }
@@ -193,8 +201,11 @@ void Register() {
         benchmark::RegisterBenchmark((std::string("Real/Export/") + format).c_str(), Export, format)
             ->Unit(benchmark::kMillisecond);
     std::vector<std::string> heavy;
-    for (const auto& query : queries) heavy.push_back(query.second);
-    benchmark::RegisterBenchmark("Real/EngineMemory", EngineMemory, heavy)
+    for (const auto& query : queries) {
+        if (query.second.starts_with("S ")) continue;
+        heavy.push_back(query.second);
+    }
+    benchmark::RegisterBenchmark("Real/EngineMemory", EngineMemory, heavy, queries.back().second)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 }
