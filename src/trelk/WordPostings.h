@@ -21,7 +21,7 @@ public:
     template <typename Visit>
     void ForEach(store::WordId id, Visit visit) const {
         const std::uint8_t* at = bytes_.data() + begins_[id];
-        const std::uint8_t* const end = bytes_.data() + begins_[id + 1];
+        const std::uint8_t* const end = bytes_.data() + begins_[id + 1] - kSlack;
         std::uint32_t place = 0;
         while (at < end) {
             std::uint32_t distance = 0;
@@ -40,6 +40,9 @@ public:
     }
 
 private:
+    // The bytes after each id's own, which its last distance may have been written over.
+    static constexpr std::size_t kSlack = 8;
+
     std::vector<std::uint64_t> begins_;  // where each id's bytes begin, and the end
     std::vector<std::uint8_t> bytes_;
 };
