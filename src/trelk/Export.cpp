@@ -31,8 +31,10 @@ std::optional<std::uint32_t> SentenceHolding(const CorpusData& data, store::Char
     return static_cast<std::uint32_t>(next - sentences.begin() - 1);
 }
 
-// A sentence in memory as the formats take it, with the values of its words added to `words`.
-class SentenceMaker {
+}  // namespace
+
+// A sentence in memory as the formats take it, the values of its words added to Words().
+class Export::SentenceMaker {
 public:
     explicit SentenceMaker(const CorpusData& data) : data_(data) {}
 
@@ -61,8 +63,6 @@ private:
     std::unordered_map<store::WordId, store::Word> words_;
     store::Sentence sentence_;
 };
-
-}  // namespace
 
 std::vector<std::uint32_t> Export::SentenceIds(const CorpusData& data, store::Charset charset) const {
     std::vector<std::uint32_t> ids;

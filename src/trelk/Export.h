@@ -22,6 +22,8 @@ public:
     void Write(const CorpusData& data, store::Charset charset) const;
 
 private:
+    class SentenceMaker;
+
     std::vector<std::uint32_t> SentenceIds(const CorpusData& data, store::Charset charset) const;
 
     std::string corpus_;
