@@ -215,8 +215,6 @@ std::vector<std::uint64_t> TagSearch::CountEveryWord(const SearchScope& scope) c
     return counts;
 }
 
-// The words of the narrowest column, as indexes into the corpus's words, in order: a single word's postings as
-// they stand, the postings of a few words in `storage`, or, for many, one scan into `storage`.
 // The column whose words, each tried at every distance of its range, give the fewest centres to match: a wide
 // column of a frequent part of speech may cost a hundred times as much as a narrow one of a frequent word.
 std::size_t TagSearch::CheapestAnchor(const SearchScope& scope) const {
@@ -243,12 +241,14 @@ std::size_t TagSearch::CheapestAnchor(const SearchScope& scope) const {
     return best;
 }
 
+// The words of the anchor column, as indexes into the corpus's words, in order, in `storage`: a single word's
+// postings, the postings of several merged when that costs less than a scan, or else one scan.
 std::span<const std::uint32_t> TagSearch::Candidates(const SearchScope& scope,
                                                      std::vector<std::uint32_t>& storage) const {
     const Column& anchor = columns_[anchor_];
     const auto& words = scope.data.Words();
     const auto& frequencies = scope.data.Frequencies();
-    // The ids that meet the narrowest condition: looked up when a plain value narrows it, else read from its map.
+    // The ids that meet the anchor's condition: looked up when a plain value narrows it, else read from its map.
     std::vector<store::WordId> ids;
     if (auto candidates = anchor.condition.Candidates(scope.data, scope.charset)) {
         ids = std::move(*candidates);
