@@ -68,6 +68,11 @@ class Measures:
             raise LookupError(f"{case} has no {name}")
         return float(run[name])
 
+    def has_real(self):
+        """Whether the real-shape benchmark had a real corpus: without one it runs no case."""
+        runs = self.programs.get(REAL)
+        return runs is None or bool(runs)
+
     def pass_seconds(self, ids):
         return self.seconds("trelk_benchmark", f"Pass/{ids}")
 
@@ -114,6 +119,8 @@ def added_million_seconds(low, high):
 
     return measured
 
+
+REAL = "trelk_real_benchmark"
 
 # (figure, unit, measured, goal, at most?) where measured and goal take the size's Measures and give a number.
 FIGURES = [
@@ -170,6 +177,23 @@ FIGURES = [
      fixed(250), True),
     ("Trelk's peak memory, EUC_JP", "MB", counter_of("trelk_benchmark", "EngineMemory/EucJp", "peak_MB"), fixed(250),
      True),
+    # On the real corpus that TAVIK_BENCH_REAL names, repeated to the size: real shapes, goals in the same passes.
+    ("Real: first query, load included", "s", seconds_of(REAL, "Real/FirstQuery"), passes(2), True),
+    ("Real: の, a word of several entries", "s", seconds_of(REAL, "Real/FrequentWord"), passes(1), True),
+    ("Real: a noun, then を", "s", seconds_of(REAL, "Real/NounThenWo"), passes(4), True),
+    ("Real: を, then a verb within four", "s", seconds_of(REAL, "Real/WoThenVerbWithinFour"), passes(4), True),
+    ("Real: two linked phrases", "s", seconds_of(REAL, "Real/TwoLinkedPhrases"), passes(15), True),
+    ("Real: a tag's regular expression .*する", "s", seconds_of(REAL, "Real/TagRegularExpressionOnSurfaces"),
+     passes(1), True),
+    ("Real: a string's regular expression .*する", "s", seconds_of(REAL, "Real/RegularExpressionOnSurfaces"),
+     passes(10), True),
+    ("Real: K export, Plain", "s", seconds_of(REAL, "Real/Export/Plain"), fixed(0.1), True),
+    ("Real: K export, CaboCha", "s", seconds_of(REAL, "Real/Export/CaboCha"), fixed(0.1), True),
+    ("Real: K export, XML", "s", seconds_of(REAL, "Real/Export/XML"), fixed(0.1), True),
+    ("Real: Trelk's peak memory", "MB", counter_of(REAL, "Real/EngineMemory", "peak_MB"), fixed(150), True),
+    # A string search keeps the running text besides, as large again as the word ids.
+    ("Real: that memory after a string search", "MB", counter_of(REAL, "Real/EngineMemory", "peak_with_text_MB"),
+     fixed(250), True),
     ("Tavik's window appears", "s", seconds_of("tavik_bench", "Window"), fixed(0.5), True),
     ("Tavik: first rows after F5", "s", seconds_of("tavik_bench", "FirstRows"), fixed(0.1), True),
     ("Tavik: 100,000 hits in the list", "s", seconds_of("tavik_bench", "HundredThousandRows"), fixed(1.5), True),
@@ -221,6 +245,28 @@ NOTES = {
 }
 
 
+def real_hits(case):
+    return lambda m: f"{m.counter(REAL, f'Real/{case}', 'hits'):,.0f} hits"
+
+
+def real_export(format_name):
+    case = f"Real/Export/{format_name}"
+    return lambda m: f"{m.counter(REAL, case, 'sentences'):,.0f} sentences, {m.counter(REAL, case, 'words'):,.0f} words"
+
+
+NOTES.update({
+    "Real: の, a word of several entries": real_hits("FrequentWord"),
+    "Real: a noun, then を": real_hits("NounThenWo"),
+    "Real: を, then a verb within four": real_hits("WoThenVerbWithinFour"),
+    "Real: two linked phrases": real_hits("TwoLinkedPhrases"),
+    "Real: a tag's regular expression .*する": real_hits("TagRegularExpressionOnSurfaces"),
+    "Real: a string's regular expression .*する": real_hits("RegularExpressionOnSurfaces"),
+    "Real: K export, Plain": real_export("Plain"),
+    "Real: K export, CaboCha": real_export("CaboCha"),
+    "Real: K export, XML": real_export("XML"),
+})
+
+
 def show(value, unit):
     if unit == "s":
         if value < 1e-3:
@@ -234,7 +280,12 @@ def show(value, unit):
 def table(measures):
     rows = []
     met = failed = missing = 0
+    skipped = 0
     for name, unit, measured, goal, at_most in FIGURES:
+        if name.startswith("Real: ") and not measures.has_real():
+            rows.append((name, "—", "", "skipped: TAVIK_BENCH_REAL names no real corpus"))
+            skipped += 1
+            continue
         try:
             value = measured(measures)
             target = goal(measures)
@@ -263,7 +314,7 @@ def table(measures):
               f"over {FULL_SIZE:,}: {show(measures.pass_seconds(FULL_SIZE), 's')}")
     except LookupError:
         pass
-    print(f"{met} met, {failed} short, {missing} not measured")
+    print(f"{met} met, {failed} short, {missing} not measured" + (f", {skipped} skipped" if skipped else ""))
     return failed + missing
 
 

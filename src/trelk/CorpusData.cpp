@@ -32,6 +32,9 @@ void AddSorted(std::vector<WordId>& ids, std::size_t size, Less less) {
     std::inplace_merge(ids.begin(), ids.begin() + known, ids.end(), less);
 }
 
+// The labels that InternLabel compares before it looks in its map.
+constexpr std::uint32_t kLabelsCompared = 8;
+
 }  // namespace
 
 CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sources_(snapshot.Sources()) {
@@ -186,17 +189,7 @@ const SurfaceText& CorpusData::Text(Charset charset) const {
 }
 
 const WordPostings& CorpusData::Postings() const {
-    if (postings_) return *postings_;
-    postings_ = std::make_unique<WordPostings>();
-    auto& begins = postings_->begins;
-    begins.assign(lexicon_.size() + 1, 0);
-    for (WordId id = store::kEos + 1; id < lexicon_.size(); ++id) begins[id + 1] = frequencies_[id];
-    for (std::size_t id = 1; id < begins.size(); ++id) begins[id] += begins[id - 1];
-    postings_->places.resize(begins.back());
-    std::vector<std::uint32_t> next(begins.begin(), begins.end() - 1);
-    for (std::uint32_t at = 0; at < words_.size(); ++at) {
-        if (words_[at] > store::kEos) postings_->places[next[words_[at]]++] = at;
-    }
+    if (!postings_) postings_ = std::make_unique<WordPostings>(words_, lexicon_.size());
     return *postings_;
 }
 
@@ -298,6 +291,11 @@ void CorpusData::AddPhrases(std::span<const PhraseLink> links, SentenceData& dat
 }
 
 std::uint32_t CorpusData::InternLabel(const std::string& label) {
+    // A corpus has a handful of labels, met millions of times as it loads: comparing with the first few costs
+    // less than hashing.
+    for (std::uint32_t index = 0; index < labels_.size() && index < kLabelsCompared; ++index) {
+        if (labels_[index] == label) return index;
+    }
     const auto [entry, isNew] = labelIndexes_.try_emplace(label, static_cast<std::uint32_t>(labels_.size()));
     if (isNew) labels_.push_back(label);
     return entry->second;

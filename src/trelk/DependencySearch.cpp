@@ -41,6 +41,15 @@ public:
             phrases_.push_back({at, end});
             at = end;
         }
+        fits_.assign(query_.phrases.size() * phrases_.size(), kUnknown);
+    }
+
+    // Whether query phrase `line` can take sentence phrase `phrase`, found out when first asked: a link from a
+    // chosen phrase leaves most pairs of the other lines unasked.
+    bool Fits(std::size_t line, std::size_t phrase) {
+        std::uint8_t& known = fits_[line * phrases_.size() + phrase];
+        if (known == kUnknown) known = FitWords(line, phrase, -1, 0);
+        return known;
     }
 
     std::size_t PhraseCount() const { return phrases_.size(); }
@@ -57,11 +66,11 @@ public:
     }
     const std::vector<std::uint32_t>& Taken() const { return taken_; }
 
-    // Gives each query phrase a sentence phrase of its own, the centre's being `centre`, among those that
-    // `fits[line]` allows. The phrases, by line, are left in `chosen`.
-    bool FitPhrases(const std::vector<std::vector<std::uint8_t>>& fits, std::size_t centre) {
+    // Gives each query phrase a sentence phrase of its own that it fits, the centre's being `centre`. The
+    // phrases, by line, are left in `chosen`.
+    bool FitPhrases(std::size_t centre) {
         chosen_.clear();
-        return NextPhrase(fits, centre);
+        return NextPhrase(centre);
     }
     const std::vector<std::size_t>& Chosen() const { return chosen_; }
 
@@ -128,13 +137,13 @@ private:
         return true;
     }
 
-    bool NextPhrase(const std::vector<std::vector<std::uint8_t>>& fits, std::size_t centre) {
+    bool NextPhrase(std::size_t centre) {
         const std::size_t line = chosen_.size();
         const std::size_t lines = query_.phrases.size();
         if (line == lines) return true;
         for (std::size_t phrase = 0; phrase < phrases_.size(); ++phrase) {
             Step();
-            if (!fits[line][phrase] || (line == query_.centrePhrase && phrase != centre)) continue;
+            if (line == query_.centrePhrase && phrase != centre) continue;
             if (std::ranges::find(chosen_, phrase) != chosen_.end()) continue;
             if (line == 0 && query_.separators[0] == '^' && phrase != 0) continue;
             if (line + 1 == lines && query_.separators[lines] == '$' && phrase + 1 != phrases_.size()) continue;
@@ -142,7 +151,8 @@ private:
                                      static_cast<std::int64_t>(phrase)))
                 continue;
             chosen_.push_back(phrase);
-            if (LinksHold() && NextPhrase(fits, centre)) return true;
+            // The links are cheaper to look at than the words.
+            if (LinksHold() && Fits(line, phrase) && NextPhrase(centre)) return true;
             chosen_.pop_back();
         }
         return false;
@@ -168,6 +178,9 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> phrases_;  // words from, to (excluded), BOS as 0
     std::vector<std::uint32_t> taken_;
     std::vector<std::size_t> chosen_;
+    static constexpr std::uint8_t kUnknown = 2;
+    // For each query phrase and sentence phrase, whether they fit, or kUnknown.
+    std::vector<std::uint8_t> fits_;
 };
 
 DependencySearch::DependencySearch(DependencyQuery query) : query_(std::move(query)) {
@@ -200,7 +213,6 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     }
     const std::size_t lines = query_.phrases.size();
     const auto& sentences = scope.data.Sentences();
-    std::vector<std::vector<std::uint8_t>> fits(lines);
     SentenceFit fit(query_, scope.data, steps_);
     const std::uint8_t* const rarest = RarestBox(scope.data);
     for (std::uint32_t id = 0; id < sentences.size(); ++id) {
@@ -210,16 +222,8 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
         if (rarest && std::ranges::none_of(scope.data.InnerWords(sentence), [&](store::WordId w) { return rarest[w]; }))
             continue;
         fit.Reset(sentence);
-        bool possible = true;
-        for (std::size_t line = 0; line < lines && possible; ++line) {
-            fits[line].assign(fit.PhraseCount(), 0);
-            for (std::size_t phrase = 0; phrase < fit.PhraseCount(); ++phrase)
-                fits[line][phrase] = fit.FitWords(line, phrase, -1, 0);
-            possible = std::ranges::find(fits[line], 1) != fits[line].end();
-        }
-        if (!possible) continue;
         for (std::size_t phrase = 0; phrase < fit.PhraseCount(); ++phrase) {
-            if (!fits[query_.centrePhrase][phrase] || !fit.FitPhrases(fits, phrase)) continue;
+            if (!fit.Fits(query_.centrePhrase, phrase) || !fit.FitPhrases(phrase)) continue;
             const auto [from, to] = fit.PhraseWords(phrase);
             // A word that the centre box's condition refuses is no hit, whatever the other boxes take.
             const std::vector<std::uint8_t>& centre = query_.phrases[query_.centrePhrase].boxes[query_.centreBox].meets;
@@ -239,13 +243,7 @@ void DependencySearch::Mark(const Hit& hit, RecordSentence& record) {
     std::size_t centre = 0;
     while (centre < fit.PhraseCount() && fit.PhraseWords(centre).second <= hit.begin) ++centre;
     const std::size_t lines = query_.phrases.size();
-    std::vector<std::vector<std::uint8_t>> fits(lines);
-    for (std::size_t line = 0; line < lines; ++line) {
-        fits[line].assign(fit.PhraseCount(), 0);
-        for (std::size_t phrase = 0; phrase < fit.PhraseCount(); ++phrase)
-            fits[line][phrase] = fit.FitWords(line, phrase, -1, 0);
-    }
-    if (!fit.FitPhrases(fits, centre)) return;
+    if (!fit.FitPhrases(centre)) return;
     const std::vector<std::size_t> chosen = fit.Chosen();
     for (std::size_t line = 0; line < lines; ++line) {
         const bool isCentre = line == query_.centrePhrase;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/Snapshot.h"
+#include "trelk/CorpusData.h"
 #include "trelk/ExportFormat.h"
 
 namespace trelk {
@@ -17,11 +17,14 @@ public:
     const std::string& Corpus() const { return corpus_; }
 
     void Add(std::uint32_t position) { positions_.push_back(position); }
-    // Writes the file, which is replaced only once it is complete. Throws Refusal, leaving any old file as it was.
-    void Write(store::Snapshot& snapshot, store::Charset charset) const;
+    // Writes the file from the corpus in memory, and replaces the old one only once it is complete. Throws Refusal,
+    // leaving any old file as it was.
+    void Write(const CorpusData& data, store::Charset charset) const;
 
 private:
-    std::vector<store::Sentence> Sentences(store::Snapshot& snapshot, store::Charset charset) const;
+    class SentenceMaker;
+
+    std::vector<std::uint32_t> SentenceIds(const CorpusData& data, store::Charset charset) const;
 
     std::string corpus_;
     std::string path_;

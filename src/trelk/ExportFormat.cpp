@@ -49,14 +49,14 @@ std::string Surfaces(const store::Sentence& sentence, const Words& words, std::s
     return text;
 }
 
-std::string OrStar(const std::string& value) {
-    return value.empty() ? "*" : value;
-}
-
 // A feature holding a comma or a double quote goes between double quotes, with its quotes doubled.
-void AppendFeature(std::string& out, const std::string& value) {
-    if (value.find_first_of(",\"") == std::string::npos) {
-        out += OrStar(value);
+void AppendFeature(std::string& out, std::string_view value) {
+    if (value.empty()) {
+        out += '*';
+        return;
+    }
+    if (value.find_first_of(",\"") == std::string_view::npos) {
+        out += value;
         return;
     }
     out += '"';
@@ -65,13 +65,13 @@ void AppendFeature(std::string& out, const std::string& value) {
 }
 
 // Four levels of part of speech, the fourth taking what is left.
-std::array<std::string, 4> PosLevels(const std::string& pos) {
-    std::array<std::string, 4> levels;
-    std::size_t from = 0;
-    for (std::size_t level = 0; level < levels.size() && from <= pos.size() && !pos.empty(); ++level) {
-        const std::size_t dash = level + 1 < levels.size() ? pos.find('-', from) : std::string::npos;
-        levels[level] = pos.substr(from, dash == std::string::npos ? std::string::npos : dash - from);
-        from = dash == std::string::npos ? pos.size() + 1 : dash + 1;
+std::array<std::string_view, 4> PosLevels(std::string_view pos) {
+    std::array<std::string_view, 4> levels;
+    for (std::size_t level = 0; level < levels.size() && !pos.empty(); ++level) {
+        const std::size_t dash = level + 1 < levels.size() ? pos.find('-') : std::string_view::npos;
+        levels[level] = pos.substr(0, dash);
+        if (dash == std::string_view::npos) break;
+        pos.remove_prefix(dash + 1);
     }
     return levels;
 }
@@ -79,28 +79,31 @@ std::array<std::string, 4> PosLevels(const std::string& pos) {
 void AppendCaboChaWord(std::string& out, const Word& word) {
     out += word[store::kMorph];
     out += '\t';
-    std::vector<std::string> features;
-    for (const std::string& level : PosLevels(word[store::kPos])) features.push_back(level);
+    bool first = true;
+    const auto feature = [&](std::string_view value) {
+        if (!first) out += ',';
+        first = false;
+        AppendFeature(out, value);
+    };
+    for (const std::string_view level : PosLevels(word[store::kPos])) feature(level);
     for (const store::Attribute a :
          {store::kCtype, store::kCform, store::kBase, store::kReading, store::kPronunciation})
-        features.push_back(word[a]);
-    for (std::size_t i = 0; i < features.size(); ++i) {
-        if (i > 0) out += ',';
-        AppendFeature(out, features[i]);
-    }
+        feature(word[a]);
     out += '\n';
 }
 
 void AppendXmlText(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
+    for (std::size_t special; (special = text.find_first_of("&<>\"")) != std::string_view::npos;) {
+        out += text.substr(0, special);
+        switch (text[special]) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            default: out += "&quot;";
         }
+        text.remove_prefix(special + 1);
     }
+    out += text;
 }
 
 void AppendXmlAttribute(std::string& out, std::string_view name, std::string_view value) {
@@ -109,7 +112,21 @@ void AppendXmlAttribute(std::string& out, std::string_view name, std::string_vie
     out += '"';
 }
 
-void AppendXml(std::string& out, const store::Sentence& sentence, const Words& words, const std::string& source) {
+void AppendXmlToken(std::string& out, const Word& word) {
+    out += "<tok";
+    for (std::size_t a = 0; a < word.size(); ++a) AppendXmlAttribute(out, kAttributeNames[a], word[a]);
+    out += "/>\n";
+}
+
+void AppendChaSenWord(std::string& out, const Word& word) {
+    for (const store::Attribute a :
+         {store::kMorph, store::kReading, store::kBase, store::kPos, store::kCtype, store::kCform})
+        out.append(word[a]).append(a == store::kCform ? "\n" : "\t");
+}
+
+// `appendWord` appends the line of the word of an id.
+template <typename AppendWord>
+void AppendXml(std::string& out, const store::Sentence& sentence, const std::string& source, AppendWord appendWord) {
     out += "<sentence";
     AppendXmlAttribute(out, "id", std::to_string(sentence.id));
     AppendXmlAttribute(out, "source", source);
@@ -120,12 +137,7 @@ void AppendXml(std::string& out, const store::Sentence& sentence, const Words& w
         AppendXmlAttribute(out, "link", std::to_string(range.phrase ? range.phrase->head : 0));
         AppendXmlAttribute(out, "rel", range.phrase ? range.phrase->label : "");
         out += ">\n";
-        for (std::size_t i = range.first; i < range.last; ++i) {
-            out += "<tok";
-            const Word& word = words.at(sentence.words[i]);
-            for (std::size_t a = 0; a < word.size(); ++a) AppendXmlAttribute(out, kAttributeNames[a], word[a]);
-            out += "/>\n";
-        }
+        for (std::size_t i = range.first; i < range.last; ++i) appendWord(sentence.words[i]);
         out += "</chunk>\n";
     }
     out += "</sentence>\n";
@@ -157,6 +169,18 @@ void ExportFormat::AppendHead(std::string& out, const std::string& corpus) const
     out += ">\n";
 }
 
+void ExportFormat::AppendWord(std::string& out, store::WordId id, const Word& word) const {
+    auto [line, added] = wordLines_.try_emplace(id);
+    if (added) {
+        switch (kind_) {
+            case Kind::ChaSen: AppendChaSenWord(line->second, word); break;
+            case Kind::CaboCha: AppendCaboChaWord(line->second, word); break;
+            default: AppendXmlToken(line->second, word);
+        }
+    }
+    out += line->second;
+}
+
 void ExportFormat::AppendTail(std::string& out) const {
     if (kind_ == Kind::Xml) out += "</corpus>\n";
 }
@@ -164,16 +188,12 @@ void ExportFormat::AppendTail(std::string& out) const {
 void ExportFormat::AppendSentence(std::string& out, const store::Sentence& sentence, const Words& words,
                                   const std::string& source) const {
     const std::size_t size = sentence.words.size();
+    const auto appendWord = [&](store::WordId id) { AppendWord(out, id, words.at(id)); };
     switch (kind_) {
         case Kind::Plain: out += Surfaces(sentence, words, 0, size, spacing_ == store::Spacing::English) + '\n'; break;
         case Kind::WordSeg: out += Surfaces(sentence, words, 0, size, true) + '\n'; break;
         case Kind::ChaSen:
-            for (const store::WordId id : sentence.words) {
-                const Word& word = words.at(id);
-                for (const store::Attribute a :
-                     {store::kMorph, store::kReading, store::kBase, store::kPos, store::kCtype, store::kCform})
-                    out.append(word[a]).append(a == store::kCform ? "\n" : "\t");
-            }
+            for (const store::WordId id : sentence.words) appendWord(id);
             out += "EOS\n";
             break;
         case Kind::CaboCha:
@@ -183,12 +203,11 @@ void ExportFormat::AppendSentence(std::string& out, const store::Sentence& sente
                     out += "* " + std::to_string(range.number - 1) + ' ' + std::to_string(head) + range.phrase->label +
                            '\n';
                 }
-                for (std::size_t i = range.first; i < range.last; ++i)
-                    AppendCaboChaWord(out, words.at(sentence.words[i]));
+                for (std::size_t i = range.first; i < range.last; ++i) appendWord(sentence.words[i]);
             }
             out += "EOS\n";
             break;
-        case Kind::Xml: AppendXml(out, sentence, words, source); break;
+        case Kind::Xml: AppendXml(out, sentence, source, appendWord); break;
         case Kind::SDep:
             for (const PhraseRange& range : Ranges(sentence)) {
                 out += std::to_string(range.number) + '\t' + std::to_string(range.phrase ? range.phrase->head : 0) +

@@ -40,7 +40,7 @@ std::optional<std::vector<std::uint32_t>> LiteralPlaces::Find(const SurfaceText&
     std::vector<std::pair<std::uint32_t, std::int64_t>> candidates;
     for (const Piece* piece : *pieces) {
         for (const auto& [id, shift] : piece->starts) {
-            for (const std::uint32_t place : postings.Of(id)) candidates.emplace_back(place, shift);
+            postings.ForEach(id, [&](std::uint32_t place) { candidates.emplace_back(place, shift); });
         }
     }
     std::ranges::sort(candidates);

@@ -8,6 +8,16 @@
 #include "trelk/Refusal.h"
 
 namespace trelk {
+namespace {
+
+// A line that begins with a letter is a command, as the dispatch reads it: the E that closes the positions, or one
+// that cuts them short. Any other line is one of the export's positions, sound or not, so that a faulty one is
+// never run as a command.
+bool IsCommandLine(const std::string& line) {
+    return !line.empty() && std::isalpha(static_cast<unsigned char>(line[0]));
+}
+
+}  // namespace
 
 void PendingExport::Begin(std::string_view arguments, const engine::Encoding& encoding, OpenCorpora& corpora) {
     waiting_ = true;
@@ -27,9 +37,9 @@ void PendingExport::Begin(std::string_view arguments, const engine::Encoding& en
 }
 
 bool PendingExport::Take(const std::string& line, OpenCorpora& corpora, ReplyStream& out) {
-    std::uint32_t position = 0;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), position);
-    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
+    if (!IsCommandLine(line)) {
+        std::uint32_t position = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), position);
         if (error != std::errc() || end != line.data() + line.size()) {
             if (refusal_.empty()) refusal_ = "The export position '" + line + "' is not a position";
         } else if (export_) {
@@ -51,7 +61,7 @@ void PendingExport::Finish(OpenCorpora& corpora, ReplyStream& out) {
     try {
         if (!refusal_.empty()) throw Refusal(refusal_);
         OpenCorpus& corpus = corpora.At(export_->Corpus());
-        corpus.WithSnapshot([&](store::Snapshot& snapshot) { export_->Write(snapshot, corpus.Charset()); });
+        export_->Write(corpus.Data(), corpus.Charset());
         out.Line('y', "");
     } catch (const std::exception& error) {
         out.Refuse(error.what());

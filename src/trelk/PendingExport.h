@@ -18,8 +18,9 @@ class PendingExport {
 public:
     void Begin(std::string_view arguments, const engine::Encoding& encoding, OpenCorpora& corpora);
     bool Waiting() const { return waiting_; }
-    // A line while the positions come. At the E, writes the file and answers. Returns false for a line that is
-    // neither, which ends the export with a refusal and is for the caller to handle as a command.
+    // A line while the positions come. At the E, writes the file and answers. Returns false for a command line
+    // other than E, which ends the export with a refusal and is for the caller to handle as a command; any other
+    // line is a position, and one that is not a number refuses the export at its E.
     bool Take(const std::string& line, OpenCorpora& corpora, ReplyStream& out);
 
 private:

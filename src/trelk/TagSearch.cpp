@@ -1,39 +1,79 @@
 #include "trelk/TagSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <set>
 
 #include "trelk/Refusal.h"
 
 namespace trelk {
+namespace {
+
+// Sorts `places`, which holds ordered runs that end at the offsets of `runs` (its first offset is 0), by merging
+// neighbouring runs until one is left.
+void MergeRuns(std::vector<std::uint32_t>& places, std::vector<std::size_t> runs) {
+    while (runs.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t r = 0; r + 1 < runs.size(); r += 2) {
+            const std::size_t end = r + 2 < runs.size() ? runs[r + 2] : runs[r + 1];
+            std::inplace_merge(places.begin() + static_cast<std::ptrdiff_t>(runs[r]),
+                               places.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
+                               places.begin() + static_cast<std::ptrdiff_t>(end));
+            merged.push_back(end);
+        }
+        runs = std::move(merged);
+    }
+}
+
+// How many places ahead the matching asks for the words it will need.
+constexpr std::size_t kPrefetchAhead = 16;
+
+// About the steps that merging the places of that many words takes, each run read once a round; a scan over the
+// corpus's words costs some four of them a word.
+std::uint64_t MergeCost(std::uint64_t places, std::size_t words) {
+    return places * static_cast<std::uint64_t>(std::bit_width(words));
+}
+
+}  // namespace
 
 // Gives each column a word of its own around one centre, by augmenting paths: a column may take a word that
 // another holds when that one can move to another word of its range. Polynomial in the columns and their ranges,
 // so many wide columns on a long sentence still end.
 class TagSearch::Matching {
 public:
-    Matching(const std::vector<Column>& columns, std::span<const store::WordId> words)
-        : columns_(columns), words_(words), owner_(words.size()), seen_(words.size()) {}
+    Matching(const std::vector<Column>& columns, std::span<const store::WordId> words) : columns_(columns) {
+        Reset(words);
+    }
+
+    // Matches in another sentence from now on, keeping what was allocated.
+    void Reset(std::span<const store::WordId> words) {
+        words_ = words;
+        if (owner_.size() < words.size()) {
+            owner_.resize(words.size());
+            seen_.resize(words.size());
+        }
+    }
 
     // Whether every column can take a word around `centre`; when `fixed` is a column, it takes the word `at`.
     bool Assign(std::int64_t centre, int fixed = -1, std::int64_t at = -1) {
-        std::ranges::fill(owner_, -1);
+        // Marks of earlier rounds are told apart by their number, so that nothing is cleared between centres.
+        ++assignment_;
         centre_ = centre;
         fixed_ = fixed;
         if (fixed >= 0) {
             if (!Fits(static_cast<std::size_t>(fixed), at)) return false;
-            owner_[static_cast<std::size_t>(at)] = fixed;
+            owner_[static_cast<std::size_t>(at)] = {assignment_, fixed};
         }
         for (std::size_t column = 0; column < columns_.size(); ++column) {
             if (static_cast<int>(column) == fixed) continue;
-            std::ranges::fill(seen_, 0);
+            ++search_;
             if (!Augment(column)) return false;
         }
         return true;
     }
 
     // After a successful Assign: the column that holds word `at`, or -1.
-    int Owner(std::size_t at) const { return owner_[at]; }
+    int Owner(std::size_t at) const { return owner_[at].assignment == assignment_ ? owner_[at].column : -1; }
 
     bool Fits(std::size_t column, std::int64_t at) const {
         const Column& c = columns_[column];
@@ -48,15 +88,20 @@ public:
     }
 
 private:
+    struct Holder {
+        std::uint64_t assignment = 0;
+        int column = -1;
+    };
+
     bool Augment(std::size_t column) {
         const auto [low, high] = Window(column);
         for (std::int64_t at = low; at <= high; ++at) {
             const auto q = static_cast<std::size_t>(at);
-            if (seen_[q] || !columns_[column].meets[words_[q]]) continue;
-            seen_[q] = 1;
-            const int holder = owner_[q];
+            if (seen_[q] == search_ || !columns_[column].meets[words_[q]]) continue;
+            seen_[q] = search_;
+            const int holder = Owner(q);
             if (holder < 0 || (holder != fixed_ && Augment(static_cast<std::size_t>(holder)))) {
-                owner_[q] = static_cast<int>(column);
+                owner_[q] = {assignment_, static_cast<int>(column)};
                 return true;
             }
         }
@@ -65,8 +110,10 @@ private:
 
     const std::vector<Column>& columns_;
     std::span<const store::WordId> words_;
-    std::vector<int> owner_;
-    std::vector<std::uint8_t> seen_;
+    std::vector<Holder> owner_;
+    std::vector<std::uint64_t> seen_;
+    std::uint64_t assignment_ = 0;
+    std::uint64_t search_ = 0;
     std::int64_t centre_ = 0;
     int fixed_ = -1;
 };
@@ -100,6 +147,7 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
         return;
     }
     for (Column& column : columns_) column.meets = column.condition.Evaluate(scope.data, scope.charset);
+    anchor_ = CheapestAnchor(scope);
     std::vector<std::uint32_t> storage;
     const std::span<const std::uint32_t> places = Candidates(scope, storage);
     std::uint32_t id = 0;
@@ -128,17 +176,22 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
         }
         return;
     }
-    std::vector<std::uint32_t> centres;
+    Matching matching(columns_, {});
+    std::vector<std::uint32_t> around;
+    const store::WordId* words = scope.data.Words().data();
     for (std::size_t i = 0; i < places.size();) {
+        // The words around a place are mostly far from the last ones, and reading them waits on memory: asking
+        // for those of places further on lets the waits overlap.
+        if (i + kPrefetchAhead < places.size()) {
+            const std::uint32_t ahead = places[i + kPrefetchAhead];
+            __builtin_prefetch(words + ahead);
+            __builtin_prefetch(words + ahead + 8);
+        }
         id = scope.data.SentenceOf(places[i], id);
         const std::uint32_t end = sentences[id].first + sentences[id].size;
         std::size_t next = i;
         while (next < places.size() && places[next] < end) ++next;
-        if (scope.Includes(sentences[id])) {
-            centres.assign(places.begin() + static_cast<std::ptrdiff_t>(i),
-                           places.begin() + static_cast<std::ptrdiff_t>(next));
-            SentenceHits(scope, id, centres, hits);
-        }
+        if (scope.Includes(sentences[id])) SentenceHits(scope, id, places.subspan(i, next - i), matching, around, hits);
         i = next;
     }
 }
@@ -162,14 +215,40 @@ std::vector<std::uint64_t> TagSearch::CountEveryWord(const SearchScope& scope) c
     return counts;
 }
 
-// The words of the narrowest column, as indexes into the corpus's words, in order: a single word's postings as
-// they stand, the postings of a few words in `storage`, or, for many, one scan into `storage`.
+// The column whose words, each tried at every distance of its range, give the fewest centres to match: a wide
+// column of a frequent part of speech may cost a hundred times as much as a narrow one of a frequent word.
+std::size_t TagSearch::CheapestAnchor(const SearchScope& scope) const {
+    if (columns_.size() == 1) return 0;
+    const auto& frequencies = scope.data.Frequencies();
+    std::size_t best = 0;
+    std::uint64_t bestCost = UINT64_MAX;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const std::vector<std::uint8_t>& meets = columns_[c].meets;
+        std::uint64_t places = 0;
+        // A plain value names its few ids; only a pattern needs a look at each word of the lexicon.
+        if (const auto ids = columns_[c].condition.Candidates(scope.data, scope.charset)) {
+            for (const store::WordId id : *ids) places += meets[id] && id < frequencies.size() ? frequencies[id] : 0;
+        } else {
+            for (std::size_t id = 0; id < meets.size() && id < frequencies.size(); ++id)
+                places += meets[id] ? frequencies[id] : 0;
+        }
+        const std::uint64_t cost = places * static_cast<std::uint64_t>(columns_[c].to - columns_[c].from + 1);
+        if (cost < bestCost) {
+            best = c;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+// The words of the anchor column, as indexes into the corpus's words, in order, in `storage`: a single word's
+// postings, the postings of several merged when that costs less than a scan, or else one scan.
 std::span<const std::uint32_t> TagSearch::Candidates(const SearchScope& scope,
                                                      std::vector<std::uint32_t>& storage) const {
-    const Column& anchor = *std::ranges::min_element(columns_, {}, [](const Column& c) { return c.to - c.from; });
+    const Column& anchor = columns_[anchor_];
     const auto& words = scope.data.Words();
     const auto& frequencies = scope.data.Frequencies();
-    // The ids that meet the narrowest condition: looked up when a plain value narrows it, else read from its map.
+    // The ids that meet the anchor's condition: looked up when a plain value narrows it, else read from its map.
     std::vector<store::WordId> ids;
     if (auto candidates = anchor.condition.Candidates(scope.data, scope.charset)) {
         ids = std::move(*candidates);
@@ -186,24 +265,26 @@ std::span<const std::uint32_t> TagSearch::Candidates(const SearchScope& scope,
     const auto boundary = [](store::WordId id) { return id <= store::kEos; };
     if (meeting == 1 && !boundary(ids.front())) {
         // A single word's postings are in order already, however frequent it is.
-        const auto of = scope.data.Postings().Of(ids.front());
-        if (columns_.size() == 1) return of;
-        places.assign(of.begin(), of.end());
-    } else if (total < words.size() / 32) {
-        // The postings of many words need sorting. The boundary words stand at each sentence's ends.
+        places.reserve(total);
+        scope.data.Postings().AppendTo(ids.front(), places);
+    } else if (MergeCost(total, meeting) < words.size() / 4) {
+        // The postings of many words need merging. The boundary words stand at each sentence's ends.
         places.reserve(total);
         const WordPostings& postings = scope.data.Postings();
+        // Each id's places are in order: merging these runs costs less than sorting them all.
+        std::vector<std::size_t> runs{0};
         for (const store::WordId id : ids) {
             if (!boundary(id)) {
-                const auto of = postings.Of(id);
-                places.insert(places.end(), of.begin(), of.end());
-                continue;
+                postings.AppendTo(id, places);
+            } else {
+                for (const SentenceData& sentence : scope.data.Sentences()) {
+                    if (sentence.size > 0)
+                        places.push_back(sentence.first + (id == store::kBos ? 0 : sentence.size - 1));
+                }
             }
-            for (const SentenceData& sentence : scope.data.Sentences()) {
-                if (sentence.size > 0) places.push_back(sentence.first + (id == store::kBos ? 0 : sentence.size - 1));
-            }
+            if (places.size() > runs.back()) runs.push_back(places.size());
         }
-        if (meeting > 1) std::ranges::sort(places);
+        MergeRuns(places, runs);
     } else {
         for (std::uint32_t at = 0; at < words.size(); ++at) {
             if (anchor.meets[words[at]]) places.push_back(at);
@@ -234,21 +315,39 @@ void TagSearch::DropMisfits(const Column& anchor, const std::vector<store::WordI
     });
 }
 
-// `centres` holds, on entry, where the narrowest column's words stand in the sentence.
-void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::vector<std::uint32_t>& centres,
-                             ResultFilter& hits) const {
+// `places` are where the anchor column's words stand in the sentence; `matching` and `around` are reused from one
+// sentence to the next.
+void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::span<const std::uint32_t> places,
+                             Matching& matching, std::vector<std::uint32_t>& around, ResultFilter& hits) const {
     const SentenceData& sentence = scope.data.Sentences()[id];
-    const Column& anchor = *std::ranges::min_element(columns_, {}, [](const Column& c) { return c.to - c.from; });
-    std::vector<std::uint32_t> around;
-    for (const std::uint32_t place : centres) {
+    const Column& anchor = columns_[anchor_];
+    around.clear();
+    for (const std::uint32_t place : places) {
         const std::int64_t at = place - sentence.first;
         const std::int64_t low = std::max<std::int64_t>(0, at - anchor.to);
         const std::int64_t high = std::min<std::int64_t>(sentence.size - 1, at - anchor.from);
         for (std::int64_t w = low; w <= high; ++w) around.push_back(static_cast<std::uint32_t>(w));
     }
-    std::ranges::sort(around);
-    around.erase(std::unique(around.begin(), around.end()), around.end());
-    Matching matching(columns_, {scope.data.Words().data() + sentence.first, sentence.size});
+    // The centres of an anchor of one distance come in order, one a place.
+    if (anchor.from != anchor.to) {
+        std::ranges::sort(around);
+        around.erase(std::unique(around.begin(), around.end()), around.end());
+    }
+    if (AllFixed()) {
+        // Each column's word stands at its own distance: the centre is a hit when each of those words meets its
+        // column.
+        const std::span<const store::WordId> words{scope.data.Words().data() + sentence.first, sentence.size};
+        for (const std::uint32_t w : around) {
+            if (std::ranges::all_of(columns_, [&](const Column& c) {
+                    const std::int64_t at = w + c.from;
+                    return at >= 0 && at < static_cast<std::int64_t>(words.size()) &&
+                           c.meets[words[static_cast<std::size_t>(at)]];
+                }))
+                hits.Add({id, w, w + 1});
+        }
+        return;
+    }
+    matching.Reset({scope.data.Words().data() + sentence.first, sentence.size});
     if (shown_ < 0) {
         for (const std::uint32_t w : around) {
             if (matching.Assign(w)) hits.Add({id, w, w + 1});
@@ -271,6 +370,11 @@ void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::ve
         }
     }
     for (const std::uint32_t v : taken) hits.Add({id, v, v + 1});
+}
+
+bool TagSearch::AllFixed() const {
+    // A column of one distance that holds 0 is the 0:0 column, so the centres themselves are the hits.
+    return shown_ < 0 && std::ranges::all_of(columns_, [](const Column& c) { return c.from == c.to; });
 }
 
 void TagSearch::Mark(const Hit& hit, RecordSentence& record) const {

@@ -35,8 +35,11 @@ private:
     };
     class Matching;
 
-    void SentenceHits(const SearchScope& scope, std::uint32_t id, std::vector<std::uint32_t>& centres,
-                      ResultFilter& hits) const;
+    void SentenceHits(const SearchScope& scope, std::uint32_t id, std::span<const std::uint32_t> places,
+                      Matching& matching, std::vector<std::uint32_t>& around, ResultFilter& hits) const;
+    // Whether every column has a single distance, and the centres are the hits.
+    bool AllFixed() const;
+    std::size_t CheapestAnchor(const SearchScope& scope) const;
     std::span<const std::uint32_t> Candidates(const SearchScope& scope, std::vector<std::uint32_t>& storage) const;
     void DropMisfits(const Column& anchor, const std::vector<store::WordId>& words,
                      std::vector<std::uint32_t>& places) const;
@@ -44,6 +47,8 @@ private:
     std::vector<Column> columns_;
     // The column whose words are the hits, or -1 when the hits are the centres themselves.
     int shown_ = -1;
+    // The column whose words give the centres to try, chosen by Run once the columns' words are known.
+    std::size_t anchor_ = 0;
     const CorpusData* data_ = nullptr;
 };
 

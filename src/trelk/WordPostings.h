@@ -4,17 +4,47 @@
 #include <span>
 #include <vector>
 
+#include "store/Records.h"
+
 namespace trelk {
 
-// For each word id but the boundary words, the indexes into CorpusData::Words() where it stands, in corpus order:
-// four bytes a word.
-struct WordPostings {
-    std::vector<std::uint32_t> begins;  // one per id, and the end
-    std::vector<std::uint32_t> places;
+// For each word id but the boundary words, the indexes into CorpusData::Words() where it stands, in corpus order.
+// Each index is kept as its distance from the one before, in seven-bit groups: most words of a corpus belong to
+// frequent words, whose distances take one byte, so the whole costs about two bytes a word instead of four.
+class WordPostings {
+public:
+    WordPostings() = default;
+    // `words` holds ids below `lexiconSize`.
+    WordPostings(std::span<const store::WordId> words, std::size_t lexiconSize);
 
-    std::span<const std::uint32_t> Of(std::uint32_t id) const {
-        return {places.data() + begins[id], begins[id + 1] - begins[id]};
+    // Calls `visit` with each place of the id, in order.
+    template <typename Visit>
+    void ForEach(store::WordId id, Visit visit) const {
+        const std::uint8_t* at = bytes_.data() + begins_[id];
+        const std::uint8_t* const end = bytes_.data() + begins_[id + 1] - kSlack;
+        std::uint32_t place = 0;
+        while (at < end) {
+            std::uint32_t distance = 0;
+            for (unsigned shift = 0;; shift += 7) {
+                const std::uint8_t byte = *at++;
+                distance |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+                if (!(byte & 0x80)) break;
+            }
+            place += distance;
+            visit(place);
+        }
     }
+    // Appends the places of the id to `places`.
+    void AppendTo(store::WordId id, std::vector<std::uint32_t>& places) const {
+        ForEach(id, [&](std::uint32_t place) { places.push_back(place); });
+    }
+
+private:
+    // The bytes after each id's own, which its last distance may have been written over.
+    static constexpr std::size_t kSlack = 8;
+
+    std::vector<std::uint64_t> begins_;  // where each id's bytes begin, and the end
+    std::vector<std::uint8_t> bytes_;
 };
 
 }  // namespace trelk

@@ -3,7 +3,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -102,6 +104,10 @@ TEST_F(ExportTest, AFailedExportLeavesTheFileAsItWas) {
     const std::string cases[][2] = {
         {"Plain", "0\n99999\n"},  // a position outside the text
         {"Plain", "0\n1x\n"},
+        // Lines that are no number are the export's all the same: each case has one answer, and the P below
+        // answers next.
+        {"Plain", "0\n-1\n7\n"},
+        {"Plain", "0 \n*\n(13)\n7\n"},
         {"Rich", "0\n"},
     };
     for (const auto& [format, positions] : cases) {
@@ -110,6 +116,8 @@ TEST_F(ExportTest, AFailedExportLeavesTheFileAsItWas) {
         EXPECT_EQ(Contents(path), "old\n");
     }
     EXPECT_EQ(Export(Path("missing/folder.txt"), "Plain", "0\n").substr(0, 2), "n ");
+    engine_.Send("P (\"trelk_export\")\n");
+    EXPECT_EQ(engine_.ReadLine(), "P (6 4)");
     // Lines that end the positions without an E write nothing, and are answered themselves.
     engine_.Send("K (\"trelk_export\" \"" + path + "\" Plain)\n0\nP (\"trelk_export\")\n");
     EXPECT_EQ(engine_.ReadLine().substr(0, 2), "n ");
@@ -117,6 +125,56 @@ TEST_F(ExportTest, AFailedExportLeavesTheFileAsItWas) {
     EXPECT_EQ(Contents(path), "old\n");
     EXPECT_EQ(Export(path, "Plain", "0\n"), "y ");
     EXPECT_EQ(Contents(path), "猫が鳴く\n");
+}
+
+TEST_F(ExportTest, ATargetThatIsNoRegularFileIsRefusedAndKept) {
+    const std::string pipe = Path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string link = Path("link");
+    std::filesystem::create_symlink(pipe, link);
+    const std::string folder = Path("folder");
+    std::filesystem::create_directory(folder);
+    for (const std::string& path : {pipe, link, folder}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Export(path, "Plain", "0\n").substr(0, 2), "n ");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(pipe)));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// A word of a u line, as an editor sends it.
+std::string SentWord(const std::string& surface, const std::string& pos) {
+    std::string text = "(";
+    for (const std::string& value : MakeWord(surface, pos)) text += "\"" + value + "\" ";
+    return text + "0 0 -1 0 )";
+}
+
+TEST_F(ExportTest, AnExportShowsWhatThisEngineAndOthersStoredBeforeItsOpen) {
+    Load(ExportedCorpus(), "trelk_export_stored");
+    const std::string open = EngineProcess::OpenLine("trelk_export_stored", "UTF-8");
+    const std::string path = Path("stored.txt");
+    const auto exported = [&](EngineProcess& engine) {
+        engine.Send("K (\"trelk_export_stored\" \"" + path + "\" WordSeg)\n0\nE\n");
+        EXPECT_EQ(engine.ReadLine(), "y ");
+        return Contents(path);
+    };
+    engine_.Send(open);
+    ASSERT_EQ(engine_.ReadLine(), "y ");
+    EXPECT_EQ(exported(engine_), "猫 が 鳴く\n");
+    engine_.Send("u (\"trelk_export_stored\" ((6 12) ) (" + SentWord("鳴", "動詞") + " " + SentWord("く", "語尾") +
+                 " ))\n");
+    ASSERT_EQ(engine_.ReadLine(), "y ");
+    EXPECT_EQ(exported(engine_), "猫 が 鳴 く\n");
+
+    EngineProcess other;
+    other.Send(open);
+    ASSERT_EQ(other.ReadLine(), "y ");
+    other.Send("u (\"trelk_export_stored\" ((0 6) ) (" + SentWord("猫が", "名詞") + " ))\n");
+    ASSERT_EQ(other.ReadLine(), "y ");
+    engine_.Send(open);
+    ASSERT_EQ(engine_.ReadLine(), "y ");
+    EXPECT_EQ(exported(engine_), "猫が 鳴 く\n");
 }
 
 std::vector<store::Sentence> SentencesWithWords(const std::string& corpus, std::vector<store::Word>& words) {

@@ -37,10 +37,11 @@ const std::vector<Item> kItems = {
 };
 const std::vector<std::pair<int, int>> kRanges = {{0, 0}, {1, 1}, {-1, -1}, {1, 2}, {-2, 0}, {0, 1}, {2, 3}, {-1, 1}};
 
-TestCorpus RandomCorpus(std::mt19937& random) {
+// Up to `sentences` sentences in each of two sources.
+TestCorpus RandomCorpus(std::mt19937& random, std::size_t sentences = 4) {
     TestCorpus corpus;
     std::uniform_int_distribution<std::size_t> surface(0, kSurfaces.size() - 1), pos(0, kPos.size() - 1), length(1, 6),
-        count(1, 4);
+        count(1, sentences);
     for (int s = 0; s < 2; ++s) {
         TestSource& source = corpus.sources.emplace_back(TestSource{"source" + std::to_string(s), {}});
         for (std::size_t n = count(random); n > 0; --n) {
@@ -171,9 +172,11 @@ std::string Line(char letter, const std::string& corpus, const std::vector<Item>
 TEST(TagSearchTest, AgreesWithAPlainSearchOverRandomQueriesAndCorporaInEveryEncoding) {
     EngineProcess engine;
     std::size_t compared = 0;
-    for (const unsigned seed : {1u, 2u, 3u}) {
+    // The larger corpus has words enough that a condition met by a few rare words takes their places merged, and
+    // an anchor of few places among many.
+    for (const auto& [seed, sentences] : {std::pair{1u, 4u}, {2u, 4u}, {3u, 4u}, {4u, 40u}}) {
         std::mt19937 random(seed);
-        const TestCorpus corpus = RandomCorpus(random);
+        const TestCorpus corpus = RandomCorpus(random, sentences);
         Load(corpus, "trelk_tag_search");
         for (const std::string encodingName : {"Shift_JIS", "EUC_JP", "UTF-8"}) {
             const engine::Encoding encoding(encodingName);
