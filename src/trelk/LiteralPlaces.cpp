@@ -39,8 +39,10 @@ std::optional<std::vector<std::uint32_t>> LiteralPlaces::Find(const SurfaceText&
     const WordPostings& postings = data_.Postings();
     std::vector<std::pair<std::uint32_t, std::int64_t>> candidates;
     for (const Piece* piece : *pieces) {
-        for (const auto& [id, shift] : piece->starts) {
-            postings.ForEach(id, [&](std::uint32_t place) { candidates.emplace_back(place, shift); });
+        for (const auto& start : piece->starts) {
+            // Named apart from the loop, since clang-tidy's compiler lets no lambda capture a structured binding.
+            const auto shift = start.second;
+            postings.ForEach(start.first, [&](std::uint32_t place) { candidates.emplace_back(place, shift); });
         }
     }
     std::ranges::sort(candidates);
