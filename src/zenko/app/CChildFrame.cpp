@@ -474,13 +474,25 @@ void CChildFrame::OnCollocationTable() {
     }
     SetStatusText(QString());
     for (const QString& message : messages) platform::ui::Prompt::Warning(message, this);
-    // The grid's window may have been closed while the counter ran.
-    if (CZenkoViewGrid* grid = replies_.Grid()) {
-        SetStatusText(QStringLiteral("Press Esc key to abort..."));
-        grid->FillFromCounter(*counter);
-        SetStatusText(QString());
-    }
-    UpdateButtons();
+    counter->SetMessageSink({});
+    counter->SetProgressSink({});
+    ListIntoGrid(std::move(counter));
+}
+
+// The grid's window may have been closed while the counter ran. The listing runs from the event loop, and this
+// frame's buttons wait for its end.
+void CChildFrame::ListIntoGrid(std::unique_ptr<CollocationCounter> counter) {
+    CZenkoViewGrid* grid = replies_.Grid();
+    if (!grid) return UpdateButtons();
+    SetStatusText(QStringLiteral("Press Esc key to abort..."));
+    connect(
+        grid, &CZenkoViewGrid::listed, this,
+        [this] {
+            SetStatusText(QString());
+            UpdateButtons();
+        },
+        Qt::SingleShotConnection);
+    grid->FillFromCounter(std::move(counter));
 }
 
 void CChildFrame::ListOccurrences(const OccurrenceQuery& query) {

@@ -26,6 +26,7 @@ namespace zenko {
 
 class CKwicSearchBar;
 class CMainFrame;
+class CollocationCounter;
 class CShellDlg2;
 class CZenkoDoc;
 class CZenkoView;
@@ -113,6 +114,7 @@ private:
     // The conditions as they stand, into "lastsearch.cnd", before a search or a collocation table.
     void WriteLastSearch();
     void OnCorpusChanged(engine::Corpus* corpus);
+    void ListIntoGrid(std::unique_ptr<CollocationCounter> counter);
 
     CMainFrame* mainFrame_;
     CZenkoDoc* document_;
