@@ -189,6 +189,25 @@ TEST_F(GridListingTest, ACommandPostedDuringTheListingRunsAfterIt) {
     EXPECT_TRUE(lines[0].contains(",2000")) << lines[0].toStdString();
 }
 
+// A grid closed while its rows are listed still says that the listing is over, so that its worksheet's buttons
+// come back; what was asked of it meanwhile dies with it.
+TEST_F(GridListingTest, AGridClosedWhileListingSaysTheListingIsOver) {
+    CZenkoDocGrid document;
+    auto view = std::make_unique<CZenkoViewGrid>(&document);
+    QSignalSpy listed(view.get(), &CZenkoViewGrid::listed);
+    auto counter = Counted();
+    view->SetUpFromCounter(*counter, &corpus_);
+    view->FillFromCounter(std::move(counter));
+    ASSERT_TRUE(view->Listing());
+    bool ran = false;
+    view->AfterListing([&ran] { ran = true; });
+    EXPECT_TRUE(listed.isEmpty());
+    view.reset();
+    EXPECT_EQ(listed.size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
+}
+
 TEST(GridFileTest, TheCsvQuotesWhatWouldSplitACellAndAZeroTotalDividesNothing) {
     CZenkoDocGrid document;
     CZenkoViewGrid view(&document);
