@@ -6,7 +6,8 @@ class QRadioButton;
 
 namespace pendra {
 
-// What the wizard does with a definition: create one, copy one, or modify one in place.
+// The wizard's first page: what it does with a definition, which is to create one, copy one, or modify one in
+// place.
 class CPage1 : public DefinitionPage {
     Q_OBJECT
 

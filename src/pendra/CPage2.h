@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace pendra {
 
-// The parser output to load, its format, and an optional lexicon.
+// The wizard's second page: the parser output to load, its format, and an optional lexicon.
 class CPage2 : public DefinitionPage {
     Q_OBJECT
 

@@ -7,7 +7,8 @@ class QListWidget;
 
 namespace pendra {
 
-// The corpus's name, which is its database's, and the account on the server that holds it.
+// The wizard's third page: the corpus's name, which is its database's, and the account on the server that holds
+// it.
 class CPage3 : public DefinitionPage {
     Q_OBJECT
 

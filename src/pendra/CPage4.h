@@ -8,8 +8,8 @@ class QListWidget;
 
 namespace pendra {
 
-// The part-of-speech list, the attributes the corpus carries, and the dependency label list; Finish saves the
-// definition and checks it.
+// The wizard's last page: the part-of-speech list, the attributes the corpus carries, and the dependency label
+// list; Finish saves the definition and checks it.
 class CPage4 : public DefinitionPage {
     Q_OBJECT
 

@@ -63,7 +63,8 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame, QWidget* parent)
       view_(new CZenkoView(document_, bar_, this)),
       treeView_(new CZenkoBorvoView(
           document_, bar_, mainFrame ? mainFrame->GuideBar() : nullptr,
-          [this](const engine::Corpus* corpus, const std::string& tree) { return StoreTree(corpus, tree); }, this)),
+          [this](const engine::Corpus* corpus, const std::string& tree) { return StoreTree(corpus, tree); },
+          [this](int timeoutMs) { return treeStores_.Wait(timeoutMs); }, this)),
       splitter_(new QSplitter(Qt::Vertical, this)),
       pane_(new CShellDlg2(this)),
       queryBar_(new QDockWidget(QStringLiteral("Query"), this)),
@@ -324,7 +325,8 @@ bool CChildFrame::StoreTree(const engine::Corpus* corpus, const std::string& tre
     if (corpus) engine::commands::Open(request, {corpus->corpusName, corpus->server, corpus->user, corpus->password});
     engine::commands::StoreTree(request, treeText);
     // The open command and the store each answer one line.
-    dispatcher_.Expect({reply::AnswerKind::TreeStore, corpus ? *corpus : engine::Corpus(), encoding, corpus ? 2 : 1});
+    dispatcher_.Expect({reply::AnswerKind::TreeStore, corpus ? *corpus : engine::Corpus(), encoding, corpus ? 2 : 1,
+                        false, treeStores_.Expect()});
     pane_->EnableButtons(false);
     if (pane_->SendCommand(this, request)) return true;
     dispatcher_.Clear();
@@ -398,6 +400,11 @@ void CChildFrame::OnReceiveLines(std::span<const std::string_view> lines) {
     std::uint64_t generation = 0;
     auto batch = std::make_shared<ReplyBatch>(dispatcher_.Parse(lines, &generation));
     if (batch->empty()) return;
+    // A wait for a stored tree hears its answer here, since the main thread runs nothing while it waits.
+    for (const reply::Event& event : *batch) {
+        const auto* end = std::get_if<reply::End>(&event);
+        if (end && end->kind == reply::AnswerKind::TreeStore) treeStores_.Heard(end->ticket, end->accepted);
+    }
     // A batch still queued when the user aborts belongs to the answer that was given up, and is dropped.
     QMetaObject::invokeMethod(
         this,
@@ -409,6 +416,7 @@ void CChildFrame::OnReceiveLines(std::span<const std::string_view> lines) {
 
 // On the reader thread when the engine died, on the main thread when it was stopped.
 void CChildFrame::OnEngineStopped() {
+    treeStores_.Stopped();
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -466,13 +474,25 @@ void CChildFrame::OnCollocationTable() {
     }
     SetStatusText(QString());
     for (const QString& message : messages) platform::ui::Prompt::Warning(message, this);
-    // The grid's window may have been closed while the counter ran.
-    if (CZenkoViewGrid* grid = replies_.Grid()) {
-        SetStatusText(QStringLiteral("Press Esc key to abort..."));
-        grid->FillFromCounter(*counter);
-        SetStatusText(QString());
-    }
-    UpdateButtons();
+    counter->SetMessageSink({});
+    counter->SetProgressSink({});
+    ListIntoGrid(std::move(counter));
+}
+
+// The grid's window may have been closed while the counter ran. The listing runs from the event loop, and this
+// frame's buttons wait for its end.
+void CChildFrame::ListIntoGrid(std::unique_ptr<CollocationCounter> counter) {
+    CZenkoViewGrid* grid = replies_.Grid();
+    if (!grid) return UpdateButtons();
+    SetStatusText(QStringLiteral("Press Esc key to abort..."));
+    connect(
+        grid, &CZenkoViewGrid::listed, this,
+        [this] {
+            SetStatusText(QString());
+            UpdateButtons();
+        },
+        Qt::SingleShotConnection);
+    grid->FillFromCounter(std::move(counter));
 }
 
 void CChildFrame::ListOccurrences(const OccurrenceQuery& query) {

@@ -11,6 +11,7 @@
 #include "zenko/app/SearchConditionFiles.h"
 #include "zenko/grid/OccurrenceQuery.h"
 #include "zenko/search/ReplyDispatcher.h"
+#include "zenko/tree/TreeStoreWait.h"
 
 class QAction;
 class QLabel;
@@ -25,6 +26,7 @@ namespace zenko {
 
 class CKwicSearchBar;
 class CMainFrame;
+class CollocationCounter;
 class CShellDlg2;
 class CZenkoDoc;
 class CZenkoView;
@@ -49,8 +51,9 @@ public:
     QString PaneText(int pane) const;
     CZenkoBorvoView* TreeView() const { return treeView_; }
     // Sends the open command of the corpus, when there is one, and the store of a tree; the tree view hears the
-    // engine's answer.
+    // engine's answer, or waits for it.
     bool StoreTree(const engine::Corpus* corpus, const std::string& treeText);
+    const TreeStoreWait& TreeStores() const { return treeStores_; }
     // Starts the tree editor on the item's sentence.
     void LaunchBorvo(const engine::KwicItem& item);
     // The frame's commands, for the main frame's menus and tool bar.
@@ -111,6 +114,7 @@ private:
     // The conditions as they stand, into "lastsearch.cnd", before a search or a collocation table.
     void WriteLastSearch();
     void OnCorpusChanged(engine::Corpus* corpus);
+    void ListIntoGrid(std::unique_ptr<CollocationCounter> counter);
 
     CMainFrame* mainFrame_;
     CZenkoDoc* document_;
@@ -122,6 +126,7 @@ private:
     QDockWidget* queryBar_;
     std::array<QLabel*, 5> panes_{};
     ReplyDispatcher dispatcher_;
+    TreeStoreWait treeStores_;
     SearchConditionFiles conditionFiles_;
     ChildFrameReplies replies_;
     std::unique_ptr<SearchRuns> runs_;

@@ -133,14 +133,16 @@ void CMainFrame::CreateActions() {
     });
     connect(Action("57603"), &QAction::triggered, this, [this] {
         if (CChildFrameGrid* grid = ActiveGrid()) {
-            grid->View()->Save();
+            CZenkoViewGrid* view = grid->View();
+            view->AfterListing([view] { view->Save(); });
         } else {
             SaveWorksheet(ActiveChild(), false);
         }
     });
     connect(Action("57604"), &QAction::triggered, this, [this] {
         if (CChildFrameGrid* grid = ActiveGrid()) {
-            grid->View()->SaveAs();
+            CZenkoViewGrid* view = grid->View();
+            view->AfterListing([view] { view->SaveAs(); });
         } else {
             SaveWorksheet(ActiveChild(), true);
         }

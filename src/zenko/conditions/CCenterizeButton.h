@@ -4,7 +4,7 @@
 
 namespace zenko {
 
-// Makes its column the centre.
+// The triangle over a tag column that makes that column the centre of the search.
 class CCenterizeButton : public CTriangleButton {
 public:
     CCenterizeButton(widgets::CPropertyBox* box, QWidget* parent)

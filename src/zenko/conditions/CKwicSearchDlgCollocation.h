@@ -16,8 +16,9 @@ class QSpinBox;
 
 namespace zenko {
 
-// Page 5: which statistic a collocation table computes, over which attributes, in which window and with which
-// thresholds. Its settings are not kept between runs; a reset of the search settings leaves them alone.
+// The search bar's collocation page (index 5): which statistic a collocation table computes, over which attributes, in
+// which window and with which thresholds. Its settings are not kept between runs; a reset of the search settings leaves
+// them alone.
 class CKwicSearchDlgCollocation : public CKwicSearchDlg {
 public:
     explicit CKwicSearchDlgCollocation(CKwicSearchBar* bar, QWidget* parent = nullptr);

@@ -13,9 +13,9 @@ class QPushButton;
 
 namespace zenko {
 
-// Page 0: the corpora that a search runs over, each read from its definition file; the page owns them. The
-// selected entry is the frame's current corpus. The list of definition paths outlives the program in
-// Engine.LastCorpus.
+// The search bar's corpus page (index 0): the corpora that a search runs over, each read from its definition file; the
+// page owns them. The selected entry is the frame's current corpus. The list of definition paths outlives the program
+// in Engine.LastCorpus.
 class CKwicSearchDlgCorpus : public CKwicSearchDlg {
     Q_OBJECT
 public:

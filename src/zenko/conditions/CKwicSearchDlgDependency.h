@@ -8,7 +8,8 @@ namespace zenko {
 
 class CKwicSearchDependencyPane;
 
-// Page 4: scrolls the dependency query's canvas and hands it the page's operations; the condition is the pane's.
+// The search bar's dependency page (index 4): scrolls the dependency query's canvas and hands it the page's operations;
+// the condition is the pane's.
 class CKwicSearchDlgDependency : public CKwicSearchDlg {
 public:
     explicit CKwicSearchDlgDependency(CKwicSearchBar* bar, QWidget* parent = nullptr);

@@ -9,8 +9,8 @@ class QRadioButton;
 
 namespace zenko {
 
-// Page 1: the text information filter and the result-set filter that every search of the frame carries. It keeps
-// its state in its controls.
+// The search bar's filter page (index 1): the text information filter and the result-set filter that every search of
+// the frame carries. It keeps its state in its controls.
 class CKwicSearchDlgFilter : public CKwicSearchDlg {
 public:
     explicit CKwicSearchDlgFilter(CKwicSearchBar* bar, QWidget* parent = nullptr);

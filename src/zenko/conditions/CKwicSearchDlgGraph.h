@@ -8,8 +8,8 @@ namespace zenko {
 
 class CKwicSearchGraphPane;
 
-// Page 3: the tag search, drawn as word columns on a canvas that scrolls. It writes "G", or "L" for a word
-// count, and reads a "G" line back.
+// The search bar's tag page (index 3): the tag search, drawn as word columns on a canvas that scrolls. It writes "G",
+// or "L" for a word count, and reads a "G" line back.
 class CKwicSearchDlgGraph : public CKwicSearchDlg {
 public:
     explicit CKwicSearchDlgGraph(CKwicSearchBar* bar, QWidget* parent = nullptr);

@@ -7,8 +7,8 @@ class QLineEdit;
 
 namespace zenko {
 
-// Page 2: a text that the engine looks for in the sentences, with case sensitivity and regular expressions.
-// Return anywhere on the page starts the search.
+// The search bar's string page (index 2): a text that the engine looks for in the sentences, with case sensitivity and
+// regular expressions. Return anywhere on the page starts the search.
 class CKwicSearchDlgString : public CKwicSearchDlg {
 public:
     // The command that Return triggers: the frame's Begin Search.

@@ -4,7 +4,7 @@
 
 namespace zenko {
 
-// Switches its column's box between matching the record id and ignoring it.
+// The triangle over a tag column that switches the column's box between matching the record id and ignoring it.
 class CRIDButton : public CTriangleButton {
 public:
     CRIDButton(widgets::CPropertyBox* box, QWidget* parent)

@@ -23,9 +23,24 @@ CChildFrameGrid::CChildFrameGrid(QWidget* parent)
     const auto icon = [](const char* name) { return GridIcon(QString::fromLatin1(name)); };
     CZenkoViewGrid* view = view_;
     const widgets::Command table[] = {
-        {57604, "Save &As...", nullptr, {}, icon("grid-save"), [view] { view->SaveAs(); }},
-        {32827, "Send to &Excel", nullptr, {}, icon("grid-workbook"), [view] { view->SendToWorkbook(); }},
-        {32899, "&List Occurrences", nullptr, {}, icon("grid-list"), [view] { view->ListOccurrences(); }},
+        {57604,
+         "Save &As...",
+         nullptr,
+         {},
+         icon("grid-save"),
+         [view] { view->AfterListing([view] { view->SaveAs(); }); }},
+        {32827,
+         "Send to &Excel",
+         nullptr,
+         {},
+         icon("grid-workbook"),
+         [view] { view->AfterListing([view] { view->SendToWorkbook(); }); }},
+        {32899,
+         "&List Occurrences",
+         nullptr,
+         {},
+         icon("grid-list"),
+         [view] { view->AfterListing([view] { view->ListOccurrences(); }); }},
     };
     actions_ = widgets::MakeActions(table, this);
     tools->addActions(actions_);

@@ -14,7 +14,7 @@
 #include "widgets/RecordFont.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/grid/CZenkoDocGrid.h"
-#include "zenko/grid/EscapeWatch.h"
+#include "zenko/grid/CounterListing.h"
 #include "zenko/grid/GridFill.h"
 #include "zenko/grid/GridModel.h"
 #include "zenko/grid/GridWorkbook.h"
@@ -36,6 +36,7 @@ CZenkoViewGrid::CZenkoViewGrid(CZenkoDocGrid* document, QWidget* parent)
 
 CZenkoViewGrid::~CZenkoViewGrid() {
     kwicoption::GetFontManager().RemoveListener(this);
+    if (listing_) emit listed();
 }
 
 void CZenkoViewGrid::OnFontUpdate() {
@@ -74,12 +75,28 @@ void CZenkoViewGrid::SetUpFromCounter(const CollocationCounter& counter, const e
 
 // Scores are long numbers, and a cut one cannot be read: the columns take the width of what they hold, judged on
 // the first rows so that a large table costs no more.
-void CZenkoViewGrid::FillFromCounter(CollocationCounter& counter) {
-    EscapeWatch escape(this);
-    grid_fill::FillFromCounter(*document_, counter, [&escape] { return escape.Pressed(); });
+void CZenkoViewGrid::FillFromCounter(std::unique_ptr<CollocationCounter> counter) {
+    listing_ = new CounterListing(*document_, std::move(counter), this);
+    connect(listing_, &CounterListing::finished, this, &CZenkoViewGrid::OnListed);
+    listing_->Start();
+}
+
+void CZenkoViewGrid::OnListed(bool escaped) {
+    listing_->deleteLater();
+    listing_ = nullptr;
     horizontalHeader()->setResizeContentsPrecision(200);
     resizeColumnsToContents();
-    if (escape.WasPressed()) platform::ui::Prompt::Warning(QStringLiteral("Collocation listing aborted."), this);
+    if (escaped) platform::ui::Prompt::Warning(QStringLiteral("Collocation listing aborted."), this);
+    emit listed();
+    for (const auto& command : std::exchange(afterListing_, {})) command();
+}
+
+void CZenkoViewGrid::AfterListing(std::function<void()> command) {
+    if (listing_) {
+        afterListing_.push_back(std::move(command));
+    } else {
+        command();
+    }
 }
 
 // A column stays when any source shows it.
@@ -128,7 +145,7 @@ void CZenkoViewGrid::OnHeaderClicked(int section) {
     const int column = section + 1;
     if (kind_ == Collocation || kind_ == NotSetUp || column < 1 || column > engine::kAttributeCount) return;
     // The box shows this grid's grouping, which the shared mask may no longer match.
-    ExpandColumn(column, !document_->Grouped()[static_cast<std::size_t>(column - 1)]);
+    AfterListing([this, column] { ExpandColumn(column, !document_->Grouped()[static_cast<std::size_t>(column - 1)]); });
 }
 
 void CZenkoViewGrid::contextMenuEvent(QContextMenuEvent* event) {
@@ -137,13 +154,16 @@ void CZenkoViewGrid::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     if (canFold_ && column >= 1 && column <= engine::kAttributeCount) {
         setCurrentIndex(index);
-        menu.addAction(QStringLiteral("&Compact Row"), this, [this, column] { ExpandColumn(column, false); })
+        menu.addAction(QStringLiteral("&Compact Row"), this,
+                       [this, column] { AfterListing([this, column] { ExpandColumn(column, false); }); })
             ->setObjectName(QStringLiteral("32822"));
-        menu.addAction(QStringLiteral("&Expand Row"), this, [this, column] { ExpandColumn(column, true); })
+        menu.addAction(QStringLiteral("&Expand Row"), this,
+                       [this, column] { AfterListing([this, column] { ExpandColumn(column, true); }); })
             ->setObjectName(QStringLiteral("32820"));
     } else if (canList_ && index.isValid()) {
         setCurrentIndex(index);
-        menu.addAction(QStringLiteral("&List Occurrences"), this, &CZenkoViewGrid::ListOccurrences)
+        menu.addAction(QStringLiteral("&List Occurrences"), this,
+                       [this] { AfterListing([this] { ListOccurrences(); }); })
             ->setObjectName(QStringLiteral("32899"));
     }
     if (!menu.isEmpty()) menu.exec(event->globalPos());

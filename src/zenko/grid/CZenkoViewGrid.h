@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 namespace zenko {
 
 class CollocationCounter;
+class CounterListing;
 class CZenkoDocGrid;
 class GridModel;
 
@@ -40,8 +43,12 @@ public:
         encoding_ = encoding;
     }
     void SetUpFromCounter(const CollocationCounter& counter, const engine::Corpus* corpus);
-    // Lists the counter's rows; Esc in the grid's window stops it, keeping the rows so far and their totals.
-    void FillFromCounter(CollocationCounter& counter);
+    // Lists the counter's rows, in slices from the event loop, and says `listed` when done; Esc in the grid's window
+    // stops it, keeping the rows so far and their totals.
+    void FillFromCounter(std::unique_ptr<CollocationCounter> counter);
+    bool Listing() const { return listing_ != nullptr; }
+    // Runs a command on the grid now, or, while its rows are being listed, once they are, in the order given.
+    void AfterListing(std::function<void()> command);
     void SetUpMerge(const std::vector<CZenkoViewGrid*>& sources, const QStringList& titles);
     void AddRow(GridRow row);
     void Regroup(int corpusRow);
@@ -57,6 +64,8 @@ public:
     void OnFontUpdate() override;
 
 signals:
+    // The listing is over, or the grid is closing before it was.
+    void listed();
     void occurrencesWanted(const OccurrenceQuery& query);
     void statusText(const QString& text);
 
@@ -65,6 +74,7 @@ protected:
 
 private:
     void ApplyHidden();
+    void OnListed(bool escaped);
     bool SaveTo(const QString& path);
     void OnHeaderClicked(int section);
     bool BuildWordCountQuery(int row, OccurrenceQuery& query) const;
@@ -78,6 +88,8 @@ private:
     std::vector<bool> blank_;
     bool canList_ = false;
     bool canFold_ = false;
+    CounterListing* listing_ = nullptr;  // a child, while the rows are listed
+    std::vector<std::function<void()>> afterListing_;
 };
 
 // The texts of the grid's boxes.

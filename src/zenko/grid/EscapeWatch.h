@@ -7,16 +7,14 @@ class QWidget;
 
 namespace zenko {
 
-// Lets a long piece of work on the main thread hear Esc in one window. While it lives, the user's input to the
-// program is held back: Pressed() takes what is pending, keeps an Esc meant for the window and drops the rest, so
-// that no command runs half-way through the work. Network and bus replies wait for the work to end.
+// Hears Esc in one window while a piece of work runs in slices from the event loop. The Esc it hears goes no
+// further; every other event takes its usual way.
 class EscapeWatch : public QObject {
 public:
     explicit EscapeWatch(QWidget* window);
     ~EscapeWatch() override;
 
-    // Takes the pending input; whether Esc has been pressed in the window since the watch began.
-    bool Pressed();
+    // Whether Esc has been pressed in the window since the watch began.
     bool WasPressed() const { return pressed_; }
 
 protected:

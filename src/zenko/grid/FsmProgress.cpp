@@ -3,8 +3,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
+
+#include <thread>
 
 #include "platform/ui/Widths.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
@@ -24,13 +25,15 @@ void RunWithProgress(CollocationCounterFSM& counter, QWidget* parent) {
     QObject::connect(abort, &QPushButton::clicked, &dialog, [&counter] { counter.Abort(); });
     QObject::connect(&dialog, &QDialog::rejected, &dialog, [&counter] { counter.Abort(); });
 
-    QThread* worker = QThread::create([&counter] { counter.Count(); });
-    QObject::connect(worker, &QThread::finished, &dialog, &QDialog::accept);
-    worker->start();
+    // A thread of the standard library rather than of Qt, so that the thread sanitizer sees the miner's accesses:
+    // it leaves out every thread that a library built without it starts.
+    std::thread worker([&counter, &dialog] {
+        counter.Count();
+        QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+    });
     dialog.exec();
     // Closed early, the dialog has asked the miner to stop, which it does within one step.
-    worker->wait();
-    delete worker;
+    worker.join();
 }
 
 }  // namespace zenko

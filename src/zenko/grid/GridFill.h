@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 #include "engine/model/Corpus.h"
@@ -13,7 +12,7 @@ namespace zenko {
 class CollocationCounter;
 class CZenkoDocGrid;
 
-// The layouts of the three kinds of grid, and the fill from a counter. Each returns the columns to hide.
+// The layouts of the three kinds of grid. Each returns the columns to hide.
 namespace grid_fill {
 
 // Attributes, one count column per corpus, "All" and "Ratio"; the attributes the first corpus lacks are hidden.
@@ -22,9 +21,6 @@ std::vector<bool> SetUpWordCount(CZenkoDocGrid& document, const QStringList& cor
 std::vector<bool> SetUpFromCounter(CZenkoDocGrid& document, const CollocationCounter& counter);
 // A word count whose count columns are titled with the sources, followed by room for "All" and "Ratio".
 void SetUpMerge(CZenkoDocGrid& document, const QStringList& sourceTitles);
-// Every row of the counter, and the totals of its count columns; the number of rows. Listing stops early, with
-// the totals of the rows listed so far, once `aborted` says so; it is asked every few hundred rows.
-int FillFromCounter(CZenkoDocGrid& document, CollocationCounter& counter, const std::function<bool()>& aborted = {});
 
 }  // namespace grid_fill
 }  // namespace zenko

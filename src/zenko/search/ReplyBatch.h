@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -42,6 +43,8 @@ struct End {
     bool last = false;
     // For an answer counted in "y" and "n" lines: whether every one was "y".
     bool accepted = true;
+    // The number its sender gave the request.
+    std::uint64_t ticket = 0;
 };
 // One word-count row ("L"): the seven key values and the count.
 struct WordCountRow {

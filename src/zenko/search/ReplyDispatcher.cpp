@@ -48,8 +48,9 @@ ReplyBatch ReplyDispatcher::Parse(std::span<const std::string_view> lines, std::
         if (letter == 'E' || (counted && --answer.replies == 0)) {
             const reply::AnswerKind kind = answer.kind;
             const bool refused = answer.refused;
+            const std::uint64_t ticket = answer.ticket;
             answers_.pop_front();
-            batch.emplace_back(reply::End{kind, answers_.empty(), !refused});
+            batch.emplace_back(reply::End{kind, answers_.empty(), !refused, ticket});
             continue;
         }
         if (!counted) ParseLine(line, answer, batch);

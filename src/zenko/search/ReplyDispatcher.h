@@ -26,7 +26,8 @@ public:
         engine::Encoding encoding;
         // An answer without an "E" line, such as an export's, ends with its so many "y" or "n" lines.
         int replies = 0;
-        bool refused = false;  // one of those lines was "n"
+        bool refused = false;      // one of those lines was "n"
+        std::uint64_t ticket = 0;  // the sender's number for the request, given back with its end
     };
 
     void Expect(Answer answer);

@@ -1,7 +1,6 @@
 #include "zenko/tree/CZenkoBorvoView.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -28,8 +27,13 @@ constexpr int kStoreTimeoutMs = 5000;
 }  // namespace
 
 CZenkoBorvoView::CZenkoBorvoView(CZenkoDoc* document, CCorpusHolder* corpora, widgets::CPropertyGuideBar* guideBar,
-                                 Store store, QWidget* parent)
-    : QWidget(parent), document_(document), corpora_(corpora), guideBar_(guideBar), store_(std::move(store)) {
+                                 Store store, AwaitStore await, QWidget* parent)
+    : QWidget(parent),
+      document_(document),
+      corpora_(corpora),
+      guideBar_(guideBar),
+      store_(std::move(store)),
+      await_(std::move(await)) {
     setObjectName(QStringLiteral("DependencyView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -189,18 +193,11 @@ bool CZenkoBorvoView::OnSaveTree(bool wait) {
     const QString tree = control_->RawData();
     if (!store_ || !store_(corpus_ ? &*corpus_ : nullptr, engine::EngineEncoding().Encode(tree))) return false;
     sent_ = tree;
-    if (!wait) return false;
-
-    bool accepted = false;
-    QEventLoop loop;
-    QTimer::singleShot(kStoreTimeoutMs, &loop, &QEventLoop::quit);
-    const auto connection = connect(this, &CZenkoBorvoView::treeSaved, &loop, [&](bool yes) {
-        accepted = yes;
-        loop.quit();
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    disconnect(connection);
-    return accepted && !control_->CanUndo();
+    if (!wait || !await_) return false;
+    const std::optional<bool> accepted = await_(kStoreTimeoutMs);
+    if (!accepted) return false;
+    OnTreeStored(*accepted);
+    return *accepted && !control_->CanUndo();
 }
 
 // Edits made after the tree was sent are not what was stored, and keep counting as edits.

@@ -28,10 +28,13 @@ class CZenkoBorvoView : public QWidget, private vetrix::IVetrixControlEvents {
 public:
     // Sends "O" for the corpus (none without one) and "v" with the tree text; false when nothing could be sent.
     using Store = std::function<bool(const engine::Corpus* corpus, const std::string& treeText)>;
+    // Blocks, running no events, until the engine answers the last store: whether it took the tree; nothing
+    // without an answer within the time.
+    using AwaitStore = std::function<std::optional<bool>(int timeoutMs)>;
 
     // The document and the corpus holder are the frame's and outlive the view; the guide bar may be null.
     CZenkoBorvoView(CZenkoDoc* document, CCorpusHolder* corpora, widgets::CPropertyGuideBar* guideBar, Store store,
-                    QWidget* parent);
+                    AwaitStore await, QWidget* parent);
     ~CZenkoBorvoView() override;
 
     // Null when the control library could not be loaded.
@@ -47,7 +50,7 @@ public:
     bool OfferToSave();
     // True once the engine has stored the tree. With `wait` the call returns only then, or after its time-out.
     bool OnSaveTree(bool wait = false);
-    // The frame's word that the engine answered the last store.
+    // The engine's answer to the last store, from the frame's replies or from the wait.
     void OnTreeStored(bool accepted);
     // Reads the undo states and the display mode from the control into the commands.
     void UpdateActions();
@@ -69,6 +72,7 @@ private:
     CCorpusHolder* corpora_;
     widgets::CPropertyGuideBar* guideBar_;
     Store store_;
+    AwaitStore await_;
     vetrix::IVetrixControl* control_ = nullptr;  // a child window
     std::optional<engine::Corpus> corpus_;       // the corpus of the tree shown
     std::optional<QString> sent_;                // the tree text of a store not answered yet

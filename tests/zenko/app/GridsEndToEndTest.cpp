@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -139,7 +140,7 @@ protected:
         ASSERT_TRUE(field) << id;
         field->setText(text);
     }
-    // The collocation table of that statistic, counted on the main thread while the click is handled.
+    // The collocation table of that statistic, counted on the main thread while the click is handled, and listed.
     CZenkoViewGrid* TableIntoGrid(int statistic) {
         child_->SearchBar()->ShowPage(CKwicSearchBar::CollocationPage);
         CollocationPage()->findChild<QComboBox*>(QStringLiteral("1018"))->setCurrentIndex(statistic);
@@ -147,7 +148,13 @@ protected:
         // On this page the search button counts the table.
         Click(child_, "1010");
         EXPECT_EQ(main_->Grids().size(), before + 1);
-        return main_->Grids().size() > before ? main_->Grids().back()->View() : nullptr;
+        if (main_->Grids().size() == before) return nullptr;
+        CZenkoViewGrid* grid = main_->Grids().back()->View();
+        // The rows are listed from the event loop.
+        if (grid->Listing()) {
+            EXPECT_TRUE(QSignalSpy(grid, &CZenkoViewGrid::listed).wait(30000));
+        }
+        return grid;
     }
     static double Real(const GridCells& cells, int row, int column) { return cells.Text(row, column).toDouble(); }
 

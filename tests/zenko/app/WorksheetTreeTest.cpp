@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -120,6 +121,26 @@ TEST_F(WorksheetTreeTest, ExitingOffersToSaveTheEditedTreeAndStoresIt) {
     // 家族の and ために are one phrase now, the third.
     EXPECT_EQ(after[5].bid, 3);
     EXPECT_EQ(after[6].bid, 3);
+}
+
+// The move waits for the engine to store the tree; a command posted before it runs only once the tree is stored
+// and the move is over, so it neither finds the edit still unsaved nor moves from the row that was left.
+TEST_F(WorksheetTreeTest, ACommandPostedWhileAMoveWaitsForTheStoredTreeRunsAfterIt) {
+    ClickRow(0);
+    const Rows before = Stored(0);
+    Edit();
+    QTimer::singleShot(0, child_->Action(QStringLiteral("32981")), &QAction::trigger);  // Next Sentence
+    answers_.AnswerMessage(QMessageBox::Yes);
+    child_->Document()->SetCurrentItem(1);
+    EXPECT_EQ(Current(), 1);
+    EXPECT_FALSE(Control()->CanUndo());
+    EXPECT_NE(Stored(0), before);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Current(), 2);
+    EXPECT_EQ(child_->PaneText(1), QStringLiteral("SentenceID=2"));
+    EXPECT_EQ(answers_.Asked().size(), 1u);
+    EXPECT_EQ(answers_.Unused(), 0u);
 }
 
 TEST_F(WorksheetTreeTest, ClosingTheWorksheetOffersToSaveTheEditedTree) {

@@ -2,8 +2,10 @@
 #include <QBuffer>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "engine/text/Encoding.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/collocation/CollocationCounter.h"
+#include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/GridWorkbook.h"
@@ -91,52 +94,118 @@ TEST_F(GridDocumentTest, AMergeSumsEveryCountColumnAndKeepsRoomForTotals) {
     EXPECT_EQ(Line(mergedDocument, 1), "Total||||||||6|13|19|100.000");
 }
 
-// Esc in the grid's window stops a long listing: the rows so far stay, with their totals, and the user is told.
-TEST(GridFillTest, EscStopsTheListingAndKeepsTheRowsSoFar) {
-    std::vector<std::unique_ptr<engine::KwicItem>> owned;
-    std::vector<const engine::KwicItem*> items;
-    for (int i = 0; i < 2000; ++i) {
-        auto item = std::make_unique<engine::KwicItem>();
-        engine::KwicProperty word;
-        word.SetValue(engine::Morph, QStringLiteral("w%1").arg(i));
-        item->left.Words().push_back(word);
-        items.push_back(item.get());
-        owned.push_back(std::move(item));
+// A collocation table of 2000 rows, one for each word that stands left of a centre.
+class GridListingTest : public testing::Test {
+protected:
+    GridListingTest() {
+        for (int i = 0; i < 2000; ++i) {
+            auto item = std::make_unique<engine::KwicItem>();
+            engine::KwicProperty word;
+            word.SetValue(engine::Morph, QStringLiteral("w%1").arg(i));
+            item->left.Words().push_back(word);
+            items_.push_back(item.get());
+            owned_.push_back(std::move(item));
+        }
+        corpus_.corpusName = QStringLiteral("c");
     }
-    engine::Corpus corpus;
-    corpus.corpusName = QStringLiteral("c");
-    CollocationParams params;
-    params.windowLeft = 1;
-    params.windowRight = 0;
 
-    for (const bool escape : {false, true}) {
-        platform::ui::QueuedAnswers answers([](const platform::ui::PromptRequest& request) {
-            ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
-        });
-        auto counter = createCollocationCounter(items, &corpus, params);
+    std::unique_ptr<CollocationCounter> Counted() const {
+        CollocationParams params;
+        params.windowLeft = 1;
+        params.windowRight = 0;
+        auto counter = createCollocationCounter(items_, &corpus_, params);
         counter->Count();
+        return counter;
+    }
+
+    // Lists the table into the view and lets the event loop run until the listing is over.
+    void List(CZenkoViewGrid& view) {
+        QSignalSpy listed(&view, &CZenkoViewGrid::listed);
+        auto counter = Counted();
+        view.SetUpFromCounter(*counter, &corpus_);
+        view.FillFromCounter(std::move(counter));
+        if (listed.isEmpty()) {
+            ASSERT_TRUE(listed.wait(10000));
+        }
+        EXPECT_FALSE(view.Listing());
+    }
+
+    platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
+        ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
+    }};
+    std::vector<std::unique_ptr<engine::KwicItem>> owned_;
+    std::vector<const engine::KwicItem*> items_;
+    engine::Corpus corpus_;
+};
+
+// Esc in the grid's window stops a long listing: the rows so far stay, with their totals, and the user is told.
+TEST_F(GridListingTest, EscStopsTheListingAndKeepsTheRowsSoFar) {
+    for (const bool escape : {false, true}) {
         CZenkoDocGrid document;
         CZenkoViewGrid view(&document);
         view.show();
-        view.SetUpFromCounter(*counter, &corpus);
         if (escape) {
-            answers.AnswerMessage(QMessageBox::Ok);
+            answers_.AnswerMessage(QMessageBox::Ok);
             QApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         }
-        view.FillFromCounter(*counter);
+        List(view);
 
         const int listed = document.Cells().RowCount() - 2;
         if (!escape) {
             EXPECT_EQ(listed, 2000);
-            EXPECT_TRUE(answers.Asked().empty());
+            EXPECT_TRUE(answers_.Asked().empty());
             continue;
         }
         EXPECT_GT(listed, 0);
         EXPECT_LT(listed, 2000);
         EXPECT_EQ(document.Cells().Text(1, CZenkoDocGrid::kFirstCount), QString::number(listed));
-        ASSERT_EQ(answers.Asked().size(), 1u);
-        EXPECT_EQ(answers.Asked()[0].text, QStringLiteral("Collocation listing aborted."));
+        ASSERT_EQ(answers_.Asked().size(), 1u);
+        EXPECT_EQ(answers_.Asked()[0].text, QStringLiteral("Collocation listing aborted."));
     }
+}
+
+// The listing runs from the event loop; a command on the grid posted before it began runs once every row is listed,
+// and so saves them all, with their total.
+TEST_F(GridListingTest, ACommandPostedDuringTheListingRunsAfterIt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("table.csv"));
+    answers_.AnswerSave(path, QString());
+    CChildFrameGrid frame;
+    frame.show();
+    bool ran = false;
+    QTimer::singleShot(0, frame.Action(QStringLiteral("57604")), [&] {
+        frame.Action(QStringLiteral("57604"))->trigger();  // Save As
+        ran = true;
+        EXPECT_TRUE(frame.View()->Listing()) << "the listing was over before the command came";
+        EXPECT_FALSE(QFile::exists(path));
+    });
+    List(*frame.View());
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(answers_.Unused(), 0u);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 2002);  // the total, 2000 rows and the empty end
+    EXPECT_TRUE(lines[0].contains(",2000")) << lines[0].toStdString();
+}
+
+// A grid closed while its rows are listed still says that the listing is over, so that its worksheet's buttons
+// come back; what was asked of it meanwhile dies with it.
+TEST_F(GridListingTest, AGridClosedWhileListingSaysTheListingIsOver) {
+    CZenkoDocGrid document;
+    auto view = std::make_unique<CZenkoViewGrid>(&document);
+    QSignalSpy listed(view.get(), &CZenkoViewGrid::listed);
+    auto counter = Counted();
+    view->SetUpFromCounter(*counter, &corpus_);
+    view->FillFromCounter(std::move(counter));
+    ASSERT_TRUE(view->Listing());
+    bool ran = false;
+    view->AfterListing([&ran] { ran = true; });
+    EXPECT_TRUE(listed.isEmpty());
+    view.reset();
+    EXPECT_EQ(listed.size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
 }
 
 TEST(GridFileTest, TheCsvQuotesWhatWouldSplitACellAndAZeroTotalDividesNothing) {

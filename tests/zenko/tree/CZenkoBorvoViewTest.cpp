@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -72,14 +71,16 @@ protected:
     test::OneCorpus corpora_{Down()};
     std::vector<std::string> sent_;
     bool sendable_ = true;
-    std::function<void()> answer_;  // what the engine does once a store was sent
-    CZenkoBorvoView view_{&document_, &corpora_, nullptr,
+    std::optional<bool> answer_;  // the engine's answer to a store, within the wait
+    CZenkoBorvoView view_{&document_,
+                          &corpora_,
+                          nullptr,
                           [this](const engine::Corpus* corpus, const std::string& tree) {
                               EXPECT_TRUE(corpus && corpus->corpusName == "corpus");
                               sent_.push_back(tree);
-                              if (answer_) QTimer::singleShot(0, answer_);
                               return sendable_;
                           },
+                          [this](int) { return answer_; },
                           nullptr};
     vetrix::IVetrixControl* control_ = nullptr;
 };
@@ -99,7 +100,7 @@ TEST_F(TreePaneTest, WithTheDatabaseDownTheItemsOwnTreeIsShownAndCrossingsAskBef
     EXPECT_TRUE(sent_.empty());
 
     prompts_.AnswerMessage(QMessageBox::Yes);
-    answer_ = [this] { view_.OnTreeStored(true); };
+    answer_ = true;
     EXPECT_TRUE(view_.OnSaveTree(true));
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(QString::fromStdString(sent_[0]), control_->RawData());
@@ -112,14 +113,14 @@ TEST_F(TreePaneTest, ARefusedOrUnansweredSaveKeepsTheEditedTreeAndItsHistory) {
     const QString edited = control_->RawData();
 
     // Refused while moving on: the edited tree stays, and so does the row's tree on screen.
-    answer_ = [this] { view_.OnTreeStored(false); };
+    answer_ = false;
     prompts_.AnswerMessage(QMessageBox::Yes);
     document_.SetCurrentItem(0);
     EXPECT_EQ(control_->RawData(), edited);
     EXPECT_TRUE(control_->CanUndo());
 
     // Not sent at all: the same.
-    answer_ = nullptr;
+    answer_.reset();
     sendable_ = false;
     EXPECT_FALSE(view_.OnSaveTree(true));
     EXPECT_TRUE(control_->CanUndo());
@@ -156,7 +157,7 @@ TEST_F(TreePaneTest, UndoAndRedoFollowTheTreesHistoryAtOnce) {
     Edit();
     EXPECT_FALSE(redo->isEnabled());
     // A store that the engine took leaves nothing to undo.
-    answer_ = [this] { view_.OnTreeStored(true); };
+    answer_ = true;
     EXPECT_TRUE(view_.OnSaveTree(true));
     EXPECT_FALSE(undo->isEnabled());
 }

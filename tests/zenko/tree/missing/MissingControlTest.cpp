@@ -26,7 +26,7 @@ TEST(MissingControlTest, TheTreePaneSaysSoAndDoesNothingElse) {
     bool stored = false;
     CZenkoBorvoView view(
         &document, &corpora, nullptr, [&](const engine::Corpus*, const std::string&) { return stored = true; },
-        nullptr);
+        [](int) { return std::optional<bool>(true); }, nullptr);
     view.show();
     document.SetCurrentItem(0);
 
