@@ -114,7 +114,7 @@ void DeliverPostedEvents() {
 // A negative maximum count is written as "0", which reads back as the zero filter, "B0:0": the same filter to the
 // engine, which takes a negative count as 0. The page is given that filter before its conditions are compared.
 void ZeroNegativeMaximum() {
-    auto* page = static_cast<zenko::CKwicSearchDlgFilter*>(Bar().GetPage(zenko::CKwicSearchBar::FilterPage));
+    auto* page = static_cast<zenko::CKwicSearchDlgFilter*>(Bar().GetPage(zenko::SearchPage::Filter));
     const zenko::ResultsetFilter filter = page->GetResultsetFilter();
     if (filter.maximumCount >= 0) return;
     zenko::ResultsetFilter zero;

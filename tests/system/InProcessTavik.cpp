@@ -32,8 +32,8 @@ zenko::CChildFrame* StartTavik(std::unique_ptr<zenko::CZenkoApp>& app, const QSt
 
 bool StringSearch(zenko::CChildFrame* child, const QString& text) {
     child->View()->DeleteAll();
-    child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
-    auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+    child->SearchBar()->ShowPage(zenko::SearchPage::String);
+    auto* expression = child->SearchBar()->GetPage(zenko::SearchPage::String)->findChild<QLineEdit*>();
     if (!expression) return false;
     expression->clear();
     expression->setFocus();

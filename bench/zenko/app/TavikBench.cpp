@@ -75,7 +75,7 @@ Tavik& Shared() {
 }
 
 void SetMaximum(zenko::CChildFrame* child, int records) {
-    auto* maximum = child->SearchBar()->GetPage(zenko::CKwicSearchBar::FilterPage)->findChild<QLineEdit*>("1022");
+    auto* maximum = child->SearchBar()->GetPage(zenko::SearchPage::Filter)->findChild<QLineEdit*>("1022");
     maximum->setText(QString::number(records));
 }
 

@@ -67,7 +67,7 @@ struct Tavik {
         QApplication::setActiveWindow(app->MainFrame());
         zenko::CChildFrame* child = Child();
         child->SearchBar()
-            ->GetPage(zenko::CKwicSearchBar::FilterPage)
+            ->GetPage(zenko::SearchPage::Filter)
             ->findChild<QLineEdit*>("1022")
             ->setText(QString::number(kRows));
         QSignalSpy ended(child, &zenko::CChildFrame::answerEnded);

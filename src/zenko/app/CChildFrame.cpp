@@ -141,7 +141,7 @@ void CChildFrame::ConnectView() {
     connect(view_, &CZenkoView::borvoWanted, this, &CChildFrame::LaunchBorvo);
     // Moving the pivot moves the tag search's word columns with it, so that the next search asks for the same words.
     connect(view_, &CZenkoView::pivotShifted, this, [this](int n) {
-        if (auto* page = dynamic_cast<CKwicSearchDlgGraph*>(bar_->GetPage(CKwicSearchBar::TagPage))) {
+        if (auto* page = dynamic_cast<CKwicSearchDlgGraph*>(bar_->GetPage(SearchPage::Tag))) {
             page->Pane()->ShiftPositions(n);
         }
     });
@@ -260,12 +260,12 @@ void CChildFrame::ShowHitCount(long long hits, bool relativeToNd) {
 
 // Search and WordCount as the active page allows them.
 void CChildFrame::UpdateButtons() {
-    const int page = bar_->GetActivePageIndex();
+    const std::optional<SearchPage> page = bar_->GetActivePage();
     commands_->ShowPage(page);
-    if (page < 0 || page > 5) return;
-    pane_->SetSearchMode(page == 5);
-    pane_->EnableSearchButton(page != 1);
-    pane_->EnableWordCountButton(page == 3 || page == 4);
+    if (!page) return;
+    pane_->SetSearchMode(page == SearchPage::Collocation);
+    pane_->EnableSearchButton(page != SearchPage::Filter);
+    pane_->EnableWordCountButton(page == SearchPage::Tag || page == SearchPage::Dependency);
 }
 
 void CChildFrame::OnBeginSearch() {

@@ -113,7 +113,7 @@ TEST_F(ChildFrameTest, ShowBibInfoShowsTheSelectedHitsTextInAFieldThatGrowsWithT
 }
 
 TEST_F(ChildFrameTest, ShiftingThePivotShiftsTheTagSearchsWordColumns) {
-    auto* page = dynamic_cast<CKwicSearchDlgGraph*>(child_->SearchBar()->GetPage(CKwicSearchBar::TagPage));
+    auto* page = dynamic_cast<CKwicSearchDlgGraph*>(child_->SearchBar()->GetPage(SearchPage::Tag));
     ASSERT_NE(page, nullptr);
     page->Pane()->OnAddRight();
     page->Pane()->Range(1)->SetRange(1, 3);
@@ -147,7 +147,7 @@ TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
     });
     answers.AnswerMessage(QMessageBox::Ok);
     child_->SearchBar()->ClearCorpora();
-    child_->SearchBar()->ShowPage(2);
+    child_->SearchBar()->ShowPage(SearchPage::String);
     child_->OnBeginSearch();
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
@@ -207,11 +207,11 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
 }
 
 TEST_F(ChildFrameTest, ButtonsFollowTheActivePage) {
-    child_->SearchBar()->ShowPage(1);
+    child_->SearchBar()->ShowPage(SearchPage::Filter);
     child_->UpdateButtons();
     EXPECT_FALSE(child_->EnginePane()->SearchEnabled());
     EXPECT_FALSE(child_->EnginePane()->WordCountEnabled());
-    child_->SearchBar()->ShowPage(0);
+    child_->SearchBar()->ShowPage(SearchPage::Corpus);
     child_->UpdateButtons();
     EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
     EXPECT_EQ(child_->EnginePane()->SearchButton()->text(), "Search");
@@ -253,7 +253,7 @@ TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords)
     CChildFrame* child = main_.NewWorksheet();
     child->SearchBar()->ClearCorpora();
     child->SearchBar()->AddCorpus(corpus);
-    child->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    child->SearchBar()->ShowPage(SearchPage::Tag);
     auto* wordCount = child->EnginePane()->findChild<QPushButton*>(QStringLiteral("1016"));
     ASSERT_TRUE(wordCount && wordCount->isEnabled());
     QTest::mouseClick(wordCount, Qt::LeftButton);

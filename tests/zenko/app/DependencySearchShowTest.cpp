@@ -79,10 +79,9 @@ protected:
         SampleWorksheetTest::SetUp();
     }
 
-    CChildFrame* Worksheet() { return SampleWorksheetTest::Worksheet(CKwicSearchBar::DependencyPage); }
+    CChildFrame* Worksheet() { return SampleWorksheetTest::Worksheet(SearchPage::Dependency); }
     static CKwicSearchDependencyPane& Pane(CChildFrame* child) {
-        return static_cast<CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(CKwicSearchBar::DependencyPage))
-            ->Pane();
+        return static_cast<CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(SearchPage::Dependency))->Pane();
     }
     // Opens the separator's menu with a click and clicks the item of that command.
     static void ChooseRelation(CRelBox* separator, const char* command) {

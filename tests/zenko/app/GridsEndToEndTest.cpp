@@ -124,8 +124,8 @@ protected:
 
     // A string search on the string page, until its hits are in.
     void Search(const QString& text) {
-        child_->SearchBar()->ShowPage(CKwicSearchBar::StringPage);
-        auto* expression = child_->SearchBar()->GetPage(CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+        child_->SearchBar()->ShowPage(SearchPage::String);
+        auto* expression = child_->SearchBar()->GetPage(SearchPage::String)->findChild<QLineEdit*>();
         ASSERT_TRUE(expression);
         expression->clear();
         expression->setFocus();
@@ -133,7 +133,7 @@ protected:
         Click(child_, "1010");
         ASSERT_TRUE(sample::WaitForItems(child_));
     }
-    QWidget* CollocationPage() const { return child_->SearchBar()->GetPage(CKwicSearchBar::CollocationPage); }
+    QWidget* CollocationPage() const { return child_->SearchBar()->GetPage(SearchPage::Collocation); }
     void SetField(const char* id, const QString& text) {
         auto* field = CollocationPage()->findChild<QLineEdit*>(QString::fromLatin1(id));
         ASSERT_TRUE(field) << id;
@@ -141,7 +141,7 @@ protected:
     }
     // The collocation table of that statistic, counted on the main thread while the click is handled.
     CZenkoViewGrid* TableIntoGrid(int statistic) {
-        child_->SearchBar()->ShowPage(CKwicSearchBar::CollocationPage);
+        child_->SearchBar()->ShowPage(SearchPage::Collocation);
         CollocationPage()->findChild<QComboBox*>(QStringLiteral("1018"))->setCurrentIndex(statistic);
         const qsizetype before = main_->Grids().size();
         // On this page the search button counts the table.
@@ -162,7 +162,7 @@ protected:
 };
 
 TEST_F(GridsEndToEndTest, AWordCountFoldsUnfoldsMergesAndListsItsRowsBack) {
-    child_->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    child_->SearchBar()->ShowPage(SearchPage::Tag);
     CZenkoViewGrid* grid = RunIntoGrid("1016");
     ASSERT_TRUE(grid);
     const GridCells& cells = grid->Document()->Cells();
@@ -205,7 +205,7 @@ TEST_F(GridsEndToEndTest, AWordCountFoldsUnfoldsMergesAndListsItsRowsBack) {
 }
 
 TEST_F(GridsEndToEndTest, AGridKeepsItsOwnFoldingAfterAnotherCountResetsTheSharedMask) {
-    child_->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    child_->SearchBar()->ShowPage(SearchPage::Tag);
     CZenkoViewGrid* grid = RunIntoGrid("1016");
     ASSERT_TRUE(grid);
     for (int column = 2; column <= engine::kAttributeCount; ++column) ClickHeader(grid, column);
@@ -236,7 +236,7 @@ TEST_F(GridsEndToEndTest, AGridKeepsItsOwnFoldingAfterAnotherCountResetsTheShare
 // The engine's counts: fnc in the window, fc and fn in the corpus, N its size, S the window's width.
 TEST_F(GridsEndToEndTest, AssociationScoresOfARealSearchFollowTheirFormulasOnTheEnginesCounts) {
     // How often the surfaces occur in the whole corpus, by a word count folded down to the surface.
-    child_->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    child_->SearchBar()->ShowPage(SearchPage::Tag);
     CZenkoViewGrid* count = RunIntoGrid("1016");
     ASSERT_TRUE(count);
     for (int column = 2; column <= engine::kAttributeCount; ++column) ClickHeader(count, column);
@@ -311,7 +311,7 @@ TEST_F(GridsEndToEndTest, SequenceMiningListsEachRowsSentencesAndObeysAbort) {
     EXPECT_EQ(listed->Document()->ItemCount(), Count(cells, row, 8));
 
     // Every sentence, any pattern at all, gaps of any width: a run far too long to wait for, until Abort.
-    child_->SearchBar()->ShowPage(CKwicSearchBar::CorpusPage);
+    child_->SearchBar()->ShowPage(SearchPage::Corpus);
     child_->View()->DeleteAll();
     Click(child_, "1010");
     ASSERT_TRUE(sample::WaitForItems(child_, hits));

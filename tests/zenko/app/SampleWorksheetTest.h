@@ -36,7 +36,7 @@ protected:
     void TearDown() override { widgets::ClearPOSMenus(); }
 
     // A new worksheet on the sample alone, with that page of its search bar in front.
-    CChildFrame* Worksheet(int page) {
+    CChildFrame* Worksheet(SearchPage page) {
         CChildFrame* child = main_.NewWorksheet();
         engine::Corpus corpus;
         EXPECT_TRUE(corpus.ReadDefinition(definition_));
