@@ -90,9 +90,9 @@ protected:
                   .arg(QString::fromStdString(database.Name()), QString::fromStdString(account.server),
                        QString::fromStdString(account.user), QString::fromStdString(account.password)));
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.engineTagCmd = QStringLiteral("Trelk.exe");
-        settings.SetEngineEncode(QString::fromLatin1(GetParam()));
-        settings.dispMode = 0;
+        settings.Set(kwicoption::setting::EngineTagCmd, QStringLiteral("Trelk.exe"));
+        settings.Set(kwicoption::setting::EngineEncode, QString::fromLatin1(GetParam()));
+        settings.Set(kwicoption::setting::DispMode, 0);
         EXPECT_TRUE(corpus.ReadDefinition(folder + QStringLiteral("/c.def")));
     }
 

@@ -97,7 +97,7 @@ QMainWindow* frame = nullptr;
 
 zenko::CKwicSearchBar& Bar() {
     static zenko::CKwicSearchBar* bar = [] {
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         frame = new QMainWindow;
         qAddPostRoutine([] { delete frame; });
         return new zenko::CKwicSearchBar(frame);

@@ -11,7 +11,7 @@ namespace lunet {
 namespace {
 
 TEST(CLunetGrid, TheStoredWidthsCutNoColumnTitle) {
-    kwicoption::GetAppSettings().candidatesColWidth = {70, 70, 70, 70, 70, 70, 70};
+    kwicoption::GetAppSettings().Set(kwicoption::setting::CandidatesColWidths, {70, 70, 70, 70, 70, 70, 70});
     engine::Corpus corpus;
     CLunetGrid grid(corpus);
     const QFontMetrics metrics(grid.horizontalHeader()->font());

@@ -52,8 +52,8 @@ protected:
         : prompts_([](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); }),
           encoding_(GetParam()) {
         qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
-        kwicoption::GetAppSettings().SetEngineEncode(QString::fromStdString(GetParam()));
-        kwicoption::GetAppSettings().engineTagCmd = QStringLiteral("Trelk.exe");
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QString::fromStdString(GetParam()));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineTagCmd, QStringLiteral("Trelk.exe"));
         Load();
         corpus_.corpusName = QString::fromStdString(database_.Name());
         const store::Account account = test::DatabaseAccount();

@@ -20,8 +20,8 @@ zenko::CChildFrame* StartTavik(std::unique_ptr<zenko::CZenkoApp>& app, const QSt
                                const char* encoding) {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     settings.Load();
-    settings.SetEngineEncode(QString::fromLatin1(encoding));
-    settings.engineLastCorpus.clear();
+    settings.Set(kwicoption::setting::EngineEncode, QString::fromLatin1(encoding));
+    settings.Set(kwicoption::setting::EngineLastCorpus, QString());
     settings.Save();
     app = std::make_unique<zenko::CZenkoApp>();
     if (!app->InitInstance({definition})) return nullptr;

@@ -69,7 +69,7 @@ protected:
     zenko::CChildFrame* Start(const QString& definition) {
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
         settings.Load();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
+        settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         settings.Save();
         zenko::CChildFrame* child = Restart(definition.isEmpty() ? QStringList() : QStringList{definition});
         app_->MainFrame()->resize(1280, 800);
@@ -191,8 +191,8 @@ TEST_F(TavikWalkTest, TheListsCommandsOnRealHits) {
     };
     engine::KwicSortOrder order;
     order.column = engine::KwicSortOrder::Right;
-    order.firstKey = kwicoption::GetAppSettings().sortKey[0];
-    order.secondKey = kwicoption::GetAppSettings().sortKey[1];
+    order.firstKey = kwicoption::GetAppSettings().Get(kwicoption::setting::SortKeys)[0];
+    order.secondKey = kwicoption::GetAppSettings().Get(kwicoption::setting::SortKeys)[1];
     const engine::KwicItemLess less(order);
     const std::vector<const engine::KwicItem*> before = rights();
     ASSERT_FALSE(std::is_sorted(before.begin(), before.end(), less));
@@ -247,7 +247,7 @@ TEST_F(TavikWalkTest, TheListsCommandsOnRealHits) {
     EXPECT_EQ(pasted.position, first.position);
 
     // Resting on a centre word shows its tip and its values in the guide.
-    kwicoption::GetAppSettings().showWordTip = 1;
+    kwicoption::GetAppSettings().Set(kwicoption::setting::ShowWordTip, true);
     const QRect cell = view->visualRect(view->model()->index(2, zenko::RightColumn));
     const QPoint word(cell.left() + 6, cell.top() + 6);
     QMouseEvent move(QEvent::MouseMove, word, view->viewport()->mapToGlobal(word), Qt::NoButton, {}, {});

@@ -63,7 +63,7 @@ struct Tavik {
         }
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
         settings.Load();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
+        settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         settings.Save();
     }
     zenko::CChildFrame* Child() const { return app->MainFrame()->ActiveChild(); }

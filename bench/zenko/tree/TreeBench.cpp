@@ -59,7 +59,7 @@ struct Tavik {
         }
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
         settings.Load();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
+        settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         settings.Save();
         app = std::make_unique<zenko::CZenkoApp>();
         app->InitInstance({definition});

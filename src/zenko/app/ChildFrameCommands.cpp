@@ -131,8 +131,8 @@ void ChildFrameCommands::ShowCorpus(const engine::Corpus* corpus) {
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     Action(u"32850")->setEnabled(compound);
     Action(u"32934")->setEnabled(compound);
-    ShowCompoundMode(false, settings.compoundWordQueryMode != 0);
-    ShowCompoundMode(true, settings.compoundWordDispMode != 0);
+    ShowCompoundMode(false, settings.Get(kwicoption::setting::CompoundWordQueryMode));
+    ShowCompoundMode(true, settings.Get(kwicoption::setting::CompoundWordDispMode));
 }
 
 void ChildFrameCommands::ShowCompoundMode(bool display, bool on) {

@@ -74,7 +74,7 @@ void CKwicSearchDlgCorpus::SetDefaultFocus() {
 }
 
 bool CKwicSearchDlgCorpus::LoadState() {
-    const QString paths = kwicoption::GetAppSettings().engineLastCorpus;
+    const QString paths = kwicoption::GetAppSettings().Get(kwicoption::setting::EngineLastCorpus);
     if (paths.isEmpty()) return true;
     for (const QString& path : paths.split(u';', Qt::SkipEmptyParts)) LoadDefinition(path);
     RefreshList();
@@ -85,7 +85,7 @@ bool CKwicSearchDlgCorpus::LoadState() {
 bool CKwicSearchDlgCorpus::SaveState() {
     QString paths;
     for (const auto& corpus : corpora_) paths += corpus->definitionPath + u';';
-    kwicoption::GetAppSettings().engineLastCorpus = paths;
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineLastCorpus, paths);
     return true;
 }
 
@@ -102,7 +102,8 @@ WrittenLines CKwicSearchDlgCorpus::Write(engine::Request& request, ConditionMode
 
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     engine::commands::Open(request, {corpus->corpusName, corpus->server, corpus->user, corpus->password});
-    engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+    engine::commands::Modes(request, settings.Get(kwicoption::setting::CompoundWordQueryMode),
+                            settings.Get(kwicoption::setting::CompoundWordDispMode));
     engine::commands::CorpusSize(request, corpus->corpusName);
     if (search) {
         engine::commands::NameTable(request, corpus->corpusName);

@@ -134,7 +134,7 @@ bool CKwicSearchDlgFilter::SaveState() {
     WriteCondition(request, ConditionMode::State);
     std::string line = request.Bytes();
     if (!line.empty() && line.back() == '\n') line.pop_back();
-    kwicoption::GetAppSettings().engineLastFilter = request.GetEncoding().Decode(line);
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineLastFilter, request.GetEncoding().Decode(line));
     return true;
 }
 

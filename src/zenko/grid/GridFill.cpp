@@ -101,7 +101,7 @@ int FillFromCounter(CZenkoDocGrid& document, CollocationCounter& counter, const 
         cells.SetText(1, CZenkoDocGrid::kFirstCount + i,
                       counted ? QString::number(totals[static_cast<std::size_t>(i)]) : QString());
     }
-    if (row > 1 && kwicoption::GetAppSettings().saveGridOnClose) document.SetModified(true);
+    if (row > 1 && kwicoption::GetAppSettings().Get(kwicoption::setting::SaveGridOnClose)) document.SetModified(true);
     emit document.cellsChanged();
     return row - 1;
 }

@@ -37,7 +37,7 @@ bool SearchRuns::BeginSearch() {
     for (const engine::Corpus* corpus : corpora) names << corpus->corpusName;
     pane_.ResetCorpusList(names);
     pane_.SetFilters(bar_.GetTextFilter(), QString::fromStdString(bar_.GetResultsetFilter().ToText()));
-    if (kwicoption::GetAppSettings().enginePreEraseFlag && view_) view_->DeleteAll();
+    if (kwicoption::GetAppSettings().Get(kwicoption::setting::EnginePreEraseFlag) && view_) view_->DeleteAll();
 
     // The texts of every corpus are written first, so that a condition that cannot be written sends nothing. Each
     // names its corpus, and the user's selection on the corpus page stays as it is.
@@ -79,8 +79,9 @@ bool SearchRuns::QueryContext(const engine::KwicItem& item) {
     engine::Request request(engine::EngineEncoding());
     if (bar_.WriteCorpusLines(request, ConditionMode::Search) != WrittenLines::Open) return false;
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    engine::commands::Context(request, name, item.position, settings.contextQueryPre, settings.contextQueryPost,
-                              settings.contextQueryUnit == 1);
+    engine::commands::Context(request, name, item.position, settings.Get(kwicoption::setting::ContextQueryPre),
+                              settings.Get(kwicoption::setting::ContextQueryPost),
+                              settings.Get(kwicoption::setting::ContextQueryUnit) == 1);
     // A bare E marks the end of the answer, which a context alone does not.
     engine::commands::EndBatch(request);
     return Send(request, reply::AnswerKind::Context, copy);
@@ -90,7 +91,8 @@ bool SearchRuns::FetchSentences(const engine::Corpus& corpus, const std::vector<
     engine::Request request(engine::EngineEncoding());
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     engine::commands::Open(request, {corpus.corpusName, corpus.server, corpus.user, corpus.password});
-    engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+    engine::commands::Modes(request, settings.Get(kwicoption::setting::CompoundWordQueryMode),
+                            settings.Get(kwicoption::setting::CompoundWordDispMode));
     for (const long long number : numbers) {
         if (byId) {
             engine::commands::SentenceById(request, corpus.corpusName, number);
@@ -139,7 +141,8 @@ bool SearchRuns::OpenCorpus(QString* opened) {
 bool SearchRuns::SendModes() {
     engine::Request request(engine::EngineEncoding());
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+    engine::commands::Modes(request, settings.Get(kwicoption::setting::CompoundWordQueryMode),
+                            settings.Get(kwicoption::setting::CompoundWordDispMode));
     return pane_.SendCommand(&listener_, request);
 }
 

@@ -18,7 +18,7 @@ namespace {
 TEST(ConditionFileFullDiskTest, ASaveWarnsAndKeepsTheOldFile) {
     FullDisk disk;
     if (!disk.Entered()) return;
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     const QString path = QDir(disk.Folder()).filePath("nouns.cnd");
     const QByteArray old = "the old conditions\n";
     QFile file(path);

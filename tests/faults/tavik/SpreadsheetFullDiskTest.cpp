@@ -28,7 +28,7 @@ std::unique_ptr<engine::KwicItem> Item(const QString& centre) {
 TEST(SpreadsheetFullDiskTest, AnExportWarnsAndLeavesNoFile) {
     FullDisk disk;
     if (!disk.Entered()) return;
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     zenko::CZenkoDoc document;
     document.AppendItem(Item(QStringLiteral("猫")));
     disk.Fill();

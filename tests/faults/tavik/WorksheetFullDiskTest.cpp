@@ -19,7 +19,7 @@ namespace {
 TEST(WorksheetFullDiskTest, ASaveSaysWhyAndKeepsTheOldFile) {
     FullDisk disk;
     if (!disk.Entered()) return;
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     const QString path = QDir(disk.Folder()).filePath("nouns.kwc");
     const QByteArray old = "0\n";
     QFile file(path);

@@ -22,6 +22,7 @@
 #include "engine/model/Corpus.h"
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -245,11 +246,8 @@ TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords)
     engine::Corpus corpus;
     ASSERT_TRUE(corpus.ReadDefinition(definition.fileName()));
 
-    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    const QString savedEngine = settings.engineCmd;
-    const int savedSaveGrid = settings.saveGridOnClose;
-    settings.engineCmd = engine.fileName();
-    settings.saveGridOnClose = 0;
+    const kwicoption::ScopedSetting engineCommand(kwicoption::setting::EngineCmd, engine.fileName());
+    const kwicoption::ScopedSetting noGridPrompt(kwicoption::setting::SaveGridOnClose, false);
     CChildFrame* child = main_.NewWorksheet();
     child->SearchBar()->ClearCorpora();
     child->SearchBar()->AddCorpus(corpus);
@@ -261,8 +259,6 @@ TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords)
     EXPECT_EQ(child->PaneText(3).toStdString(), "Number of words: 1000: 400");
     EXPECT_EQ(child->PaneText(4).toStdString(), "Number of Hits: 10 (2.500%)");
     child->SearchBar()->ClearCorpora();
-    settings.engineCmd = savedEngine;
-    settings.saveGridOnClose = savedSaveGrid;
 }
 
 // What the list's delegate would draw in the cell: the text, or the text cut short with an ellipsis.

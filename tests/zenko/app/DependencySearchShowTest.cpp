@@ -75,7 +75,7 @@ class DependencySearchShowTest : public SampleWorksheetTest {
 protected:
     DependencySearchShowTest() : SampleWorksheetTest("depshow") {}
     void SetUp() override {
-        kwicoption::GetAppSettings().showPhraseDelimiters = 1;
+        kwicoption::GetAppSettings().Set(kwicoption::setting::ShowPhraseDelimiters, true);
         SampleWorksheetTest::SetUp();
     }
 

@@ -45,7 +45,7 @@ protected:
         : answers_([](const PromptRequest& request) {
               ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
           }) {
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         main_.resize(1000, 700);
         main_.show();
         child_ = main_.NewWorksheet();
@@ -110,7 +110,7 @@ TEST_F(EngineExportTest, ARefusedExportLeavesTheFileThatWasThere) {
     EXPECT_EQ(Contents(path), QByteArray("old"));
 
     // A name that the engine encoding lacks characters for is refused before the engine sees it.
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("ShiftJIS"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("ShiftJIS"));
     child_->Document()->DeleteAllItems();
     const QString korean = folder_.filePath(QStringLiteral("한국어.txt"));
     SaveAs(korean, 2, 1);

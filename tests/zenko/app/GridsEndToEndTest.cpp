@@ -53,13 +53,14 @@ protected:
         qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
         qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
-        settings.compoundWordQueryMode = settings.compoundWordDispMode = 0;
-        settings.saveGridOnClose = 0;
+        settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
+        settings.Set(kwicoption::setting::CompoundWordQueryMode, false);
+        settings.Set(kwicoption::setting::CompoundWordDispMode, false);
+        settings.Set(kwicoption::setting::SaveGridOnClose, false);
         const QString path = sample::WriteDefinition(*database_, folder_.path(), false);
         ASSERT_TRUE(corpus_.ReadDefinition(path));
         // A new worksheet opens on the last corpus, which an earlier test's folder no longer holds.
-        settings.engineLastCorpus = path;
+        settings.Set(kwicoption::setting::EngineLastCorpus, path);
         CZenkoDocGrid::Mask().fill(true);
         main_ = std::make_unique<CMainFrame>();
         main_->resize(1280, 800);

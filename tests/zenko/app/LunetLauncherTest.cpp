@@ -55,7 +55,7 @@ TEST(LunetLauncherTest, HitsShareTheWordsThatAgreeAroundTheirCentres) {
 TEST(LunetLauncherTest, StartsTheEditorOnlyOnHitsOfOneKnownCorpus) {
     platform::ui::QueuedAnswers prompts(
         [](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); });
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     engine::Corpus corpus;
     corpus.corpusName = QStringLiteral("c");
     corpus.definitionPath = QStringLiteral("/data/c.def");

@@ -26,8 +26,8 @@ protected:
         qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
         qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
         // The worksheets open on this test's corpus alone.
-        kwicoption::GetAppSettings().engineLastCorpus.clear();
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineLastCorpus, QString());
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         ASSERT_NO_FATAL_FAILURE(sample::Load(database_));
         definition_ = sample::WriteDefinition(database_, folder_.path());
         main_.resize(1280, 800);

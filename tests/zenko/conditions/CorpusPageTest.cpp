@@ -44,7 +44,7 @@ TEST_F(CorpusPageTest, LoadsTheLastListSkippingWhatCannotBeRead) {
     ASSERT_EQ(answers_.Asked().size(), 1u);
     EXPECT_EQ(answers_.Asked()[0].text, "Failed to load Corpus Definition File");
     EXPECT_EQ(Names(), (QStringList{"a", "b"}));
-    EXPECT_EQ(kwicoption::GetAppSettings().engineLastCorpus, a + ";" + b + ";");
+    EXPECT_EQ(kwicoption::GetAppSettings().Get(kwicoption::setting::EngineLastCorpus), a + ";" + b + ";");
     ASSERT_NE(bar_->GetCurrentCorpus(), nullptr);
     EXPECT_EQ(bar_->GetCurrentCorpus()->corpusName, "a");
     EXPECT_EQ(List()->currentRow(), 0);
@@ -85,7 +85,7 @@ TEST_F(CorpusPageTest, WritesTheCorpusLinesAndTheWholeCorpusQuery) {
         corpus.ReadDefinition(Definition("a.def", "a&b"));
         return corpus;
     }());
-    kwicoption::GetAppSettings().compoundWordDispMode = 1;
+    kwicoption::GetAppSettings().Set(kwicoption::setting::CompoundWordDispMode, true);
     EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, ConditionMode::Search); }),
               "O (\"a&amp;b\" \"localhost\" \"u\" \"p\" \"UTF-8\" )\nM w c\nP (\"a&amp;b\")\n");
     EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, ConditionMode::SearchOpen); }),
@@ -96,7 +96,7 @@ TEST_F(CorpusPageTest, WritesTheCorpusLinesAndTheWholeCorpusQuery) {
     EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, ConditionMode::WordCount); }),
               "G (\"a&amp;b\" B0:0 ((0 0 morph \"BOS\" ) ))\n");
     // The definition path outlives the program.
-    EXPECT_EQ(kwicoption::GetAppSettings().engineLastCorpus, folder_.filePath("a.def") + ";");
+    EXPECT_EQ(kwicoption::GetAppSettings().Get(kwicoption::setting::EngineLastCorpus), folder_.filePath("a.def") + ";");
 }
 
 TEST_F(CorpusPageTest, AddingTheSameCorpusSelectsIt) {
@@ -150,7 +150,7 @@ TEST_F(CorpusPageTest, TheButtonsDeleteAndMoveWithoutLeavingAGoneCorpusCurrent) 
     QTest::mouseClick(Button("1011"), Qt::LeftButton);
     EXPECT_TRUE(Names().isEmpty());
     EXPECT_EQ(changes.back()[0].value<engine::Corpus*>(), nullptr);
-    EXPECT_EQ(kwicoption::GetAppSettings().engineLastCorpus, "");
+    EXPECT_EQ(kwicoption::GetAppSettings().Get(kwicoption::setting::EngineLastCorpus), "");
 
     bar_->AddCorpus(engine::Corpus());
     changes.clear();

@@ -33,9 +33,10 @@ class SearchBarFixture : public testing::Test {
 protected:
     void SetUp() override {
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
-        settings.compoundWordQueryMode = settings.compoundWordDispMode = 0;
-        settings.engineLastFilter.clear();
+        settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
+        settings.Set(kwicoption::setting::CompoundWordQueryMode, false);
+        settings.Set(kwicoption::setting::CompoundWordDispMode, false);
+        settings.Set(kwicoption::setting::EngineLastFilter, QString());
     }
 
     // A definition file of that corpus name; the text after it is appended as further lines.
@@ -47,7 +48,7 @@ protected:
     }
 
     CKwicSearchBar& MakeBar(const QString& lastCorpus = QString()) {
-        kwicoption::GetAppSettings().engineLastCorpus = lastCorpus;
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineLastCorpus, lastCorpus);
         frame_ = std::make_unique<StatusFrame>();
         bar_ = new CKwicSearchBar(frame_.get());
         frame_->addDockWidget(Qt::TopDockWidgetArea, bar_);

@@ -135,7 +135,7 @@ TEST_F(ColourDialogTest, ARuleSetInTheDialogColoursItsWordsInTheListAlsoAfterARe
     CZenkoDoc document;
     test::Corpora corpora;
     corpora.current = restarted.get();
-    kwicoption::GetAppSettings().colWidth = {50, 20, 0, 70, 0, 200, 60, 200, 0};
+    kwicoption::GetAppSettings().Set(kwicoption::setting::ColWidths, {50, 20, 0, 70, 0, 200, 60, 200, 0});
     CZenkoView view(&document, &corpora, nullptr);
     view.resize(700, 300);
     view.show();

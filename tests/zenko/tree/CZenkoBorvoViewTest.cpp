@@ -49,7 +49,7 @@ class TreePaneTest : public testing::Test {
 protected:
     TreePaneTest() {
         qputenv("MYSQL_UNIX_PORT", "/nonexistent/socket");  // the corpus's server is down
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         document_.AppendItem(Item(kCrossing));
         document_.AppendItem(Item(kChain));
         view_.resize(800, 400);

@@ -36,8 +36,8 @@ protected:
     void SetUp() override {
         kwicoption::GetFontManager().CreateDefaultFonts();
         auto& settings = kwicoption::GetAppSettings();
-        settings.colWidth = {50, 20, 0, 70, 0, 200, 60, 200, 0};
-        settings.showWordTip = 1;
+        settings.Set(kwicoption::setting::ColWidths, {50, 20, 0, 70, 0, 200, 60, 200, 0});
+        settings.Set(kwicoption::setting::ShowWordTip, true);
         view = std::make_unique<CZenkoView>(&document, &corpora, nullptr);
         view->resize(700, 300);
         view->show();
@@ -177,7 +177,7 @@ TEST_F(CZenkoViewTest, HoverGivesTheWordItsByteOffsetAndTheBibText) {
     EXPECT_EQ(view->Tip()->Word()->GetValue(engine::Morph), "c");
 
     // Hidden context columns: no word, and still the bibliographic text.
-    kwicoption::GetAppSettings().colWidth = {50, 20, 0, 70, 0, 0, 0, 0, 0};
+    kwicoption::GetAppSettings().Set(kwicoption::setting::ColWidths, {50, 20, 0, 70, 0, 0, 0, 0, 0});
     view->SetupColumns();
     view->Refresh();
     MoveMouse(QPoint(100, 5));

@@ -69,7 +69,7 @@ QJsonArray ReadBack(const QString& path) {
 class SpreadsheetExportTest : public testing::Test {
 protected:
     SpreadsheetExportTest() {
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         document_.AppendItem(Item(
             {{QStringLiteral("BOS"), QStringLiteral("BOS/EOS")}, {QStringLiteral("=1+1"), QStringLiteral("記号")}},
             {{QStringLiteral("猫"), QStringLiteral("名詞")}},
