@@ -14,6 +14,7 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 #include "platform/ui/QueuedAnswers.h"
@@ -74,12 +75,9 @@ int CountWoPhrasesOnVerbs() {
 class DependencySearchShowTest : public SampleWorksheetTest {
 protected:
     DependencySearchShowTest() : SampleWorksheetTest("depshow") {}
-    void SetUp() override {
-        kwicoption::GetAppSettings().Set(kwicoption::setting::ShowPhraseDelimiters, true);
-        SampleWorksheetTest::SetUp();
-    }
 
     CChildFrame* Worksheet() { return SampleWorksheetTest::Worksheet(SearchPage::Dependency); }
+    kwicoption::ScopedSetting<bool> phrases_{kwicoption::setting::ShowPhraseDelimiters, true};
     static CKwicSearchDependencyPane& Pane(CChildFrame* child) {
         return static_cast<CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(SearchPage::Dependency))->Pane();
     }

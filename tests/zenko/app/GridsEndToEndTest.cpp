@@ -19,6 +19,7 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "platform/ui/Widths.h"
 #include "support/TestDatabase.h"
@@ -53,10 +54,6 @@ protected:
         qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
         qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
-        settings.Set(kwicoption::setting::CompoundWordQueryMode, false);
-        settings.Set(kwicoption::setting::CompoundWordDispMode, false);
-        settings.Set(kwicoption::setting::SaveGridOnClose, false);
         const QString path = sample::WriteDefinition(*database_, folder_.path(), false);
         ASSERT_TRUE(corpus_.ReadDefinition(path));
         // A new worksheet opens on the last corpus, which an earlier test's folder no longer holds.
@@ -153,6 +150,11 @@ protected:
     static double Real(const GridCells& cells, int row, int column) { return cells.Text(row, column).toDouble(); }
 
     static inline test::TestDatabase* database_ = nullptr;
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QStringLiteral("UTF-8")};
+    kwicoption::ScopedSetting<bool> queryMode_{kwicoption::setting::CompoundWordQueryMode, false};
+    kwicoption::ScopedSetting<bool> displayMode_{kwicoption::setting::CompoundWordDispMode, false};
+    kwicoption::ScopedSetting<bool> noGridPrompt_{kwicoption::setting::SaveGridOnClose, false};
+    kwicoption::ScopedSetting<QString> lastCorpus_{kwicoption::setting::EngineLastCorpus, QString()};
     QTemporaryDir folder_;
     platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
         ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
