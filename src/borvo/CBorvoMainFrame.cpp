@@ -64,12 +64,13 @@ CBorvoMainFrame::CBorvoMainFrame(const engine::Corpus& corpus, int sentenceId, b
     console_->hide();
     MakeActions(this);
     view_->Structure().Document().Labels().SetLabels(corpus_.dependencyLabels);
-    view_->Structure().SetDisplayMode(kwicoption::GetAppSettings().Get(kwicoption::setting::DispMode));
+    view_->Structure().SetDisplayMode(
+        vetrix::TreeModeOf(kwicoption::GetAppSettings().Get(kwicoption::setting::DispMode)));
     setCentralWidget(view_);
 
     auto* dock = new QDockWidget(QStringLiteral("Main Command Bar"), this);
     dock->setObjectName(QStringLiteral("22342"));
-    bar_ = new CDlgCommand(*this, kwicoption::GetAppSettings().Get(kwicoption::setting::DispMode), dock);
+    bar_ = new CDlgCommand(*this, view_->Structure().DisplayMode(), dock);
     dock->setWidget(bar_);
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -263,8 +264,8 @@ void CBorvoMainFrame::UpdateUndoRedoButtons() {
     FindAction(this, kRedo)->setEnabled(history.CanRedo());
 }
 
-void CBorvoMainFrame::SetDisplayMode(int mode) {
-    kwicoption::GetAppSettings().Set(kwicoption::setting::DispMode, mode);
+void CBorvoMainFrame::SetDisplayMode(vetrix::TreeMode mode) {
+    kwicoption::GetAppSettings().Set(kwicoption::setting::DispMode, vetrix::StoredTreeMode(mode));
     view_->SetDisplayMode(mode);
 }
 

@@ -186,7 +186,7 @@ std::pair<QPoint, int> FarthestFromDrawing(const QImage& image, const QRect& are
 // icons, is looked for in the picture. Its buttons are then at the same places relative to it.
 class CommandBar {
 public:
-    CommandBar() : bar_(actions_, 0) {
+    CommandBar() : bar_(actions_, vetrix::TreeMode::Horizontal) {
         for (const int id : {borvo::kUndo, borvo::kRedo}) borvo::FindAction(&actions_, id)->setEnabled(false);
         bar_.resize(bar_.sizeHint());
         bar_.ensurePolished();

@@ -14,7 +14,7 @@ CVetrixControl::CVetrixControl(QWidget* parent)
     : QWidget(parent), encoding_(kwicoption::GetEngineEncoding()), view_(new CBaseFormView(encoding_, this)) {
     VetrixModule::AddObject();
     setObjectName(QStringLiteral("VetrixControl"));
-    view_->Structure().SetDisplayMode(kwicoption::GetAppSettings().Get(kwicoption::setting::DispMode));
+    view_->Structure().SetDisplayMode(TreeModeOf(kwicoption::GetAppSettings().Get(kwicoption::setting::DispMode)));
     backColor_ = palette().color(QPalette::Window);
     CStructure& tree = view_->Structure();
     connect(&tree, &CStructure::wordHovered, this,
@@ -49,8 +49,9 @@ short CVetrixControl::DisplayMode() const {
 }
 
 void CVetrixControl::SetDisplayMode(short mode) {
-    kwicoption::GetAppSettings().Set(kwicoption::setting::DispMode, mode != 0 ? 1 : 0);
-    view_->SetDisplayMode(kwicoption::GetAppSettings().Get(kwicoption::setting::DispMode));
+    const TreeMode tree = mode != 0 ? TreeMode::Diagonal : TreeMode::Horizontal;
+    kwicoption::GetAppSettings().Set(kwicoption::setting::DispMode, StoredTreeMode(tree));
+    view_->SetDisplayMode(tree);
 }
 
 QString CVetrixControl::RawData() const {
