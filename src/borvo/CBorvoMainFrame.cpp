@@ -51,7 +51,8 @@ CBorvoMainFrame::CBorvoMainFrame(const engine::Corpus& corpus, int sentenceId, b
       sentenceId_(sentenceId),
       talk_(talk),
       encoding_(engine::EngineEncoding()),
-      console_(new widgets::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
+      console_(new widgets::CShellCtrl(
+          engine::EditorEngineSetup(kwicoption::GetAppSettings().Get(kwicoption::setting::EngineTagCmd)), this)),
       waiter_(std::make_unique<widgets::ReplyWaiter>(console_->Link(), this)),
       view_(new vetrix::CBaseFormView(encoding_, this)),
       tip_(new widgets::CWordTip(this)),
@@ -63,12 +64,13 @@ CBorvoMainFrame::CBorvoMainFrame(const engine::Corpus& corpus, int sentenceId, b
     console_->hide();
     MakeActions(this);
     view_->Structure().Document().Labels().SetLabels(corpus_.dependencyLabels);
-    view_->Structure().SetDisplayMode(kwicoption::GetAppSettings().dispMode);
+    view_->Structure().SetDisplayMode(
+        vetrix::TreeModeOf(kwicoption::GetAppSettings().Get(kwicoption::setting::DispMode)));
     setCentralWidget(view_);
 
     auto* dock = new QDockWidget(QStringLiteral("Main Command Bar"), this);
     dock->setObjectName(QStringLiteral("22342"));
-    bar_ = new CDlgCommand(*this, kwicoption::GetAppSettings().dispMode, dock);
+    bar_ = new CDlgCommand(*this, view_->Structure().DisplayMode(), dock);
     dock->setWidget(bar_);
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -262,8 +264,8 @@ void CBorvoMainFrame::UpdateUndoRedoButtons() {
     FindAction(this, kRedo)->setEnabled(history.CanRedo());
 }
 
-void CBorvoMainFrame::SetDisplayMode(int mode) {
-    kwicoption::GetAppSettings().dispMode = mode;
+void CBorvoMainFrame::SetDisplayMode(vetrix::TreeMode mode) {
+    kwicoption::GetAppSettings().Set(kwicoption::setting::DispMode, vetrix::StoredTreeMode(mode));
     view_->SetDisplayMode(mode);
 }
 

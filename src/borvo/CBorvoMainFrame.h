@@ -8,6 +8,7 @@
 
 #include "engine/model/Corpus.h"
 #include "engine/text/Encoding.h"
+#include "vetrix/tree/TreeMode.h"
 
 namespace vetrix {
 class CBaseFormView;
@@ -60,7 +61,7 @@ private:
     // True when the window may leave the shown tree: nothing to save, the user declined, or the save worked.
     bool OfferToSave();
     void UpdateUndoRedoButtons();
-    void SetDisplayMode(int mode);
+    void SetDisplayMode(vetrix::TreeMode mode);
     void ShowStatus();
     std::optional<std::string> Ask(const std::string& bytes, int timeoutMs, const QString& shown);
     void About();

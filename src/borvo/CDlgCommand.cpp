@@ -28,14 +28,16 @@ QGroupBox* Group(const QString& title, std::initializer_list<QWidget*> widgets) 
 
 }  // namespace
 
-CDlgCommand::CDlgCommand(const QObject& actions, int displayMode, QWidget* parent)
+CDlgCommand::CDlgCommand(const QObject& actions, vetrix::TreeMode displayMode, QWidget* parent)
     : QWidget(parent), mode_(new QComboBox) {
     setObjectName(QStringLiteral("131"));
     mode_->setObjectName(QString::number(kMode));
     mode_->addItems({QStringLiteral("Horizontal"), QStringLiteral("Diagonal")});
-    mode_->setCurrentIndex(displayMode == 0 ? 0 : 1);
+    mode_->setCurrentIndex(displayMode == vetrix::TreeMode::Horizontal ? 0 : 1);
     mode_->setToolTip(QStringLiteral("How the arrows are drawn"));
-    connect(mode_, &QComboBox::currentIndexChanged, this, &CDlgCommand::modeChanged);
+    connect(mode_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        emit modeChanged(index == 1 ? vetrix::TreeMode::Diagonal : vetrix::TreeMode::Horizontal);
+    });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);

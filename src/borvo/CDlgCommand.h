@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QWidget>
 
+#include "vetrix/tree/TreeMode.h"
+
 namespace borvo {
 
 // The command bar at the frame's foot: the history, scale and mode groups and the sentence buttons. Its buttons
@@ -12,12 +14,12 @@ class CDlgCommand : public QWidget {
 
 public:
     // `actions` holds the command table's actions; the list starts at the display mode.
-    CDlgCommand(const QObject& actions, int displayMode, QWidget* parent = nullptr);
+    CDlgCommand(const QObject& actions, vetrix::TreeMode displayMode, QWidget* parent = nullptr);
 
     QComboBox* ModeList() const { return mode_; }
 
 signals:
-    void modeChanged(int mode);
+    void modeChanged(vetrix::TreeMode mode);
 
 private:
     QComboBox* mode_;

@@ -3,7 +3,6 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "kwicoption/CFontManager.h"
 #include "platform/Profile.h"
@@ -13,133 +12,130 @@ namespace {
 
 const QString kDockState = QStringLiteral("DockState/Dock");
 
-class Loader {
-public:
-    explicit Loader(QSettings& profile) : profile_(profile) {}
-    void Section(const char* name) {
-        if (!profile_.group().isEmpty()) profile_.endGroup();
-        profile_.beginGroup(QString::fromLatin1(name));
-    }
-    void Int(const QString& name, int& value, int fallback) { value = profile_.value(name, fallback).toInt(); }
-    void Int(const QString& name, int& value) { Int(name, value, value); }
-    void Text(const QString& name, QString& value, const QString& fallback) {
-        value = profile_.value(name, fallback).toString();
-    }
-    void Text(const QString& name, QString& value) { Text(name, value, value); }
-    ~Loader() {
-        if (!profile_.group().isEmpty()) profile_.endGroup();
-    }
+// Each section's keys in the order that Load and Save take them.
+template <class Visit>
+void VisitMain(Visit&& visit) {
+    visit(setting::WindowLeft);
+    visit(setting::WindowTop);
+    visit(setting::WindowRight);
+    visit(setting::WindowBottom);
+    visit(setting::SearchBarRectLeft);
+    visit(setting::SearchBarRectTop);
+    visit(setting::SearchBarRectRight);
+    visit(setting::SearchBarRectBottom);
+    visit(setting::ShellBarRectLeft);
+    visit(setting::ShellBarRectTop);
+    visit(setting::ShellBarRectRight);
+    visit(setting::ShellBarRectBottom);
+    visit(setting::ShellBarColumnWidth);
+    visit(setting::ChildFrameWidth);
+    visit(setting::ChildFrameHeight);
+    visit(setting::ChildFrameState);
+    visit(setting::SplitterHeightKwic);
+    visit(setting::SplitterHeightDependency);
+    visit(setting::ShowWordTip);
+    visit(setting::EngineCmd);
+    visit(setting::EngineCmdWd);
+    visit(setting::EngineEncode);
+    visit(setting::EngineShowLog);
+    visit(setting::EngineTagCmd);
+    visit(setting::EnginePreEraseFlag);
+    visit(setting::ContextQueryPre);
+    visit(setting::ContextQueryPost);
+    visit(setting::ContextQueryUnit);
+    visit(setting::EngineLastCorpus);
+    visit(setting::EngineLastFilter);
+    visit(setting::CompoundWordQueryMode);
+    visit(setting::CompoundWordDispMode);
+    visit(setting::SaveGridOnClose);
+    visit(setting::UseLastPOSCatOnly);
+    visit(setting::PropertyBoxRowHeight);
+    visit(setting::ShowPhraseDelimiters);
+    visit(setting::LineTags);
+    visit(setting::SortKeys);
+    visit(setting::ShowShortPOSCat);
+    visit(setting::ColWidths);
+    visit(setting::ColTitles);
+}
 
-private:
-    QSettings& profile_;
-};
+template <class Visit>
+void VisitLunet(Visit&& visit) {
+    visit(setting::CandidatesColWidths);
+    visit(setting::DetailMode);
+}
 
-class Saver {
-public:
-    explicit Saver(QSettings& profile) : profile_(profile) {}
-    void Section(const char* name) {
-        if (!profile_.group().isEmpty()) profile_.endGroup();
-        profile_.beginGroup(QString::fromLatin1(name));
-    }
-    void Int(const QString& name, int& value, int = 0) { profile_.setValue(name, value); }
-    void Text(const QString& name, QString& value, const QString& = {}) { profile_.setValue(name, value); }
-    ~Saver() {
-        if (!profile_.group().isEmpty()) profile_.endGroup();
-    }
+template <class Visit>
+void VisitBorvo(Visit&& visit) {
+    visit(setting::BorvoWindowLeft);
+    visit(setting::BorvoWindowTop);
+    visit(setting::BorvoWindowRight);
+    visit(setting::BorvoWindowBottom);
+    visit(setting::DispMode);
+}
 
-private:
-    QSettings& profile_;
-};
+// Integers are stored as numbers, flags as 0 or 1, texts as strings, and a list as one value an entry.
+QString Path(const char* section, const QString& name) {
+    return QString::fromLatin1(section) + u'/' + name;
+}
 
-QString Numbered(const char* name, int i) {
-    return QString::fromLatin1(name).arg(i);
+int Read(const QSettings& profile, const QString& path, int fallback) {
+    return profile.value(path, fallback).toInt();
+}
+bool Read(const QSettings& profile, const QString& path, bool fallback) {
+    return profile.value(path, fallback ? 1 : 0).toInt() != 0;
+}
+QString Read(const QSettings& profile, const QString& path, const QString& fallback) {
+    return profile.value(path, fallback).toString();
+}
+template <class T, std::size_t N>
+std::array<T, N> Read(const QSettings& profile, const QString& path, const std::array<T, N>& fallback) {
+    std::array<T, N> values;
+    for (std::size_t i = 0; i < N; ++i) values[i] = Read(profile, path.arg(i), fallback[i]);
+    return values;
+}
+
+void Write(QSettings& profile, const QString& path, int value) {
+    profile.setValue(path, value);
+}
+void Write(QSettings& profile, const QString& path, bool value) {
+    profile.setValue(path, value ? 1 : 0);
+}
+void Write(QSettings& profile, const QString& path, const QString& value) {
+    profile.setValue(path, value);
+}
+template <class T, std::size_t N>
+void Write(QSettings& profile, const QString& path, const std::array<T, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) Write(profile, path.arg(i), values[i]);
+}
+
+template <class T>
+QString PathOf(const SettingKey<T>& key) {
+    return Path(key.section, QString::fromLatin1(key.name));
 }
 
 }  // namespace
 
-// Each value once, with its default; the initial values are the fields' own.
-template <class Visitor>
-void AppSettings::VisitMain(Visitor& visit) {
-    visit.Section("Window");
-    visit.Int("WindowLeft", windowLeft, 0);
-    visit.Int("WindowTop", windowTop, 0);
-    visit.Int("WindowRight", windowRight, 0);
-    visit.Int("WindowBottom", windowBottom, 0);
-    visit.Int("SearchBarRectLeft", searchBarRectLeft, 0);
-    visit.Int("SearchBarRectTop", searchBarRectTop, 0);
-    visit.Int("SearchBarRectRight", searchBarRectRight, 0);
-    visit.Int("SearchBarRectBottom", searchBarRectBottom, 0);
-    visit.Int("ShellBarRectLeft", shellBarRectLeft, 0);
-    visit.Int("ShellBarRectTop", shellBarRectTop, 0);
-    visit.Int("ShellBarRectRight", shellBarRectRight, 0);
-    visit.Int("ShellBarRectBottom", shellBarRectBottom, 0);
-    visit.Text("ShellBarColumnWidth", shellBarColumnWidth, QString());
-    visit.Int("ChildFrameWidth", childFrameWidth, 0);
-    visit.Int("ChildFrameHeight", childFrameHeight, 0);
-    visit.Int("ChildFrameState", childFrameState, 0);
-    visit.Int("SplitterHeightKwic", splitterHeightKwic, 2147483647);
-    visit.Int("SplitterHeightDependency", splitterHeightDependency, 0);
-
-    visit.Section("Settings");
-    visit.Int("View.ShowWordTip", showWordTip, 1);
-    visit.Text("Engine.Cmd", engineCmd, QStringLiteral("Trelk.exe"));
-    visit.Text("Engine.CmdWd", engineCmdWd, QStringLiteral("."));
-    QString encode = EngineEncode();
-    visit.Text("Engine.Encode", encode, QString::fromLatin1(kDefaultEngineEncode));
-    if (!SetEngineEncode(encode)) {
-        rejectedEngineEncode_ = encode;
-        SetEngineEncode(QString::fromLatin1(kDefaultEngineEncode));
+// A value that the key's check refuses gives way to the default; a refused encoding is kept to be told.
+template <class T>
+void AppSettings::LoadValue(QSettings& profile, const SettingKey<T>& key) {
+    T value = Read(profile, PathOf(key), key.fallback);
+    if (!key.Accepts(value)) {
+        if constexpr (std::is_same_v<T, QString>) {
+            if (&key == &setting::EngineEncode) rejectedEngineEncode_ = value;
+        }
+        value = key.fallback;
     }
-    visit.Int("Engine.ShowLog", engineShowLog, 0);
-    visit.Text("Engine.TagCmd", engineTagCmd, QStringLiteral("Trelk.exe"));
-    visit.Int("Engine.PreEraseFlag", enginePreEraseFlag, 1);
-    visit.Int("Engine.ContextQuery.Pre", contextQueryPre, 1);
-    visit.Int("Engine.ContextQuery.Post", contextQueryPost, 1);
-    visit.Int("Engine.ContextQuery.Unit", contextQueryUnit, 0);
-    visit.Text("Engine.LastCorpus", engineLastCorpus, QString());
-    visit.Text("Engine.LastFilter", engineLastFilter, QString());
-    visit.Int("Engine.CompoundWord.QueryMode", compoundWordQueryMode, 0);
-    visit.Int("Engine.CompoundWord.DispMode", compoundWordDispMode, 0);
-    visit.Int("General.SaveGridOnClose", saveGridOnClose, 1);
-    visit.Int("General.UseLastPOSCatOnly", useLastPOSCatOnly, 0);
-    visit.Int("General.PropertyBoxRowHeight", propertyBoxRowHeight, 14);
-    visit.Int("General.ShowPhraseDelimiters", showPhraseDelimiters, 1);
-    for (int i = 0; i < 7; ++i) visit.Int(Numbered("KwicView.LineTag-%1", i), lineTag[std::size_t(i)]);
-    for (int i = 0; i < 7; ++i) visit.Int(Numbered("Engine.SortKey-%1", i), sortKey[std::size_t(i)]);
-    visit.Int("KwicView.ShowShortPOSCat", showShortPOSCat);
-    for (int i = 0; i < 9; ++i) visit.Int(Numbered("KwicView.ColWidth-%1", i), colWidth[std::size_t(i)]);
-    for (int i = 0; i < 9; ++i) visit.Text(Numbered("KwicView.ColTitle-%1", i), colTitle[std::size_t(i)]);
+    Set(key, std::move(value));
 }
 
-template <class Visitor>
-void AppSettings::VisitLunet(Visitor& visit) {
-    visit.Section("Lunet");
-    for (int i = 0; i < 7; ++i) {
-        visit.Int(Numbered("CandidatesTable.ColWidth-%1", i), candidatesColWidth[std::size_t(i)]);
-    }
-    visit.Int("DetailMode", detailMode, 1);
+QByteArray AppSettings::DockState() const {
+    const std::lock_guard lock(mutex_);
+    return values_.dockState;
 }
 
-template <class Visitor>
-void AppSettings::VisitBorvo(Visitor& visit) {
-    visit.Section("Borvo");
-    visit.Int("Window.WindowLeft", borvoWindowLeft, 0);
-    visit.Int("Window.WindowTop", borvoWindowTop, 0);
-    visit.Int("Window.WindowRight", borvoWindowRight, 0);
-    visit.Int("Window.WindowBottom", borvoWindowBottom, 0);
-    visit.Int("DispMode", dispMode, 0);
-}
-
-QString AppSettings::EngineEncode() const {
-    const std::lock_guard lock(encodeMutex_);
-    return engineEncode_;
-}
-
-bool AppSettings::SetEngineEncode(const QString& name) {
-    if (!IsEngineEncoding(name)) return false;
-    const std::lock_guard lock(encodeMutex_);
-    engineEncode_ = name;
-    return true;
+void AppSettings::SetDockState(const QByteArray& state) {
+    const std::lock_guard lock(mutex_);
+    values_.dockState = state;
 }
 
 std::optional<QString> AppSettings::TakeRejectedEngineEncode() {
@@ -172,51 +168,43 @@ void AppSettings::Load() {
 }
 
 void AppSettings::Load(QSettings& profile) {
-    {
-        Loader loader(profile);
-        VisitMain(loader);
-    }
-    dockState = profile.value(kDockState).toByteArray();
+    const auto load = [&](const auto& key) { LoadValue(profile, key); };
+    VisitMain(load);
+    SetDockState(profile.value(kDockState).toByteArray());
     GetFontManager().LoadFromRegistry(profile);
-    Loader loader(profile);
-    VisitLunet(loader);
-    VisitBorvo(loader);
+    VisitLunet(load);
+    VisitBorvo(load);
 }
 
 void AppSettings::Save() const {
     Save(*platform::OpenProfile());
 }
 
-// The visitors take the fields by reference for loading; the saver only reads them.
 void AppSettings::Save(QSettings& profile) const {
-    auto& self = const_cast<AppSettings&>(*this);
-    {
-        Saver saver(profile);
-        self.VisitMain(saver);
-    }
-    profile.setValue(kDockState, dockState);
+    VisitMain([&](const auto& key) { Write(profile, PathOf(key), Get(key)); });
+    profile.setValue(kDockState, DockState());
     GetFontManager().SaveToRegistry(profile);
 }
 
 void AppSettings::SaveLunetSettings() const {
     const auto profile = platform::OpenProfile();
-    Saver saver(*profile);
-    const_cast<AppSettings&>(*this).VisitLunet(saver);
+    VisitLunet([&](const auto& key) { Write(*profile, PathOf(key), Get(key)); });
 }
 
 void AppSettings::SaveBorvoSettings() const {
     const auto profile = platform::OpenProfile();
-    Saver saver(*profile);
-    const_cast<AppSettings&>(*this).VisitBorvo(saver);
+    VisitBorvo([&](const auto& key) { Write(*profile, PathOf(key), Get(key)); });
 }
 
 std::string AppSettings::GetContextQueryText() const {
-    const char unit = contextQueryUnit == 1 ? 'W' : 'S';
-    return "-" + std::to_string(contextQueryPre) + unit + " +" + std::to_string(contextQueryPost) + unit;
+    const char unit = Get(setting::ContextQueryUnit) == 1 ? 'W' : 'S';
+    return "-" + std::to_string(Get(setting::ContextQueryPre)) + unit + " +" +
+           std::to_string(Get(setting::ContextQueryPost)) + unit;
 }
 
 std::string AppSettings::GetCompoundWordModes() const {
-    return std::string(1, compoundWordQueryMode ? 'c' : 'w') + ' ' + (compoundWordDispMode ? 'c' : 'w');
+    return std::string(1, Get(setting::CompoundWordQueryMode) ? 'c' : 'w') + ' ' +
+           (Get(setting::CompoundWordDispMode) ? 'c' : 'w');
 }
 
 AppSettings& GetAppSettings() {
@@ -225,7 +213,7 @@ AppSettings& GetAppSettings() {
 }
 
 std::string GetEngineEncoding() {
-    return GetAppSettings().EngineEncode().toStdString();
+    return GetAppSettings().Get(setting::EngineEncode).toStdString();
 }
 
 }  // namespace kwicoption

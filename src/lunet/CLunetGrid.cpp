@@ -27,7 +27,7 @@ CLunetGrid::CLunetGrid(const engine::Corpus& corpus, QWidget* parent)
     : QTableWidget(0, engine::kAttributeCount, parent), corpus_(corpus) {
     setObjectName(QStringLiteral("300"));
     ReadMenu(corpus_);
-    storedWidths_ = kwicoption::GetAppSettings().candidatesColWidth;
+    storedWidths_ = kwicoption::GetAppSettings().Get(kwicoption::setting::CandidatesColWidths);
     QStringList titles;
     for (int attribute = 0; attribute < engine::kAttributeCount; ++attribute) {
         const QString& name = engine::AttributeNames()[static_cast<std::size_t>(attribute)];

@@ -49,7 +49,8 @@ CLunetMainFrame::CLunetMainFrame(const engine::Corpus& corpus, std::vector<Span>
     : corpus_(corpus),
       spans_(std::move(spans)),
       encoding_(engine::EngineEncoding()),
-      console_(new widgets::CShellCtrl(engine::EditorEngineSetup(kwicoption::GetAppSettings().engineTagCmd), this)),
+      console_(new widgets::CShellCtrl(
+          engine::EditorEngineSetup(kwicoption::GetAppSettings().Get(kwicoption::setting::EngineTagCmd)), this)),
       waiter_(std::make_unique<widgets::ReplyWaiter>(console_->Link(), this)),
       view_(new QScrollArea(this)),
       structure_(new CStructure(encoding_, corpus_)) {
@@ -59,8 +60,8 @@ CLunetMainFrame::CLunetMainFrame(const engine::Corpus& corpus, std::vector<Span>
     console_->resize(100, 100);
     console_->hide();
     MakeActions(this);
-    FindAction(this, kViewWordDetail)->setChecked(kwicoption::GetAppSettings().detailMode != 0);
-    structure_->SetDetailMode(kwicoption::GetAppSettings().detailMode != 0);
+    FindAction(this, kViewWordDetail)->setChecked(kwicoption::GetAppSettings().Get(kwicoption::setting::DetailMode));
+    structure_->SetDetailMode(kwicoption::GetAppSettings().Get(kwicoption::setting::DetailMode));
     view_->setWidget(structure_);
     view_->setWidgetResizable(false);
     view_->setBackgroundRole(QPalette::Base);
@@ -86,7 +87,7 @@ CLunetMainFrame::~CLunetMainFrame() {
     QSettings own = OwnProfile();
     own.setValue(QStringLiteral("Frame/Geometry"), saveGeometry());
     own.setValue(QStringLiteral("Frame/State"), saveState());
-    kwicoption::GetAppSettings().candidatesColWidth = grid_->ColumnWidths();
+    kwicoption::GetAppSettings().Set(kwicoption::setting::CandidatesColWidths, grid_->ColumnWidths());
     waiter_.reset();
     console_->Link().Stop();
 }
@@ -156,7 +157,7 @@ void CLunetMainFrame::Connect() {
                         QStringLiteral("Lunet Version 2.0"), QMessageBox::Ok, this);
     });
     connect(FindAction(this, kViewWordDetail), &QAction::toggled, this, [this](bool detail) {
-        kwicoption::GetAppSettings().detailMode = detail ? 1 : 0;
+        kwicoption::GetAppSettings().Set(kwicoption::setting::DetailMode, detail);
         structure_->SetDetailMode(detail);
     });
     connect(structure_, &CStructure::currentChanged, this, &CLunetMainFrame::FillCandidateGrid);

@@ -12,7 +12,7 @@ void ReportRejectedEngineEncode(QWidget* parent) {
     platform::ui::Prompt::Warning(
         QStringLiteral("Engine.Encode is \"%1\", which is none of the engine's encodings (Shift_JIS, EUC_JP, "
                        "UTF-8).\n%2 is used instead; choose another in Search Options.")
-            .arg(*rejected, settings.EngineEncode()),
+            .arg(*rejected, settings.Get(kwicoption::setting::EngineEncode)),
         parent);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/link/DependencyDb.h"
 #include "engine/model/AttributeNames.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "store/Loader.h"
 #include "support/TestDatabase.h"
@@ -89,10 +90,6 @@ protected:
               QStringLiteral("corpusname=%1\nserver=%2\nuser=%3\npassword=%4\ndeplist=labels.txt\n")
                   .arg(QString::fromStdString(database.Name()), QString::fromStdString(account.server),
                        QString::fromStdString(account.user), QString::fromStdString(account.password)));
-        kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.engineTagCmd = QStringLiteral("Trelk.exe");
-        settings.SetEngineEncode(QString::fromLatin1(GetParam()));
-        settings.dispMode = 0;
         EXPECT_TRUE(corpus.ReadDefinition(folder + QStringLiteral("/c.def")));
     }
 
@@ -120,6 +117,9 @@ protected:
         ADD_FAILURE() << "no button for " << id;
     }
 
+    kwicoption::ScopedSetting<QString> engine_{kwicoption::setting::EngineTagCmd, QStringLiteral("Trelk.exe")};
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QString::fromLatin1(GetParam())};
+    kwicoption::ScopedSetting<int> displayMode_{kwicoption::setting::DispMode, 0};
     test::TestDatabase database;
     QTemporaryDir directory;
     engine::Corpus corpus;

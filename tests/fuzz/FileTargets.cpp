@@ -97,7 +97,7 @@ QMainWindow* frame = nullptr;
 
 zenko::CKwicSearchBar& Bar() {
     static zenko::CKwicSearchBar* bar = [] {
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         frame = new QMainWindow;
         qAddPostRoutine([] { delete frame; });
         return new zenko::CKwicSearchBar(frame);
@@ -114,7 +114,7 @@ void DeliverPostedEvents() {
 // A negative maximum count is written as "0", which reads back as the zero filter, "B0:0": the same filter to the
 // engine, which takes a negative count as 0. The page is given that filter before its conditions are compared.
 void ZeroNegativeMaximum() {
-    auto* page = static_cast<zenko::CKwicSearchDlgFilter*>(Bar().GetPage(zenko::CKwicSearchBar::FilterPage));
+    auto* page = static_cast<zenko::CKwicSearchDlgFilter*>(Bar().GetPage(zenko::SearchPage::Filter));
     const zenko::ResultsetFilter filter = page->GetResultsetFilter();
     if (filter.maximumCount >= 0) return;
     zenko::ResultsetFilter zero;

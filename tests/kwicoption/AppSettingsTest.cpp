@@ -2,6 +2,7 @@
 
 #include "ProfileFixture.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/Profile.h"
 
 namespace kwicoption {
@@ -11,16 +12,16 @@ using AppSettingsTest = ProfileFixture;
 
 TEST_F(AppSettingsTest, InitialValuesThenDefaultsFromAnEmptyProfile) {
     AppSettings settings;
-    EXPECT_EQ(settings.EngineEncode(), "ShiftJIS");
-    EXPECT_EQ(settings.splitterHeightKwic, 0);
+    EXPECT_EQ(settings.Get(setting::EngineEncode), "ShiftJIS");
+    EXPECT_EQ(settings.Get(setting::SplitterHeightKwic), 0);
     EXPECT_EQ(settings.GetContextQueryText(), "-0S +0S");
     settings.Load();
-    EXPECT_EQ(settings.EngineEncode(), "Shift_JIS");
-    EXPECT_EQ(settings.splitterHeightKwic, 2147483647);
-    EXPECT_EQ(settings.propertyBoxRowHeight, 14);
-    EXPECT_EQ(settings.detailMode, 1);
-    EXPECT_EQ(settings.colTitle[6], "Center");
-    EXPECT_EQ(settings.sortKey[1], 4);
+    EXPECT_EQ(settings.Get(setting::EngineEncode), "Shift_JIS");
+    EXPECT_EQ(settings.Get(setting::SplitterHeightKwic), 2147483647);
+    EXPECT_EQ(settings.Get(setting::PropertyBoxRowHeight), 14);
+    EXPECT_TRUE(settings.Get(setting::DetailMode));
+    EXPECT_EQ(settings.Get(setting::ColTitles)[6], "Center");
+    EXPECT_EQ(settings.Get(setting::SortKeys)[1], 4);
     EXPECT_EQ(settings.GetContextQueryText(), "-1S +1S");
     EXPECT_EQ(settings.GetCompoundWordModes(), "w w");
 }
@@ -29,20 +30,22 @@ TEST_F(AppSettingsTest, ValuesRoundTripUnderTheirNames) {
     for (const char* encoding : {"ShiftJIS", "EUC_JP", "UTF-8"}) {
         AppSettings settings;
         settings.Load();
-        settings.SetEngineEncode(encoding);
-        settings.windowLeft = 17;
-        settings.engineLastCorpus = QString::fromUtf8("/コーパス/a.def;");
-        settings.colWidth[8] = 99;
-        settings.compoundWordQueryMode = 1;
-        settings.dockState = QByteArray("\0\1layout", 8);
+        settings.Set(setting::EngineEncode, encoding);
+        settings.Set(setting::WindowLeft, 17);
+        settings.Set(setting::EngineLastCorpus, QString::fromUtf8("/コーパス/a.def;"));
+        std::array<int, 9> widths = settings.Get(setting::ColWidths);
+        widths[8] = 99;
+        settings.Set(setting::ColWidths, widths);
+        settings.Set(setting::CompoundWordQueryMode, true);
+        settings.SetDockState(QByteArray("\0\1layout", 8));
         settings.Save();
         AppSettings back;
         back.Load();
-        EXPECT_EQ(back.EngineEncode(), encoding);
-        EXPECT_EQ(back.windowLeft, 17);
-        EXPECT_EQ(back.engineLastCorpus, settings.engineLastCorpus);
-        EXPECT_EQ(back.colWidth[8], 99);
-        EXPECT_EQ(back.dockState, settings.dockState);
+        EXPECT_EQ(back.Get(setting::EngineEncode), encoding);
+        EXPECT_EQ(back.Get(setting::WindowLeft), 17);
+        EXPECT_EQ(back.Get(setting::EngineLastCorpus), settings.Get(setting::EngineLastCorpus));
+        EXPECT_EQ(back.Get(setting::ColWidths)[8], 99);
+        EXPECT_EQ(back.DockState(), settings.DockState());
         EXPECT_EQ(back.GetCompoundWordModes(), "c w");
     }
     const auto profile = platform::OpenProfile();
@@ -64,7 +67,8 @@ TEST_F(AppSettingsTest, AnEncodingTheEngineDoesNotSpeakGivesWayToTheDefault) {
         platform::OpenProfile()->setValue("Settings/Engine.Encode", QString::fromLatin1(c.stored));
         AppSettings settings;
         settings.Load();
-        EXPECT_EQ(settings.EngineEncode(), c.kept ? QString::fromLatin1(c.stored) : QStringLiteral("Shift_JIS"))
+        EXPECT_EQ(settings.Get(setting::EngineEncode),
+                  c.kept ? QString::fromLatin1(c.stored) : QStringLiteral("Shift_JIS"))
             << c.stored;
         const std::optional<QString> rejected = settings.TakeRejectedEngineEncode();
         EXPECT_EQ(rejected.has_value(), !c.kept) << c.stored;
@@ -72,41 +76,85 @@ TEST_F(AppSettingsTest, AnEncodingTheEngineDoesNotSpeakGivesWayToTheDefault) {
             EXPECT_EQ(*rejected, QString::fromLatin1(c.stored));
         }
         EXPECT_FALSE(settings.TakeRejectedEngineEncode()) << "told once only";
-        EXPECT_FALSE(settings.SetEngineEncode(QStringLiteral("nonsense")));
-        EXPECT_EQ(settings.EngineEncode(), c.kept ? QString::fromLatin1(c.stored) : QStringLiteral("Shift_JIS"));
+        EXPECT_FALSE(settings.Set(setting::EngineEncode, QStringLiteral("nonsense")));
+        EXPECT_EQ(settings.Get(setting::EngineEncode),
+                  c.kept ? QString::fromLatin1(c.stored) : QStringLiteral("Shift_JIS"));
     }
 }
 
 TEST_F(AppSettingsTest, TheMainSaveLeavesTheEditorsSections) {
     AppSettings editor;
     editor.Load();
-    editor.detailMode = 0;
-    editor.candidatesColWidth[3] = 5;
-    editor.dispMode = 1;
+    editor.Set(setting::DetailMode, false);
+    std::array<int, 7> widths = editor.Get(setting::CandidatesColWidths);
+    widths[3] = 5;
+    editor.Set(setting::CandidatesColWidths, widths);
+    editor.Set(setting::DispMode, 1);
     editor.SaveLunetSettings();
     editor.SaveBorvoSettings();
     AppSettings main;
     main.Load();
-    main.detailMode = 1;
-    main.dispMode = 0;
+    main.Set(setting::DetailMode, true);
+    main.Set(setting::DispMode, 0);
     main.Save();
     AppSettings back;
     back.Load();
-    EXPECT_EQ(back.detailMode, 0);
-    EXPECT_EQ(back.candidatesColWidth[3], 5);
-    EXPECT_EQ(back.dispMode, 1);
+    EXPECT_FALSE(back.Get(setting::DetailMode));
+    EXPECT_EQ(back.Get(setting::CandidatesColWidths)[3], 5);
+    EXPECT_EQ(back.Get(setting::DispMode), 1);
 }
 
 TEST_F(AppSettingsTest, ContextTextAndTheEncodingName) {
     AppSettings settings;
-    settings.contextQueryUnit = 1;
-    settings.contextQueryPre = 2;
-    settings.contextQueryPost = 3;
+    settings.Set(setting::ContextQueryUnit, 1);
+    settings.Set(setting::ContextQueryPre, 2);
+    settings.Set(setting::ContextQueryPost, 3);
     EXPECT_EQ(settings.GetContextQueryText(), "-2W +3W");
-    settings.contextQueryUnit = 2;
+    settings.Set(setting::ContextQueryUnit, 2);
     EXPECT_EQ(settings.GetContextQueryText(), "-2S +3S");
-    GetAppSettings().SetEngineEncode("EUC_JP");
+    const ScopedSetting encoding(setting::EngineEncode, "EUC_JP");
     EXPECT_EQ(GetEngineEncoding(), "EUC_JP");
+}
+
+// An override holds for its scope and then gives back what it found; one that the check refuses changes nothing.
+TEST_F(AppSettingsTest, AScopedOverrideGivesBackTheValueItFound) {
+    AppSettings& settings = GetAppSettings();
+    settings.Set(setting::EngineEncode, "UTF-8");
+    settings.Set(setting::SortKeys, {1, 2, 3, 4, 5, 6, 7});
+    {
+        const ScopedSetting encoding(setting::EngineEncode, "EUC_JP");
+        const ScopedSetting keys(setting::SortKeys, {0, 4, 0, 0, 0, 0, 0});
+        EXPECT_EQ(settings.Get(setting::EngineEncode), "EUC_JP");
+        EXPECT_EQ(settings.Get(setting::SortKeys)[0], 0);
+        const ScopedSetting refused(setting::EngineEncode, "Bogus-9");
+        EXPECT_EQ(settings.Get(setting::EngineEncode), "EUC_JP");
+    }
+    EXPECT_EQ(settings.Get(setting::EngineEncode), "UTF-8");
+    EXPECT_EQ(settings.Get(setting::SortKeys), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+// Flags are stored as the numbers 0 and 1, lists as one numbered value an entry, as profiles have always held them.
+TEST_F(AppSettingsTest, StoredProfilesLoadAsBefore) {
+    {
+        const auto profile = platform::OpenProfile();
+        profile->setValue("Settings/View.ShowWordTip", 0);
+        profile->setValue("Settings/Engine.PreEraseFlag", 1);
+        profile->setValue("Settings/Engine.SortKey-1", 6);
+        profile->setValue("Lunet/DetailMode", 0);
+        profile->setValue("Borvo/DispMode", 1);
+    }
+    AppSettings settings;
+    settings.Load();
+    EXPECT_FALSE(settings.Get(setting::ShowWordTip));
+    EXPECT_TRUE(settings.Get(setting::EnginePreEraseFlag));
+    EXPECT_EQ(settings.Get(setting::SortKeys)[1], 6);
+    EXPECT_FALSE(settings.Get(setting::DetailMode));
+    EXPECT_EQ(settings.Get(setting::DispMode), 1);
+    settings.Set(setting::ShowWordTip, true);
+    settings.Save();
+    const auto profile = platform::OpenProfile();
+    EXPECT_EQ(profile->value("Settings/View.ShowWordTip").toString(), "1");
+    EXPECT_EQ(profile->value("Settings/Engine.SortKey-1").toString(), "6");
 }
 
 }  // namespace

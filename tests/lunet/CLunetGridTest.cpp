@@ -5,13 +5,14 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "lunet/CLunetGrid.h"
 
 namespace lunet {
 namespace {
 
 TEST(CLunetGrid, TheStoredWidthsCutNoColumnTitle) {
-    kwicoption::GetAppSettings().candidatesColWidth = {70, 70, 70, 70, 70, 70, 70};
+    const kwicoption::ScopedSetting widths(kwicoption::setting::CandidatesColWidths, {70, 70, 70, 70, 70, 70, 70});
     engine::Corpus corpus;
     CLunetGrid grid(corpus);
     const QFontMetrics metrics(grid.horizontalHeader()->font());

@@ -17,6 +17,7 @@
 
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "lunet/CLunetGrid.h"
 #include "lunet/CLunetMainFrame.h"
 #include "lunet/CStructure.h"
@@ -52,8 +53,6 @@ protected:
         : prompts_([](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); }),
           encoding_(GetParam()) {
         qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
-        kwicoption::GetAppSettings().SetEngineEncode(QString::fromStdString(GetParam()));
-        kwicoption::GetAppSettings().engineTagCmd = QStringLiteral("Trelk.exe");
         Load();
         corpus_.corpusName = QString::fromStdString(database_.Name());
         const store::Account account = test::DatabaseAccount();
@@ -162,6 +161,9 @@ protected:
     QTemporaryDir folder_;
     platform::ui::QueuedAnswers prompts_;
     engine::Encoding encoding_;
+    kwicoption::ScopedSetting<QString> engineEncoding_{kwicoption::setting::EngineEncode,
+                                                       QString::fromStdString(GetParam())};
+    kwicoption::ScopedSetting<QString> engine_{kwicoption::setting::EngineTagCmd, QStringLiteral("Trelk.exe")};
     test::TestDatabase database_{"lunet"};
     engine::Corpus corpus_;
     std::vector<Place> places_;

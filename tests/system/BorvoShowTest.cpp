@@ -186,7 +186,7 @@ std::pair<QPoint, int> FarthestFromDrawing(const QImage& image, const QRect& are
 // icons, is looked for in the picture. Its buttons are then at the same places relative to it.
 class CommandBar {
 public:
-    CommandBar() : bar_(actions_, 0) {
+    CommandBar() : bar_(actions_, vetrix::TreeMode::Horizontal) {
         for (const int id : {borvo::kUndo, borvo::kRedo}) borvo::FindAction(&actions_, id)->setEnabled(false);
         bar_.resize(bar_.sizeHint());
         bar_.ensurePolished();
@@ -274,10 +274,10 @@ protected:
     // The dependency page: a phrase with `dependent` whose head phrase holds `head`, searched with F5.
     static int DependencySearch(zenko::CChildFrame* child, const QString& dependent, const QString& head) {
         child->View()->DeleteAll();
-        child->SearchBar()->ShowPage(zenko::CKwicSearchBar::DependencyPage);
-        auto& pane = static_cast<zenko::CKwicSearchDlgDependency*>(
-                         child->SearchBar()->GetPage(zenko::CKwicSearchBar::DependencyPage))
-                         ->Pane();
+        child->SearchBar()->ShowPage(zenko::SearchPage::Dependency);
+        auto& pane =
+            static_cast<zenko::CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(zenko::SearchPage::Dependency))
+                ->Pane();
         EnterMorph(pane.Phrase(0)->GetBox(0), dependent);
         ChooseRelation(pane.Separator(1), "32869");  // "+": a head phrase
         EXPECT_EQ(pane.PhraseCount(), 2);

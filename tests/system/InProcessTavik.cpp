@@ -20,8 +20,8 @@ zenko::CChildFrame* StartTavik(std::unique_ptr<zenko::CZenkoApp>& app, const QSt
                                const char* encoding) {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     settings.Load();
-    settings.SetEngineEncode(QString::fromLatin1(encoding));
-    settings.engineLastCorpus.clear();
+    settings.Set(kwicoption::setting::EngineEncode, QString::fromLatin1(encoding));
+    settings.Set(kwicoption::setting::EngineLastCorpus, QString());
     settings.Save();
     app = std::make_unique<zenko::CZenkoApp>();
     if (!app->InitInstance({definition})) return nullptr;
@@ -32,8 +32,8 @@ zenko::CChildFrame* StartTavik(std::unique_ptr<zenko::CZenkoApp>& app, const QSt
 
 bool StringSearch(zenko::CChildFrame* child, const QString& text) {
     child->View()->DeleteAll();
-    child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
-    auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+    child->SearchBar()->ShowPage(zenko::SearchPage::String);
+    auto* expression = child->SearchBar()->GetPage(zenko::SearchPage::String)->findChild<QLineEdit*>();
     if (!expression) return false;
     expression->clear();
     expression->setFocus();

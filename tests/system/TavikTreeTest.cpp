@@ -51,7 +51,7 @@ TEST(TavikTreeTest, TreeFollowsTheRowKeepsEditsOnCancelAndIsSavedWhenTheEngineSa
                              home.filePath("sample.def"));
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     settings.Load();
-    settings.SetEngineEncode(QStringLiteral("UTF-8"));
+    settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     settings.Save();
     zenko::CZenkoApp app;
     ASSERT_TRUE(app.InitInstance({sample.Definition()}));

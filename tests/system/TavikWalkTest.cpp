@@ -69,7 +69,7 @@ protected:
     zenko::CChildFrame* Start(const QString& definition) {
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
         settings.Load();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
+        settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         settings.Save();
         zenko::CChildFrame* child = Restart(definition.isEmpty() ? QStringList() : QStringList{definition});
         app_->MainFrame()->resize(1280, 800);
@@ -113,8 +113,8 @@ TEST_F(TavikWalkTest, EverySentenceThenAStringThenTheContextThenTheWorksheetSave
     EXPECT_TRUE(child->EnginePane()->SearchEnabled());
 
     // A string and Enter on the string page: each hit's centre holds the string.
-    child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
-    auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+    child->SearchBar()->ShowPage(zenko::SearchPage::String);
+    auto* expression = child->SearchBar()->GetPage(zenko::SearchPage::String)->findChild<QLineEdit*>();
     ASSERT_TRUE(expression);
     Type(expression, QStringLiteral("料理"));
     child->View()->DeleteAll();
@@ -191,8 +191,8 @@ TEST_F(TavikWalkTest, TheListsCommandsOnRealHits) {
     };
     engine::KwicSortOrder order;
     order.column = engine::KwicSortOrder::Right;
-    order.firstKey = kwicoption::GetAppSettings().sortKey[0];
-    order.secondKey = kwicoption::GetAppSettings().sortKey[1];
+    order.firstKey = kwicoption::GetAppSettings().Get(kwicoption::setting::SortKeys)[0];
+    order.secondKey = kwicoption::GetAppSettings().Get(kwicoption::setting::SortKeys)[1];
     const engine::KwicItemLess less(order);
     const std::vector<const engine::KwicItem*> before = rights();
     ASSERT_FALSE(std::is_sorted(before.begin(), before.end(), less));
@@ -210,8 +210,8 @@ TEST_F(TavikWalkTest, TheListsCommandsOnRealHits) {
     EXPECT_FALSE(child->Document()->GetItem(0)->check);
 
     // The rest on the hits of a string, which have words on both sides.
-    child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
-    auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+    child->SearchBar()->ShowPage(zenko::SearchPage::String);
+    auto* expression = child->SearchBar()->GetPage(zenko::SearchPage::String)->findChild<QLineEdit*>();
     Type(expression, QStringLiteral("料理"));
     view->DeleteAll();
     ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(expression, Qt::Key_Return); }));
@@ -247,7 +247,7 @@ TEST_F(TavikWalkTest, TheListsCommandsOnRealHits) {
     EXPECT_EQ(pasted.position, first.position);
 
     // Resting on a centre word shows its tip and its values in the guide.
-    kwicoption::GetAppSettings().showWordTip = 1;
+    kwicoption::GetAppSettings().Set(kwicoption::setting::ShowWordTip, true);
     const QRect cell = view->visualRect(view->model()->index(2, zenko::RightColumn));
     const QPoint word(cell.left() + 6, cell.top() + 6);
     QMouseEvent move(QEvent::MouseMove, word, view->viewport()->mapToGlobal(word), Qt::NoButton, {}, {});
@@ -285,14 +285,14 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     zenko::CKwicSearchBar* bar = child->SearchBar();
 
     // Two records at a time from the start, and Auto Increment moves the next page on.
-    QWidget* filter = bar->GetPage(zenko::CKwicSearchBar::FilterPage);
-    bar->ShowPage(zenko::CKwicSearchBar::FilterPage);
+    QWidget* filter = bar->GetPage(zenko::SearchPage::Filter);
+    bar->ShowPage(zenko::SearchPage::Filter);
     QTest::mouseClick(filter->findChild<QRadioButton*>("1015"), Qt::LeftButton);
     auto* maximum = filter->findChild<QLineEdit*>("1022");
     maximum->clear();
     Type(maximum, QStringLiteral("2"));
     filter->findChild<QCheckBox*>("1006")->setChecked(true);
-    bar->ShowPage(zenko::CKwicSearchBar::CorpusPage);
+    bar->ShowPage(zenko::SearchPage::Corpus);
     std::vector<long long> records;
     for (int page = 0; page < 2; ++page) {
         child->View()->DeleteAll();
@@ -308,11 +308,12 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
 
     // The second corpus added on the corpus page: a string search answers from both, each hit naming its own.
     answers_.AnswerDialog(Kind::OpenFiles, {two.Definition()});
-    QTest::mouseClick(bar->GetPage(zenko::CKwicSearchBar::CorpusPage)->findChild<QPushButton*>("1010"), Qt::LeftButton);
-    auto* list = bar->GetPage(zenko::CKwicSearchBar::CorpusPage)->findChild<QListWidget*>("1021");
+    QTest::mouseClick(bar->GetPage(zenko::SearchPage::Corpus)->findChild<QPushButton*>("1010"), Qt::LeftButton);
+    auto* list = bar->GetPage(zenko::SearchPage::Corpus)->findChild<QListWidget*>("1021");
     ASSERT_EQ(list->count(), 2);
-    bar->ShowPage(zenko::CKwicSearchBar::StringPage);
-    auto* expression = bar->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+    bar->SelectCorpus(0);
+    bar->ShowPage(zenko::SearchPage::String);
+    auto* expression = bar->GetPage(zenko::SearchPage::String)->findChild<QLineEdit*>();
     Type(expression, QStringLiteral("料理"));
     child->View()->DeleteAll();
     ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(expression, Qt::Key_Return); }));
@@ -323,6 +324,9 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     EXPECT_EQ(byCorpus.value(one.Name()), hits);
     EXPECT_EQ(byCorpus.value(two.Name()), hits);
     EXPECT_EQ(child->EnginePane()->CellText(1, 0), two.Name());
+    // The search named each corpus in its own lines, and left the user's choice on the corpus page alone.
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(bar->GetCurrentCorpus()->corpusName, one.Name());
 
     // The help commands open the README.
     {
@@ -347,7 +351,7 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     EXPECT_FALSE(app_->MainFrame()->GuideBar()->isVisible());
     EXPECT_TRUE(app_->MainFrame()->ContextBar()->isVisible());
     EXPECT_EQ(next->View()->columnWidth(zenko::LeftColumn), 123);
-    auto* listAgain = next->SearchBar()->GetPage(zenko::CKwicSearchBar::CorpusPage)->findChild<QListWidget*>("1021");
+    auto* listAgain = next->SearchBar()->GetPage(zenko::SearchPage::Corpus)->findChild<QListWidget*>("1021");
     EXPECT_EQ(listAgain->count(), 2);
     EXPECT_EQ(answers_.Unused(), 0U);
 }
@@ -439,8 +443,8 @@ TEST_F(TavikWalkTest, ItemsReadAgainReplaceTheOldOnesOnlyWhenTheEngineAnswers) {
                              home_.filePath("sample.def"));
     zenko::CChildFrame* child = Start(sample.Definition());
     ASSERT_TRUE(child);
-    child->SearchBar()->ShowPage(zenko::CKwicSearchBar::StringPage);
-    auto* expression = child->SearchBar()->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+    child->SearchBar()->ShowPage(zenko::SearchPage::String);
+    auto* expression = child->SearchBar()->GetPage(zenko::SearchPage::String)->findChild<QLineEdit*>();
     ASSERT_TRUE(expression);
     Type(expression, QStringLiteral("料理"));
     ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(expression, Qt::Key_Return); }));

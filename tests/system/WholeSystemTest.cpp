@@ -237,7 +237,7 @@ void WholeSystemTest::LoadWithTheWizard() {
 void WholeSystemTest::StartTavik() {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     settings.Load();
-    settings.SetEngineEncode(QStringLiteral("UTF-8"));
+    settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     settings.Save();
     ASSERT_TRUE(tavik_.Start({}));
     ASSERT_TRUE(Step(tavik_.TakeKeyboard(), "start"));

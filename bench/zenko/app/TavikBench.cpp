@@ -63,7 +63,7 @@ struct Tavik {
         }
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
         settings.Load();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
+        settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         settings.Save();
     }
     zenko::CChildFrame* Child() const { return app->MainFrame()->ActiveChild(); }
@@ -75,7 +75,7 @@ Tavik& Shared() {
 }
 
 void SetMaximum(zenko::CChildFrame* child, int records) {
-    auto* maximum = child->SearchBar()->GetPage(zenko::CKwicSearchBar::FilterPage)->findChild<QLineEdit*>("1022");
+    auto* maximum = child->SearchBar()->GetPage(zenko::SearchPage::Filter)->findChild<QLineEdit*>("1022");
     maximum->setText(QString::number(records));
 }
 

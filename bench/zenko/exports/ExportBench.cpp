@@ -61,7 +61,7 @@ zenko::CZenkoDoc& Worksheet() {
 }
 
 void Export(benchmark::State& state, int destination) {
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     zenko::CZenkoDoc& document = Worksheet();
     QTemporaryDir folder;
     zenko::ExportOptions options;

@@ -59,7 +59,7 @@ struct Tavik {
         }
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
         settings.Load();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
+        settings.Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
         settings.Save();
         app = std::make_unique<zenko::CZenkoApp>();
         app->InitInstance({definition});
@@ -67,7 +67,7 @@ struct Tavik {
         QApplication::setActiveWindow(app->MainFrame());
         zenko::CChildFrame* child = Child();
         child->SearchBar()
-            ->GetPage(zenko::CKwicSearchBar::FilterPage)
+            ->GetPage(zenko::SearchPage::Filter)
             ->findChild<QLineEdit*>("1022")
             ->setText(QString::number(kRows));
         QSignalSpy ended(child, &zenko::CChildFrame::answerEnded);

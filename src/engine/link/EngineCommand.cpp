@@ -18,7 +18,7 @@ QString EngineCommandLine(const QString& setting) {
 ConsoleSetup EditorEngineSetup(const QString& commandSetting) {
     ConsoleSetup setup;
     setup.command = EngineCommandLine(commandSetting);
-    setup.workingFolder = kwicoption::GetAppSettings().engineCmdWd;
+    setup.workingFolder = kwicoption::GetAppSettings().Get(kwicoption::setting::EngineCmdWd);
     setup.encoding = kwicoption::GetEngineEncoding();
     return setup;
 }

@@ -11,12 +11,10 @@
 namespace vetrix {
 
 CVetrixControl::CVetrixControl(QWidget* parent)
-    : QWidget(parent),
-      encoding_(kwicoption::GetAppSettings().EngineEncode().toStdString()),
-      view_(new CBaseFormView(encoding_, this)) {
+    : QWidget(parent), encoding_(kwicoption::GetEngineEncoding()), view_(new CBaseFormView(encoding_, this)) {
     VetrixModule::AddObject();
     setObjectName(QStringLiteral("VetrixControl"));
-    view_->Structure().SetDisplayMode(kwicoption::GetAppSettings().dispMode);
+    view_->Structure().SetDisplayMode(TreeModeOf(kwicoption::GetAppSettings().Get(kwicoption::setting::DispMode)));
     backColor_ = palette().color(QPalette::Window);
     CStructure& tree = view_->Structure();
     connect(&tree, &CStructure::wordHovered, this,
@@ -47,12 +45,13 @@ void CVetrixControl::SetEngineEncoding(const QString& name) {
 }
 
 short CVetrixControl::DisplayMode() const {
-    return static_cast<short>(kwicoption::GetAppSettings().dispMode);
+    return static_cast<short>(kwicoption::GetAppSettings().Get(kwicoption::setting::DispMode));
 }
 
 void CVetrixControl::SetDisplayMode(short mode) {
-    kwicoption::GetAppSettings().dispMode = mode != 0 ? 1 : 0;
-    view_->SetDisplayMode(kwicoption::GetAppSettings().dispMode);
+    const TreeMode tree = mode != 0 ? TreeMode::Diagonal : TreeMode::Horizontal;
+    kwicoption::GetAppSettings().Set(kwicoption::setting::DispMode, StoredTreeMode(tree));
+    view_->SetDisplayMode(tree);
 }
 
 QString CVetrixControl::RawData() const {

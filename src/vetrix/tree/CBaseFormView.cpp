@@ -25,10 +25,10 @@ void CBaseFormView::LoadStructure(std::string_view record) {
 void CBaseFormView::ResetScroll() {
     horizontalScrollBar()->setValue(0);
     QScrollBar* vertical = verticalScrollBar();
-    vertical->setValue(structure_->DisplayMode() == TreeLayout::Horizontal ? vertical->maximum() : 0);
+    vertical->setValue(structure_->DisplayMode() == TreeMode::Horizontal ? vertical->maximum() : 0);
 }
 
-void CBaseFormView::SetDisplayMode(int mode) {
+void CBaseFormView::SetDisplayMode(TreeMode mode) {
     structure_->SetDisplayMode(mode);
     ResetScroll();
 }

@@ -21,7 +21,7 @@ public:
     std::string GetStructureText() const { return structure_->Document().WriteSentence(); }
     void ResetScroll();
     // Changes the display mode and shows the tree from its start.
-    void SetDisplayMode(int mode);
+    void SetDisplayMode(TreeMode mode);
     void SetZoom(double zoom);
     void ZoomIn() { SetZoom(structure_->Zoom() + 0.1); }
     // Stops at the smallest zoom.

@@ -70,8 +70,8 @@ void CStructure::Redo() {
     RecalcLayout();
 }
 
-void CStructure::SetDisplayMode(int mode) {
-    mode_ = mode == TreeLayout::Diagonal ? TreeLayout::Diagonal : TreeLayout::Horizontal;
+void CStructure::SetDisplayMode(TreeMode mode) {
+    mode_ = mode;
     current_ = dragged_ = -1;
     RecalcLayout();
 }
@@ -94,7 +94,7 @@ QSize CStructure::NeededSize() const {
     int height = extent.bottom() + Zoomed(20, zoom_);
     // The row stands 100 pixels above the bottom, and the arcs that it has rise above it: a long sentence of short
     // arcs needs no more room than a short one.
-    if (mode_ == TreeLayout::Horizontal) height = 100 + arcRise_ + Zoomed(20, zoom_);
+    if (mode_ == TreeMode::Horizontal) height = 100 + arcRise_ + Zoomed(20, zoom_);
     return {extent.right() + Zoomed(30, zoom_), height};
 }
 
@@ -144,7 +144,7 @@ void CStructure::MakeArrows() {
         const bool placed = dependency.source >= 1 && dependency.source <= static_cast<int>(boxes.size()) &&
                             dependency.target >= 1 && dependency.target <= static_cast<int>(boxes.size());
         if (placed) {
-            if (mode_ == TreeLayout::Diagonal) {
+            if (mode_ == TreeMode::Diagonal) {
                 arrow = std::make_unique<CDepArrow>();
             } else {
                 arrow = std::make_unique<CDepArrow_Arc>();
@@ -154,7 +154,7 @@ void CStructure::MakeArrows() {
         }
         arrows_.push_back(std::move(arrow));
     }
-    if (mode_ == TreeLayout::Horizontal) PlaceLabels();
+    if (mode_ == TreeMode::Horizontal) PlaceLabels();
 }
 
 void CStructure::PlaceLabels() {

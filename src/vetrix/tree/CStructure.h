@@ -34,8 +34,8 @@ public:
     void Load(std::string_view record);
     void Undo();
     void Redo();
-    void SetDisplayMode(int mode);
-    int DisplayMode() const { return mode_; }
+    void SetDisplayMode(TreeMode mode);
+    TreeMode DisplayMode() const { return mode_; }
     void SetZoom(double zoom);
     double Zoom() const { return zoom_; }
     // The size the tree needs at this zoom, and the size it may fill.
@@ -106,7 +106,7 @@ private:
     QFont wordFont_;
     QFont numberFont_;
     double zoom_ = 1.0;
-    int mode_ = TreeLayout::Horizontal;
+    TreeMode mode_ = TreeMode::Horizontal;
     QSize viewport_;
     int arcRise_ = 0;
     int current_ = -1;

@@ -30,29 +30,30 @@ int TreeLayout::ClearOfAbove(const Box& above, int top, QSize number) {
     return before.right() + 1 + kNumberMargin;
 }
 
-TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom, int mode,
-                               QSize number) {
+TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom,
+                               TreeMode mode, QSize number) {
     TreeLayout layout;
     layout.mode_ = mode;
     // A number stands 2 pixels off its box: left of it in a row, above it on a staircase.
-    const int numberRoom = (mode == Diagonal ? number.height() : number.width()) + 2 + kNumberMargin;
+    const int numberRoom = (mode == TreeMode::Diagonal ? number.height() : number.width()) + 2 + kNumberMargin;
     const int rowGap = std::max(10, number.width() + 2 + kNumberMargin);
     int x = Zoomed(10, zoom);
     int y = Zoomed(10, zoom);
-    if (mode == Diagonal) {
+    if (mode == TreeMode::Diagonal) {
         y = std::max(y, numberRoom);
     } else {
         x = std::max(x, numberRoom);
     }
     int dx = Zoomed(50, zoom);
-    const int dy = mode == Diagonal ? Zoomed(40, zoom) : 0;
+    const int dy = mode == TreeMode::Diagonal ? Zoomed(40, zoom) : 0;
     for (const std::vector<int>& widths : wordWidths) {
         Box box = Arrange(widths, wordHeight, zoom);
-        if (mode == Diagonal && !layout.boxes_.empty()) x = std::max(x, ClearOfAbove(layout.boxes_.back(), y, number));
+        if (mode == TreeMode::Diagonal && !layout.boxes_.empty())
+            x = std::max(x, ClearOfAbove(layout.boxes_.back(), y, number));
         box.frame.moveTo(x, y);
         box.button = QRect(box.frame.right() + 1 + 3, box.frame.bottom() + 1 - 14, 14, 14);
         layout.extent_ = layout.extent_.united(box.Rect());
-        if (mode != Diagonal) dx = box.Rect().width() + rowGap;
+        if (mode != TreeMode::Diagonal) dx = box.Rect().width() + rowGap;
         x += dx;
         y += dy;
         layout.boxes_.push_back(std::move(box));
@@ -61,7 +62,7 @@ TreeLayout TreeLayout::Compute(const std::vector<std::vector<int>>& wordWidths, 
 }
 
 int TreeLayout::AlignToBottom(int bottom) {
-    if (mode_ == Diagonal || boxes_.empty()) return 0;
+    if (mode_ == TreeMode::Diagonal || boxes_.empty()) return 0;
     const int delta = bottom - boxes_.front().frame.top() - 100;
     extent_ = QRect();
     for (Box& box : boxes_) {

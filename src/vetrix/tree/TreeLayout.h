@@ -4,14 +4,14 @@
 
 #include <vector>
 
+#include "vetrix/tree/TreeMode.h"
+
 namespace vetrix {
 
 // Where the boxes of a tree go, in client pixels, for a zoom and a display mode. The caller measures each word at
 // zoom 1 (its text's width plus 4, and its font's height plus 4); everything else follows from those numbers.
 class TreeLayout {
 public:
-    enum Mode { Horizontal = 0, Diagonal = 1 };
-
     struct Box {
         QRect frame;               // the phrase box
         QRect button;              // its join button, beside it, bottom-aligned
@@ -23,8 +23,8 @@ public:
     // phrase number takes when painted (its width, and its font's ascent); the boxes leave room for it, left of each
     // box in a row and above each box on a staircase, so that no number is cut off by the window's edge or hidden
     // under a join button.
-    static TreeLayout Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom, int mode,
-                              QSize number = {});
+    static TreeLayout Compute(const std::vector<std::vector<int>>& wordWidths, int wordHeight, double zoom,
+                              TreeMode mode, QSize number = {});
 
     // Room kept between a phrase number and the window's edge or the join button before it.
     static constexpr int kNumberMargin = 3;
@@ -46,7 +46,7 @@ private:
 
     std::vector<Box> boxes_;
     QRect extent_;
-    int mode_ = Horizontal;
+    TreeMode mode_ = TreeMode::Horizontal;
 };
 
 // Truncates as the drawing does: every length is in pixels at zoom 1, multiplied and cut to an integer.

@@ -34,7 +34,7 @@ QRect TreePainter::NumberRect(std::size_t box) const {
     const QFontMetrics metrics(numberFont);
     const QRect frame = layout.Boxes()[box].frame;
     const int width = metrics.horizontalAdvance(QString::number(box + 1));
-    const QPoint baseline = mode == TreeLayout::Diagonal
+    const QPoint baseline = mode == TreeMode::Diagonal
                                 ? QPoint(frame.left(), frame.top() - 2)
                                 : QPoint(frame.left() - width - 2, frame.top() + metrics.ascent());
     return {baseline.x(), baseline.y() - metrics.ascent(), width, metrics.ascent()};

@@ -24,7 +24,7 @@ struct TreePainter {
     QFont wordFont;
     QFont numberFont;
     double zoom = 1.0;
-    int mode = TreeLayout::Horizontal;
+    TreeMode mode = TreeMode::Horizontal;
     int current = -1;
     int dropBox = -1;
     bool dragging = false;

@@ -142,7 +142,7 @@ void CChildFrame::ConnectView() {
     connect(view_, &CZenkoView::borvoWanted, this, &CChildFrame::LaunchBorvo);
     // Moving the pivot moves the tag search's word columns with it, so that the next search asks for the same words.
     connect(view_, &CZenkoView::pivotShifted, this, [this](int n) {
-        if (auto* page = dynamic_cast<CKwicSearchDlgGraph*>(bar_->GetPage(CKwicSearchBar::TagPage))) {
+        if (auto* page = dynamic_cast<CKwicSearchDlgGraph*>(bar_->GetPage(SearchPage::Tag))) {
             page->Pane()->ShiftPositions(n);
         }
     });
@@ -199,37 +199,38 @@ QAction* CChildFrame::Action(const QString& id) const {
 
 void CChildFrame::RestoreLayout() {
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    pane_->SetColumnWidths(settings.shellBarColumnWidth);
+    pane_->SetColumnWidths(settings.Get(kwicoption::setting::ShellBarColumnWidth));
     const auto profile = platform::OpenProfile();
     restoreState(profile->value(QStringLiteral("%1/State").arg(QLatin1String(kLayoutSection))).toByteArray());
-    if (settings.splitterHeightDependency > 0) {
+    if (settings.Get(kwicoption::setting::SplitterHeightDependency) > 0) {
         treeView_->show();
-        splitter_->setSizes({settings.splitterHeightKwic, settings.splitterHeightDependency});
+        splitter_->setSizes({settings.Get(kwicoption::setting::SplitterHeightKwic),
+                             settings.Get(kwicoption::setting::SplitterHeightDependency)});
     }
 }
 
 void CChildFrame::SaveLayout() {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     const QList<int> sizes = splitter_->sizes();
-    settings.splitterHeightKwic = treeView_->isVisible() ? sizes.value(0) : 2147483647;
-    settings.splitterHeightDependency = treeView_->isVisible() ? sizes.value(1) : 0;
+    settings.Set(kwicoption::setting::SplitterHeightKwic, treeView_->isVisible() ? sizes.value(0) : 2147483647);
+    settings.Set(kwicoption::setting::SplitterHeightDependency, treeView_->isVisible() ? sizes.value(1) : 0);
     const QWidget* window = parentWidget() ? parentWidget() : this;
-    settings.childFrameState = window->isMaximized() ? 1 : 0;
+    settings.Set(kwicoption::setting::ChildFrameState, window->isMaximized() ? 1 : 0);
     if (!window->isMaximized()) {
-        settings.childFrameWidth = window->width();
-        settings.childFrameHeight = window->height();
+        settings.Set(kwicoption::setting::ChildFrameWidth, window->width());
+        settings.Set(kwicoption::setting::ChildFrameHeight, window->height());
     }
     const QRect barRect(bar_->mapToGlobal(QPoint()), bar_->size());
-    settings.searchBarRectLeft = barRect.left();
-    settings.searchBarRectTop = barRect.top();
-    settings.searchBarRectRight = barRect.right() + 1;
-    settings.searchBarRectBottom = barRect.bottom() + 1;
+    settings.Set(kwicoption::setting::SearchBarRectLeft, barRect.left());
+    settings.Set(kwicoption::setting::SearchBarRectTop, barRect.top());
+    settings.Set(kwicoption::setting::SearchBarRectRight, barRect.right() + 1);
+    settings.Set(kwicoption::setting::SearchBarRectBottom, barRect.bottom() + 1);
     const QRect paneRect(pane_->mapToGlobal(QPoint()), pane_->size());
-    settings.shellBarRectLeft = paneRect.left();
-    settings.shellBarRectTop = paneRect.top();
-    settings.shellBarRectRight = paneRect.right() + 1;
-    settings.shellBarRectBottom = paneRect.bottom() + 1;
-    settings.shellBarColumnWidth = pane_->GetColumnWidths();
+    settings.Set(kwicoption::setting::ShellBarRectLeft, paneRect.left());
+    settings.Set(kwicoption::setting::ShellBarRectTop, paneRect.top());
+    settings.Set(kwicoption::setting::ShellBarRectRight, paneRect.right() + 1);
+    settings.Set(kwicoption::setting::ShellBarRectBottom, paneRect.bottom() + 1);
+    settings.Set(kwicoption::setting::ShellBarColumnWidth, pane_->GetColumnWidths());
     const auto profile = platform::OpenProfile();
     profile->setValue(QStringLiteral("%1/State").arg(QLatin1String(kLayoutSection)), saveState());
 }
@@ -261,12 +262,12 @@ void CChildFrame::ShowHitCount(long long hits, bool relativeToNd) {
 
 // Search and WordCount as the active page allows them.
 void CChildFrame::UpdateButtons() {
-    const int page = bar_->GetActivePageIndex();
+    const std::optional<SearchPage> page = bar_->GetActivePage();
     commands_->ShowPage(page);
-    if (page < 0 || page > 5) return;
-    pane_->SetSearchMode(page == 5);
-    pane_->EnableSearchButton(page != 1);
-    pane_->EnableWordCountButton(page == 3 || page == 4);
+    if (!page) return;
+    pane_->SetSearchMode(page == SearchPage::Collocation);
+    pane_->EnableSearchButton(page != SearchPage::Filter);
+    pane_->EnableWordCountButton(page == SearchPage::Tag || page == SearchPage::Dependency);
 }
 
 void CChildFrame::OnBeginSearch() {
@@ -357,9 +358,11 @@ void CChildFrame::OnCorpusChanged(engine::Corpus* corpus) {
 
 void CChildFrame::ToggleCompoundMode(bool display) {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    int& mode = display ? settings.compoundWordDispMode : settings.compoundWordQueryMode;
-    mode = mode ? 0 : 1;
-    commands_->ShowCompoundMode(display, mode != 0);
+    const kwicoption::SettingKey<bool>& key =
+        display ? kwicoption::setting::CompoundWordDispMode : kwicoption::setting::CompoundWordQueryMode;
+    const bool mode = !settings.Get(key);
+    settings.Set(key, mode);
+    commands_->ShowCompoundMode(display, mode);
     runs_->SendModes();
     if (!display) return;
     const auto answer = platform::ui::Prompt::Message(
@@ -510,7 +513,8 @@ void CChildFrame::ListOccurrences(const OccurrenceQuery& query) {
     for (std::size_t i = 0; i < query.corpora.size() && i < query.queries.size(); ++i) {
         const engine::Corpus& corpus = query.corpora[i];
         engine::commands::Open(request, {corpus.corpusName, corpus.server, corpus.user, corpus.password});
-        engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+        engine::commands::Modes(request, settings.Get(kwicoption::setting::CompoundWordQueryMode),
+                                settings.Get(kwicoption::setting::CompoundWordDispMode));
         engine::commands::CorpusSize(request, corpus.corpusName);
         engine::commands::NameTable(request, corpus.corpusName);
         const std::string& line = query.queries[i];

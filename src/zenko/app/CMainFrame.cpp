@@ -268,10 +268,12 @@ CChildFrame* CMainFrame::AddChild(CChildFrame* child) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(Icon(QStringLiteral("tavik")));
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    if (settings.childFrameWidth > 0 && settings.childFrameHeight > 0) {
-        window->setGeometry(0, 0, settings.childFrameWidth, settings.childFrameHeight);
+    if (settings.Get(kwicoption::setting::ChildFrameWidth) > 0 &&
+        settings.Get(kwicoption::setting::ChildFrameHeight) > 0) {
+        window->setGeometry(0, 0, settings.Get(kwicoption::setting::ChildFrameWidth),
+                            settings.Get(kwicoption::setting::ChildFrameHeight));
     }
-    if (settings.childFrameState || mdi_->subWindowList().size() == 1) {
+    if (settings.Get(kwicoption::setting::ChildFrameState) || mdi_->subWindowList().size() == 1) {
         window->showMaximized();
     } else {
         window->show();
@@ -341,9 +343,12 @@ void CMainFrame::ShowAbout() {
 void CMainFrame::LoadBarState() {
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (settings.windowLeft || settings.windowTop || settings.windowRight || settings.windowBottom) {
-        const QRect stored(QPoint(settings.windowLeft, settings.windowTop),
-                           QPoint(settings.windowRight - 1, settings.windowBottom - 1));
+    if (settings.Get(kwicoption::setting::WindowLeft) || settings.Get(kwicoption::setting::WindowTop) ||
+        settings.Get(kwicoption::setting::WindowRight) || settings.Get(kwicoption::setting::WindowBottom)) {
+        const QRect stored(
+            QPoint(settings.Get(kwicoption::setting::WindowLeft), settings.Get(kwicoption::setting::WindowTop)),
+            QPoint(settings.Get(kwicoption::setting::WindowRight) - 1,
+                   settings.Get(kwicoption::setting::WindowBottom) - 1));
         setGeometry(screen ? FitOnScreen(stored, screen->availableGeometry()) : stored);
     } else if (screen) {
         // The first start takes the whole screen, so that the list, the pages and the query pane all fit.
@@ -371,10 +376,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     const QRect frame = geometry();
-    settings.windowLeft = frame.left();
-    settings.windowTop = frame.top();
-    settings.windowRight = frame.right() + 1;
-    settings.windowBottom = frame.bottom() + 1;
+    settings.Set(kwicoption::setting::WindowLeft, frame.left());
+    settings.Set(kwicoption::setting::WindowTop, frame.top());
+    settings.Set(kwicoption::setting::WindowRight, frame.right() + 1);
+    settings.Set(kwicoption::setting::WindowBottom, frame.bottom() + 1);
     SaveBarState();
     event->accept();
 }

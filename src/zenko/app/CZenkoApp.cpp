@@ -58,7 +58,7 @@ bool CZenkoApp::InitInstance(const QStringList& arguments) {
         }
     }
     const bool definition = QFileInfo(document).suffix().compare(QStringLiteral("def"), Qt::CaseInsensitive) == 0;
-    if (definition) settings.engineLastCorpus = QFileInfo(document).absoluteFilePath();
+    if (definition) settings.Set(kwicoption::setting::EngineLastCorpus, QFileInfo(document).absoluteFilePath());
 
     mainFrame_ = std::make_unique<CMainFrame>();
     automation_ = std::make_unique<GridAutomation>(*mainFrame_);

@@ -35,7 +35,7 @@ void TakeDockAction(QList<QAction*>& actions, int index, QDockWidget& dock, cons
 // condition files.
 std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
     const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
-    const auto page = [f](int index) {
+    const auto page = [f](SearchPage index) {
         return [f, index] {
             f->SearchBar()->ShowPage(index);
             f->UpdateButtons();
@@ -47,12 +47,12 @@ std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
         {32810, "&Collocation Table", nullptr, {}, icon("collocation"), [f] { f->OnCollocationTable(); }},
         {},
         {22020, "&Open Corpus", nullptr, {}, {}, [f] { f->OnOpenCorpus(); }},
-        {22030, "Select &Corpus", nullptr, {}, {}, page(0), true},
-        {32950, "Set Search &Filters", nullptr, {}, {}, page(1), true},
-        {22040, "Stri&ng Search Settings", nullptr, {}, {}, page(2), true},
-        {22050, "Ta&g Search Settings", nullptr, {}, {}, page(3), true},
-        {32886, "&Dependency Search Settings", nullptr, {}, {}, page(4), true},
-        {32825, "C&ollocation Settings", nullptr, {}, {}, page(5), true},
+        {22030, "Select &Corpus", nullptr, {}, {}, page(SearchPage::Corpus), true},
+        {32950, "Set Search &Filters", nullptr, {}, {}, page(SearchPage::Filter), true},
+        {22040, "Stri&ng Search Settings", nullptr, {}, {}, page(SearchPage::String), true},
+        {22050, "Ta&g Search Settings", nullptr, {}, {}, page(SearchPage::Tag), true},
+        {32886, "&Dependency Search Settings", nullptr, {}, {}, page(SearchPage::Dependency), true},
+        {32825, "C&ollocation Settings", nullptr, {}, {}, page(SearchPage::Collocation), true},
         {32818,
          "Rese&t All Search Settings",
          nullptr,
@@ -118,11 +118,12 @@ QAction* ChildFrameCommands::Action(QStringView id) const {
     return widgets::FindAction(actions_, id);
 }
 
-void ChildFrameCommands::ShowPage(int page) {
+void ChildFrameCommands::ShowPage(std::optional<SearchPage> page) {
     for (int i = 0; i < static_cast<int>(std::size(kPageCommands)); ++i) {
-        widgets::FindAction(actions_, kPageCommands[i])->setChecked(i == page);
+        widgets::FindAction(actions_, kPageCommands[i])->setChecked(page == static_cast<SearchPage>(i));
     }
-    if (page >= 0 && page <= 5) Action(u"22060")->setEnabled(page != 1 && page != 5);
+    const bool searches = page != SearchPage::Filter && page != SearchPage::Collocation;
+    if (page) Action(u"22060")->setEnabled(searches);
 }
 
 void ChildFrameCommands::ShowCorpus(const engine::Corpus* corpus) {
@@ -130,8 +131,8 @@ void ChildFrameCommands::ShowCorpus(const engine::Corpus* corpus) {
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     Action(u"32850")->setEnabled(compound);
     Action(u"32934")->setEnabled(compound);
-    ShowCompoundMode(false, settings.compoundWordQueryMode != 0);
-    ShowCompoundMode(true, settings.compoundWordDispMode != 0);
+    ShowCompoundMode(false, settings.Get(kwicoption::setting::CompoundWordQueryMode));
+    ShowCompoundMode(true, settings.Get(kwicoption::setting::CompoundWordDispMode));
 }
 
 void ChildFrameCommands::ShowCompoundMode(bool display, bool on) {

@@ -3,6 +3,10 @@
 #include <QList>
 #include <QStringView>
 
+#include <optional>
+
+#include "zenko/conditions/SearchPage.h"
+
 class QAction;
 class QDockWidget;
 
@@ -23,7 +27,7 @@ public:
     const QList<QAction*>& Actions() const { return actions_; }
     QAction* Action(QStringView id) const;
     // Checks the command of the page in front; Begin Search is offered where that page searches.
-    void ShowPage(int page);
+    void ShowPage(std::optional<SearchPage> page);
     // The compound word modes apply to the corpora with a compound lexicon only.
     void ShowCorpus(const engine::Corpus* corpus);
     void ShowCompoundMode(bool display, bool on);

@@ -10,7 +10,8 @@ namespace zenko {
 
 bool StartCompanion(const QString& name, QWidget* parent) {
     const QString program = platform::FindProgram(name);
-    if (!program.isEmpty() && QProcess::startDetached(program, {}, kwicoption::GetAppSettings().engineCmdWd)) {
+    if (!program.isEmpty() &&
+        QProcess::startDetached(program, {}, kwicoption::GetAppSettings().Get(kwicoption::setting::EngineCmdWd))) {
         return true;
     }
     platform::ui::Prompt::Warning(QStringLiteral("Cannot start process."), parent);

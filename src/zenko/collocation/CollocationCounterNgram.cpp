@@ -49,7 +49,7 @@ void CollocationCounterNgram::Count() {
     engine::KwicSortOrder order;
     order.column = right_ ? engine::KwicSortOrder::Right : engine::KwicSortOrder::Left;
     order.firstKey = engine::Morph;
-    order.secondKey = kwicoption::GetAppSettings().sortKey[1];
+    order.secondKey = kwicoption::GetAppSettings().Get(kwicoption::setting::SortKeys)[1];
     std::vector<const engine::KwicItem*> sorted = Items();
     engine::KwicItemLess(order).Sort(sorted);
 

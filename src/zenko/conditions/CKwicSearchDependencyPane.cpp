@@ -234,10 +234,11 @@ void CKwicSearchDependencyPane::DeleteSelectedLinks() {
     if (condition_.EraseSelected() > 0) RecalcLayout();
 }
 
-void CKwicSearchDependencyPane::WriteCondition(engine::Request& request, int mode, phrase_text::Brackets pairs) {
+void CKwicSearchDependencyPane::WriteCondition(engine::Request& request, ConditionMode mode,
+                                               const engine::Corpus* corpus, phrase_text::Brackets pairs) {
     FindCentre();
-    const QString corpus = GetCurrentCorpus() ? GetCurrentCorpus()->corpusName : QString();
-    condition_.WriteHead(request, mode, corpus, page_.GetResultsetFilter().ToText(),
+    const QString name = corpus ? corpus->corpusName : QString();
+    condition_.WriteHead(request, mode, name, page_.GetResultsetFilter().ToText(),
                          {centrePhrase_ + 1, centreWord_ + 1});
     for (const auto& phrase : phrases_) {
         std::string box;

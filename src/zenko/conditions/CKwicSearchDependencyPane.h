@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zenko/conditions/CRelBoxContainer.h"
+#include "zenko/conditions/ConditionMode.h"
 #include "zenko/conditions/DependencyCondition.h"
 #include "zenko/conditions/PhraseText.h"
 
@@ -50,7 +51,7 @@ public:
     engine::Corpus* GetCurrentCorpus() const;
 
     // Throws engine::ListFormatException when a phrase's brackets are checked and do not pair.
-    void WriteCondition(engine::Request& request, int mode,
+    void WriteCondition(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus,
                         phrase_text::Brackets pairs = phrase_text::Brackets::Checked);
     // One D, W, H or E line; another is passed over. Throws engine::ListFormatException when it cannot be read.
     void ReadLine(engine::StreamReader& reader);

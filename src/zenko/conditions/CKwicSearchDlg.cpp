@@ -34,8 +34,7 @@ engine::Corpus* CKwicSearchDlg::FindCorpus(const QString& name) {
     return bar_->FindCorpus(name);
 }
 
-QString CKwicSearchDlg::CurrentCorpusName() {
-    const engine::Corpus* corpus = GetCurrentCorpus();
+QString CKwicSearchDlg::NameOf(const engine::Corpus* corpus) {
     return corpus ? corpus->corpusName : QString();
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "zenko/conditions/CCorpusHolder.h"
+#include "zenko/conditions/ConditionMode.h"
 
 namespace engine {
 class Request;
@@ -22,13 +23,18 @@ public:
     virtual void SetDefaultFocus() = 0;
     virtual bool LoadState() { return true; }
     virtual bool SaveState() { return true; }
-    // Appends the page's lines for `mode` (0 search, 1 own state, 2 corpus lines of a search, 3 word count, 4 whole
-    // corpus) to the request, through engine::commands. Throws engine::ListFormatException for unmatched brackets
+    // Appends the page's lines for the mode to the request, through engine::commands, naming the corpus (the
+    // current one unless given), and says what they are. Throws engine::ListFormatException for unmatched brackets
     // and UnencodableCondition for a text that the request's encoding cannot carry.
-    virtual void WriteCondition(engine::Request& request, int mode) = 0;
+    WrittenLines WriteCondition(engine::Request& request, ConditionMode mode) {
+        return Write(request, mode, GetCurrentCorpus());
+    }
+    WrittenLines WriteCondition(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) {
+        return Write(request, mode, corpus);
+    }
     // The page's lines in a condition file: those of a search, unless the page keeps there a condition that it
     // would refuse to send, so that saving loses nothing the user made.
-    virtual void WriteConditionText(engine::Request& request) { WriteCondition(request, 0); }
+    virtual void WriteConditionText(engine::Request& request) { WriteCondition(request, ConditionMode::Search); }
     // One line of condition text. Throws engine::ListFormatException when the line cannot be read, and then leaves
     // the page reset.
     virtual void ReadCondition(engine::StreamReader& reader) = 0;
@@ -47,9 +53,10 @@ public:
     engine::Corpus* FindCorpus(const QString& name) override;
 
 protected:
+    virtual WrittenLines Write(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) = 0;
     CKwicSearchBar* Bar() const { return bar_; }
-    // The current corpus's name, empty without one.
-    QString CurrentCorpusName();
+    // The corpus's name, empty without one.
+    static QString NameOf(const engine::Corpus* corpus);
     // Shows a word box's hover text in the status bar of the frame that holds the bar, also while the bar floats.
     void ShowStatus(const QString& text);
 

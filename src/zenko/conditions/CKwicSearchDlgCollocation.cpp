@@ -225,7 +225,8 @@ CollocationParams CKwicSearchDlgCollocation::GetParams() const {
 
 // An empty gap width with gaps allowed goes out as the largest number, which reads back as an empty field, so that
 // the width stays unlimited after a condition file; a written 0 stays 0.
-void CKwicSearchDlgCollocation::WriteCondition(engine::Request& request, int /*mode*/) {
+WrittenLines CKwicSearchDlgCollocation::Write(engine::Request& request, ConditionMode /*mode*/,
+                                              const engine::Corpus* /*corpus*/) {
     request.Begin('Q').Open();
     const auto number = [&request](long long value) { request.Number(value).Blank(); };
     number(statistic_->currentIndex());
@@ -243,6 +244,7 @@ void CKwicSearchDlgCollocation::WriteCondition(engine::Request& request, int /*m
     }
     number(exactMatch_->isChecked() ? 1 : 0);
     request.Close().End();
+    return WrittenLines::Query;
 }
 
 void CKwicSearchDlgCollocation::ReadCondition(engine::StreamReader& reader) {

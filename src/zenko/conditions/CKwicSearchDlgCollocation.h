@@ -25,7 +25,6 @@ public:
 
     void SetDefaultFocus() override {}
     // The collocation line, in every mode.
-    void WriteCondition(engine::Request& request, int mode) override;
     // Fields read before a bad number stay set.
     void ReadCondition(engine::StreamReader& reader) override;
     void ResetCondition() override {}
@@ -33,6 +32,9 @@ public:
     bool SetCorpus(engine::Corpus* corpus) override;
 
     CollocationParams GetParams() const;
+
+protected:
+    WrittenLines Write(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) override;
 
 private:
     QWidget* MakeAttributeGroup();

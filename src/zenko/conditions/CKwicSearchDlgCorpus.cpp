@@ -74,7 +74,7 @@ void CKwicSearchDlgCorpus::SetDefaultFocus() {
 }
 
 bool CKwicSearchDlgCorpus::LoadState() {
-    const QString paths = kwicoption::GetAppSettings().engineLastCorpus;
+    const QString paths = kwicoption::GetAppSettings().Get(kwicoption::setting::EngineLastCorpus);
     if (paths.isEmpty()) return true;
     for (const QString& path : paths.split(u';', Qt::SkipEmptyParts)) LoadDefinition(path);
     RefreshList();
@@ -85,29 +85,31 @@ bool CKwicSearchDlgCorpus::LoadState() {
 bool CKwicSearchDlgCorpus::SaveState() {
     QString paths;
     for (const auto& corpus : corpora_) paths += corpus->definitionPath + u';';
-    kwicoption::GetAppSettings().engineLastCorpus = paths;
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineLastCorpus, paths);
     return true;
 }
 
-void CKwicSearchDlgCorpus::WriteCondition(engine::Request& request, int mode) {
-    if (mode == 4) {
-        engine::commands::SentenceStarts(request, CurrentCorpusName(), GetResultsetFilter().ToText());
-        return;
+WrittenLines CKwicSearchDlgCorpus::Write(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) {
+    if (mode == ConditionMode::WholeCorpus) {
+        engine::commands::SentenceStarts(request, NameOf(corpus), GetResultsetFilter().ToText());
+        return WrittenLines::Query;
     }
-    if (mode != 0 && mode != 2) return;
-    const engine::Corpus* corpus = GetCurrentCorpus();
-    if (!corpus) return;
-    const QString textFilter = mode == 2 ? GetTextFilter() : QString();
+    if (mode != ConditionMode::Search && mode != ConditionMode::SearchOpen) return WrittenLines::Nothing;
+    if (!corpus) return WrittenLines::Nothing;
+    const bool search = mode == ConditionMode::SearchOpen;
+    const QString textFilter = search ? GetTextFilter() : QString();
     UnencodableCondition::Check(request.GetEncoding(), textFilter);
 
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     engine::commands::Open(request, {corpus->corpusName, corpus->server, corpus->user, corpus->password});
-    engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+    engine::commands::Modes(request, settings.Get(kwicoption::setting::CompoundWordQueryMode),
+                            settings.Get(kwicoption::setting::CompoundWordDispMode));
     engine::commands::CorpusSize(request, corpus->corpusName);
-    if (mode == 2) {
+    if (search) {
         engine::commands::NameTable(request, corpus->corpusName);
         engine::commands::TextFilter(request, corpus->corpusName, textFilter);
     }
+    return WrittenLines::Open;
 }
 
 void CKwicSearchDlgCorpus::ReadCondition(engine::StreamReader& reader) {

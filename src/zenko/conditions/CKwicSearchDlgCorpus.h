@@ -25,7 +25,6 @@ public:
     bool LoadState() override;
     bool SaveState() override;
     // Modes 0 and 2: the lines that open the current corpus; mode 4: the query for every sentence.
-    void WriteCondition(engine::Request& request, int mode) override;
     // A "K" line of definition paths replaces the list.
     void ReadCondition(engine::StreamReader& reader) override;
     void ResetCondition() override {}
@@ -47,6 +46,9 @@ public:
 signals:
     // The list was refilled: the filters go back to their defaults.
     void listChanged();
+
+protected:
+    WrittenLines Write(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) override;
 
 private:
     void RefreshList();

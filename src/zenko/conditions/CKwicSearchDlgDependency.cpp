@@ -23,12 +23,14 @@ void CKwicSearchDlgDependency::SetDefaultFocus() {
     pane_->setFocus();
 }
 
-void CKwicSearchDlgDependency::WriteCondition(engine::Request& request, int mode) {
-    pane_->WriteCondition(request, mode);
+WrittenLines CKwicSearchDlgDependency::Write(engine::Request& request, ConditionMode mode,
+                                             const engine::Corpus* corpus) {
+    pane_->WriteCondition(request, mode, corpus);
+    return WrittenLines::Query;
 }
 
 void CKwicSearchDlgDependency::WriteConditionText(engine::Request& request) {
-    pane_->WriteCondition(request, 0, phrase_text::Brackets::AsTheyStand);
+    pane_->WriteCondition(request, ConditionMode::Search, GetCurrentCorpus(), phrase_text::Brackets::AsTheyStand);
 }
 
 void CKwicSearchDlgDependency::ReadCondition(engine::StreamReader& reader) {

@@ -15,7 +15,6 @@ public:
     explicit CKwicSearchDlgDependency(CKwicSearchBar* bar, QWidget* parent = nullptr);
 
     void SetDefaultFocus() override;
-    void WriteCondition(engine::Request& request, int mode) override;
     // Brackets that do not pair yet are kept, to be mended after loading; only a search refuses them.
     void WriteConditionText(engine::Request& request) override;
     // One D, W, H or E line; a D or W line starts afresh, the others add to what the pane holds.
@@ -25,6 +24,9 @@ public:
     bool SetCorpus(engine::Corpus* corpus) override;
 
     CKwicSearchDependencyPane& Pane() const { return *pane_; }
+
+protected:
+    WrittenLines Write(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) override;
 
 private:
     QScrollArea* scroll_;

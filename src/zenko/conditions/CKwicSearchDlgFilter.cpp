@@ -131,19 +131,21 @@ bool CKwicSearchDlgFilter::LoadState() {
 bool CKwicSearchDlgFilter::SaveState() {
     const std::string encoding = kwicoption::GetEngineEncoding();
     engine::Request request{engine::Encoding(encoding)};
-    WriteCondition(request, 1);
+    WriteCondition(request, ConditionMode::State);
     std::string line = request.Bytes();
     if (!line.empty() && line.back() == '\n') line.pop_back();
-    kwicoption::GetAppSettings().engineLastFilter = request.GetEncoding().Decode(line);
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineLastFilter, request.GetEncoding().Decode(line));
     return true;
 }
 
-void CKwicSearchDlgFilter::WriteCondition(engine::Request& request, int mode) {
+WrittenLines CKwicSearchDlgFilter::Write(engine::Request& request, ConditionMode mode,
+                                         const engine::Corpus* /*corpus*/) {
     const QString text = GetTextFilter();
     // The page's own state is kept whatever it holds; only what goes to the engine must arrive as it was typed.
-    if (mode != 1) UnencodableCondition::Check(request.GetEncoding(), text);
+    if (mode != ConditionMode::State) UnencodableCondition::Check(request.GetEncoding(), text);
     const ResultsetFilter filter = GetResultsetFilter();
     engine::commands::FilterQuery(request, text, filter.ToText(), filter.autoIncrement);
+    return WrittenLines::Query;
 }
 
 void CKwicSearchDlgFilter::ReadCondition(engine::StreamReader& reader) {

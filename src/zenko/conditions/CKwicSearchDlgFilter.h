@@ -20,7 +20,6 @@ public:
     // Stores the filter line in Engine.LastFilter, which nothing reads back.
     bool SaveState() override;
     // The filter line "F (text filter result-set-filter auto )", in every mode.
-    void WriteCondition(engine::Request& request, int mode) override;
     void ReadCondition(engine::StreamReader& reader) override;
     void ResetCondition() override;
     bool SetCorpus(engine::Corpus*) override { return true; }
@@ -35,6 +34,9 @@ public:
     void AutoIncrementFrom(int recordNumber);
     // The engine's information lines, collected by the bar.
     void ShowInfoText(const QString& text);
+
+protected:
+    WrittenLines Write(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) override;
 
 private:
     QWidget* MakeTextFilterGroup();

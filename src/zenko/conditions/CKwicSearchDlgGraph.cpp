@@ -33,9 +33,11 @@ void CKwicSearchDlgGraph::SetDefaultFocus() {
     }
 }
 
-void CKwicSearchDlgGraph::WriteCondition(engine::Request& request, int mode) {
+WrittenLines CKwicSearchDlgGraph::Write(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) {
     pane_->RecalcLayout();
-    pane_->Condition().Write(request, mode == 3 ? 'L' : 'G', CurrentCorpusName(), GetResultsetFilter().ToText());
+    pane_->Condition().Write(request, mode == ConditionMode::WordCount ? 'L' : 'G', NameOf(corpus),
+                             GetResultsetFilter().ToText());
+    return WrittenLines::Query;
 }
 
 void CKwicSearchDlgGraph::ReadCondition(engine::StreamReader& reader) {

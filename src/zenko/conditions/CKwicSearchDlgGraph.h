@@ -17,12 +17,14 @@ public:
     CKwicSearchGraphPane* Pane() const { return pane_; }
 
     void SetDefaultFocus() override;
-    void WriteCondition(engine::Request& request, int mode) override;
     // A line that cannot be read leaves one empty column.
     void ReadCondition(engine::StreamReader& reader) override;
     void ResetCondition() override;
     // Reads the corpus's part-of-speech list, then gives the boxes its attributes.
     bool SetCorpus(engine::Corpus* corpus) override;
+
+protected:
+    WrittenLines Write(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) override;
 
 private:
     QScrollArea* scroll_;

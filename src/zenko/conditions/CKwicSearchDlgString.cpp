@@ -46,11 +46,13 @@ void CKwicSearchDlgString::SetDefaultFocus() {
     expression_->setFocus();
 }
 
-void CKwicSearchDlgString::WriteCondition(engine::Request& request, int /*mode*/) {
+WrittenLines CKwicSearchDlgString::Write(engine::Request& request, ConditionMode /*mode*/,
+                                         const engine::Corpus* corpus) {
     const QString expression = expression_->text();
     UnencodableCondition::Check(request.GetEncoding(), expression);
-    engine::commands::StringSearch(request, CurrentCorpusName(), GetResultsetFilter().ToText(), expression,
+    engine::commands::StringSearch(request, NameOf(corpus), GetResultsetFilter().ToText(), expression,
                                    !caseSensitive_->isChecked(), regularExpression_->isChecked());
+    return WrittenLines::StringQuery;
 }
 
 void CKwicSearchDlgString::ReadCondition(engine::StreamReader& reader) {

@@ -18,13 +18,15 @@ public:
 
     void SetDefaultFocus() override;
     // The string search command, in every mode.
-    void WriteCondition(engine::Request& request, int mode) override;
     void ReadCondition(engine::StreamReader& reader) override;
     void ResetCondition() override;
     bool SetCorpus(engine::Corpus*) override { return true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    WrittenLines Write(engine::Request& request, ConditionMode mode, const engine::Corpus* corpus) override;
 
 private:
     void ReadOptions(engine::StreamReader& reader);

@@ -65,12 +65,13 @@ int DependencyCondition::EraseSelected() {
     return static_cast<int>(std::erase_if(links_, [](const DependencyLink& link) { return link.IsSelected(); }));
 }
 
-void DependencyCondition::WriteHead(engine::Request& request, int mode, const QString& corpus, std::string_view filter,
-                                    Centre centre) const {
-    const char letter = mode == 1 ? 'L' : mode == 3 ? 'W' : 'D';
+void DependencyCondition::WriteHead(engine::Request& request, ConditionMode mode, const QString& corpus,
+                                    std::string_view filter, Centre centre) const {
+    const char letter = mode == ConditionMode::State ? 'L' : mode == ConditionMode::WordCount ? 'W' : 'D';
     const int edges = static_cast<int>(links_.size() + separators_.SeparatorCount());
-    engine::commands::DependencyQuery(request, letter, corpus, mode == 0 ? filter : std::string_view(), PhraseCount(),
-                                      edges, centre.phrase, centre.word);
+    engine::commands::DependencyQuery(request, letter, corpus,
+                                      mode == ConditionMode::Search ? filter : std::string_view(), PhraseCount(), edges,
+                                      centre.phrase, centre.word);
 }
 
 void DependencyCondition::WriteEdges(engine::Request& request, Labels labels) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zenko/conditions/ConditionMode.h"
 #include "zenko/conditions/DependencyLink.h"
 #include "zenko/conditions/RelationRow.h"
 
@@ -52,8 +53,8 @@ public:
     // Removes every selected link; returns how many.
     int EraseSelected();
 
-    // The head line: L in mode 1, W in mode 3, else D; only mode 0 has the result-set filter.
-    void WriteHead(engine::Request& request, int mode, const QString& corpus, std::string_view filter,
+    // The head line: L for the page's state, W for a word count, else D; only a search has the result-set filter.
+    void WriteHead(engine::Request& request, ConditionMode mode, const QString& corpus, std::string_view filter,
                    Centre centre) const;
     // One E line per separator, then one per link, whose label "*" is the letter d.
     // A condition file holds a link's label as its byte, which is how ReadEdge takes it back; the engine reads it

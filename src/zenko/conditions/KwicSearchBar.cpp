@@ -26,15 +26,15 @@ CKwicSearchBar::CKwicSearchBar(QWidget* frame) : QDockWidget(QStringLiteral("Sea
 
     corpusPage_ = new CKwicSearchDlgCorpus(this);
     filterPage_ = new CKwicSearchDlgFilter(this);
-    AddPage(CorpusPage, corpusPage_, QStringLiteral("Corpus"));
-    AddPage(FilterPage, filterPage_, QStringLiteral("Filter"));
-    AddPage(StringPage, new CKwicSearchDlgString(this), QStringLiteral("String"));
-    AddPage(TagPage, new CKwicSearchDlgGraph(this), QStringLiteral("Tag"));
-    AddPage(DependencyPage, new CKwicSearchDlgDependency(this), QStringLiteral("Dependency"));
+    AddPage(SearchPage::Corpus, corpusPage_, QStringLiteral("Corpus"));
+    AddPage(SearchPage::Filter, filterPage_, QStringLiteral("Filter"));
+    AddPage(SearchPage::String, new CKwicSearchDlgString(this), QStringLiteral("String"));
+    AddPage(SearchPage::Tag, new CKwicSearchDlgGraph(this), QStringLiteral("Tag"));
+    AddPage(SearchPage::Dependency, new CKwicSearchDlgDependency(this), QStringLiteral("Dependency"));
     collocationPage_ = new CKwicSearchDlgCollocation(this);
-    AddPage(CollocationPage, collocationPage_, QStringLiteral("Collocation"));
+    AddPage(SearchPage::Collocation, collocationPage_, QStringLiteral("Collocation"));
     connect(corpusPage_, &CKwicSearchDlgCorpus::listChanged, filterPage_, &CKwicSearchDlgFilter::ResetCondition);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { emit activePageChanged(GetActivePageIndex()); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { emit activePageChanged(); });
 
     // Only once every page exists, since loading the corpora makes one current, which every page is told.
     for (CKwicSearchDlg* page : pages_) {
@@ -50,29 +50,30 @@ CKwicSearchBar::~CKwicSearchBar() {
 }
 
 // Tabs stand in page order, so that later pages slot in between.
-void CKwicSearchBar::AddPage(int index, CKwicSearchDlg* page, const QString& caption) {
+void CKwicSearchBar::AddPage(SearchPage index, CKwicSearchDlg* page, const QString& caption) {
     pages_[static_cast<std::size_t>(index)] = page;
     int tab = 0;
-    for (int before = 0; before < index; ++before) {
+    for (int before = 0; before < static_cast<int>(index); ++before) {
         if (pages_[static_cast<std::size_t>(before)]) ++tab;
     }
     tabs_->insertTab(tab, page, caption);
 }
 
-void CKwicSearchBar::ShowPage(int index) {
+void CKwicSearchBar::ShowPage(SearchPage index) {
     if (CKwicSearchDlg* page = GetPage(index)) tabs_->setCurrentWidget(page);
 }
 
-int CKwicSearchBar::GetActivePageIndex() const {
+std::optional<SearchPage> CKwicSearchBar::GetActivePage() const {
     const QWidget* current = tabs_->currentWidget();
-    for (int index = 0; index < PageCount; ++index) {
-        if (current && pages_[static_cast<std::size_t>(index)] == current) return index;
+    for (int index = 0; index < kSearchPageCount; ++index) {
+        if (current && pages_[static_cast<std::size_t>(index)] == current) return static_cast<SearchPage>(index);
     }
-    return -1;
+    return std::nullopt;
 }
 
-CKwicSearchDlg* CKwicSearchBar::GetPage(int index) const {
-    return index >= 0 && index < PageCount ? pages_[static_cast<std::size_t>(index)] : nullptr;
+CKwicSearchDlg* CKwicSearchBar::GetPage(SearchPage page) const {
+    const auto index = static_cast<std::size_t>(page);
+    return index < pages_.size() ? pages_[index] : nullptr;
 }
 
 bool CKwicSearchBar::SetCurrentCorpus(engine::Corpus* corpus) {
@@ -84,14 +85,20 @@ bool CKwicSearchBar::SetCurrentCorpus(engine::Corpus* corpus) {
     return accepted;
 }
 
-void CKwicSearchBar::WriteActiveCondition(engine::Request& request, int mode) {
-    const int index = GetActivePageIndex();
-    if (index < 0) return;
-    GetPage(index)->WriteCondition(request, index == CorpusPage ? 4 : mode);
+WrittenLines CKwicSearchBar::WriteActiveCondition(engine::Request& request, ConditionMode mode) {
+    return WriteActiveCondition(request, mode, GetCurrentCorpus());
+}
+
+WrittenLines CKwicSearchBar::WriteActiveCondition(engine::Request& request, ConditionMode mode,
+                                                  const engine::Corpus* corpus) {
+    const std::optional<SearchPage> page = GetActivePage();
+    if (!page) return WrittenLines::Nothing;
+    return GetPage(*page)->WriteCondition(request, *page == SearchPage::Corpus ? ConditionMode::WholeCorpus : mode,
+                                          corpus);
 }
 
 void CKwicSearchBar::ResetActiveCondition() {
-    if (CKwicSearchDlg* page = GetPage(GetActivePageIndex())) page->ResetCondition();
+    if (CKwicSearchDlg* page = GetPage(GetActivePage().value_or(SearchPage::Corpus))) page->ResetCondition();
 }
 
 void CKwicSearchBar::WriteConditions(std::string& out, const engine::Encoding& encoding) {
@@ -131,8 +138,13 @@ void CKwicSearchBar::ClearCorpora() {
     corpusPage_->ClearCorpora();
 }
 
-void CKwicSearchBar::WriteCorpusLines(engine::Request& request, int mode) {
-    corpusPage_->WriteCondition(request, mode);
+WrittenLines CKwicSearchBar::WriteCorpusLines(engine::Request& request, ConditionMode mode) {
+    return WriteCorpusLines(request, mode, GetCurrentCorpus());
+}
+
+WrittenLines CKwicSearchBar::WriteCorpusLines(engine::Request& request, ConditionMode mode,
+                                              const engine::Corpus* corpus) {
+    return corpusPage_->WriteCondition(request, mode, corpus);
 }
 
 engine::Corpus* CKwicSearchBar::GetFirstCorpus() {

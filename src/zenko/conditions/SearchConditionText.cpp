@@ -12,36 +12,36 @@ namespace {
 
 struct Section {
     const char* header;
-    int page;
+    SearchPage page;
     // Sections whose lines are several end with one empty line more.
     bool extraEmptyLine = false;
 };
 
 // The file's order, which is not the pages' order.
 constexpr Section kSections[] = {
-    {"[Filter]", CKwicSearchBar::FilterPage},
-    {"[Simple]", CKwicSearchBar::StringPage},
-    {"[Advanced]", CKwicSearchBar::TagPage},
-    {"[Collocation]", CKwicSearchBar::CollocationPage},
-    {"[Dependency]", CKwicSearchBar::DependencyPage, true},
+    {"[Filter]", SearchPage::Filter},
+    {"[Simple]", SearchPage::String},
+    {"[Advanced]", SearchPage::Tag},
+    {"[Collocation]", SearchPage::Collocation},
+    {"[Dependency]", SearchPage::Dependency, true},
 };
 
 struct Route {
     char letter;
-    int page;
+    SearchPage page;
     // "%c" stands for the line's letter.
     const char* failure;
 };
 
 constexpr Route kRoutes[] = {
-    {'K', CKwicSearchBar::CorpusPage, "Format error in [Corpus] section."},
-    {'F', CKwicSearchBar::FilterPage, "Format error in [Filter] section."},
-    {'S', CKwicSearchBar::StringPage, "Format error in [Simple] section."},
-    {'G', CKwicSearchBar::TagPage, "Format error in [Advanced] section."},
-    {'Q', CKwicSearchBar::CollocationPage, "Format error in [Collocation] section."},
-    {'D', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
-    {'H', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
-    {'E', CKwicSearchBar::DependencyPage, "Format error in [Dependency] section (%c)"},
+    {'K', SearchPage::Corpus, "Format error in [Corpus] section."},
+    {'F', SearchPage::Filter, "Format error in [Filter] section."},
+    {'S', SearchPage::String, "Format error in [Simple] section."},
+    {'G', SearchPage::Tag, "Format error in [Advanced] section."},
+    {'Q', SearchPage::Collocation, "Format error in [Collocation] section."},
+    {'D', SearchPage::Dependency, "Format error in [Dependency] section (%c)"},
+    {'H', SearchPage::Dependency, "Format error in [Dependency] section (%c)"},
+    {'E', SearchPage::Dependency, "Format error in [Dependency] section (%c)"},
 };
 
 std::string Failure(const Route& route) {

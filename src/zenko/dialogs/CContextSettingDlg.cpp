@@ -44,14 +44,17 @@ CContextSettingDlg::CContextSettingDlg(QWidget* parent)
 bool CContextSettingDlg::Edit(QWidget* parent) {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     CContextSettingDlg dialog(parent);
-    dialog.previous_->setValue(settings.contextQueryPre);
-    dialog.next_->setValue(settings.contextQueryPost);
+    dialog.previous_->setValue(settings.Get(kwicoption::setting::ContextQueryPre));
+    dialog.next_->setValue(settings.Get(kwicoption::setting::ContextQueryPost));
     // A stored unit that the list does not offer stays as it is unless the user picks one.
-    dialog.unit_->setCurrentIndex(settings.contextQueryUnit < dialog.unit_->count() ? settings.contextQueryUnit : -1);
+    dialog.unit_->setCurrentIndex(settings.Get(kwicoption::setting::ContextQueryUnit) < dialog.unit_->count()
+                                      ? settings.Get(kwicoption::setting::ContextQueryUnit)
+                                      : -1);
     if (dialog.exec() != QDialog::Accepted) return false;
-    settings.contextQueryPre = dialog.previous_->value();
-    settings.contextQueryPost = dialog.next_->value();
-    if (dialog.unit_->currentIndex() >= 0) settings.contextQueryUnit = dialog.unit_->currentIndex();
+    settings.Set(kwicoption::setting::ContextQueryPre, dialog.previous_->value());
+    settings.Set(kwicoption::setting::ContextQueryPost, dialog.next_->value());
+    if (dialog.unit_->currentIndex() >= 0)
+        settings.Set(kwicoption::setting::ContextQueryUnit, dialog.unit_->currentIndex());
     return true;
 }
 

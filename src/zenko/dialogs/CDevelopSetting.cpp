@@ -63,19 +63,19 @@ CDevelopSetting::CDevelopSetting(QWidget* parent)
 bool CDevelopSetting::Edit(QWidget* parent) {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     CDevelopSetting dialog(parent);
-    dialog.clear_->setChecked(settings.enginePreEraseFlag != 0);
-    dialog.command_->setText(settings.engineCmd);
-    dialog.editorCommand_->setText(settings.engineTagCmd);
-    dialog.workingFolder_->setText(settings.engineCmdWd);
-    dialog.encoding_->setCurrentText(settings.EngineEncode());
-    dialog.showLog_->setChecked(settings.engineShowLog != 0);
+    dialog.clear_->setChecked(settings.Get(kwicoption::setting::EnginePreEraseFlag));
+    dialog.command_->setText(settings.Get(kwicoption::setting::EngineCmd));
+    dialog.editorCommand_->setText(settings.Get(kwicoption::setting::EngineTagCmd));
+    dialog.workingFolder_->setText(settings.Get(kwicoption::setting::EngineCmdWd));
+    dialog.encoding_->setCurrentText(settings.Get(kwicoption::setting::EngineEncode));
+    dialog.showLog_->setChecked(settings.Get(kwicoption::setting::EngineShowLog));
     if (dialog.exec() != QDialog::Accepted) return false;
-    settings.enginePreEraseFlag = dialog.clear_->isChecked() ? 1 : 0;
-    settings.engineCmd = dialog.command_->text();
-    settings.engineTagCmd = dialog.editorCommand_->text();
-    settings.engineCmdWd = dialog.workingFolder_->text();
-    settings.SetEngineEncode(dialog.encoding_->currentText());
-    settings.engineShowLog = dialog.showLog_->isChecked() ? 1 : 0;
+    settings.Set(kwicoption::setting::EnginePreEraseFlag, dialog.clear_->isChecked());
+    settings.Set(kwicoption::setting::EngineCmd, dialog.command_->text());
+    settings.Set(kwicoption::setting::EngineTagCmd, dialog.editorCommand_->text());
+    settings.Set(kwicoption::setting::EngineCmdWd, dialog.workingFolder_->text());
+    settings.Set(kwicoption::setting::EngineEncode, dialog.encoding_->currentText());
+    settings.Set(kwicoption::setting::EngineShowLog, dialog.showLog_->isChecked());
     return true;
 }
 

@@ -22,8 +22,8 @@ CGeneralSettingDlg::CGeneralSettingDlg(QWidget* parent)
     confirm_->setObjectName(QStringLiteral("1006"));
     rowMargin_->setObjectName(QStringLiteral("1000"));
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    confirm_->setChecked(settings.saveGridOnClose != 0);
-    rowMargin_->setText(QString::number(settings.propertyBoxRowHeight));
+    confirm_->setChecked(settings.Get(kwicoption::setting::SaveGridOnClose));
+    rowMargin_->setText(QString::number(settings.Get(kwicoption::setting::PropertyBoxRowHeight)));
     auto* form = new QFormLayout;
     form->addRow(confirm_);
     form->addRow(QStringLiteral("Row Margin:"), rowMargin_);
@@ -43,8 +43,8 @@ void CGeneralSettingDlg::accept() {
         return;
     }
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    settings.saveGridOnClose = confirm_->isChecked() ? 1 : 0;
-    settings.propertyBoxRowHeight = margin;
+    settings.Set(kwicoption::setting::SaveGridOnClose, confirm_->isChecked());
+    settings.Set(kwicoption::setting::PropertyBoxRowHeight, margin);
     settings.Save();
     QDialog::accept();
 }

@@ -16,7 +16,7 @@ CKwicSortKeySettingDlg::CKwicSortKeySettingDlg(QWidget* parent)
     : QDialog(parent), primary_(AttributeCombo(true, "1018", this)), secondary_(AttributeCombo(true, "1019", this)) {
     setWindowTitle(QStringLiteral("KWIC Sort-key Settings"));
     platform::ui::FitTitle(*this);
-    const auto& keys = kwicoption::GetAppSettings().sortKey;
+    const auto& keys = kwicoption::GetAppSettings().Get(kwicoption::setting::SortKeys);
     primary_->setCurrentIndex(keys[0]);
     secondary_->setCurrentIndex(keys[1]);
     auto* form = new QFormLayout;
@@ -31,10 +31,12 @@ CKwicSortKeySettingDlg::CKwicSortKeySettingDlg(QWidget* parent)
 void CKwicSortKeySettingDlg::accept() {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     const QComboBox* boxes[] = {primary_, secondary_};
+    std::array<int, 7> keys = settings.Get(kwicoption::setting::SortKeys);
     for (std::size_t key = 0; key < 2; ++key) {
         const int attribute = AttributeIndex(*boxes[key]);
-        if (attribute >= 0) settings.sortKey[key] = attribute;
+        if (attribute >= 0) keys[key] = attribute;
     }
+    settings.Set(kwicoption::setting::SortKeys, keys);
     settings.Save();
     QDialog::accept();
 }

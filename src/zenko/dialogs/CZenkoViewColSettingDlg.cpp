@@ -16,12 +16,13 @@ CZenkoViewColSettingDlg::CZenkoViewColSettingDlg(CZenkoView& view, QWidget* pare
     setWindowTitle(QStringLiteral("KWIC Display Column Settings"));
     platform::ui::FitTitle(*this);
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    settings.colWidth = view.Widths();
-    grid_ = new ZenkoViewSettingGrid(static_cast<int>(settings.colTitle.size()), this);
+    settings.Set(kwicoption::setting::ColWidths, view.Widths());
+    grid_ = new ZenkoViewSettingGrid(static_cast<int>(settings.Get(kwicoption::setting::ColTitles).size()), this);
     for (int row = 0; row < grid_->rowCount(); ++row) {
         const auto column = static_cast<std::size_t>(row);
-        grid_->setItem(row, 0, new QTableWidgetItem(settings.colTitle[column]));
-        grid_->setItem(row, 1, new QTableWidgetItem(QString::number(settings.colWidth[column])));
+        grid_->setItem(row, 0, new QTableWidgetItem(settings.Get(kwicoption::setting::ColTitles)[column]));
+        grid_->setItem(row, 1,
+                       new QTableWidgetItem(QString::number(settings.Get(kwicoption::setting::ColWidths)[column])));
     }
     grid_->setMinimumSize(240, 300);
     QDialogButtonBox* buttons = OkCancelButtons(*this);
@@ -32,11 +33,15 @@ CZenkoViewColSettingDlg::CZenkoViewColSettingDlg(CZenkoView& view, QWidget* pare
 
 void CZenkoViewColSettingDlg::accept() {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
+    std::array<QString, 9> titles = settings.Get(kwicoption::setting::ColTitles);
+    std::array<int, 9> widths = settings.Get(kwicoption::setting::ColWidths);
     for (int row = 0; row < grid_->rowCount(); ++row) {
         const auto column = static_cast<std::size_t>(row);
-        settings.colTitle[column] = grid_->item(row, 0)->text();
-        settings.colWidth[column] = grid_->item(row, 1)->text().trimmed().toInt();
+        titles[column] = grid_->item(row, 0)->text();
+        widths[column] = grid_->item(row, 1)->text().trimmed().toInt();
     }
+    settings.Set(kwicoption::setting::ColTitles, titles);
+    settings.Set(kwicoption::setting::ColWidths, widths);
     settings.Save();
     view_.SetupColumns();
     view_.Refresh();

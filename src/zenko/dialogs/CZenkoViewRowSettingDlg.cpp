@@ -30,10 +30,10 @@ CZenkoViewRowSettingDlg::CZenkoViewRowSettingDlg(CZenkoView& view, QWidget* pare
     firstRow->setChecked(true);
     firstRow->setEnabled(false);
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    rows_[0]->setCurrentIndex(settings.lineTag[0]);
-    rows_[1]->setCurrentIndex(settings.lineTag[1]);
+    rows_[0]->setCurrentIndex(settings.Get(kwicoption::setting::LineTags)[0]);
+    rows_[1]->setCurrentIndex(settings.Get(kwicoption::setting::LineTags)[1]);
     secondRow_->setChecked(view.IsTwoRows());
-    shortPos_->setChecked(settings.showShortPOSCat != 0);
+    shortPos_->setChecked(settings.Get(kwicoption::setting::ShowShortPOSCat));
 
     auto* grid = new QGridLayout;
     grid->addWidget(firstRow, 0, 0);
@@ -56,9 +56,11 @@ CZenkoViewRowSettingDlg::CZenkoViewRowSettingDlg(CZenkoView& view, QWidget* pare
 
 void CZenkoViewRowSettingDlg::accept() {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    settings.lineTag[0] = rows_[0]->currentIndex();
-    settings.lineTag[1] = rows_[1]->currentIndex();
-    settings.showShortPOSCat = shortPos_->isChecked() ? 1 : 0;
+    std::array<int, 7> tags = settings.Get(kwicoption::setting::LineTags);
+    tags[0] = rows_[0]->currentIndex();
+    tags[1] = rows_[1]->currentIndex();
+    settings.Set(kwicoption::setting::LineTags, tags);
+    settings.Set(kwicoption::setting::ShowShortPOSCat, shortPos_->isChecked());
     settings.Save();
     view_.SetDisplayMode(secondRow_->isChecked());
     view_.Refresh();

@@ -42,7 +42,7 @@ void CZenkoDocGrid::SetModified(bool modified) {
 }
 
 void CZenkoDocGrid::MarkChanged() {
-    if (kwicoption::GetAppSettings().saveGridOnClose) SetModified(true);
+    if (kwicoption::GetAppSettings().Get(kwicoption::setting::SaveGridOnClose)) SetModified(true);
 }
 
 void CZenkoDocGrid::AddRow(GridRow row) {

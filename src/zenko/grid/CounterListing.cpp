@@ -79,7 +79,7 @@ void CounterListing::Finish(bool escaped) {
         cells.SetText(1, CZenkoDocGrid::kFirstCount + i,
                       counted ? QString::number(totals_[static_cast<std::size_t>(i)]) : QString());
     }
-    if (row_ > 1 && kwicoption::GetAppSettings().saveGridOnClose) document_.SetModified(true);
+    if (row_ > 1 && kwicoption::GetAppSettings().Get(kwicoption::setting::SaveGridOnClose)) document_.SetModified(true);
     escape_.reset();
     emit document_.cellsChanged();
     emit finished(escaped);

@@ -115,10 +115,10 @@ CShellDlg2::~CShellDlg2() = default;
 engine::ConsoleSetup CShellDlg2::EngineSetup() {
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     engine::ConsoleSetup setup;
-    setup.command = engine::EngineCommandLine(settings.engineCmd);
-    setup.workingFolder = settings.engineCmdWd;
+    setup.command = engine::EngineCommandLine(settings.Get(kwicoption::setting::EngineCmd));
+    setup.workingFolder = settings.Get(kwicoption::setting::EngineCmdWd);
     setup.encoding = kwicoption::GetEngineEncoding();
-    setup.showLog = settings.engineShowLog != 0;
+    setup.showLog = settings.Get(kwicoption::setting::EngineShowLog);
     return setup;
 }
 

@@ -15,21 +15,13 @@
 #include "zenko/worksheet/CZenkoView.h"
 
 namespace zenko {
-namespace {
-
-bool Opens(const engine::Request& request) {
-    return !request.Bytes().empty() && request.Bytes().front() == 'O';
-}
-
-}  // namespace
-
 SearchRuns::SearchRuns(CKwicSearchBar& bar, CShellDlg2& pane, ReplyDispatcher& dispatcher,
                        engine::KwicBrowser& listener, CZenkoView* view)
     : bar_(bar), pane_(pane), dispatcher_(dispatcher), listener_(listener), view_(view) {}
 
 // The answer is announced before the request is written, since the engine may answer before the write returns.
-bool SearchRuns::Send(engine::Request& request, int kind, const engine::Corpus& corpus) {
-    dispatcher_.Expect({static_cast<reply::AnswerKind>(kind), corpus, request.GetEncoding()});
+bool SearchRuns::Send(engine::Request& request, reply::AnswerKind kind, const engine::Corpus& corpus) {
+    dispatcher_.Expect({kind, corpus, request.GetEncoding()});
     if (pane_.SendCommand(&listener_, request)) return true;
     dispatcher_.Clear();
     return false;
@@ -45,24 +37,18 @@ bool SearchRuns::BeginSearch() {
     for (const engine::Corpus* corpus : corpora) names << corpus->corpusName;
     pane_.ResetCorpusList(names);
     pane_.SetFilters(bar_.GetTextFilter(), QString::fromStdString(bar_.GetResultsetFilter().ToText()));
-    if (kwicoption::GetAppSettings().enginePreEraseFlag && view_) view_->DeleteAll();
+    if (kwicoption::GetAppSettings().Get(kwicoption::setting::EnginePreEraseFlag) && view_) view_->DeleteAll();
 
-    // The texts of every corpus are written first, so that a condition that cannot be written sends nothing.
-    const int page = bar_.GetActivePageIndex();
+    // The texts of every corpus are written first, so that a condition that cannot be written sends nothing. Each
+    // names its corpus, and the user's selection on the corpus page stays as it is.
     engine::Request request(engine::EngineEncoding());
     std::vector<engine::Corpus> copies;
     try {
-        for (int i = 0; i < static_cast<int>(corpora.size()); ++i) {
-            bar_.SelectCorpus(i);
-            const std::size_t start = request.Bytes().size();
-            bar_.WriteCorpusLines(request, 2);
-            if (request.Bytes().size() == start || request.Bytes()[start] != 'O') break;
-            const std::size_t query = request.Bytes().size();
-            if (page >= 0) bar_.WriteActiveCondition(request, page == 0 ? 4 : 0);
-            if (view_ && request.Bytes().size() > query && request.Bytes()[query] == 'S') view_->SetDisplayMode(false);
-            // The copy is taken after the corpus lines: the bar's list may change under later calls.
-            const engine::Corpus* corpus = bar_.GetCurrentCorpus();
-            copies.push_back(corpus ? *corpus : *corpora[static_cast<std::size_t>(i)]);
+        for (const engine::Corpus* corpus : corpora) {
+            if (bar_.WriteCorpusLines(request, ConditionMode::SearchOpen, corpus) != WrittenLines::Open) break;
+            const WrittenLines query = bar_.WriteActiveCondition(request, ConditionMode::Search, corpus);
+            if (view_ && query == WrittenLines::StringQuery) view_->SetDisplayMode(false);
+            copies.push_back(*corpus);
         }
     } catch (const engine::ListFormatException&) {
         platform::ui::Prompt::Warning(QString::fromUtf8(kUnmatchedBracket), &pane_);
@@ -72,7 +58,7 @@ bool SearchRuns::BeginSearch() {
         platform::ui::Prompt::Warning(refused.Message(), &pane_);
         return false;
     }
-    if (copies.empty() || !Opens(request)) return false;
+    if (copies.empty()) return false;
     for (const engine::Corpus& corpus : copies) {
         dispatcher_.Expect({reply::AnswerKind::Search, corpus, request.GetEncoding()});
     }
@@ -91,21 +77,22 @@ bool SearchRuns::QueryContext(const engine::KwicItem& item) {
     }
     const engine::Corpus copy = *corpus;
     engine::Request request(engine::EngineEncoding());
-    bar_.WriteCorpusLines(request, 0);
-    if (!Opens(request)) return false;
+    if (bar_.WriteCorpusLines(request, ConditionMode::Search) != WrittenLines::Open) return false;
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    engine::commands::Context(request, name, item.position, settings.contextQueryPre, settings.contextQueryPost,
-                              settings.contextQueryUnit == 1);
+    engine::commands::Context(request, name, item.position, settings.Get(kwicoption::setting::ContextQueryPre),
+                              settings.Get(kwicoption::setting::ContextQueryPost),
+                              settings.Get(kwicoption::setting::ContextQueryUnit) == 1);
     // A bare E marks the end of the answer, which a context alone does not.
     engine::commands::EndBatch(request);
-    return Send(request, static_cast<int>(reply::AnswerKind::Context), copy);
+    return Send(request, reply::AnswerKind::Context, copy);
 }
 
 bool SearchRuns::FetchSentences(const engine::Corpus& corpus, const std::vector<long long>& numbers, bool byId) {
     engine::Request request(engine::EngineEncoding());
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     engine::commands::Open(request, {corpus.corpusName, corpus.server, corpus.user, corpus.password});
-    engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+    engine::commands::Modes(request, settings.Get(kwicoption::setting::CompoundWordQueryMode),
+                            settings.Get(kwicoption::setting::CompoundWordDispMode));
     for (const long long number : numbers) {
         if (byId) {
             engine::commands::SentenceById(request, corpus.corpusName, number);
@@ -114,30 +101,27 @@ bool SearchRuns::FetchSentences(const engine::Corpus& corpus, const std::vector<
         }
     }
     engine::commands::EndBatch(request);
-    return Send(request, static_cast<int>(reply::AnswerKind::Sentences), corpus);
+    return Send(request, reply::AnswerKind::Sentences, corpus);
 }
 
 bool SearchRuns::SendLine(const std::string& line) {
     engine::Request request(engine::EngineEncoding());
     const engine::Corpus* corpus = bar_.GetCurrentCorpus();
-    if (corpus) bar_.WriteCorpusLines(request, 0);
+    if (corpus) bar_.WriteCorpusLines(request, ConditionMode::Search);
     std::string_view text(line);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     request.Raw(text).End();
     engine::commands::EndBatch(request);
-    return Send(request, static_cast<int>(reply::AnswerKind::WordStructure), corpus ? *corpus : engine::Corpus());
+    return Send(request, reply::AnswerKind::WordStructure, corpus ? *corpus : engine::Corpus());
 }
 
 bool SearchRuns::OpenCorpus(QString* opened) {
     engine::Request request(engine::EngineEncoding());
     const engine::Corpus* corpus = bar_.GetCurrentCorpus();
-    if (corpus) bar_.WriteCorpusLines(request, 0);
-    // No corpus writes nothing, and is told as a text too short to open one.
-    if (request.Bytes().size() < 2) {
+    if (!corpus || bar_.WriteCorpusLines(request, ConditionMode::Search, corpus) != WrittenLines::Open) {
         platform::ui::Prompt::Warning(QString::fromUtf8(kNoCorpus), &pane_);
         return false;
     }
-    if (!Opens(request)) return false;
     if (corpusOpen_ && platform::ui::Prompt::Message(QMessageBox::Question, QString::fromUtf8(kReread),
                                                      QMessageBox::Yes | QMessageBox::No, &pane_) != QMessageBox::Yes) {
         return false;
@@ -149,7 +133,7 @@ bool SearchRuns::OpenCorpus(QString* opened) {
     pane_.ResetCorpusList(names);
     // A bare E marks the end of the answer, which an open alone does not.
     engine::commands::EndBatch(request);
-    if (!Send(request, static_cast<int>(reply::AnswerKind::Open), copy)) return false;
+    if (!Send(request, reply::AnswerKind::Open, copy)) return false;
     corpusOpen_ = true;
     return true;
 }
@@ -157,7 +141,8 @@ bool SearchRuns::OpenCorpus(QString* opened) {
 bool SearchRuns::SendModes() {
     engine::Request request(engine::EngineEncoding());
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    engine::commands::Modes(request, settings.compoundWordQueryMode != 0, settings.compoundWordDispMode != 0);
+    engine::commands::Modes(request, settings.Get(kwicoption::setting::CompoundWordQueryMode),
+                            settings.Get(kwicoption::setting::CompoundWordDispMode));
     return pane_.SendCommand(&listener_, request);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/model/Corpus.h"
+#include "zenko/search/ReplyBatch.h"
 
 namespace engine {
 class KwicBrowser;
@@ -45,7 +46,7 @@ public:
     void Abort();
 
 private:
-    bool Send(engine::Request& request, int kind, const engine::Corpus& corpus);
+    bool Send(engine::Request& request, reply::AnswerKind kind, const engine::Corpus& corpus);
 
     CKwicSearchBar& bar_;
     CShellDlg2& pane_;

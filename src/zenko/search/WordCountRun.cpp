@@ -22,23 +22,19 @@ bool RunWordCount(CKwicSearchBar& bar, CShellDlg2& pane, ReplyDispatcher& dispat
         return false;
     }
     const engine::Encoding encoding = engine::EngineEncoding();
-    const int page = bar.GetActivePageIndex();
-    const bool ownQuery = page == CKwicSearchBar::TagPage || page == CKwicSearchBar::DependencyPage;
+    const std::optional<SearchPage> page = bar.GetActivePage();
+    const bool ownQuery = page == SearchPage::Tag || page == SearchPage::Dependency;
     engine::Request request(encoding);
     std::vector<engine::Corpus> copies;
     std::vector<std::string> queries;
     QStringList names;
-    for (int i = 0; i < static_cast<int>(corpora.size()); ++i) {
-        bar.SelectCorpus(i);
-        const std::size_t start = request.Bytes().size();
-        bar.WriteCorpusLines(request, 0);
-        if (request.Bytes().size() == start || request.Bytes()[start] != 'O') return false;
-        const engine::Corpus* corpus = bar.GetCurrentCorpus();
-        const engine::Corpus copy = corpus ? *corpus : *corpora[static_cast<std::size_t>(i)];
+    for (const engine::Corpus* corpus : corpora) {
+        if (bar.WriteCorpusLines(request, ConditionMode::Search, corpus) != WrittenLines::Open) return false;
+        const engine::Corpus copy = *corpus;
         const std::size_t query = request.Bytes().size();
         try {
             if (ownQuery) {
-                bar.WriteActiveCondition(request, 3);
+                bar.WriteActiveCondition(request, ConditionMode::WordCount, corpus);
             } else {
                 engine::commands::TagQuery(request, 'L', copy.corpusName, "0", "");
             }

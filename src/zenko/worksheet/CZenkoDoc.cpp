@@ -136,8 +136,8 @@ void CZenkoDoc::SortItems(int column) {
         const auto& settings = kwicoption::GetAppSettings();
         engine::KwicSortOrder order;
         order.column = column;
-        order.firstKey = settings.sortKey[0];
-        order.secondKey = settings.sortKey[1];
+        order.firstKey = settings.Get(kwicoption::setting::SortKeys)[0];
+        order.secondKey = settings.Get(kwicoption::setting::SortKeys)[1];
         SortInOrder(engine::KwicItemLess(order));
         sorted_ = true;
     }

@@ -32,7 +32,7 @@ CZenkoView::CZenkoView(CZenkoDoc* document, CCorpusHolder* corpora, QWidget* par
       model_(new KwicListModel(document, this)),
       tip_(new widgets::CWordTip(this)) {
     const auto& settings = kwicoption::GetAppSettings();
-    style_.showPhrases = settings.showPhraseDelimiters != 0;
+    style_.showPhrases = settings.Get(kwicoption::setting::ShowPhraseDelimiters);
     setModel(model_);
     setItemDelegate(new KwicRowDelegate(
         document, [this] { return MakePainter(); }, this));
@@ -92,8 +92,8 @@ CZenkoView::~CZenkoView() {
 
 void CZenkoView::StoreSettings() const {
     auto& settings = kwicoption::GetAppSettings();
-    settings.colWidth = Widths();
-    settings.showPhraseDelimiters = style_.showPhrases ? 1 : 0;
+    settings.Set(kwicoption::setting::ColWidths, Widths());
+    settings.Set(kwicoption::setting::ShowPhraseDelimiters, style_.showPhrases);
 }
 
 QAction* CZenkoView::Action(int id) const {
@@ -130,9 +130,9 @@ void CZenkoView::SetTipCorpus(engine::Corpus* corpus) {
 KwicRowPainter CZenkoView::MakePainter() const {
     KwicPaintStyle style = style_;
     const auto& settings = kwicoption::GetAppSettings();
-    style.shortPos = settings.showShortPOSCat != 0;
-    style.firstRowAttribute = settings.lineTag[0];
-    style.secondRowAttribute = settings.lineTag[1];
+    style.shortPos = settings.Get(kwicoption::setting::ShowShortPOSCat);
+    style.firstRowAttribute = settings.Get(kwicoption::setting::LineTags)[0];
+    style.secondRowAttribute = settings.Get(kwicoption::setting::LineTags)[1];
     style.corpus = corpora_ ? corpora_->GetCurrentCorpus() : nullptr;
     if (style.corpus) tip_->SetAttributes(style.corpus);
     return KwicRowPainter(fonts_, style);
@@ -148,7 +148,7 @@ void CZenkoView::SetupColumns() {
     const auto& settings = kwicoption::GetAppSettings();
     model_->UpdateHeaders();
     horizontalHeader()->setFont(fonts_.titleB);
-    ApplyWidths(settings.colWidth);
+    ApplyWidths(settings.Get(kwicoption::setting::ColWidths));
 }
 
 ColumnWidths CZenkoView::Widths() const {

@@ -55,7 +55,7 @@ void KwicHover::Track(QPoint point, QPoint global, int row) {
         return;
     }
     if (word_) {
-        if (kwicoption::GetAppSettings().showWordTip) {
+        if (kwicoption::GetAppSettings().Get(kwicoption::setting::ShowWordTip)) {
             tip_->SetPosition(global + QPoint(0, 20));
             tip_->SetWord(*word_);
             if (!tip_->IsShown()) {

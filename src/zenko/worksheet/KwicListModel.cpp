@@ -41,7 +41,8 @@ QVariant KwicListModel::data(const QModelIndex& index, int role) const {
 
 QVariant KwicListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kKwicColumnCount) return {};
-    if (role == Qt::DisplayRole) return kwicoption::GetAppSettings().colTitle[static_cast<std::size_t>(section)];
+    if (role == Qt::DisplayRole)
+        return kwicoption::GetAppSettings().Get(kwicoption::setting::ColTitles)[static_cast<std::size_t>(section)];
     if (role == Qt::TextAlignmentRole) {
         const Qt::Alignment horizontal = section == LeftColumn    ? Qt::AlignRight
                                          : section == RightColumn ? Qt::AlignLeft

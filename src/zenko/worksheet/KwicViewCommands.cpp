@@ -133,7 +133,7 @@ QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
     for (QAction* action : actions) action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     const auto find = [&](int id) { return widgets::FindAction(actions, id); };
     QAction* popup = find(32816);
-    popup->setChecked(kwicoption::GetAppSettings().showWordTip != 0);
+    popup->setChecked(kwicoption::GetAppSettings().Get(kwicoption::setting::ShowWordTip));
     QObject::connect(popup, &QAction::toggled, &view, [target](bool on) { TogglePopup(*target, on); });
     find(23030)->setChecked(view.IsTwoRows());
     find(32998)->setChecked(view.style_.showPhrases);
@@ -173,7 +173,7 @@ void KwicViewCommands::CheckSelected(CZenkoView& view) {
 void KwicViewCommands::AdjustWidths(CZenkoView& view, bool left) {
     const ColumnWidths widths =
         left ? AdjustWidthsLeft(view.Widths()) : AutoAdjustWidths(view.Widths(), view.viewport()->width());
-    kwicoption::GetAppSettings().colWidth = widths;
+    kwicoption::GetAppSettings().Set(kwicoption::setting::ColWidths, widths);
     view.SetupColumns();
     view.Refresh();
 }
@@ -198,7 +198,7 @@ void KwicViewCommands::TogglePhrases(CZenkoView& view) {
 }
 
 void KwicViewCommands::TogglePopup(CZenkoView& view, bool on) {
-    kwicoption::GetAppSettings().showWordTip = on ? 1 : 0;
+    kwicoption::GetAppSettings().Set(kwicoption::setting::ShowWordTip, on);
     if (!on) view.hover_->HideTip();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/link/EngineCommand.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ProgramPaths.h"
 
 namespace engine {
@@ -23,18 +24,13 @@ TEST(EngineCommandTest, FindsTheProgramAndQuotesEveryWord) {
 }
 
 TEST(EngineCommandTest, AnEditorsEngineTakesItsFolderAndEncodingFromTheSettings) {
-    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    const QString folder = settings.engineCmdWd;
-    const QString encoding = settings.EngineEncode();
-    settings.engineCmdWd = QStringLiteral("/srv/corpora");
-    settings.SetEngineEncode(QStringLiteral("UTF-8"));
+    const kwicoption::ScopedSetting folder(kwicoption::setting::EngineCmdWd, QStringLiteral("/srv/corpora"));
+    const kwicoption::ScopedSetting encoding(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     const ConsoleSetup setup = EditorEngineSetup(QStringLiteral("child_helper.exe"));
     EXPECT_EQ(setup.kind, ConsoleSetup::Kind::Engine);
     EXPECT_EQ(setup.command, EngineCommandLine(QStringLiteral("child_helper.exe")));
     EXPECT_EQ(setup.workingFolder, "/srv/corpora");
     EXPECT_EQ(setup.encoding, "UTF-8");
-    settings.engineCmdWd = folder;
-    settings.SetEngineEncode(encoding);
 }
 
 }  // namespace

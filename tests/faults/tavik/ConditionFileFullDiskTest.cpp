@@ -8,6 +8,7 @@
 
 #include "faults/FullDisk.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/SearchConditionFiles.h"
 #include "zenko/conditions/KwicSearchBar.h"
@@ -18,7 +19,7 @@ namespace {
 TEST(ConditionFileFullDiskTest, ASaveWarnsAndKeepsTheOldFile) {
     FullDisk disk;
     if (!disk.Entered()) return;
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    const kwicoption::ScopedSetting encoding(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     const QString path = QDir(disk.Folder()).filePath("nouns.cnd");
     const QByteArray old = "the old conditions\n";
     QFile file(path);

@@ -7,6 +7,7 @@
 #include "engine/model/KwicTarget.h"
 #include "faults/FullDisk.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/ExportOptions.h"
@@ -28,7 +29,7 @@ std::unique_ptr<engine::KwicItem> Item(const QString& centre) {
 TEST(SpreadsheetFullDiskTest, AnExportWarnsAndLeavesNoFile) {
     FullDisk disk;
     if (!disk.Entered()) return;
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    const kwicoption::ScopedSetting encoding(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     zenko::CZenkoDoc document;
     document.AppendItem(Item(QStringLiteral("猫")));
     disk.Fill();

@@ -8,6 +8,7 @@
 
 #include "faults/FullDisk.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -19,7 +20,7 @@ namespace {
 TEST(WorksheetFullDiskTest, ASaveSaysWhyAndKeepsTheOldFile) {
     FullDisk disk;
     if (!disk.Entered()) return;
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    const kwicoption::ScopedSetting encoding(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     const QString path = QDir(disk.Folder()).filePath("nouns.kwc");
     const QByteArray old = "0\n";
     QFile file(path);

@@ -231,7 +231,7 @@ TEST_F(CStructureTest, ZoomStopsAtATenthAndAutoFitLeavesAStep) {
 
 TEST_F(CStructureTest, BothModesDrawCrossingsInOrangeAndCopyAsPictures) {
     view.LoadStructure(Record({{"日本語の", 1, 3, 'D'}, {"長い", 2, 4, 'D'}, {"文を", 3, 4, 'O'}, {"読む", 4, 0}}));
-    for (int mode : {TreeLayout::Horizontal, TreeLayout::Diagonal}) {
+    for (const TreeMode mode : {TreeMode::Horizontal, TreeMode::Diagonal}) {
         tree.SetDisplayMode(mode);
         EXPECT_TRUE(tree.CheckCrossing());
         const QImage picture = tree.Picture();
@@ -240,9 +240,9 @@ TEST_F(CStructureTest, BothModesDrawCrossingsInOrangeAndCopyAsPictures) {
             for (int x = 0; x < picture.width() && !orange; ++x)
                 orange = picture.pixelColor(x, y) == QColor(255, 140, 0);
         }
-        EXPECT_TRUE(orange) << mode;
+        EXPECT_TRUE(orange) << static_cast<int>(mode);
         if (const QByteArray dir = qgetenv("TREE_SHOTS"); !dir.isEmpty()) {
-            view.grab().save(QString::fromUtf8(dir) + QStringLiteral("/tree-%1.png").arg(mode));
+            view.grab().save(QString::fromUtf8(dir) + QStringLiteral("/tree-%1.png").arg(static_cast<int>(mode)));
         }
     }
     tree.CopyToClipboard();
@@ -270,7 +270,7 @@ TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons)
         fonted.show();
         CStructure& drawn = fonted.Structure();
         fonted.LoadStructure(Record(words));
-        for (int mode : {TreeLayout::Horizontal, TreeLayout::Diagonal}) {
+        for (const TreeMode mode : {TreeMode::Horizontal, TreeMode::Diagonal}) {
             for (double zoom : {0.5, 1.0, 2.0}) {
                 drawn.SetDisplayMode(mode);
                 drawn.SetZoom(zoom);
@@ -279,12 +279,13 @@ TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons)
                 for (std::size_t k = 0; k < boxes.size(); ++k) {
                     const QRect number = drawn.NumberRect(static_cast<int>(k));
                     const auto where = [&] {
-                        return ::testing::Message() << builtin << " " << mode << " " << zoom << " " << k + 1;
+                        return ::testing::Message()
+                               << builtin << " " << static_cast<int>(mode) << " " << zoom << " " << k + 1;
                     };
                     ASSERT_TRUE(inside.contains(number)) << where();
                     // Above the left corner of a staircase's box, left of the top of a row's.
                     const QRect frame = boxes[k].frame;
-                    if (mode == TreeLayout::Diagonal) {
+                    if (mode == TreeMode::Diagonal) {
                         ASSERT_EQ(number.left(), frame.left()) << where();
                         ASSERT_LT(number.bottom(), frame.top()) << where();
                     } else {
@@ -330,7 +331,7 @@ TEST_F(CStructureTest, FaultyAndVeryLongTreesAreDrawnInBothModes) {
     for (const auto& [name, words] : cases) {
         view.LoadStructure(Record(words));
         const int phrases = tree.Document().Model().PhraseCount();
-        for (const int mode : {TreeLayout::Horizontal, TreeLayout::Diagonal}) {
+        for (const TreeMode mode : {TreeMode::Horizontal, TreeMode::Diagonal}) {
             tree.SetDisplayMode(mode);
             view.ResetScroll();
             ASSERT_EQ(tree.Layout().Boxes().size(), static_cast<std::size_t>(phrases) + 1) << name;
@@ -340,13 +341,13 @@ TEST_F(CStructureTest, FaultyAndVeryLongTreesAreDrawnInBothModes) {
                 }
             }
             const QImage picture = tree.Picture();
-            ASSERT_FALSE(picture.isNull()) << name << " " << mode;
+            ASSERT_FALSE(picture.isNull()) << name << " " << static_cast<int>(mode);
             EXPECT_LE(qint64(picture.width()) * picture.height(), CStructure::kMaxPicturePixels) << name;
             // The picture shows the tree: word boxes are in it, also when it had to be scaled down.
             bool drawn = false;
             for (int y = 0; y < picture.height() && !drawn; ++y)
                 for (int x = 0; x < picture.width() && !drawn; ++x) drawn = picture.pixel(x, y) == qRgb(255, 228, 181);
-            EXPECT_TRUE(drawn) << name << " " << mode;
+            EXPECT_TRUE(drawn) << name << " " << static_cast<int>(mode);
         }
     }
     EXPECT_EQ(tree.Document().Model().PhraseCount(), 1000);
@@ -358,7 +359,7 @@ TEST_F(CStructureTest, HorizontalRowOfALongSentenceOpensInViewWithEveryArcInside
     std::vector<testing::W> words;
     for (int phrase = 1; phrase <= 80; ++phrase) words.push_back({"長い単語", phrase, phrase + 1, 'D'});
     words.back().head = 0;
-    tree.SetDisplayMode(TreeLayout::Horizontal);
+    tree.SetDisplayMode(TreeMode::Horizontal);
     view.LoadStructure(Record(words));
     view.ResetScroll();
     ASSERT_GT(tree.width(), 4 * view.viewport()->width());

@@ -14,7 +14,7 @@ namespace {
 
 TEST(TreeLayout, RowPushesWiderBoxesRightAndStaircaseStepsEvenly) {
     const std::vector<std::vector<int>> widths = {{30}, {30, 40}, {}};
-    const TreeLayout row = TreeLayout::Compute(widths, 16, 1.0, TreeLayout::Horizontal);
+    const TreeLayout row = TreeLayout::Compute(widths, 16, 1.0, TreeMode::Horizontal);
     ASSERT_EQ(row.Boxes().size(), 3U);
     const auto& boxes = row.Boxes();
     EXPECT_EQ(boxes[0].frame, QRect(10, 10, 6 + 30 + 6, 24));
@@ -26,7 +26,7 @@ TEST(TreeLayout, RowPushesWiderBoxesRightAndStaircaseStepsEvenly) {
     EXPECT_EQ(boxes[1].frame.width(), 6 + 30 + 6 + 40 + 6);
     EXPECT_EQ(boxes[2].frame.size(), QSize(20, 20));  // the final box
 
-    const TreeLayout stairs = TreeLayout::Compute(widths, 16, 1.5, TreeLayout::Diagonal);
+    const TreeLayout stairs = TreeLayout::Compute(widths, 16, 1.5, TreeMode::Diagonal);
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(stairs.Boxes()[k].frame.topLeft(),
                   QPoint(15 + static_cast<int>(k) * 75, 15 + static_cast<int>(k) * 60));
@@ -35,7 +35,7 @@ TEST(TreeLayout, RowPushesWiderBoxesRightAndStaircaseStepsEvenly) {
 }
 
 TEST(TreeLayout, RowStandsAboveTheBottomAndGapsLieBetweenWords) {
-    TreeLayout row = TreeLayout::Compute({{30, 40, 20}, {}}, 16, 1.0, TreeLayout::Horizontal);
+    TreeLayout row = TreeLayout::Compute({{30, 40, 20}, {}}, 16, 1.0, TreeMode::Horizontal);
     EXPECT_EQ(row.AlignToBottom(400), 400 - 10 - 100);
     EXPECT_EQ(row.Boxes()[0].frame.top(), 300);
     EXPECT_EQ(row.Extent().top(), 300);
@@ -47,7 +47,7 @@ TEST(TreeLayout, RowStandsAboveTheBottomAndGapsLieBetweenWords) {
     EXPECT_EQ(row.GapAt(0, 110), -1);  // no gap after the last word
     EXPECT_EQ(row.WordAt(0, row.Boxes()[0].frame.topLeft() + QPoint(50, 10)), 1);
 
-    TreeLayout stairs = TreeLayout::Compute({{30}, {}}, 16, 1.0, TreeLayout::Diagonal);
+    TreeLayout stairs = TreeLayout::Compute({{30}, {}}, 16, 1.0, TreeMode::Diagonal);
     EXPECT_EQ(stairs.AlignToBottom(400), 0);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/model/Corpus.h"
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -113,7 +114,7 @@ TEST_F(ChildFrameTest, ShowBibInfoShowsTheSelectedHitsTextInAFieldThatGrowsWithT
 }
 
 TEST_F(ChildFrameTest, ShiftingThePivotShiftsTheTagSearchsWordColumns) {
-    auto* page = dynamic_cast<CKwicSearchDlgGraph*>(child_->SearchBar()->GetPage(CKwicSearchBar::TagPage));
+    auto* page = dynamic_cast<CKwicSearchDlgGraph*>(child_->SearchBar()->GetPage(SearchPage::Tag));
     ASSERT_NE(page, nullptr);
     page->Pane()->OnAddRight();
     page->Pane()->Range(1)->SetRange(1, 3);
@@ -147,7 +148,7 @@ TEST_F(ChildFrameTest, SearchWithoutACorpusSaysSoAndGivesTheButtonsBack) {
     });
     answers.AnswerMessage(QMessageBox::Ok);
     child_->SearchBar()->ClearCorpora();
-    child_->SearchBar()->ShowPage(2);
+    child_->SearchBar()->ShowPage(SearchPage::String);
     child_->OnBeginSearch();
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
@@ -207,11 +208,11 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
 }
 
 TEST_F(ChildFrameTest, ButtonsFollowTheActivePage) {
-    child_->SearchBar()->ShowPage(1);
+    child_->SearchBar()->ShowPage(SearchPage::Filter);
     child_->UpdateButtons();
     EXPECT_FALSE(child_->EnginePane()->SearchEnabled());
     EXPECT_FALSE(child_->EnginePane()->WordCountEnabled());
-    child_->SearchBar()->ShowPage(0);
+    child_->SearchBar()->ShowPage(SearchPage::Corpus);
     child_->UpdateButtons();
     EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
     EXPECT_EQ(child_->EnginePane()->SearchButton()->text(), "Search");
@@ -245,15 +246,12 @@ TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords)
     engine::Corpus corpus;
     ASSERT_TRUE(corpus.ReadDefinition(definition.fileName()));
 
-    kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    const QString savedEngine = settings.engineCmd;
-    const int savedSaveGrid = settings.saveGridOnClose;
-    settings.engineCmd = engine.fileName();
-    settings.saveGridOnClose = 0;
+    const kwicoption::ScopedSetting engineCommand(kwicoption::setting::EngineCmd, engine.fileName());
+    const kwicoption::ScopedSetting noGridPrompt(kwicoption::setting::SaveGridOnClose, false);
     CChildFrame* child = main_.NewWorksheet();
     child->SearchBar()->ClearCorpora();
     child->SearchBar()->AddCorpus(corpus);
-    child->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    child->SearchBar()->ShowPage(SearchPage::Tag);
     auto* wordCount = child->EnginePane()->findChild<QPushButton*>(QStringLiteral("1016"));
     ASSERT_TRUE(wordCount && wordCount->isEnabled());
     QTest::mouseClick(wordCount, Qt::LeftButton);
@@ -261,8 +259,6 @@ TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords)
     EXPECT_EQ(child->PaneText(3).toStdString(), "Number of words: 1000: 400");
     EXPECT_EQ(child->PaneText(4).toStdString(), "Number of Hits: 10 (2.500%)");
     child->SearchBar()->ClearCorpora();
-    settings.engineCmd = savedEngine;
-    settings.saveGridOnClose = savedSaveGrid;
 }
 
 // What the list's delegate would draw in the cell: the text, or the text cut short with an ellipsis.

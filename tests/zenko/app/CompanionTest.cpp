@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/Recorder.h"
@@ -21,15 +22,11 @@ protected:
     CompanionTest()
         : answers_([](const platform::ui::PromptRequest& request) {
               ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
-          }),
-          saved_(kwicoption::GetAppSettings().engineCmdWd) {
-        kwicoption::GetAppSettings().engineCmdWd = folder_.path();
-    }
-    ~CompanionTest() override { kwicoption::GetAppSettings().engineCmdWd = saved_; }
+          }) {}
 
     QTemporaryDir folder_;
     platform::ui::QueuedAnswers answers_;
-    QString saved_;
+    kwicoption::ScopedSetting<QString> workingFolder_{kwicoption::setting::EngineCmdWd, folder_.path()};
 };
 
 TEST_F(CompanionTest, StartsTheProgramBareInTheEnginesWorkingFolderOrSaysItCannot) {
@@ -61,7 +58,7 @@ TEST_F(CompanionTest, TheToolsMenuStartsTheWizardAndTheParsersFrontEnd) {
 
     ASSERT_FALSE(platform::FindProgram(QStringLiteral("Pendra")).isEmpty());
     ASSERT_FALSE(platform::FindProgram(QStringLiteral("Sedrin")).isEmpty());
-    kwicoption::GetAppSettings().engineCmdWd = folder_.filePath(QStringLiteral("gone"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineCmdWd, folder_.filePath(QStringLiteral("gone")));
     answers_.AnswerMessage(QMessageBox::Ok);
     answers_.AnswerMessage(QMessageBox::Ok);
     main.Action(QStringLiteral("32908"))->trigger();

@@ -14,6 +14,7 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 #include "platform/ui/QueuedAnswers.h"
@@ -74,15 +75,11 @@ int CountWoPhrasesOnVerbs() {
 class DependencySearchShowTest : public SampleWorksheetTest {
 protected:
     DependencySearchShowTest() : SampleWorksheetTest("depshow") {}
-    void SetUp() override {
-        kwicoption::GetAppSettings().showPhraseDelimiters = 1;
-        SampleWorksheetTest::SetUp();
-    }
 
-    CChildFrame* Worksheet() { return SampleWorksheetTest::Worksheet(CKwicSearchBar::DependencyPage); }
+    CChildFrame* Worksheet() { return SampleWorksheetTest::Worksheet(SearchPage::Dependency); }
+    kwicoption::ScopedSetting<bool> phrases_{kwicoption::setting::ShowPhraseDelimiters, true};
     static CKwicSearchDependencyPane& Pane(CChildFrame* child) {
-        return static_cast<CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(CKwicSearchBar::DependencyPage))
-            ->Pane();
+        return static_cast<CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(SearchPage::Dependency))->Pane();
     }
     // Opens the separator's menu with a click and clicks the item of that command.
     static void ChooseRelation(CRelBox* separator, const char* command) {

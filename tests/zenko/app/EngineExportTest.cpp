@@ -6,6 +6,7 @@
 
 #include "engine/model/KwicTarget.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "trelk/EngineProcess.h"
 #include "trelk/TestCorpus.h"
@@ -45,7 +46,6 @@ protected:
         : answers_([](const PromptRequest& request) {
               ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
           }) {
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
         main_.resize(1000, 700);
         main_.show();
         child_ = main_.NewWorksheet();
@@ -72,6 +72,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     }
 
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QStringLiteral("UTF-8")};
     QTemporaryDir folder_;
     platform::ui::QueuedAnswers answers_;
     CMainFrame main_;
@@ -110,7 +111,7 @@ TEST_F(EngineExportTest, ARefusedExportLeavesTheFileThatWasThere) {
     EXPECT_EQ(Contents(path), QByteArray("old"));
 
     // A name that the engine encoding lacks characters for is refused before the engine sees it.
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("ShiftJIS"));
+    const kwicoption::ScopedSetting shiftJis(kwicoption::setting::EngineEncode, QStringLiteral("ShiftJIS"));
     child_->Document()->DeleteAllItems();
     const QString korean = folder_.filePath(QStringLiteral("한국어.txt"));
     SaveAs(korean, 2, 1);

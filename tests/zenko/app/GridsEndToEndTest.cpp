@@ -20,6 +20,7 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "platform/ui/Widths.h"
 #include "support/TestDatabase.h"
@@ -54,13 +55,10 @@ protected:
         qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
         qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
-        settings.compoundWordQueryMode = settings.compoundWordDispMode = 0;
-        settings.saveGridOnClose = 0;
         const QString path = sample::WriteDefinition(*database_, folder_.path(), false);
         ASSERT_TRUE(corpus_.ReadDefinition(path));
         // A new worksheet opens on the last corpus, which an earlier test's folder no longer holds.
-        settings.engineLastCorpus = path;
+        settings.Set(kwicoption::setting::EngineLastCorpus, path);
         CZenkoDocGrid::Mask().fill(true);
         main_ = std::make_unique<CMainFrame>();
         main_->resize(1280, 800);
@@ -125,8 +123,8 @@ protected:
 
     // A string search on the string page, until its hits are in.
     void Search(const QString& text) {
-        child_->SearchBar()->ShowPage(CKwicSearchBar::StringPage);
-        auto* expression = child_->SearchBar()->GetPage(CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
+        child_->SearchBar()->ShowPage(SearchPage::String);
+        auto* expression = child_->SearchBar()->GetPage(SearchPage::String)->findChild<QLineEdit*>();
         ASSERT_TRUE(expression);
         expression->clear();
         expression->setFocus();
@@ -134,7 +132,7 @@ protected:
         Click(child_, "1010");
         ASSERT_TRUE(sample::WaitForItems(child_));
     }
-    QWidget* CollocationPage() const { return child_->SearchBar()->GetPage(CKwicSearchBar::CollocationPage); }
+    QWidget* CollocationPage() const { return child_->SearchBar()->GetPage(SearchPage::Collocation); }
     void SetField(const char* id, const QString& text) {
         auto* field = CollocationPage()->findChild<QLineEdit*>(QString::fromLatin1(id));
         ASSERT_TRUE(field) << id;
@@ -142,7 +140,7 @@ protected:
     }
     // The collocation table of that statistic, counted on the main thread while the click is handled, and listed.
     CZenkoViewGrid* TableIntoGrid(int statistic) {
-        child_->SearchBar()->ShowPage(CKwicSearchBar::CollocationPage);
+        child_->SearchBar()->ShowPage(SearchPage::Collocation);
         CollocationPage()->findChild<QComboBox*>(QStringLiteral("1018"))->setCurrentIndex(statistic);
         const qsizetype before = main_->Grids().size();
         // On this page the search button counts the table.
@@ -159,6 +157,11 @@ protected:
     static double Real(const GridCells& cells, int row, int column) { return cells.Text(row, column).toDouble(); }
 
     static inline test::TestDatabase* database_ = nullptr;
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QStringLiteral("UTF-8")};
+    kwicoption::ScopedSetting<bool> queryMode_{kwicoption::setting::CompoundWordQueryMode, false};
+    kwicoption::ScopedSetting<bool> displayMode_{kwicoption::setting::CompoundWordDispMode, false};
+    kwicoption::ScopedSetting<bool> noGridPrompt_{kwicoption::setting::SaveGridOnClose, false};
+    kwicoption::ScopedSetting<QString> lastCorpus_{kwicoption::setting::EngineLastCorpus, QString()};
     QTemporaryDir folder_;
     platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
         ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();
@@ -169,7 +172,7 @@ protected:
 };
 
 TEST_F(GridsEndToEndTest, AWordCountFoldsUnfoldsMergesAndListsItsRowsBack) {
-    child_->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    child_->SearchBar()->ShowPage(SearchPage::Tag);
     CZenkoViewGrid* grid = RunIntoGrid("1016");
     ASSERT_TRUE(grid);
     const GridCells& cells = grid->Document()->Cells();
@@ -212,7 +215,7 @@ TEST_F(GridsEndToEndTest, AWordCountFoldsUnfoldsMergesAndListsItsRowsBack) {
 }
 
 TEST_F(GridsEndToEndTest, AGridKeepsItsOwnFoldingAfterAnotherCountResetsTheSharedMask) {
-    child_->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    child_->SearchBar()->ShowPage(SearchPage::Tag);
     CZenkoViewGrid* grid = RunIntoGrid("1016");
     ASSERT_TRUE(grid);
     for (int column = 2; column <= engine::kAttributeCount; ++column) ClickHeader(grid, column);
@@ -243,7 +246,7 @@ TEST_F(GridsEndToEndTest, AGridKeepsItsOwnFoldingAfterAnotherCountResetsTheShare
 // The engine's counts: fnc in the window, fc and fn in the corpus, N its size, S the window's width.
 TEST_F(GridsEndToEndTest, AssociationScoresOfARealSearchFollowTheirFormulasOnTheEnginesCounts) {
     // How often the surfaces occur in the whole corpus, by a word count folded down to the surface.
-    child_->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
+    child_->SearchBar()->ShowPage(SearchPage::Tag);
     CZenkoViewGrid* count = RunIntoGrid("1016");
     ASSERT_TRUE(count);
     for (int column = 2; column <= engine::kAttributeCount; ++column) ClickHeader(count, column);
@@ -318,7 +321,7 @@ TEST_F(GridsEndToEndTest, SequenceMiningListsEachRowsSentencesAndObeysAbort) {
     EXPECT_EQ(listed->Document()->ItemCount(), Count(cells, row, 8));
 
     // Every sentence, any pattern at all, gaps of any width: a run far too long to wait for, until Abort.
-    child_->SearchBar()->ShowPage(CKwicSearchBar::CorpusPage);
+    child_->SearchBar()->ShowPage(SearchPage::Corpus);
     child_->View()->DeleteAll();
     Click(child_, "1010");
     ASSERT_TRUE(sample::WaitForItems(child_, hits));

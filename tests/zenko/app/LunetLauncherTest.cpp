@@ -6,6 +6,7 @@
 #include "engine/model/KwicItem.h"
 #include "engine/model/KwicTarget.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/Recorder.h"
 #include "zenko/app/LunetLauncher.h"
@@ -55,7 +56,7 @@ TEST(LunetLauncherTest, HitsShareTheWordsThatAgreeAroundTheirCentres) {
 TEST(LunetLauncherTest, StartsTheEditorOnlyOnHitsOfOneKnownCorpus) {
     platform::ui::QueuedAnswers prompts(
         [](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); });
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    const kwicoption::ScopedSetting encoding(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     engine::Corpus corpus;
     corpus.corpusName = QStringLiteral("c");
     corpus.definitionPath = QStringLiteral("/data/c.def");

@@ -6,6 +6,7 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/TestDatabase.h"
 #include "widgets/POSMenus.h"
@@ -25,9 +26,6 @@ protected:
     void SetUp() override {
         qputenv("XDG_CONFIG_HOME", folder_.path().toUtf8());
         qputenv("XDG_DATA_HOME", folder_.path().toUtf8());
-        // The worksheets open on this test's corpus alone.
-        kwicoption::GetAppSettings().engineLastCorpus.clear();
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
         ASSERT_NO_FATAL_FAILURE(sample::Load(database_));
         definition_ = sample::WriteDefinition(database_, folder_.path());
         main_.resize(1280, 800);
@@ -36,7 +34,7 @@ protected:
     void TearDown() override { widgets::ClearPOSMenus(); }
 
     // A new worksheet on the sample alone, with that page of its search bar in front.
-    CChildFrame* Worksheet(int page) {
+    CChildFrame* Worksheet(SearchPage page) {
         CChildFrame* child = main_.NewWorksheet();
         engine::Corpus corpus;
         EXPECT_TRUE(corpus.ReadDefinition(definition_));
@@ -46,6 +44,9 @@ protected:
         return child;
     }
 
+    // The worksheets open on this test's corpus alone.
+    kwicoption::ScopedSetting<QString> lastCorpus_{kwicoption::setting::EngineLastCorpus, QString()};
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QStringLiteral("UTF-8")};
     QTemporaryDir folder_;
     test::TestDatabase database_;
     QString definition_;

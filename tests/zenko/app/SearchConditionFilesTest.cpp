@@ -7,6 +7,7 @@
 
 #include "engine/text/Encoding.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/SearchConditionFiles.h"
 #include "zenko/conditions/KwicSearchBar.h"
@@ -15,7 +16,7 @@ namespace zenko {
 namespace {
 
 TEST(SearchConditionFilesTest, ANameWithoutExtensionTakesTheConditionFilesOneAndTheRecordsNameIsRefused) {
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     QTemporaryDir folder;
     QMainWindow window;
     auto* bar = new CKwicSearchBar(&window);
@@ -52,9 +53,7 @@ protected:
           files_(*bar_, window_),
           answers_([](const platform::ui::PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); }) {
         window_.addDockWidget(Qt::TopDockWidgetArea, bar_);
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("Shift_JIS"));
     }
-    ~ConditionFileEncodingTest() override { kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8")); }
 
     QString File(const char* name, const std::string& bytes) {
         QString path = folder_.filePath(QString::fromLatin1(name));
@@ -83,6 +82,8 @@ protected:
         return whole.mid(at + 1, whole.indexOf(u'\n', at + 1) - at - 1);
     }
 
+    // The tests change the encoding as they go; it is given back when the test ends.
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QStringLiteral("Shift_JIS")};
     QTemporaryDir folder_;
     QMainWindow window_;
     CKwicSearchBar* bar_;
@@ -118,9 +119,9 @@ TEST_F(ConditionFileEncodingTest, ConditionFilesAreInTheEngineEncodingAndOlderOn
 
 // 份 is not in Shift_JIS: saved, it would become another character, so the file is not written.
 TEST_F(ConditionFileEncodingTest, ConditionsTheEngineEncodingCannotCarryAreNotSaved) {
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("UTF-8"));
     Load(File("kanji.cnd", "[Advanced]\nG (\"\" B0:0 ((0 0 morph \"份\" ) ))\n"));
-    kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("Shift_JIS"));
+    kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QStringLiteral("Shift_JIS"));
     const QString path = folder_.filePath("kept.cnd");
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {path});
     answers_.AnswerMessage(QMessageBox::Ok);

@@ -57,9 +57,9 @@ class TagSearchShowTest : public SampleWorksheetTest {
 protected:
     TagSearchShowTest() : SampleWorksheetTest("tagshow") {}
 
-    CChildFrame* Worksheet() { return SampleWorksheetTest::Worksheet(CKwicSearchBar::TagPage); }
+    CChildFrame* Worksheet() { return SampleWorksheetTest::Worksheet(SearchPage::Tag); }
     static CKwicSearchGraphPane* Pane(CChildFrame* child) {
-        return static_cast<CKwicSearchDlgGraph*>(child->SearchBar()->GetPage(CKwicSearchBar::TagPage))->Pane();
+        return static_cast<CKwicSearchDlgGraph*>(child->SearchBar()->GetPage(SearchPage::Tag))->Pane();
     }
 };
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -25,7 +26,6 @@ class WorksheetFilesTest : public testing::Test {
 protected:
     WorksheetFilesTest()
         : answers_([](const PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); }) {}
-    ~WorksheetFilesTest() override { kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8")); }
 
     QByteArray Bytes(const QString& path) {
         QFile file(path);
@@ -34,7 +34,7 @@ protected:
     }
     // A worksheet of Japanese words saved through the window under the encoding.
     QString Saved(const char* name, const char* encoding) {
-        kwicoption::GetAppSettings().SetEngineEncode(QString::fromLatin1(encoding));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QString::fromLatin1(encoding));
         CChildFrame* child = main_.NewWorksheet();
         std::vector<std::unique_ptr<engine::KwicItem>> items;
         for (int i = 0; i < 3; ++i) {
@@ -49,6 +49,8 @@ protected:
         return path;
     }
 
+    // The tests change the encoding as they go; it is given back when the test ends.
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QStringLiteral("UTF-8")};
     QTemporaryDir folder_;
     QueuedAnswers answers_;
     CMainFrame main_;
@@ -69,7 +71,7 @@ TEST_F(WorksheetFilesTest, AWorksheetInAnotherEncodingIsNamedAndLeftAlone) {
         const QString path = Saved((std::string(c.written) + "-" + c.engine + ".kwc").c_str(), c.written);
         const QByteArray before = Bytes(path);
         const qsizetype children = main_.Children().size();
-        kwicoption::GetAppSettings().SetEngineEncode(QString::fromLatin1(c.engine));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QString::fromLatin1(c.engine));
         answers_.AnswerMessage(QMessageBox::Ok);
         EXPECT_EQ(main_.OpenWorksheet(path), nullptr) << c.written << " under " << c.engine;
         EXPECT_EQ(answers_.Asked().back().text,
@@ -81,7 +83,7 @@ TEST_F(WorksheetFilesTest, AWorksheetInAnotherEncodingIsNamedAndLeftAlone) {
         EXPECT_EQ(main_.Children().size(), children);
         EXPECT_EQ(Bytes(path), before);
 
-        kwicoption::GetAppSettings().SetEngineEncode(QString::fromLatin1(c.written));
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineEncode, QString::fromLatin1(c.written));
         CChildFrame* child = main_.OpenWorksheet(path);
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(child->Document()->GetItem(2)->centre.ToString(), QString::fromUtf8("猫が鳴く"));

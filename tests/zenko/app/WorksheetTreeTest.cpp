@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         SampleWorksheetTest::SetUp();
         if (HasFatalFailure()) return;
-        child_ = Worksheet(CKwicSearchBar::CorpusPage);
+        child_ = Worksheet(SearchPage::Corpus);
         ASSERT_GT(sample::Search(child_), 100);  // every sentence, in order
         child_->Action(QStringLiteral("32984"))->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(List()));

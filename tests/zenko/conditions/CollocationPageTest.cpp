@@ -18,8 +18,8 @@ class CollocationPageTest : public SearchBarFixture {
 protected:
     void Make(const QString& more = QString()) {
         MakeBar(Definition("a.def", "a", more));
-        bar_->ShowPage(CKwicSearchBar::CollocationPage);
-        page_ = static_cast<CKwicSearchDlgCollocation*>(bar_->GetPage(CKwicSearchBar::CollocationPage));
+        bar_->ShowPage(SearchPage::Collocation);
+        page_ = static_cast<CKwicSearchDlgCollocation*>(bar_->GetPage(SearchPage::Collocation));
     }
     template <class Control = QLineEdit>
     Control* Find(const char* id) {
@@ -45,7 +45,7 @@ protected:
         QTest::keyClicks(field, text);
     }
     std::string Line() {
-        return Written([&](auto& r) { page_->WriteCondition(r, 0); });
+        return Written([&](auto& r) { page_->WriteCondition(r, ConditionMode::Search); });
     }
     void Read(std::string_view text) { bar_->ReadConditions(text, engine::Encoding::Utf8()); }
 

@@ -33,12 +33,12 @@ protected:
         MakeBar(Definition("a.def", "a"));
     }
     template <class Control>
-    Control* Find(int page, const char* id) {
+    Control* Find(SearchPage page, const char* id) {
         return bar_->GetPage(page)->findChild<Control*>(QString::fromLatin1(id));
     }
-    QLineEdit* Field(int page, const char* id) { return Find<QLineEdit>(page, id); }
-    QAbstractButton* Check(int page, const char* id) { return Find<QAbstractButton>(page, id); }
-    std::string Page(int page, int mode = 0) {
+    QLineEdit* Field(SearchPage page, const char* id) { return Find<QLineEdit>(page, id); }
+    QAbstractButton* Check(SearchPage page, const char* id) { return Find<QAbstractButton>(page, id); }
+    std::string Page(SearchPage page, ConditionMode mode = ConditionMode::Search) {
         return Written([&](auto& r) { bar_->GetPage(page)->WriteCondition(r, mode); });
     }
     void Read(std::string_view text) { bar_->ReadConditions(text, engine::Encoding::Utf8()); }
@@ -47,8 +47,8 @@ protected:
         bar_->WriteConditions(text, engine::Encoding::Utf8());
         return text;
     }
-    static constexpr int kFilter = CKwicSearchBar::FilterPage;
-    static constexpr int kString = CKwicSearchBar::StringPage;
+    static constexpr SearchPage kFilter = SearchPage::Filter;
+    static constexpr SearchPage kString = SearchPage::String;
 };
 
 TEST_F(ConditionPagesTest, TheFilterLineFollowsTheControls) {
@@ -89,7 +89,8 @@ TEST_F(ConditionPagesTest, TheStringLineFollowsTheControls) {
     Check(kString, "1006")->setChecked(false);
     Check(kString, "1007")->setChecked(true);
     Field(kFilter, "1022")->setText("5");
-    EXPECT_EQ(Page(kString, 3), "S (\"a\" B5:0 \"&lpar;本&rpar;\" ((IgnoreCase 1) (UseRegExp 1) ))\n");
+    EXPECT_EQ(Page(kString, ConditionMode::WordCount),
+              "S (\"a\" B5:0 \"&lpar;本&rpar;\" ((IgnoreCase 1) (UseRegExp 1) ))\n");
 }
 
 TEST_F(ConditionPagesTest, AConditionFileComesBackWhole) {
@@ -142,8 +143,8 @@ std::vector<QString> Shown(CKwicSearchBar& bar) {
         shown.push_back(QStringLiteral("%1x%2").arg(parent.width()).arg(parent.height()));
         for (const QString& each : Placed(parent)) shown.push_back(each);
     };
-    add(*static_cast<CKwicSearchDlgGraph*>(bar.GetPage(CKwicSearchBar::TagPage))->Pane());
-    auto& dependency = static_cast<CKwicSearchDlgDependency*>(bar.GetPage(CKwicSearchBar::DependencyPage))->Pane();
+    add(*static_cast<CKwicSearchDlgGraph*>(bar.GetPage(SearchPage::Tag))->Pane());
+    auto& dependency = static_cast<CKwicSearchDlgDependency*>(bar.GetPage(SearchPage::Dependency))->Pane();
     add(dependency);
     for (int p = 0; p < dependency.PhraseCount(); ++p) add(*dependency.Phrase(p));
     return shown;
@@ -237,25 +238,27 @@ TEST_F(ConditionPagesTest, AKLineReplacesTheCorpusList) {
 TEST_F(ConditionPagesTest, ACharacterTheEncodingLacksIsRefused) {
     Field(kString, "1000")->setText("한국");
     try {
-        Page(kString, 0);
+        Page(kString, ConditionMode::Search);
     } catch (const UnencodableCondition&) {
         ADD_FAILURE() << "UTF-8 carries every character";
     }
     try {
-        Written([&](auto& r) { bar_->GetPage(kString)->WriteCondition(r, 0); }, "Shift_JIS");
+        Written([&](auto& r) { bar_->GetPage(kString)->WriteCondition(r, ConditionMode::Search); }, "Shift_JIS");
         ADD_FAILURE() << "not refused";
     } catch (const UnencodableCondition& refusal) {
         EXPECT_TRUE(refusal.Message().contains("Shift_JIS"));
         EXPECT_TRUE(refusal.Message().contains("한 국"));
     }
     Field(kString, "1000")->setText("日本");
-    EXPECT_EQ(Written([&](auto& r) { bar_->GetPage(kString)->WriteCondition(r, 0); }, "Shift_JIS"),
+    EXPECT_EQ(Written([&](auto& r) { bar_->GetPage(kString)->WriteCondition(r, ConditionMode::Search); }, "Shift_JIS"),
               "S (\"a\" B0:0 \"\x93\xfa\x96\x7b\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
 
     Field(kFilter, "1013")->setText("丂");  // not in Shift_JIS
-    EXPECT_THROW(Written([&](auto& r) { bar_->GetPage(kFilter)->WriteCondition(r, 0); }, "Shift_JIS"),
+    EXPECT_THROW(
+        Written([&](auto& r) { bar_->GetPage(kFilter)->WriteCondition(r, ConditionMode::Search); }, "Shift_JIS"),
+        UnencodableCondition);
+    EXPECT_THROW(Written([&](auto& r) { bar_->WriteCorpusLines(r, ConditionMode::SearchOpen); }, "Shift_JIS"),
                  UnencodableCondition);
-    EXPECT_THROW(Written([&](auto& r) { bar_->WriteCorpusLines(r, 2); }, "Shift_JIS"), UnencodableCondition);
     // The page's own state is kept as it stands.
     EXPECT_TRUE(bar_->GetPage(kFilter)->SaveState());
 }
@@ -264,14 +267,13 @@ TEST_F(ConditionPagesTest, TheBarReportsTabsAndCorpora) {
     QSignalSpy pages(bar_, &CKwicSearchBar::activePageChanged);
     bar_->ShowPage(kString);
     bar_->ShowPage(kString);
-    bar_->ShowPage(CKwicSearchBar::PageCount);  // no such page
-    EXPECT_EQ(bar_->GetPage(CKwicSearchBar::PageCount), nullptr);
+    bar_->ShowPage(static_cast<SearchPage>(kSearchPageCount));  // no such page
+    EXPECT_EQ(bar_->GetPage(static_cast<SearchPage>(kSearchPageCount)), nullptr);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages[0][0].toInt(), kString);
-    EXPECT_EQ(bar_->GetActivePageIndex(), kString);
+    EXPECT_EQ(bar_->GetActivePage(), kString);
     bar_->ShowPage(kFilter);
     EXPECT_EQ(pages.size(), 2);
-    EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, 3); }), "F (\"\" B0:0 0 )\n");
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, ConditionMode::WordCount); }), "F (\"\" B0:0 0 )\n");
     Field(kFilter, "1013")->setText("x");
     bar_->ResetActiveCondition();
     EXPECT_EQ(bar_->GetTextFilter(), "");
@@ -306,11 +308,11 @@ TEST_F(ConditionPagesTest, ReturnOnTheStringPageStartsTheSearchOnce) {
 }
 
 TEST_F(ConditionPagesTest, AWordBoxOfEitherSearchNamesTheRowUnderTheMouseInTheFrame) {
-    auto* tag = static_cast<CKwicSearchDlgGraph*>(bar_->GetPage(CKwicSearchBar::TagPage));
-    auto* dependency = static_cast<CKwicSearchDlgDependency*>(bar_->GetPage(CKwicSearchBar::DependencyPage));
-    const std::pair<int, widgets::CPropertyBox*> boxes[] = {
-        {CKwicSearchBar::TagPage, tag->Pane()->Box(0)},
-        {CKwicSearchBar::DependencyPage, dependency->Pane().Phrase(0)->GetBox(0)},
+    auto* tag = static_cast<CKwicSearchDlgGraph*>(bar_->GetPage(SearchPage::Tag));
+    auto* dependency = static_cast<CKwicSearchDlgDependency*>(bar_->GetPage(SearchPage::Dependency));
+    const std::pair<SearchPage, widgets::CPropertyBox*> boxes[] = {
+        {SearchPage::Tag, tag->Pane()->Box(0)},
+        {SearchPage::Dependency, dependency->Pane().Phrase(0)->GetBox(0)},
     };
     const auto moveTo = [](QWidget* box, QPoint point) {
         QMouseEvent move(QEvent::MouseMove, point, box->mapToGlobal(point), Qt::NoButton, Qt::NoButton, {});
@@ -321,9 +323,9 @@ TEST_F(ConditionPagesTest, AWordBoxOfEitherSearchNamesTheRowUnderTheMouseInTheFr
         box->SetValue(engine::Pos, QStringLiteral("名詞"));
         frame_->status.clear();
         moveTo(box, box->RowRect(4).center());
-        EXPECT_EQ(frame_->status, "[pos] 名詞") << page;
+        EXPECT_EQ(frame_->status, "[pos] 名詞") << static_cast<int>(page);
         moveTo(box, box->RowRect(0).center());
-        EXPECT_EQ(frame_->status, "[morph] ") << page;
+        EXPECT_EQ(frame_->status, "[morph] ") << static_cast<int>(page);
     }
 }
 

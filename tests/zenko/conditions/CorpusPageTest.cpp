@@ -24,17 +24,15 @@ using Prompt = platform::ui::PromptRequest;
 class CorpusPageTest : public SearchBarFixture {
 protected:
     QPushButton* Button(const char* id) {
-        return bar_->GetPage(CKwicSearchBar::CorpusPage)->findChild<QPushButton*>(QString::fromLatin1(id));
+        return bar_->GetPage(SearchPage::Corpus)->findChild<QPushButton*>(QString::fromLatin1(id));
     }
-    QListWidget* List() {
-        return bar_->GetPage(CKwicSearchBar::CorpusPage)->findChild<QListWidget*>(QStringLiteral("1021"));
-    }
+    QListWidget* List() { return bar_->GetPage(SearchPage::Corpus)->findChild<QListWidget*>(QStringLiteral("1021")); }
     QStringList Names() {
         QStringList names;
         for (const engine::Corpus* corpus : bar_->GetCorpusList()) names << corpus->corpusName;
         return names;
     }
-    auto* Filter() { return static_cast<CKwicSearchDlgFilter*>(bar_->GetPage(CKwicSearchBar::FilterPage)); }
+    auto* Filter() { return static_cast<CKwicSearchDlgFilter*>(bar_->GetPage(SearchPage::Filter)); }
 };
 
 TEST_F(CorpusPageTest, LoadsTheLastListSkippingWhatCannotBeRead) {
@@ -46,7 +44,7 @@ TEST_F(CorpusPageTest, LoadsTheLastListSkippingWhatCannotBeRead) {
     ASSERT_EQ(answers_.Asked().size(), 1u);
     EXPECT_EQ(answers_.Asked()[0].text, "Failed to load Corpus Definition File");
     EXPECT_EQ(Names(), (QStringList{"a", "b"}));
-    EXPECT_EQ(kwicoption::GetAppSettings().engineLastCorpus, a + ";" + b + ";");
+    EXPECT_EQ(kwicoption::GetAppSettings().Get(kwicoption::setting::EngineLastCorpus), a + ";" + b + ";");
     ASSERT_NE(bar_->GetCurrentCorpus(), nullptr);
     EXPECT_EQ(bar_->GetCurrentCorpus()->corpusName, "a");
     EXPECT_EQ(List()->currentRow(), 0);
@@ -78,26 +76,27 @@ TEST_F(CorpusPageTest, ListsThatAreNoRegularFilesAreRefusedWithAMessage) {
 TEST_F(CorpusPageTest, WritesTheCorpusLinesAndTheWholeCorpusQuery) {
     MakeBar();
     EXPECT_EQ(bar_->GetCurrentCorpus(), nullptr);
-    EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, 2); }), "");
-    EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, 0); }), "G (\"\" B0:0 ((0 0 morph \"BOS\" ) ))\n");
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, ConditionMode::SearchOpen); }), "");
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, ConditionMode::Search); }),
+              "G (\"\" B0:0 ((0 0 morph \"BOS\" ) ))\n");
 
     bar_->AddCorpus([&] {
         engine::Corpus corpus;
         corpus.ReadDefinition(Definition("a.def", "a&b"));
         return corpus;
     }());
-    kwicoption::GetAppSettings().compoundWordDispMode = 1;
-    EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, 0); }),
+    kwicoption::GetAppSettings().Set(kwicoption::setting::CompoundWordDispMode, true);
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, ConditionMode::Search); }),
               "O (\"a&amp;b\" \"localhost\" \"u\" \"p\" \"UTF-8\" )\nM w c\nP (\"a&amp;b\")\n");
-    EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, 2); }),
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteCorpusLines(r, ConditionMode::SearchOpen); }),
               "O (\"a&amp;b\" \"localhost\" \"u\" \"p\" \"UTF-8\" )\nM w c\nP (\"a&amp;b\")\nJ (\"a&amp;b\")\n"
               "I (\"a&amp;b\" \"\")\n");
     // The corpus page answers with every sentence, whatever mode the caller asked for.
-    bar_->ShowPage(CKwicSearchBar::CorpusPage);
-    EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, 3); }),
+    bar_->ShowPage(SearchPage::Corpus);
+    EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, ConditionMode::WordCount); }),
               "G (\"a&amp;b\" B0:0 ((0 0 morph \"BOS\" ) ))\n");
     // The definition path outlives the program.
-    EXPECT_EQ(kwicoption::GetAppSettings().engineLastCorpus, folder_.filePath("a.def") + ";");
+    EXPECT_EQ(kwicoption::GetAppSettings().Get(kwicoption::setting::EngineLastCorpus), folder_.filePath("a.def") + ";");
 }
 
 TEST_F(CorpusPageTest, AddingTheSameCorpusSelectsIt) {
@@ -151,7 +150,7 @@ TEST_F(CorpusPageTest, TheButtonsDeleteAndMoveWithoutLeavingAGoneCorpusCurrent) 
     QTest::mouseClick(Button("1011"), Qt::LeftButton);
     EXPECT_TRUE(Names().isEmpty());
     EXPECT_EQ(changes.back()[0].value<engine::Corpus*>(), nullptr);
-    EXPECT_EQ(kwicoption::GetAppSettings().engineLastCorpus, "");
+    EXPECT_EQ(kwicoption::GetAppSettings().Get(kwicoption::setting::EngineLastCorpus), "");
 
     bar_->AddCorpus(engine::Corpus());
     changes.clear();

@@ -118,7 +118,8 @@ TEST(PhraseText, AWordThatFailsIsNotCounted) {
     EXPECT_EQ(words, 1);
 }
 
-std::string Lines(const DependencyCondition& condition, int mode, DependencyCondition::Centre centre = {1, 1}) {
+std::string Lines(const DependencyCondition& condition, ConditionMode mode,
+                  DependencyCondition::Centre centre = {1, 1}) {
     engine::Request request(kUtf8);
     condition.WriteHead(request, mode, QStringLiteral("K"), "B0:0", centre);
     condition.WriteEdges(request);
@@ -126,14 +127,16 @@ std::string Lines(const DependencyCondition& condition, int mode, DependencyCond
 }
 
 TEST(DependencyCondition, WritesHeadAndEdges) {
-    EXPECT_EQ(Lines(DependencyCondition(), 0), "D (\"K\" B0:0 1 2 0 1 1 )\nE (0 1 *)\nE (1 2 *)\n");
+    EXPECT_EQ(Lines(DependencyCondition(), ConditionMode::Search), "D (\"K\" B0:0 1 2 0 1 1 )\nE (0 1 *)\nE (1 2 *)\n");
 
     DependencyCondition two(2);
     ASSERT_TRUE(two.AddLink(0, 1));
     two.Separators()[2].relation = '$';
-    EXPECT_EQ(Lines(two, 0), "D (\"K\" B0:0 2 4 0 1 1 )\nE (0 1 *)\nE (1 2 *)\nE (2 3 $)\nE (1 2 d)\n");
-    EXPECT_EQ(Lines(two, 3, {2, 1}), "W (\"K\" 2 4 0 2 1 )\nE (0 1 *)\nE (1 2 *)\nE (2 3 $)\nE (1 2 d)\n");
-    EXPECT_TRUE(Lines(two, 1).starts_with("L (\"K\" 2 4 0 1 1 )\n"));
+    EXPECT_EQ(Lines(two, ConditionMode::Search),
+              "D (\"K\" B0:0 2 4 0 1 1 )\nE (0 1 *)\nE (1 2 *)\nE (2 3 $)\nE (1 2 d)\n");
+    EXPECT_EQ(Lines(two, ConditionMode::WordCount, {2, 1}),
+              "W (\"K\" 2 4 0 2 1 )\nE (0 1 *)\nE (1 2 *)\nE (2 3 $)\nE (1 2 d)\n");
+    EXPECT_TRUE(Lines(two, ConditionMode::State).starts_with("L (\"K\" 2 4 0 1 1 )\n"));
 }
 
 TEST(DependencyCondition, LinksFollowTheirPhrases) {
@@ -186,7 +189,7 @@ TEST(DependencyCondition, ReadsEdgesAndHeads) {
     EXPECT_EQ(condition.Links()[1].GetLabel(), 'O');
 
     // A link labelled "*" comes back as "d", and then writes the same lines again.
-    const std::string lines = Lines(condition, 0);
+    const std::string lines = Lines(condition, ConditionMode::Search);
     DependencyCondition again(2);
     for (std::string_view rest = lines; !rest.empty();) {
         const std::string line(rest.substr(0, rest.find('\n')));
@@ -200,7 +203,7 @@ TEST(DependencyCondition, ReadsEdgesAndHeads) {
             again.ReadEdge(reader);
         }
     }
-    EXPECT_EQ(Lines(again, 0), lines);
+    EXPECT_EQ(Lines(again, ConditionMode::Search), lines);
 
     for (const char* bad : {"E (1 x D)", "E (1 2 D", "D (\"K\" B0:0 1 2 0 1 )"}) {
         engine::StreamReader reader(bad, kUtf8);

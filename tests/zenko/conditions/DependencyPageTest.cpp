@@ -21,13 +21,14 @@ protected:
     CKwicSearchDependencyPane& Pane() {
         if (!bar_) {
             MakeBar();
-            bar_->ShowPage(CKwicSearchBar::DependencyPage);
+            bar_->ShowPage(SearchPage::Dependency);
         }
-        return static_cast<CKwicSearchDlgDependency*>(bar_->GetPage(CKwicSearchBar::DependencyPage))->Pane();
+        return static_cast<CKwicSearchDlgDependency*>(bar_->GetPage(SearchPage::Dependency))->Pane();
     }
 
-    std::string Lines(int mode = 0) {
-        return Written([&](engine::Request& request) { Pane().WriteCondition(request, mode); });
+    std::string Lines(ConditionMode mode = ConditionMode::Search) {
+        return Written(
+            [&](engine::Request& request) { Pane().WriteCondition(request, mode, Pane().GetCurrentCorpus()); });
     }
 
     // Opens the menu with a real click and clicks the item of that command.
@@ -67,7 +68,7 @@ protected:
 
 TEST_F(DependencyPage, ANewPageWritesOnePhraseOfOneWord) {
     EXPECT_EQ(Lines(), "D (\"\" B0:0 1 2 0 1 1 )\nH (* () *)\nE (0 1 *)\nE (1 2 *)\n");
-    EXPECT_EQ(Lines(3), "W (\"\" 1 2 0 1 1 )\nH (* () *)\nE (0 1 *)\nE (1 2 *)\n");
+    EXPECT_EQ(Lines(ConditionMode::WordCount), "W (\"\" 1 2 0 1 1 )\nH (* () *)\nE (0 1 *)\nE (1 2 *)\n");
     ASSERT_TRUE(Pane().Phrase(0)->GetBox(0)->IsCenter());
 }
 

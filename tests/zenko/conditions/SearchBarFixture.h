@@ -13,6 +13,7 @@
 #include "engine/link/KwicBrowser.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/SafeFile.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/conditions/KwicSearchBar.h"
@@ -31,13 +32,6 @@ public:
 // user's; prompts are answered from the queue, and one that was not queued fails the test.
 class SearchBarFixture : public testing::Test {
 protected:
-    void SetUp() override {
-        kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.SetEngineEncode(QStringLiteral("UTF-8"));
-        settings.compoundWordQueryMode = settings.compoundWordDispMode = 0;
-        settings.engineLastFilter.clear();
-    }
-
     // A definition file of that corpus name; the text after it is appended as further lines.
     QString Definition(const QString& file, const QString& name, const QString& more = QString()) {
         QString path = folder_.filePath(file);
@@ -47,7 +41,7 @@ protected:
     }
 
     CKwicSearchBar& MakeBar(const QString& lastCorpus = QString()) {
-        kwicoption::GetAppSettings().engineLastCorpus = lastCorpus;
+        kwicoption::GetAppSettings().Set(kwicoption::setting::EngineLastCorpus, lastCorpus);
         frame_ = std::make_unique<StatusFrame>();
         bar_ = new CKwicSearchBar(frame_.get());
         frame_->addDockWidget(Qt::TopDockWidgetArea, bar_);
@@ -64,6 +58,12 @@ protected:
         return request.Bytes();
     }
 
+    // Declared first, so that they are given back after the bar saved its pages into them.
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QStringLiteral("UTF-8")};
+    kwicoption::ScopedSetting<bool> queryMode_{kwicoption::setting::CompoundWordQueryMode, false};
+    kwicoption::ScopedSetting<bool> displayMode_{kwicoption::setting::CompoundWordDispMode, false};
+    kwicoption::ScopedSetting<QString> lastFilter_{kwicoption::setting::EngineLastFilter, QString()};
+    kwicoption::ScopedSetting<QString> lastCorpus_{kwicoption::setting::EngineLastCorpus, QString()};
     QTemporaryDir folder_;
     platform::ui::QueuedAnswers answers_{[](const platform::ui::PromptRequest& request) {
         ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();

@@ -29,13 +29,13 @@ protected:
         EXPECT_TRUE(
             platform::SaveFile(poslist, QByteArray::fromStdString(engine::ConvertToMS932(u"名詞\n,一般\n助詞\n"))));
         MakeBar(Definition("a.def", "a", "attrs=morph\nattrs=base\nattrs=pos\nposlist=" + poslist + "\n"));
-        bar_->ShowPage(CKwicSearchBar::TagPage);
-        page_ = static_cast<CKwicSearchDlgGraph*>(bar_->GetPage(CKwicSearchBar::TagPage));
+        bar_->ShowPage(SearchPage::Tag);
+        page_ = static_cast<CKwicSearchDlgGraph*>(bar_->GetPage(SearchPage::Tag));
         pane_ = page_->Pane();
     }
     void TearDown() override { widgets::ClearPOSMenus(); }
 
-    std::string Line(int mode = 0) {
+    std::string Line(ConditionMode mode = ConditionMode::Search) {
         return Written([&](auto& r) { page_->WriteCondition(r, mode); });
     }
     void Read(std::string_view text) { bar_->ReadConditions(text, engine::Encoding::Utf8()); }
@@ -89,7 +89,7 @@ TEST_F(TagPageTest, ANounThenWoIsDrawnWithTheMouse) {
     ASSERT_EQ(pane_->ColumnCount(), 2);
     EditRow(1, 0, [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
     EXPECT_EQ(Line(), "G (\"a\" B0:0 ((0 0 pos \"名詞-一般\" ) (1 1 morph \"を\" ) ))\n");
-    EXPECT_EQ(Line(3), "L (\"a\" B0:0 ((0 0 pos \"名詞-一般\" ) (1 1 morph \"を\" ) ))\n");
+    EXPECT_EQ(Line(ConditionMode::WordCount), "L (\"a\" B0:0 ((0 0 pos \"名詞-一般\" ) (1 1 morph \"を\" ) ))\n");
 
     // A column at the left of -1:2 starts at -2; the range typed counts, and text that is no number is 0.
     SetRange(0, "-1", "2");

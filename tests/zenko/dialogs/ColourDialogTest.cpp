@@ -17,6 +17,7 @@
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
@@ -135,7 +136,7 @@ TEST_F(ColourDialogTest, ARuleSetInTheDialogColoursItsWordsInTheListAlsoAfterARe
     CZenkoDoc document;
     test::Corpora corpora;
     corpora.current = restarted.get();
-    kwicoption::GetAppSettings().colWidth = {50, 20, 0, 70, 0, 200, 60, 200, 0};
+    const kwicoption::ScopedSetting widths(kwicoption::setting::ColWidths, {50, 20, 0, 70, 0, 200, 60, 200, 0});
     CZenkoView view(&document, &corpora, nullptr);
     view.resize(700, 300);
     view.show();

@@ -128,12 +128,12 @@ TEST_F(SettingsDialogsTest, GeneralSettingsTakeAnIntegerOnlyAndStayAfterARestart
     Press(dialog, QDialogButtonBox::Ok);
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(answers.Asked().size(), 1u);
-    EXPECT_EQ(kwicoption::GetAppSettings().saveGridOnClose, 1);
+    EXPECT_TRUE(kwicoption::GetAppSettings().Get(kwicoption::setting::SaveGridOnClose));
     margin->setText(QStringLiteral("-3"));
     Press(dialog, QDialogButtonBox::Ok);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(Reloaded()->saveGridOnClose, 0);
-    EXPECT_EQ(Reloaded()->propertyBoxRowHeight, -3);
+    EXPECT_FALSE(Reloaded()->Get(kwicoption::setting::SaveGridOnClose));
+    EXPECT_EQ(Reloaded()->Get(kwicoption::setting::PropertyBoxRowHeight), -3);
 }
 
 TEST_F(SettingsDialogsTest, ASortKeyThatNamesNoAttributeKeepsItsValue) {
@@ -147,7 +147,7 @@ TEST_F(SettingsDialogsTest, ASortKeyThatNamesNoAttributeKeepsItsValue) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.primary.toStdString());
-        kwicoption::GetAppSettings().sortKey = {0, 4, 0, 0, 0, 0, 0};
+        kwicoption::GetAppSettings().Set(kwicoption::setting::SortKeys, {0, 4, 0, 0, 0, 0, 0});
         CKwicSortKeySettingDlg dialog;
         dialog.show();
         auto* primary = Control<QComboBox>(dialog, "1018");
@@ -156,8 +156,8 @@ TEST_F(SettingsDialogsTest, ASortKeyThatNamesNoAttributeKeepsItsValue) {
         primary->lineEdit()->setText(test.primary);
         Control<QComboBox>(dialog, "1019")->lineEdit()->setText(test.secondary);
         Press(dialog, QDialogButtonBox::Ok);
-        EXPECT_EQ(Reloaded()->sortKey[0], test.expectedPrimary);
-        EXPECT_EQ(Reloaded()->sortKey[1], test.expectedSecondary);
+        EXPECT_EQ(Reloaded()->Get(kwicoption::setting::SortKeys)[0], test.expectedPrimary);
+        EXPECT_EQ(Reloaded()->Get(kwicoption::setting::SortKeys)[1], test.expectedSecondary);
     }
 }
 
@@ -200,8 +200,8 @@ TEST_F(ViewDialogsTest, ColumnSettingsKeepTheListsWidthsAndAZeroHidesAColumn) {
     EXPECT_TRUE(view_.isColumnHidden(7));
     EXPECT_EQ(view_.columnWidth(5), 123);
     EXPECT_EQ(view_.model()->headerData(3, Qt::Horizontal).toString(), "位置");
-    EXPECT_EQ(Reloaded()->colTitle[3], "位置");
-    EXPECT_EQ(Reloaded()->colWidth[6], 0);
+    EXPECT_EQ(Reloaded()->Get(kwicoption::setting::ColTitles)[3], "位置");
+    EXPECT_EQ(Reloaded()->Get(kwicoption::setting::ColWidths)[6], 0);
 }
 
 // The window manager cuts a title that is wider than its window.
@@ -233,8 +233,8 @@ TEST_F(ViewDialogsTest, RowSettingsTurnTheSecondRowOffWhateverTheBoxesSay) {
     Click(Control<QCheckBox>(dialog, "1006"));
     Press(dialog, QDialogButtonBox::Ok);
     EXPECT_FALSE(view_.IsTwoRows());
-    EXPECT_EQ(Reloaded()->lineTag[1], 3);
-    EXPECT_EQ(Reloaded()->showShortPOSCat, 0);
+    EXPECT_EQ(Reloaded()->Get(kwicoption::setting::LineTags)[1], 3);
+    EXPECT_FALSE(Reloaded()->Get(kwicoption::setting::ShowShortPOSCat));
 }
 
 TEST_F(ViewDialogsTest, AnEditedFontReachesTheOpenListsAtOnceAndTheProfile) {
@@ -281,7 +281,7 @@ TEST_F(SettingsDialogsTest, SearchOptionsCopyTheEngineSettingsInAndBackOnOkOnly)
     for (const auto button : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
         settings.Load();
-        settings.engineShowLog = 1;
+        settings.Set(kwicoption::setting::EngineShowLog, true);
         WhileModal([button](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Search Options"));
             EXPECT_TRUE(Control<QCheckBox>(dialog, "1006")->isChecked());
@@ -301,12 +301,16 @@ TEST_F(SettingsDialogsTest, SearchOptionsCopyTheEngineSettingsInAndBackOnOkOnly)
         });
         const bool accepted = CDevelopSetting::Edit(nullptr);
         EXPECT_EQ(accepted, button == QDialogButtonBox::Ok);
-        EXPECT_EQ(settings.enginePreEraseFlag, accepted ? 0 : 1);
-        EXPECT_EQ(settings.engineCmd, accepted ? QStringLiteral("/opt/engine/Trelk -v") : QStringLiteral("Trelk.exe"));
-        EXPECT_EQ(settings.engineTagCmd, accepted ? QStringLiteral("Trelk2") : QStringLiteral("Trelk.exe"));
-        EXPECT_EQ(settings.engineCmdWd, accepted ? QStringLiteral("/tmp") : QStringLiteral("."));
-        EXPECT_EQ(settings.EngineEncode(), accepted ? QStringLiteral("UTF-8") : QStringLiteral("Shift_JIS"));
-        EXPECT_EQ(settings.engineShowLog, accepted ? 0 : 1);
+        EXPECT_EQ(settings.Get(kwicoption::setting::EnginePreEraseFlag), !accepted);
+        EXPECT_EQ(settings.Get(kwicoption::setting::EngineCmd),
+                  accepted ? QStringLiteral("/opt/engine/Trelk -v") : QStringLiteral("Trelk.exe"));
+        EXPECT_EQ(settings.Get(kwicoption::setting::EngineTagCmd),
+                  accepted ? QStringLiteral("Trelk2") : QStringLiteral("Trelk.exe"));
+        EXPECT_EQ(settings.Get(kwicoption::setting::EngineCmdWd),
+                  accepted ? QStringLiteral("/tmp") : QStringLiteral("."));
+        EXPECT_EQ(settings.Get(kwicoption::setting::EngineEncode),
+                  accepted ? QStringLiteral("UTF-8") : QStringLiteral("Shift_JIS"));
+        EXPECT_EQ(settings.Get(kwicoption::setting::EngineShowLog), !accepted);
     }
 }
 
@@ -333,15 +337,15 @@ TEST_F(SettingsDialogsTest, SearchOptionsTakeOnlyTheEnginesEncodings) {
     ASSERT_EQ(answers.Asked().size(), 2u);
     EXPECT_TRUE(answers.Asked()[0].text.contains("\"Shift-JISX\" is none of the engine's encodings"))
         << answers.Asked()[0].text.toStdString();
-    EXPECT_EQ(settings.EngineEncode(), QStringLiteral("euc-jp"));
+    EXPECT_EQ(settings.Get(kwicoption::setting::EngineEncode), QStringLiteral("euc-jp"));
 }
 
 TEST_F(SettingsDialogsTest, ContextWindowOptionsKeepTheirRangeAndChangeOnOkOnly) {
     for (const auto button : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
         kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-        settings.contextQueryPre = 3;
-        settings.contextQueryPost = 7;
-        settings.contextQueryUnit = 0;
+        settings.Set(kwicoption::setting::ContextQueryPre, 3);
+        settings.Set(kwicoption::setting::ContextQueryPost, 7);
+        settings.Set(kwicoption::setting::ContextQueryUnit, 0);
         WhileModal([button](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Context Window Options"));
             auto* previous = Control<QSpinBox>(dialog, "1000");
@@ -355,9 +359,9 @@ TEST_F(SettingsDialogsTest, ContextWindowOptionsKeepTheirRangeAndChangeOnOkOnly)
             Press(dialog, button);
         });
         const bool accepted = CContextSettingDlg::Edit(nullptr);
-        EXPECT_EQ(settings.contextQueryPre, accepted ? 100 : 3);
-        EXPECT_EQ(settings.contextQueryPost, accepted ? 0 : 7);
-        EXPECT_EQ(settings.contextQueryUnit, 0);
+        EXPECT_EQ(settings.Get(kwicoption::setting::ContextQueryPre), accepted ? 100 : 3);
+        EXPECT_EQ(settings.Get(kwicoption::setting::ContextQueryPost), accepted ? 0 : 7);
+        EXPECT_EQ(settings.Get(kwicoption::setting::ContextQueryUnit), 0);
         EXPECT_EQ(settings.GetContextQueryText(), accepted ? "-100S +0S" : "-3S +7S");
     }
 }

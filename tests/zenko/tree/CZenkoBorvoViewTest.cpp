@@ -10,6 +10,7 @@
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "vetrix/tree/TreeRecords.h"
 #include "zenko/tree/CZenkoBorvoView.h"
@@ -48,7 +49,6 @@ class TreePaneTest : public testing::Test {
 protected:
     TreePaneTest() {
         qputenv("MYSQL_UNIX_PORT", "/nonexistent/socket");  // the corpus's server is down
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
         document_.AppendItem(Item(kCrossing));
         document_.AppendItem(Item(kChain));
         view_.resize(800, 400);
@@ -65,6 +65,7 @@ protected:
         ASSERT_TRUE(control_->CanUndo());
     }
 
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QStringLiteral("UTF-8")};
     platform::ui::QueuedAnswers prompts_{
         [](const platform::ui::PromptRequest& asked) { ADD_FAILURE() << asked.text.toStdString(); }};
     CZenkoDoc document_;

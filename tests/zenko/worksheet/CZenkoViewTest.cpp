@@ -15,6 +15,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CWordTip.h"
 #include "zenko/worksheet/CZenkoDoc.h"
@@ -35,9 +36,6 @@ class CZenkoViewTest : public testing::Test {
 protected:
     void SetUp() override {
         kwicoption::GetFontManager().CreateDefaultFonts();
-        auto& settings = kwicoption::GetAppSettings();
-        settings.colWidth = {50, 20, 0, 70, 0, 200, 60, 200, 0};
-        settings.showWordTip = 1;
         view = std::make_unique<CZenkoView>(&document, &corpora, nullptr);
         view->resize(700, 300);
         view->show();
@@ -56,6 +54,9 @@ protected:
         return {cell.center().x(), cell.top() + 6};
     }
 
+    kwicoption::ScopedSetting<std::array<int, 9>> widths_{kwicoption::setting::ColWidths,
+                                                          {50, 20, 0, 70, 0, 200, 60, 200, 0}};
+    kwicoption::ScopedSetting<bool> tips_{kwicoption::setting::ShowWordTip, true};
     CZenkoDoc document;
     Corpora corpora;
     std::unique_ptr<CZenkoView> view;
@@ -177,7 +178,7 @@ TEST_F(CZenkoViewTest, HoverGivesTheWordItsByteOffsetAndTheBibText) {
     EXPECT_EQ(view->Tip()->Word()->GetValue(engine::Morph), "c");
 
     // Hidden context columns: no word, and still the bibliographic text.
-    kwicoption::GetAppSettings().colWidth = {50, 20, 0, 70, 0, 0, 0, 0, 0};
+    const kwicoption::ScopedSetting hidden(kwicoption::setting::ColWidths, {50, 20, 0, 70, 0, 0, 0, 0, 0});
     view->SetupColumns();
     view->Refresh();
     MoveMouse(QPoint(100, 5));

@@ -10,6 +10,7 @@
 #include "engine/model/AttributeNames.h"
 #include "engine/model/KwicTarget.h"
 #include "kwicoption/AppSettings.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/ExportOptions.h"
@@ -69,7 +70,6 @@ QJsonArray ReadBack(const QString& path) {
 class SpreadsheetExportTest : public testing::Test {
 protected:
     SpreadsheetExportTest() {
-        kwicoption::GetAppSettings().SetEngineEncode(QStringLiteral("UTF-8"));
         document_.AppendItem(Item(
             {{QStringLiteral("BOS"), QStringLiteral("BOS/EOS")}, {QStringLiteral("=1+1"), QStringLiteral("記号")}},
             {{QStringLiteral("猫"), QStringLiteral("名詞")}},
@@ -87,6 +87,7 @@ protected:
             folder_.path());
     }
 
+    kwicoption::ScopedSetting<QString> encoding_{kwicoption::setting::EngineEncode, QStringLiteral("UTF-8")};
     QTemporaryDir folder_;
     CZenkoDoc document_;
     QStringList opened_;
