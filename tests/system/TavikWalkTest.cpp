@@ -31,11 +31,13 @@
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
 #include "widgets/CWordTip.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/CZenkoApp.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -144,7 +146,7 @@ TEST_F(TavikWalkTest, EverySentenceThenAStringThenTheContextThenTheWorksheetSave
     // Saved and opened again, the worksheet holds the same hits.
     const QString worksheet = home_.filePath("hits.kwc");
     answers_.AnswerDialog(Kind::SaveFile, {worksheet});
-    app_->MainFrame()->Action("57603")->trigger();
+    app_->MainFrame()->Action(widgets::IdName(zenko::ids::kFileSave))->trigger();
     ASSERT_TRUE(QFile::exists(worksheet));
     zenko::CChildFrame* again = app_->MainFrame()->OpenWorksheet(worksheet);
     ASSERT_TRUE(again);
@@ -169,13 +171,13 @@ TEST_F(TavikWalkTest, TheListsCommandsOnRealHits) {
     // Records carry their attributes: two rows a word, one row after View Attributes; phrase marks change the ink.
     EXPECT_TRUE(view->IsTwoRows());
     const int twoRows = view->rowHeight(0);
-    view->Action(23030)->trigger();
+    view->Action(zenko::ids::kViewAttributes)->trigger();
     EXPECT_FALSE(view->IsTwoRows());
     EXPECT_LT(view->rowHeight(0), twoRows);
     const QImage plain = painted();
-    view->Action(32998)->trigger();
+    view->Action(zenko::ids::kShowPhrases)->trigger();
     EXPECT_NE(painted(), plain);
-    view->Action(32998)->trigger();
+    view->Action(zenko::ids::kShowPhrases)->trigger();
     EXPECT_EQ(painted(), plain);
 
     // A click on the right context's title sorts by it, a second click turns the order round.
@@ -327,7 +329,7 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     // The help commands open the README.
     {
         const OpenedUrls opened;
-        app_->MainFrame()->Action("57667")->trigger();
+        app_->MainFrame()->Action(widgets::IdName(zenko::ids::kHelpTopics))->trigger();
         ASSERT_EQ(opened.Urls().size(), 1);
         EXPECT_TRUE(opened.Urls().front().toLocalFile().endsWith("/README.md"));
         EXPECT_TRUE(QFile::exists(opened.Urls().front().toLocalFile()));
@@ -405,7 +407,7 @@ TEST_F(TavikWalkTest, OpenCorpusAsksBeforeItRereadsAnOpenCorpus) {
                              home_.filePath("sample.def"));
     zenko::CChildFrame* child = Start(sample.Definition());
     ASSERT_TRUE(child);
-    QAction* open = child->findChild<QAction*>(QStringLiteral("22020"));
+    QAction* open = child->findChild<QAction*>(widgets::IdName(zenko::ids::kOpenCorpus));
     ASSERT_TRUE(open);
     ASSERT_TRUE(Answered(child, [&] { open->trigger(); }));
     EXPECT_EQ(child->PaneText(2), sample.Name());

@@ -21,6 +21,7 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyPOSDlg.h"
+#include "widgets/Ids.h"
 #include "widgets/POSMenus.h"
 
 namespace widgets {
@@ -319,8 +320,8 @@ TEST_F(PropertyBoxTest, TheContextMenuCopiesPastesDeletesAndCentres) {
 
     CPropertyBox target;
     target.SetPosition(-1, -1);
-    source.Command("26010")->trigger();
-    target.Command("26020")->trigger();
+    source.Command(widgets::ids::kBoxCopy)->trigger();
+    target.Command(widgets::ids::kBoxPaste)->trigger();
     EXPECT_EQ(target.Condition().values, source.Condition().values);
     EXPECT_EQ(target.Condition().regularExpression, source.Condition().regularExpression);
     EXPECT_EQ(target.Condition().caseSensitive, source.Condition().caseSensitive);
@@ -337,9 +338,9 @@ TEST_F(PropertyBoxTest, TheContextMenuCopiesPastesDeletesAndCentres) {
 
     QSignalSpy deleted(&source, &CPropertyBox::deleteRequested);
     QSignalSpy centred(&source, &CPropertyBox::centerRequested);
-    source.Command("32897")->trigger();
+    source.Command(widgets::ids::kBoxCentre)->trigger();
     EXPECT_TRUE(source.IsCenter());
-    source.Command("26040")->trigger();
+    source.Command(widgets::ids::kBoxCut)->trigger();
     EXPECT_EQ(centred.count(), 1);
     EXPECT_EQ(deleted.count(), 1);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("(2 4 morph \"本\"  (IgnoreCase 1) ) "));

@@ -10,17 +10,20 @@
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
 #include "widgets/Command.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/ColourRuleCommand.h"
 #include "zenko/app/Icons.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
 
 // The commands that bring a page of the search bar to the front, in the pages' order.
-constexpr int kPageCommands[] = {22030, 32950, 22040, 22050, 32886, 32825};
+constexpr int kPageCommands[] = {ids::kSelectCorpus,      ids::kSetSearchFilters,         ids::kStringSearchSettings,
+                                 ids::kTagSearchSettings, ids::kDependencySearchSettings, ids::kCollocationSettings};
 constexpr int kCompoundLexicon = 4;
 
 void TakeDockAction(QList<QAction*>& actions, int index, QDockWidget& dock, const QString& text) {
@@ -42,39 +45,49 @@ std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
         };
     };
     return {
-        {22060, "Begin Sea&rch\tF5", nullptr, {QKeySequence(Qt::Key_F5)}, icon("search"), [f] { f->OnBeginSearch(); }},
-        {32809, "&Word Count", nullptr, {}, icon("word-count"), [f] { f->OnWordCount(); }},
-        {32810, "&Collocation Table", nullptr, {}, icon("collocation"), [f] { f->OnCollocationTable(); }},
+        {ids::kBeginSearch,
+         "Begin Sea&rch\tF5",
+         nullptr,
+         {QKeySequence(Qt::Key_F5)},
+         icon("search"),
+         [f] { f->OnBeginSearch(); }},
+        {ids::kWordCount, "&Word Count", nullptr, {}, icon("word-count"), [f] { f->OnWordCount(); }},
+        {ids::kCollocationTable,
+         "&Collocation Table",
+         nullptr,
+         {},
+         icon("collocation"),
+         [f] { f->OnCollocationTable(); }},
         {},
-        {22020, "&Open Corpus", nullptr, {}, {}, [f] { f->OnOpenCorpus(); }},
-        {22030, "Select &Corpus", nullptr, {}, {}, page(0), true},
-        {32950, "Set Search &Filters", nullptr, {}, {}, page(1), true},
-        {22040, "Stri&ng Search Settings", nullptr, {}, {}, page(2), true},
-        {22050, "Ta&g Search Settings", nullptr, {}, {}, page(3), true},
-        {32886, "&Dependency Search Settings", nullptr, {}, {}, page(4), true},
-        {32825, "C&ollocation Settings", nullptr, {}, {}, page(5), true},
-        {32818,
+        {ids::kOpenCorpus, "&Open Corpus", nullptr, {}, {}, [f] { f->OnOpenCorpus(); }},
+        {ids::kSelectCorpus, "Select &Corpus", nullptr, {}, {}, page(0), true},
+        {ids::kSetSearchFilters, "Set Search &Filters", nullptr, {}, {}, page(1), true},
+        {ids::kStringSearchSettings, "Stri&ng Search Settings", nullptr, {}, {}, page(2), true},
+        {ids::kTagSearchSettings, "Ta&g Search Settings", nullptr, {}, {}, page(3), true},
+        {ids::kDependencySearchSettings, "&Dependency Search Settings", nullptr, {}, {}, page(4), true},
+        {ids::kCollocationSettings, "C&ollocation Settings", nullptr, {}, {}, page(5), true},
+        {ids::kResetSearchSettings,
          "Rese&t All Search Settings",
          nullptr,
          {},
          icon("reset"),
          [f] { f->SearchBar()->ResetActiveCondition(); }},
         {},
-        {32856,
+        {ids::kAttributeColourSettings,
          "&Attribute Color Settings...",
          nullptr,
          {},
          {},
          [f] { EditColourRules(*f, f->MainFrame() ? f->MainFrame()->Children() : QList<CChildFrame*>{f}); }},
         {},
-        {32850,
+        {ids::kCompoundQueryMode,
          "Compound Word &Query Mode",
          nullptr,
          {},
          icon("compound-query"),
          [f] { f->ToggleCompoundMode(false); },
          true},
-        {32934,
+        {ids::kCompoundDisplayMode,
          "Compound Word Displa&y Mode",
          nullptr,
          {},
@@ -82,8 +95,18 @@ std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
          [f] { f->ToggleCompoundMode(true); },
          true},
         {},
-        {32919, "&Save Current Search Conditions", nullptr, {}, icon("save-conditions"), [f] { f->SaveConditions(); }},
-        {32923, "&Load Search Conditions", nullptr, {}, icon("load-conditions"), [f] { f->LoadConditions(); }},
+        {ids::kSaveConditions,
+         "&Save Current Search Conditions",
+         nullptr,
+         {},
+         icon("save-conditions"),
+         [f] { f->SaveConditions(); }},
+        {ids::kLoadConditions,
+         "&Load Search Conditions",
+         nullptr,
+         {},
+         icon("load-conditions"),
+         [f] { f->LoadConditions(); }},
     };
 }
 
@@ -92,14 +115,24 @@ std::vector<widgets::Command> ViewCommands(CChildFrame* f) {
     const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
     return {
         {},
-        {32980, "&Previous Sentence", nullptr, {}, icon("previous"), [f] { f->MoveCurrent(-1); }},
-        {32981, "&Next Sentence", nullptr, {}, icon("next"), [f] { f->MoveCurrent(1); }},
-        {32984, "Spl&it View", nullptr, {}, icon("split-view"), [f] { f->ShowPanes(1, 1); }},
-        {32986, "Maximize K&WIC List View", nullptr, {}, icon("maximize-list"), [f] { f->ShowPanes(1, 0); }},
-        {32988, "Maximize D&ependency Tree View", nullptr, {}, icon("maximize-tree"), [f] { f->ShowPanes(0, 1); }},
+        {ids::kPreviousSentence, "&Previous Sentence", nullptr, {}, icon("previous"), [f] { f->MoveCurrent(-1); }},
+        {ids::kNextSentence, "&Next Sentence", nullptr, {}, icon("next"), [f] { f->MoveCurrent(1); }},
+        {ids::kSplitView, "Spl&it View", nullptr, {}, icon("split-view"), [f] { f->ShowPanes(1, 1); }},
+        {ids::kMaximizeList,
+         "Maximize K&WIC List View",
+         nullptr,
+         {},
+         icon("maximize-list"),
+         [f] { f->ShowPanes(1, 0); }},
+        {ids::kMaximizeTree,
+         "Maximize D&ependency Tree View",
+         nullptr,
+         {},
+         icon("maximize-tree"),
+         [f] { f->ShowPanes(0, 1); }},
         {},
-        {23010, "Sea&rch Bar"},
-        {32906, "&Query Bar"},
+        {ids::kSearchBar, "Sea&rch Bar"},
+        {ids::kQueryBar, "&Query Bar"},
     };
 }
 
@@ -122,20 +155,20 @@ void ChildFrameCommands::ShowPage(int page) {
     for (int i = 0; i < static_cast<int>(std::size(kPageCommands)); ++i) {
         widgets::FindAction(actions_, kPageCommands[i])->setChecked(i == page);
     }
-    if (page >= 0 && page <= 5) Action(u"22060")->setEnabled(page != 1 && page != 5);
+    if (page >= 0 && page <= 5) Action(widgets::IdName(ids::kBeginSearch))->setEnabled(page != 1 && page != 5);
 }
 
 void ChildFrameCommands::ShowCorpus(const engine::Corpus* corpus) {
     const bool compound = corpus && corpus->lexiconType == kCompoundLexicon;
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    Action(u"32850")->setEnabled(compound);
-    Action(u"32934")->setEnabled(compound);
+    Action(widgets::IdName(ids::kCompoundQueryMode))->setEnabled(compound);
+    Action(widgets::IdName(ids::kCompoundDisplayMode))->setEnabled(compound);
     ShowCompoundMode(false, settings.compoundWordQueryMode != 0);
     ShowCompoundMode(true, settings.compoundWordDispMode != 0);
 }
 
 void ChildFrameCommands::ShowCompoundMode(bool display, bool on) {
-    Action(display ? u"32934" : u"32850")->setChecked(on);
+    Action(widgets::IdName(display ? ids::kCompoundDisplayMode : ids::kCompoundQueryMode))->setChecked(on);
 }
 
 }  // namespace zenko

@@ -11,7 +11,9 @@
 
 #include "engine/link/Commands.h"
 #include "engine/text/StreamReader.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/UnencodableCondition.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 
@@ -109,7 +111,7 @@ bool CKwicSearchDlgString::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-QAction* FindCommand(const QWidget* window, QLatin1String id) {
+QAction* FindCommand(const QWidget* window, const QString& id) {
     for (QAction* action : window->actions()) {
         if (action->objectName() == id) return action;
     }
@@ -122,7 +124,7 @@ QAction* FindCommand(const QWidget* window, QLatin1String id) {
 // is this page's frame.
 void CKwicSearchDlgString::RequestSearch() {
     for (QWidget* window = parentWidget(); window; window = window->parentWidget()) {
-        if (QAction* action = FindCommand(window, QLatin1String(kBeginSearch))) {
+        if (QAction* action = FindCommand(window, widgets::IdName(ids::kBeginSearch))) {
             QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
             return;
         }

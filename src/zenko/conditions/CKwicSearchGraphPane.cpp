@@ -10,6 +10,7 @@
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CRIDButton.h"
 #include "zenko/conditions/PositionRangeEdit.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
@@ -71,9 +72,9 @@ void CKwicSearchGraphPane::Reset(bool recreate) {
 void CKwicSearchGraphPane::InsertColumn(std::size_t at, const TagColumn& column) {
     const int serial = serial_++;
     auto* box = new widgets::CPropertyBox(this);
-    box->setObjectName(QString::number(10000 + serial));
+    box->setObjectName(QString::number(ids::kNodeBoxFirst + serial));
     box->SetAttributes(corpus_.get());
-    auto* range = new PositionRangeEdit(0, this, 20000 + 2 * serial);
+    auto* range = new PositionRangeEdit(0, this, ids::kNodeRangeFirst + 2 * serial);
     auto* center = new CCenterizeButton(box, this);
     center->setToolTip(QStringLiteral("Centerize"));
     auto* rid = new CRIDButton(box, this);

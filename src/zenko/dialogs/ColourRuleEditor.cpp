@@ -12,6 +12,7 @@
 #include "engine/text/StreamWriter.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CPropertyBox.h"
+#include "widgets/Ids.h"
 #include "widgets/PropertyCondition.h"
 #include "zenko/worksheet/KwicRowPainter.h"
 
@@ -47,7 +48,7 @@ ColourRuleEditor::ColourRuleEditor(int index, const engine::Corpus& corpus, cons
     box_->setObjectName(Id(2000, index));
     box_->SetAttributes(&corpus);
     // A colour rule tests words, not sentences: a sentence mark would make it match nothing.
-    box_->Command("32943")->setEnabled(false);
+    box_->Command(widgets::ids::kBoxUseRid)->setEnabled(false);
     enable_->setObjectName(Id(3000, index));
     auto* reset = new QPushButton(QStringLiteral("Reset"), this);
     reset->setObjectName(Id(4000, index));

@@ -10,6 +10,7 @@
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/FrameTitle.h"
 #include "zenko/grid/GridIcons.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 CChildFrameGrid::CChildFrameGrid(QWidget* parent)
@@ -23,9 +24,14 @@ CChildFrameGrid::CChildFrameGrid(QWidget* parent)
     const auto icon = [](const char* name) { return GridIcon(QString::fromLatin1(name)); };
     CZenkoViewGrid* view = view_;
     const widgets::Command table[] = {
-        {57604, "Save &As...", nullptr, {}, icon("grid-save"), [view] { view->SaveAs(); }},
-        {32827, "Send to &Excel", nullptr, {}, icon("grid-workbook"), [view] { view->SendToWorkbook(); }},
-        {32899, "&List Occurrences", nullptr, {}, icon("grid-list"), [view] { view->ListOccurrences(); }},
+        {ids::kFileSaveAs, "Save &As...", nullptr, {}, icon("grid-save"), [view] { view->SaveAs(); }},
+        {ids::kSendToExcel, "Send to &Excel", nullptr, {}, icon("grid-workbook"), [view] { view->SendToWorkbook(); }},
+        {ids::kListOccurrences,
+         "&List Occurrences",
+         nullptr,
+         {},
+         icon("grid-list"),
+         [view] { view->ListOccurrences(); }},
     };
     actions_ = widgets::MakeActions(table, this);
     tools->addActions(actions_);

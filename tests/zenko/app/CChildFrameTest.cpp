@@ -23,6 +23,7 @@
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/conditions/CKwicSearchDlgGraph.h"
@@ -32,6 +33,7 @@
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -71,7 +73,7 @@ TEST_F(ChildFrameTest, ANewWorksheetShowsTheListAndItsCommandsReachTheMainMenus)
     ASSERT_TRUE(child_);
     EXPECT_EQ(main_.ActiveChild(), child_);
     EXPECT_EQ(child_->PaneText(3), "Number of words: ------: -------        ");
-    EXPECT_EQ(child_->Action("22060")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(child_->Action(widgets::IdName(zenko::ids::kBeginSearch))->shortcut(), QKeySequence(Qt::Key_F5));
     // Every tool button has a picture and a tip.
     for (QAction* action : main_.findChild<QToolBar*>()->actions()) {
         if (action->isSeparator()) continue;
@@ -105,7 +107,7 @@ TEST_F(ChildFrameTest, ShowBibInfoShowsTheSelectedHitsTextInAFieldThatGrowsWithT
         grows = text->geometry() == dialog->rect();
         dialog->accept();
     });
-    child_->View()->Action(32937)->trigger();
+    child_->View()->Action(zenko::ids::kShowBibInfo)->trigger();
     EXPECT_EQ(caption, "Bib Info");
     EXPECT_EQ(shown, QStringLiteral("<b>源氏物語</b> 巻一"));
     EXPECT_TRUE(caretAtEnd);
@@ -120,7 +122,9 @@ TEST_F(ChildFrameTest, ShiftingThePivotShiftsTheTagSearchsWordColumns) {
     std::vector<std::unique_ptr<engine::KwicItem>> items;
     items.push_back(std::make_unique<engine::KwicItem>());
     child_->View()->AddItems(std::move(items));
-    const std::pair<int, std::pair<int, int>> steps[] = {{24000, {2, 4}}, {24010, {1, 3}}, {24010, {0, 2}}};
+    const std::pair<int, std::pair<int, int>> steps[] = {{zenko::ids::kShiftPivotLeft, {2, 4}},
+                                                         {zenko::ids::kShiftPivotRight, {1, 3}},
+                                                         {zenko::ids::kShiftPivotRight, {0, 2}}};
     for (const auto& [command, range] : steps) {
         child_->View()->Action(command)->trigger();
         EXPECT_EQ(std::make_pair(page->Pane()->Range(1)->GetFrom(), page->Pane()->Range(1)->GetTo()), range) << command;
@@ -174,7 +178,7 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
     });
     answers.AnswerMessage(QMessageBox::Ok);
     child_->SearchBar()->ClearCorpora();
-    child_->Action("32856")->trigger();
+    child_->Action(widgets::IdName(zenko::ids::kAttributeColourSettings))->trigger();
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
 
@@ -196,7 +200,7 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
         QTest::mouseClick(dialog->findChild<QCheckBox*>("3002"), Qt::LeftButton, {}, QPoint(6, 8));
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    child_->Action("32856")->trigger();
+    child_->Action(widgets::IdName(zenko::ids::kAttributeColourSettings))->trigger();
     for (CChildFrame* frame : {child_, other})
         EXPECT_TRUE(frame->SearchBar()->GetCurrentCorpus()->colorRules[2].Enabled());
     ASSERT_TRUE(corpus.LoadColorRules());
@@ -323,17 +327,17 @@ TEST_F(ChildFrameTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTh
 TEST_F(ChildFrameTest, AGridInFrontTakesTheWorksheetsCommandsOutOfTheMenus) {
     QMenu* search = MainMenu(main_, QStringLiteral("&Search"));
     ASSERT_TRUE(search);
-    EXPECT_TRUE(search->actions().contains(child_->Action("22060")));
+    EXPECT_TRUE(search->actions().contains(child_->Action(widgets::IdName(zenko::ids::kBeginSearch))));
 
     CChildFrameGrid* grid = main_.NewGridDocument();
     EXPECT_TRUE(search->actions().isEmpty());
     EXPECT_FALSE(search->isEnabled());
-    EXPECT_TRUE(main_.Action("57603")->isEnabled()) << "Save stores the grid";
+    EXPECT_TRUE(main_.Action(widgets::IdName(zenko::ids::kFileSave))->isEnabled()) << "Save stores the grid";
 
     grid->parentWidget()->close();
     EXPECT_EQ(main_.ActiveChild(), child_);
-    EXPECT_TRUE(search->actions().contains(child_->Action("22060")));
-    EXPECT_TRUE(main_.Action("57603")->isEnabled());
+    EXPECT_TRUE(search->actions().contains(child_->Action(widgets::IdName(zenko::ids::kBeginSearch))));
+    EXPECT_TRUE(main_.Action(widgets::IdName(zenko::ids::kFileSave))->isEnabled());
 }
 
 }  // namespace

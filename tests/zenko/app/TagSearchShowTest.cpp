@@ -19,6 +19,7 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
+#include "widgets/Ids.h"
 #include "widgets/POSMenus.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -26,6 +27,7 @@
 #include "zenko/conditions/CKwicSearchDlgGraph.h"
 #include "zenko/conditions/CKwicSearchGraphPane.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 
 namespace zenko {
@@ -93,12 +95,12 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
 
     const QString file = folder_.filePath("noun wo.cnd");
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {file});
-    first->Action("32919")->trigger();
+    first->Action(widgets::IdName(zenko::ids::kSaveConditions))->trigger();
     ASSERT_TRUE(QFile::exists(file));
 
     CChildFrame* second = Worksheet();
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::OpenFile, {file});
-    second->Action("32923")->trigger();
+    second->Action(widgets::IdName(zenko::ids::kLoadConditions))->trigger();
     ASSERT_EQ(Pane(second)->ColumnCount(), 2);
     EXPECT_EQ(Pane(second)->Box(1)->GetValue(engine::Morph), "を");
     EXPECT_EQ(sample::Search(second), expected);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "widgets/CPropertyBox.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/CKwicSearchDlgDependency.h"
@@ -22,6 +23,7 @@
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/SearchBarFixture.h"
 #include "zenko/conditions/UnencodableCondition.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
@@ -287,7 +289,7 @@ TEST_F(ConditionPagesTest, TheBarReportsTabsAndCorpora) {
 
 TEST_F(ConditionPagesTest, ReturnOnTheStringPageStartsTheSearchOnce) {
     auto* search = new QAction(frame_.get());
-    search->setObjectName("22060");
+    search->setObjectName(widgets::IdName(zenko::ids::kBeginSearch));
     frame_->addAction(search);
     QSignalSpy searches(search, &QAction::triggered);
     bar_->ShowPage(kString);

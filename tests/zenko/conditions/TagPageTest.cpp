@@ -9,6 +9,7 @@
 #include "engine/text/Encoding.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
+#include "widgets/Ids.h"
 #include "widgets/POSMenus.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CKwicSearchDlgGraph.h"
@@ -144,8 +145,8 @@ TEST_F(TagPageTest, TheConditionFileCarriesTheColumnsAndADamagedLineLeavesAUsabl
     EXPECT_EQ(Line(), "G (\"a\" B0:0 ((0 0 morph \"a\" ) (1 1 pos \"b\" ) ))\n");
 
     // Deleting the last column, then searching, saving and adding, does no harm.
-    pane_->Box(1)->Command("26030")->trigger();
-    pane_->Box(0)->Command("26030")->trigger();
+    pane_->Box(1)->Command(widgets::ids::kBoxDelete)->trigger();
+    pane_->Box(0)->Command(widgets::ids::kBoxDelete)->trigger();
     EXPECT_EQ(pane_->ColumnCount(), 0);
     EXPECT_EQ(Line(), "G (\"a\" B0:0 ())\n");
     EXPECT_NE(File().find("[Advanced]\nG (\"a\" B0:0 ())\n\n"), std::string::npos);

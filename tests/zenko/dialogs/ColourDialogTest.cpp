@@ -20,6 +20,7 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -193,7 +194,7 @@ TEST_F(ColourDialogTest, AnUnreadablePatternIsToldAndKeepsWhatWasReadBeforeIt) {
     EXPECT_EQ(box->GetValue(engine::Base), "b");
     EXPECT_EQ(box->GetValue(engine::Pos), "N");
     // A word rule has no use for the sentence mark: it would make the rule match nothing.
-    EXPECT_FALSE(box->Command("32943")->isEnabled());
+    EXPECT_FALSE(box->Command(widgets::ids::kBoxUseRid)->isEnabled());
 }
 
 TEST_F(ColourDialogTest, ARuleFileThatCannotBeWrittenIsToldAndTheRulesStillHold) {
