@@ -34,8 +34,7 @@ void TakeDockAction(QList<QAction*>& actions, int index, QDockWidget& dock, cons
     actions[index] = action;
 }
 
-// The Search menu's commands: begin, the pages of the search bar, the colour rules, the compound modes and the
-// condition files.
+// The Search menu's first commands: begin, the counts and the pages of the search bar.
 std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
     const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
     const auto page = [f](int index) {
@@ -72,6 +71,13 @@ std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
          {},
          icon("reset"),
          [f] { f->SearchBar()->ResetActiveCondition(); }},
+    };
+}
+
+// The rest of the Search menu: the colour rules, the compound modes and the condition files.
+std::vector<widgets::Command> ConditionCommands(CChildFrame* f) {
+    const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
+    return {
         {},
         {ids::kAttributeColourSettings,
          "&Attribute Color Settings...",
@@ -140,6 +146,7 @@ std::vector<widgets::Command> ViewCommands(CChildFrame* f) {
 
 ChildFrameCommands::ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBar, QDockWidget& queryBar) {
     std::vector<widgets::Command> table = SearchCommands(&frame);
+    std::ranges::move(ConditionCommands(&frame), std::back_inserter(table));
     std::ranges::move(ViewCommands(&frame), std::back_inserter(table));
     actions_ = widgets::MakeActions(table, &frame);
     const int bars = static_cast<int>(actions_.size());
