@@ -14,19 +14,20 @@
 #include "widgets/Ids.h"
 #include "zenko/conditions/UnencodableCondition.h"
 #include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
 CKwicSearchDlgString::CKwicSearchDlgString(CKwicSearchBar* bar, QWidget* parent) : CKwicSearchDlg(bar, parent) {
     expression_ = new QLineEdit;
-    expression_->setObjectName(QStringLiteral("1000"));
+    expression_->setObjectName(widgets::IdName(ids::string_page::kExpression));
     auto* label = new QLabel(QStringLiteral("Search E&xpression"));
     label->setBuddy(expression_);
 
     caseSensitive_ = new QCheckBox(QStringLiteral("Case &Sensitive"));
-    caseSensitive_->setObjectName(QStringLiteral("1006"));
+    caseSensitive_->setObjectName(widgets::IdName(ids::string_page::kCaseSensitive));
     regularExpression_ = new QCheckBox(QStringLiteral("Enable &Regular Expressions"));
-    regularExpression_->setObjectName(QStringLiteral("1007"));
+    regularExpression_->setObjectName(widgets::IdName(ids::string_page::kRegularExpression));
     auto* options = new QGroupBox(QStringLiteral("Options"));
     auto* optionLayout = new QHBoxLayout(options);
     optionLayout->addWidget(caseSensitive_);

@@ -7,6 +7,7 @@
 
 #include "engine/model/Corpus.h"
 #include "widgets/CPropertyBox.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CRIDButton.h"
 #include "zenko/conditions/PositionRangeEdit.h"
@@ -30,8 +31,8 @@ CKwicSearchGraphPane::CKwicSearchGraphPane(QWidget* parent)
     : QWidget(parent),
       addLeft_(AddButton(QStringLiteral("Add a word at the left"), this)),
       addRight_(AddButton(QStringLiteral("Add a word at the right"), this)) {
-    addLeft_->setObjectName(QStringLiteral("1100"));
-    addRight_->setObjectName(QStringLiteral("1200"));
+    addLeft_->setObjectName(widgets::IdName(ids::tag_page::kAddLeft));
+    addRight_->setObjectName(widgets::IdName(ids::tag_page::kAddRight));
     connect(addLeft_, &QPushButton::clicked, this, &CKwicSearchGraphPane::OnAddLeft);
     connect(addRight_, &QPushButton::clicked, this, &CKwicSearchGraphPane::OnAddRight);
     Reset(true);

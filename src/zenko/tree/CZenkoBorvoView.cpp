@@ -16,6 +16,7 @@
 #include "widgets/Ids.h"
 #include "zenko/conditions/CCorpusHolder.h"
 #include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/tree/TreeRecord.h"
 #include "zenko/tree/VetrixLoader.h"
 #include "zenko/worksheet/CZenkoDoc.h"
@@ -40,7 +41,7 @@ CZenkoBorvoView::CZenkoBorvoView(CZenkoDoc* document, CCorpusHolder* corpora, wi
         control_ = factory->CreateInstance(QLatin1String(vetrix::kVetrixControlClassId), this);
     }
     if (control_) {
-        control_->Window()->setObjectName(QStringLiteral("1041"));
+        control_->Window()->setObjectName(widgets::IdName(ids::tree_view::kControlWindow));
         control_->SetEngineEncoding(QString::fromStdString(engine::EngineEncoding().Name()));
         control_->Advise(this);
         layout->addWidget(control_->Window());
@@ -234,7 +235,7 @@ void CZenkoBorvoView::OnHistoryChanged() {
 void CZenkoBorvoView::OnContextMenu(int x, int y) {
     UpdateActions();
     QMenu menu(this);
-    menu.setObjectName(QStringLiteral("181"));
+    menu.setObjectName(widgets::IdName(ids::tree_view::kContextMenu));
     for (int i = 0; i < actions_.size(); ++i) {
         menu.addAction(actions_[i]);
         // The frame's moves between sentences stand before the save.
