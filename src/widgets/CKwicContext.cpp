@@ -9,7 +9,7 @@
 namespace widgets {
 
 CKwicContext::CKwicContext(QWidget* parent) : QTextEdit(parent) {
-    setObjectName(QStringLiteral("2000"));
+    setObjectName(IdName(ids::kContextText));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 

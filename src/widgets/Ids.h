@@ -30,9 +30,21 @@ inline constexpr int kBoxDelete = 26030;
 inline constexpr int kBoxCentre = 32897;
 inline constexpr int kBoxUseRid = 32943;
 
-// The context window's menu.
+// The context window's text and its menu.
+inline constexpr int kContextText = 2000;
 inline constexpr int kContextCopy = 32951;
 inline constexpr int kContextCopyAll = 32958;
+
+// The attribute window's list.
+inline constexpr int kGuideList = 1000;
+
+// The dialog that edits one row of a word box: its text, its switches, and the part-of-speech list button.
+namespace property_dialog {
+inline constexpr int kText = 1000;
+inline constexpr int kRegularExpression = 1006;
+inline constexpr int kCaseSensitive = 1007;
+inline constexpr int kPosList = 1010;
+}  // namespace property_dialog
 
 }  // namespace widgets::ids
 

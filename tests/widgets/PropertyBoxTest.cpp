@@ -157,7 +157,7 @@ TEST_F(PropertyBoxTest, AClickEditsTheRowAndAClickOutsideConfirms) {
 
     OnPopup([](CPropertyDlg& dialog) {
         QTest::keyClicks(dialog.focusWidget(), "web");
-        dialog.findChild<QCheckBox*>("1007")->setChecked(false);
+        dialog.findChild<QCheckBox*>(widgets::IdName(widgets::ids::property_dialog::kCaseSensitive))->setChecked(false);
         QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(-20, -20));
     });
     ClickRow(*box, 0);
@@ -175,7 +175,7 @@ TEST_F(PropertyBoxTest, AClickEditsTheRowAndAClickOutsideConfirms) {
 
     OnPopup([](CPropertyDlg& dialog) {
         // Typed through an input method, as Japanese is.
-        dialog.findChild<QLineEdit*>("1000")->insert("読む");
+        dialog.findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert("読む");
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     });
     ClickRow(*box, 3);
@@ -192,14 +192,16 @@ TEST_F(PropertyBoxTest, ReturnConfirmsAfterAClickOnAnOption) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const struct {
         int row;
-        const char* option;
+        int option;
         Qt::Key key;
-    } cases[] = {{0, "1006", Qt::Key_Return}, {0, "1007", Qt::Key_Enter}, {3, "1006", Qt::Key_Return}};
+    } cases[] = {{0, widgets::ids::property_dialog::kRegularExpression, Qt::Key_Return},
+                 {0, widgets::ids::property_dialog::kCaseSensitive, Qt::Key_Enter},
+                 {3, widgets::ids::property_dialog::kRegularExpression, Qt::Key_Return}};
     for (const auto& [row, option, key] : cases) {
         bool open = false;
         OnPopup([&, option = option, key = key](CPropertyDlg& dialog) {
             QTest::keyClicks(dialog.focusWidget(), "a.");
-            auto* check = dialog.findChild<QCheckBox*>(option);
+            auto* check = dialog.findChild<QCheckBox*>(IdName(option));
             ASSERT_TRUE(check);
             QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
             EXPECT_EQ(dialog.focusWidget(), check);
@@ -211,7 +213,7 @@ TEST_F(PropertyBoxTest, ReturnConfirmsAfterAClickOnAnOption) {
         EXPECT_FALSE(open) << option;
         const int attribute = box->RowAttribute(row);
         EXPECT_EQ(box->GetValue(attribute), "a.") << option;
-        if (QString(option) == "1006") {
+        if (option == widgets::ids::property_dialog::kRegularExpression) {
             EXPECT_TRUE(box->Condition().regularExpression[static_cast<std::size_t>(attribute)]) << row;
         } else {
             EXPECT_FALSE(box->Condition().caseSensitive[static_cast<std::size_t>(attribute)]);

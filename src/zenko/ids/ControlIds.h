@@ -7,6 +7,8 @@ namespace zenko::ids {
 // The main window's bars.
 inline constexpr int kContextBar = 23000;
 inline constexpr int kGuideBar = 32830;
+// The tabs of a worksheet's search bar.
+inline constexpr int kSearchBarTabs = 2000;
 
 // The string and tag pages: word box i is kWordBoxFirst + i, the button under it kCentreButtonFirst + i, and the
 // separator after it kPhraseSeparatorFirst + i.
@@ -137,6 +139,12 @@ inline constexpr int kConfirm = 1006;
 // The Attribute Color Settings dialog.
 namespace colour_rule {
 inline constexpr int kName = 1000;
+// The controls of rule i, each kind's first id plus i.
+inline constexpr int kBoxFirst = 2000;
+inline constexpr int kEnableFirst = 3000;
+inline constexpr int kResetFirst = 4000;
+inline constexpr int kTextColourFirst = 5000;
+inline constexpr int kBackColourFirst = 6000;
 }  // namespace colour_rule
 
 // The Context Window Options dialog.
