@@ -48,6 +48,7 @@
 #include "zenko/conditions/CRelBox.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -295,7 +296,7 @@ protected:
         QTimer::singleShot(0, [text] {
             auto* dialog = qobject_cast<widgets::CPropertyDlg*>(QApplication::activePopupWidget());
             ASSERT_TRUE(dialog);
-            dialog->findChild<QLineEdit*>(QStringLiteral("1000"))->insert(text);
+            dialog->findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert(text);
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         });
         QTest::mouseClick(box, Qt::LeftButton, {}, box->RowRect(engine::Morph).center());

@@ -38,6 +38,7 @@
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -289,11 +290,12 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     // Two records at a time from the start, and Auto Increment moves the next page on.
     QWidget* filter = bar->GetPage(zenko::CKwicSearchBar::FilterPage);
     bar->ShowPage(zenko::CKwicSearchBar::FilterPage);
-    QTest::mouseClick(filter->findChild<QRadioButton*>("1015"), Qt::LeftButton);
-    auto* maximum = filter->findChild<QLineEdit*>("1022");
+    QTest::mouseClick(filter->findChild<QRadioButton*>(widgets::IdName(zenko::ids::filter_page::kFromBeginning)),
+                      Qt::LeftButton);
+    auto* maximum = filter->findChild<QLineEdit*>(widgets::IdName(zenko::ids::filter_page::kMaximum));
     maximum->clear();
     Type(maximum, QStringLiteral("2"));
-    filter->findChild<QCheckBox*>("1006")->setChecked(true);
+    filter->findChild<QCheckBox*>(widgets::IdName(zenko::ids::filter_page::kAutoIncrement))->setChecked(true);
     bar->ShowPage(zenko::CKwicSearchBar::CorpusPage);
     std::vector<long long> records;
     for (int page = 0; page < 2; ++page) {
@@ -303,15 +305,18 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
         for (int row = 0; row < 2; ++row) records.push_back(child->Document()->GetItem(row)->recordNumber);
     }
     EXPECT_EQ(records, (std::vector<long long>{0, 1, 2, 3}));
-    filter->findChild<QCheckBox*>("1006")->setChecked(false);
+    filter->findChild<QCheckBox*>(widgets::IdName(zenko::ids::filter_page::kAutoIncrement))->setChecked(false);
     maximum->clear();
     Type(maximum, QStringLiteral("0"));
-    filter->findChild<QLineEdit*>("1001")->clear();
+    filter->findChild<QLineEdit*>(widgets::IdName(zenko::ids::filter_page::kFrom))->clear();
 
     // The second corpus added on the corpus page: a string search answers from both, each hit naming its own.
     answers_.AnswerDialog(Kind::OpenFiles, {two.Definition()});
-    QTest::mouseClick(bar->GetPage(zenko::CKwicSearchBar::CorpusPage)->findChild<QPushButton*>("1010"), Qt::LeftButton);
-    auto* list = bar->GetPage(zenko::CKwicSearchBar::CorpusPage)->findChild<QListWidget*>("1021");
+    QTest::mouseClick(bar->GetPage(zenko::CKwicSearchBar::CorpusPage)
+                          ->findChild<QPushButton*>(widgets::IdName(zenko::ids::corpus_page::kAdd)),
+                      Qt::LeftButton);
+    auto* list = bar->GetPage(zenko::CKwicSearchBar::CorpusPage)
+                     ->findChild<QListWidget*>(widgets::IdName(zenko::ids::corpus_page::kList));
     ASSERT_EQ(list->count(), 2);
     bar->ShowPage(zenko::CKwicSearchBar::StringPage);
     auto* expression = bar->GetPage(zenko::CKwicSearchBar::StringPage)->findChild<QLineEdit*>();
@@ -349,7 +354,9 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     EXPECT_FALSE(app_->MainFrame()->GuideBar()->isVisible());
     EXPECT_TRUE(app_->MainFrame()->ContextBar()->isVisible());
     EXPECT_EQ(next->View()->columnWidth(zenko::LeftColumn), 123);
-    auto* listAgain = next->SearchBar()->GetPage(zenko::CKwicSearchBar::CorpusPage)->findChild<QListWidget*>("1021");
+    auto* listAgain = next->SearchBar()
+                          ->GetPage(zenko::CKwicSearchBar::CorpusPage)
+                          ->findChild<QListWidget*>(widgets::IdName(zenko::ids::corpus_page::kList));
     EXPECT_EQ(listAgain->count(), 2);
     EXPECT_EQ(answers_.Unused(), 0U);
 }

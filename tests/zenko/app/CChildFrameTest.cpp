@@ -34,6 +34,7 @@
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -98,7 +99,7 @@ TEST_F(ChildFrameTest, ShowBibInfoShowsTheSelectedHitsTextInAFieldThatGrowsWithT
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         caption = dialog->windowTitle();
-        auto* text = dialog->findChild<QTextEdit*>(QStringLiteral("1030"));
+        auto* text = dialog->findChild<QTextEdit*>(widgets::IdName(zenko::ids::bib_info::kText));
         ASSERT_NE(text, nullptr);
         shown = text->toPlainText();
         caretAtEnd = text->textCursor().atEnd();
@@ -197,7 +198,8 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<CZenkoPropertyColorDlg*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
-        QTest::mouseClick(dialog->findChild<QCheckBox*>("3002"), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(dialog->findChild<QCheckBox*>(widgets::IdName(zenko::ids::colour_rule::kEnableFirst + 2)),
+                          Qt::LeftButton, {}, QPoint(6, 8));
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     child_->Action(widgets::IdName(zenko::ids::kAttributeColourSettings))->trigger();
@@ -258,7 +260,7 @@ TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords)
     child->SearchBar()->ClearCorpora();
     child->SearchBar()->AddCorpus(corpus);
     child->SearchBar()->ShowPage(CKwicSearchBar::TagPage);
-    auto* wordCount = child->EnginePane()->findChild<QPushButton*>(QStringLiteral("1016"));
+    auto* wordCount = child->EnginePane()->findChild<QPushButton*>(widgets::IdName(zenko::ids::statistics::kWordCount));
     ASSERT_TRUE(wordCount && wordCount->isEnabled());
     QTest::mouseClick(wordCount, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return child->PaneText(4).startsWith("Number of Hits: 10 "); }));
@@ -278,7 +280,7 @@ QString ShownText(const QTableWidget& table, int row, int column) {
 
 TEST_F(ChildFrameTest, TheQueryPaneShowsTheFiguresOfALargeCorpusWholeAndKeepsStoredWidths) {
     CShellDlg2* pane = child_->EnginePane();
-    auto* table = pane->findChild<QTableWidget*>(QStringLiteral("1021"));
+    auto* table = pane->findChild<QTableWidget*>(widgets::IdName(zenko::ids::statistics::kTable));
     ASSERT_TRUE(table);
     pane->ResetCorpusList({QStringLiteral("bccwj")});
     pane->SetCorpusSize(25483921, 1648207);

@@ -30,6 +30,7 @@
 #include "zenko/conditions/CRelBox.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -128,14 +129,16 @@ TEST_F(DependencySearchShowTest, AWoPhraseOnAVerbPhraseFindsTheHitsCountedByHand
     CKwicSearchDependencyPane& pane = Pane(first);
     ASSERT_EQ(pane.PhraseCount(), 1);
     CKwicSearchPhrasePane* wo = pane.Phrase(0);
-    sample::EditRow(wo->GetBox(0), engine::Morph,
-                    [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
+    sample::EditRow(wo->GetBox(0), engine::Morph, [](widgets::CPropertyDlg& dialog) {
+        dialog.findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert("を");
+    });
     ChooseRelation(wo->Separator(1), zenko::ids::kRelationDollar);  // "$": the phrase's last word
     ChooseRelation(pane.Separator(1), zenko::ids::kRelationPlus);   // "+": the head phrase
     ASSERT_EQ(pane.PhraseCount(), 2);
     // The pos row of the head's word: List, then 動詞 and its "*", which takes every verb.
     sample::EditRow(pane.Phrase(1)->GetBox(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(widgets::IdName(widgets::ids::property_dialog::kPosList)),
+                          Qt::LeftButton);
         auto* menu = dialog.findChild<QMenu*>("POSMenu");
         ASSERT_TRUE(menu);
         QMenu* verbs = nullptr;

@@ -28,6 +28,7 @@
 #include "zenko/conditions/CKwicSearchGraphPane.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 
 namespace zenko {
@@ -74,7 +75,8 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
     ASSERT_EQ(pane->ColumnCount(), 1);
     // The pos row: List, then 名詞 and its "*", which takes every noun.
     sample::EditRow(pane->Box(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(widgets::IdName(widgets::ids::property_dialog::kPosList)),
+                          Qt::LeftButton);
         auto* menu = dialog.findChild<QMenu*>("POSMenu");
         ASSERT_TRUE(menu);
         QMenu* nouns = menu->actions()[0]->menu();
@@ -85,8 +87,9 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
     });
     ASSERT_EQ(pane->Box(0)->GetValue(engine::Pos), "^名詞-*");
     QTest::mouseClick(pane->AddRightButton(), Qt::LeftButton);
-    sample::EditRow(pane->Box(1), engine::Morph,
-                    [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
+    sample::EditRow(pane->Box(1), engine::Morph, [](widgets::CPropertyDlg& dialog) {
+        dialog.findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert("を");
+    });
     EXPECT_EQ(sample::Search(first), expected);
     if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
         QCoreApplication::processEvents();  // lay out what is pending before the picture

@@ -79,7 +79,8 @@ TEST_F(TagPageTest, ANounThenWoIsDrawnWithTheMouse) {
     EXPECT_EQ(pane_->Box(0)->RowAttribute(2), engine::Pos);
 
     EditRow(0, 2, [](widgets::CPropertyDlg& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(widgets::IdName(widgets::ids::property_dialog::kPosList)),
+                          Qt::LeftButton);
         auto* menu = dialog.findChild<QMenu*>("POSMenu");
         ASSERT_TRUE(menu);
         QMenu* nouns = menu->actions()[0]->menu();
@@ -88,7 +89,9 @@ TEST_F(TagPageTest, ANounThenWoIsDrawnWithTheMouse) {
     });
     Click(pane_->AddRightButton());
     ASSERT_EQ(pane_->ColumnCount(), 2);
-    EditRow(1, 0, [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
+    EditRow(1, 0, [](widgets::CPropertyDlg& dialog) {
+        dialog.findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert("を");
+    });
     EXPECT_EQ(Line(), "G (\"a\" B0:0 ((0 0 pos \"名詞-一般\" ) (1 1 morph \"を\" ) ))\n");
     EXPECT_EQ(Line(3), "L (\"a\" B0:0 ((0 0 pos \"名詞-一般\" ) (1 1 morph \"を\" ) ))\n");
 
