@@ -14,8 +14,8 @@ inline constexpr int kUndo = 1005, kRedo = 1006, kZoomIn = 1003, kZoomOut = 1007
                      kToggleMenuBar = widgets::ids::kMenuBar, kAbout = widgets::ids::kAppAbout,
                      kExit = widgets::ids::kAppExit;
 
-// The window's controls: the hidden console on the engine, and the dock of the command bar.
-inline constexpr int kConsole = 1000, kCommandDock = widgets::ids::kCommandDock;
+// The window's controls: the hidden console on the engine, the dock of the command bar and its panel.
+inline constexpr int kConsole = 1000, kCommandDock = widgets::ids::kCommandDock, kCommandPanel = 131;
 
 // Makes the commands as actions owned by `owner`, in the order of the command bar (the first ten) and the menu (the
 // last two).

@@ -25,6 +25,9 @@ inline constexpr int kCommandDock = widgets::ids::kCommandDock;
 inline constexpr int kCandidatesDock = 23367;
 inline constexpr int kGuideDock = 23341;
 inline constexpr int kHistoryBox = 1000;
+// The tree of the sentence being edited, and the grid of the candidates.
+inline constexpr int kTree = 1;
+inline constexpr int kCandidatesGrid = 300;
 
 // Makes every command as an action owned by `owner`.
 void MakeActions(QObject* owner);

@@ -25,7 +25,7 @@ CDlgCommand::CDlgCommand(QWidget* parent)
                        QStringLiteral("Copy the whole tree to the clipboard"))),
       close_(
           MakeButton(ids::kClose, QStringLiteral("Close"), QStringLiteral("close"), QStringLiteral("Close Quillo"))) {
-    setObjectName(QStringLiteral("131"));
+    setObjectName(widgets::IdName(ids::kCommandPanel));
     details_->setObjectName(widgets::IdName(ids::kShowDetails));
     details_->setChecked(true);
     details_->setToolTip(QStringLiteral("Show all seven values in each box"));

@@ -21,6 +21,10 @@ inline constexpr int kCommandBar = 32772;
 inline constexpr int kTabs = 59648;
 inline constexpr int kTreePage = 1000;
 
+// The panel on the command bar, and the tree that a page draws.
+inline constexpr int kCommandPanel = 131;
+inline constexpr int kTree = 1;
+
 // The command bar's controls.
 inline constexpr int kVerticalSpacing = 1001;
 inline constexpr int kClose = 1002;

@@ -332,7 +332,7 @@ TEST_F(GridsEndToEndTest, SequenceMiningListsEachRowsSentencesAndObeysAbort) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("105"));
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Collocation Status"));
         EXPECT_GE(dialog->width(), platform::ui::TitleBarWidth(dialog->windowTitle())) << "the title shows whole";
-        auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("2"));
+        auto* abort = dialog->findChild<QPushButton*>(widgets::IdName(zenko::ids::grid_progress::kAbort));
         ASSERT_TRUE(abort);
         QTest::mouseClick(abort, Qt::LeftButton);
         aborted = true;
