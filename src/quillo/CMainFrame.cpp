@@ -79,14 +79,14 @@ void CMainFrame::CreateMenus() {
     QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
     viewMenu->addAction(menuBarToggle_);
     viewMenu->addActions(widgets::MakeActions(view, this));
-    Action(widgets::IdName(ids::kToolBar))->setEnabled(false);
+    Action(ids::kToolBar)->setEnabled(false);
     QAction* panel = bar_->toggleViewAction();
     panel->setObjectName(widgets::IdName(ids::kCommandBar));
     panel->setText(QStringLiteral("PanelCommand"));
     viewMenu->addAction(panel);
     menuBar()->addMenu(QStringLiteral("&Help"))->addActions(widgets::MakeActions(help, this));
-    connect(Action(widgets::IdName(ids::kExit)), &QAction::triggered, this, &QWidget::close);
-    connect(Action(widgets::IdName(ids::kAbout)), &QAction::triggered, this, &CMainFrame::About);
+    connect(Action(ids::kExit), &QAction::triggered, this, &QWidget::close);
+    connect(Action(ids::kAbout), &QAction::triggered, this, &CMainFrame::About);
 }
 
 // The bars' menu, on a right click on the command bar's title, also brings back the menu bar that starts hidden.

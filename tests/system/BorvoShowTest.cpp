@@ -288,7 +288,7 @@ protected:
         Link(pane);
         EXPECT_EQ(pane.Condition().Links().size(), 1U);
         QSignalSpy ended(child, &zenko::CChildFrame::answerEnded);
-        child->Action(widgets::IdName(zenko::ids::kBeginSearch))->trigger();
+        child->Action(zenko::ids::kBeginSearch)->trigger();
         EXPECT_TRUE(ended.wait(30000));
         return child->Document()->ItemCount();
     }

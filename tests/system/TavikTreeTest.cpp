@@ -66,7 +66,7 @@ TEST(TavikTreeTest, TreeFollowsTheRowKeepsEditsOnCancelAndIsSavedWhenTheEngineSa
     ASSERT_TRUE(ended.wait(60000));
     ASSERT_GT(child->Document()->ItemCount(), 1);
 
-    child->Action(widgets::IdName(zenko::ids::kSplitView))->trigger();  // Split View
+    child->Action(zenko::ids::kSplitView)->trigger();  // Split View
     zenko::CZenkoBorvoView* tree = child->TreeView();
     ASSERT_TRUE(tree->isVisible());
     vetrix::IVetrixControl* control = tree->Control();
@@ -99,7 +99,7 @@ TEST(TavikTreeTest, TreeFollowsTheRowKeepsEditsOnCancelAndIsSavedWhenTheEngineSa
 
     // Save Current Tree: modified until the engine's answer, then stored as shown.
     QSignalSpy saved(tree, &zenko::CZenkoBorvoView::treeSaved);
-    tree->Action(widgets::IdName(zenko::ids::kSaveTree))->trigger();
+    tree->Action(zenko::ids::kSaveTree)->trigger();
     EXPECT_TRUE(control->CanUndo());
     ASSERT_TRUE(saved.wait(30000));
     EXPECT_TRUE(saved.first().first().toBool());

@@ -147,7 +147,7 @@ TEST_F(TavikWalkTest, EverySentenceThenAStringThenTheContextThenTheWorksheetSave
     // Saved and opened again, the worksheet holds the same hits.
     const QString worksheet = home_.filePath("hits.kwc");
     answers_.AnswerDialog(Kind::SaveFile, {worksheet});
-    app_->MainFrame()->Action(widgets::IdName(zenko::ids::kFileSave))->trigger();
+    app_->MainFrame()->Action(zenko::ids::kFileSave)->trigger();
     ASSERT_TRUE(QFile::exists(worksheet));
     zenko::CChildFrame* again = app_->MainFrame()->OpenWorksheet(worksheet);
     ASSERT_TRUE(again);
@@ -334,7 +334,7 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     // The help commands open the README.
     {
         const OpenedUrls opened;
-        app_->MainFrame()->Action(widgets::IdName(zenko::ids::kHelpTopics))->trigger();
+        app_->MainFrame()->Action(zenko::ids::kHelpTopics)->trigger();
         ASSERT_EQ(opened.Urls().size(), 1);
         EXPECT_TRUE(opened.Urls().front().toLocalFile().endsWith("/README.md"));
         EXPECT_TRUE(QFile::exists(opened.Urls().front().toLocalFile()));

@@ -274,7 +274,7 @@ void CChildFrame::OnBeginSearch() {
     queryBar_->show();
     WriteLastSearch();
     pane_->EnableButtons(false);
-    Action(widgets::IdName(ids::kBeginSearch))->setEnabled(false);
+    Action(ids::kBeginSearch)->setEnabled(false);
     replies_.CountInto(nullptr);
     if (!runs_->BeginSearch()) UpdateButtons();
 }

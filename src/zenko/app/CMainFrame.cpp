@@ -128,41 +128,41 @@ void CMainFrame::CreateActions() {
     };
     actions_ = widgets::MakeActions(table, this);
     actions_ << SettingsCommands::Create(*this);
-    connect(Action(widgets::IdName(ids::kFileNew)), &QAction::triggered, this, &CMainFrame::NewWorksheet);
-    connect(Action(widgets::IdName(ids::kFileOpen)), &QAction::triggered, this, [this] {
+    connect(Action(ids::kFileNew), &QAction::triggered, this, &CMainFrame::NewWorksheet);
+    connect(Action(ids::kFileOpen), &QAction::triggered, this, [this] {
         const QString path = platform::ui::Prompt::OpenFileName(QStringLiteral("Open"), QString(),
                                                                 QString::fromLatin1(kWorksheetFilter), this);
         if (!path.isEmpty()) OpenWorksheet(path);
     });
-    connect(Action(widgets::IdName(ids::kFileSave)), &QAction::triggered, this, [this] {
+    connect(Action(ids::kFileSave), &QAction::triggered, this, [this] {
         if (CChildFrameGrid* grid = ActiveGrid()) {
             grid->View()->Save();
         } else {
             SaveWorksheet(ActiveChild(), false);
         }
     });
-    connect(Action(widgets::IdName(ids::kFileSaveAs)), &QAction::triggered, this, [this] {
+    connect(Action(ids::kFileSaveAs), &QAction::triggered, this, [this] {
         if (CChildFrameGrid* grid = ActiveGrid()) {
             grid->View()->SaveAs();
         } else {
             SaveWorksheet(ActiveChild(), true);
         }
     });
-    connect(Action(widgets::IdName(ids::kFileClose)), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
-    connect(Action(widgets::IdName(ids::kPrinterSettings)), &QAction::triggered, this, [this] {
+    connect(Action(ids::kFileClose), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
+    connect(Action(ids::kPrinterSettings), &QAction::triggered, this, [this] {
         QPrinter printer;
         PrintSetup::ApplyTo(printer);
         QPageSetupDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) PrintSetup::TakeFrom(printer);
     });
-    connect(Action(widgets::IdName(ids::kExit)), &QAction::triggered, this, &QMainWindow::close);
-    connect(Action(widgets::IdName(ids::kSedrin)), &QAction::triggered, this,
+    connect(Action(ids::kExit), &QAction::triggered, this, &QMainWindow::close);
+    connect(Action(ids::kSedrin), &QAction::triggered, this,
             [this] { StartCompanion(QStringLiteral("Sedrin"), this); });
-    connect(Action(widgets::IdName(ids::kPendra)), &QAction::triggered, this,
+    connect(Action(ids::kPendra), &QAction::triggered, this,
             [this] { StartCompanion(QStringLiteral("Pendra"), this); });
-    connect(Action(widgets::IdName(ids::kMergeGrids)), &QAction::triggered, this, &CMainFrame::MergeGrids);
-    connect(Action(widgets::IdName(ids::kHelpTopics)), &QAction::triggered, this, &CMainFrame::ShowHelp);
-    connect(Action(widgets::IdName(ids::kAbout)), &QAction::triggered, this, &CMainFrame::ShowAbout);
+    connect(Action(ids::kMergeGrids), &QAction::triggered, this, &CMainFrame::MergeGrids);
+    connect(Action(ids::kHelpTopics), &QAction::triggered, this, &CMainFrame::ShowHelp);
+    connect(Action(ids::kAbout), &QAction::triggered, this, &CMainFrame::ShowAbout);
 }
 
 QAction* CMainFrame::Action(const QString& id) const {
@@ -171,15 +171,14 @@ QAction* CMainFrame::Action(const QString& id) const {
 
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addActions({Action(widgets::IdName(ids::kFileNew)), Action(widgets::IdName(ids::kFileOpen)),
-                      Action(widgets::IdName(ids::kFileClose)), Action(widgets::IdName(ids::kFileSave)),
-                      Action(widgets::IdName(ids::kFileSaveAs))});
-    file->addAction(Action(widgets::IdName(ids::kSendToCsv)));
+    file->addActions({Action(ids::kFileNew), Action(ids::kFileOpen), Action(ids::kFileClose), Action(ids::kFileSave),
+                      Action(ids::kFileSaveAs)});
+    file->addAction(Action(ids::kSendToCsv));
     file->addSeparator();
-    file->addAction(Action(widgets::IdName(ids::kPrinterSettings)));
+    file->addAction(Action(ids::kPrinterSettings));
     file->addSeparator();
-    file->addAction(Action(widgets::IdName(ids::kExit)));
-    recentFiles_ = new RecentFiles(file, Action(widgets::IdName(ids::kExit)), this);
+    file->addAction(Action(ids::kExit));
+    recentFiles_ = new RecentFiles(file, Action(ids::kExit), this);
     connect(recentFiles_, &RecentFiles::chosen, this, [this](const QString& path) {
         // A worksheet that can no longer be read leaves the list.
         if (!OpenWorksheet(path)) recentFiles_->Remove(path);
@@ -201,17 +200,15 @@ void CMainFrame::CreateMenus() {
     view->addActions({tools, treeCommands_->ToolBar()->toggleViewAction(), status, context, guide});
     menuBar()->addMenu(treeCommands_->Menu());
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
-    toolsMenu->addActions({Action(widgets::IdName(ids::kPendra)), Action(widgets::IdName(ids::kSedrin))});
+    toolsMenu->addActions({Action(ids::kPendra), Action(ids::kSedrin)});
     toolsMenu->addSeparator();
-    toolsMenu->addAction(Action(widgets::IdName(ids::kMergeGrids)));
-    toolsMenu->addActions({Action(widgets::IdName(ids::kSearchOptions)),
-                           Action(widgets::IdName(ids::kContextWindowOptions)),
-                           Action(widgets::IdName(ids::kGeneralSettings)), Action(widgets::IdName(ids::kFont)),
-                           Action(widgets::IdName(ids::kSortKeySettings)), Action(widgets::IdName(ids::kColumnSetting)),
-                           Action(widgets::IdName(ids::kRowSetting))});
+    toolsMenu->addAction(Action(ids::kMergeGrids));
+    toolsMenu->addActions({Action(ids::kSearchOptions), Action(ids::kContextWindowOptions),
+                           Action(ids::kGeneralSettings), Action(ids::kFont), Action(ids::kSortKeySettings),
+                           Action(ids::kColumnSetting), Action(ids::kRowSetting)});
     menuBar()->addMenu((new WindowMenu(*mdi_, this))->Menu());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addActions({Action(widgets::IdName(ids::kHelpTopics)), Action(widgets::IdName(ids::kAbout))});
+    help->addActions({Action(ids::kHelpTopics), Action(ids::kAbout)});
     for (QAction* menu : menuBar()->actions()) {
         if (menu->menu()) ContextHelp::DescribeOnShow(*menu->menu());
     }
@@ -242,7 +239,7 @@ QAction* CMainFrame::CommandOwner(QWidget* front, const QString& id) const {
     if (QAction* own = Action(id)) return own;
     if (auto* child = qobject_cast<CChildFrame*>(front)) {
         // The bar's Split View is the worksheet's interactive split.
-        if (id == widgets::IdName(ids::kSplitViewButton)) return child->Action(widgets::IdName(ids::kSplitView));
+        if (id == widgets::IdName(ids::kSplitViewButton)) return child->Action(ids::kSplitView);
         if (QAction* action = child->View()->Action(id.toInt())) return action;
         return child->Action(id);
     }
@@ -260,9 +257,9 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     searchMenu_->setEnabled(child != nullptr);
     // A grid document is stored as its CSV.
     const bool storable = child || qobject_cast<CChildFrameGrid*>(front);
-    Action(widgets::IdName(ids::kFileSave))->setEnabled(storable);
-    Action(widgets::IdName(ids::kFileSaveAs))->setEnabled(storable);
-    Action(widgets::IdName(ids::kFileClose))->setEnabled(child != nullptr);
+    Action(ids::kFileSave)->setEnabled(storable);
+    Action(ids::kFileSaveAs)->setEnabled(storable);
+    Action(ids::kFileClose)->setEnabled(child != nullptr);
     for (const QString& id : SettingsCommands::WorksheetIds()) Action(id)->setEnabled(child != nullptr);
     treeCommands_->Follow(child);
     buttons_->Follow([this, front](const QString& id) { return CommandOwner(front, id); });

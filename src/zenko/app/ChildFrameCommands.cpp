@@ -162,20 +162,20 @@ void ChildFrameCommands::ShowPage(int page) {
     for (int i = 0; i < static_cast<int>(std::size(kPageCommands)); ++i) {
         widgets::FindAction(actions_, kPageCommands[i])->setChecked(i == page);
     }
-    if (page >= 0 && page <= 5) Action(widgets::IdName(ids::kBeginSearch))->setEnabled(page != 1 && page != 5);
+    if (page >= 0 && page <= 5) Action(ids::kBeginSearch)->setEnabled(page != 1 && page != 5);
 }
 
 void ChildFrameCommands::ShowCorpus(const engine::Corpus* corpus) {
     const bool compound = corpus && corpus->lexiconType == kCompoundLexicon;
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    Action(widgets::IdName(ids::kCompoundQueryMode))->setEnabled(compound);
-    Action(widgets::IdName(ids::kCompoundDisplayMode))->setEnabled(compound);
+    Action(ids::kCompoundQueryMode)->setEnabled(compound);
+    Action(ids::kCompoundDisplayMode)->setEnabled(compound);
     ShowCompoundMode(false, settings.compoundWordQueryMode != 0);
     ShowCompoundMode(true, settings.compoundWordDispMode != 0);
 }
 
 void ChildFrameCommands::ShowCompoundMode(bool display, bool on) {
-    Action(widgets::IdName(display ? ids::kCompoundDisplayMode : ids::kCompoundQueryMode))->setChecked(on);
+    Action(display ? ids::kCompoundDisplayMode : ids::kCompoundQueryMode)->setChecked(on);
 }
 
 }  // namespace zenko

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringView>
 
+#include "widgets/Ids.h"
+
 class QAction;
 class QDockWidget;
 
@@ -22,6 +24,7 @@ public:
 
     const QList<QAction*>& Actions() const { return actions_; }
     QAction* Action(QStringView id) const;
+    QAction* Action(int id) const { return Action(widgets::IdName(id)); }
     // Checks the command of the page in front; Begin Search is offered where that page searches.
     void ShowPage(int page);
     // The compound word modes apply to the corpora with a compound lexicon only.

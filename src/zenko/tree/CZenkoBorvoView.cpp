@@ -93,32 +93,27 @@ void CZenkoBorvoView::CreateActions() {
         return;
     }
     vetrix::IVetrixControl* control = control_;
-    connect(Action(widgets::IdName(ids::kTreeUndo)), &QAction::triggered, this,
-            [this, control] { control->Undo(), UpdateActions(); });
-    connect(Action(widgets::IdName(ids::kTreeRedo)), &QAction::triggered, this,
-            [this, control] { control->Redo(), UpdateActions(); });
-    connect(Action(widgets::IdName(ids::kDiagonalMode)), &QAction::triggered, this,
+    connect(Action(ids::kTreeUndo), &QAction::triggered, this, [this, control] { control->Undo(), UpdateActions(); });
+    connect(Action(ids::kTreeRedo), &QAction::triggered, this, [this, control] { control->Redo(), UpdateActions(); });
+    connect(Action(ids::kDiagonalMode), &QAction::triggered, this,
             [this, control] { control->SetDisplayMode(1), UpdateActions(); });
-    connect(Action(widgets::IdName(ids::kHorizontalMode)), &QAction::triggered, this,
+    connect(Action(ids::kHorizontalMode), &QAction::triggered, this,
             [this, control] { control->SetDisplayMode(0), UpdateActions(); });
-    connect(Action(widgets::IdName(ids::kTreeZoomIn)), &QAction::triggered, this, [control] { control->MagUp(); });
-    connect(Action(widgets::IdName(ids::kTreeZoomOut)), &QAction::triggered, this, [control] { control->MagDown(); });
-    connect(Action(widgets::IdName(ids::kTreeDefaultSize)), &QAction::triggered, this,
-            [control] { control->MagInitialize(); });
-    connect(Action(widgets::IdName(ids::kTreeAutofit)), &QAction::triggered, this,
-            [control] { control->MagAutoFit(); });
-    connect(Action(widgets::IdName(ids::kSaveTree)), &QAction::triggered, this, [this] { OnSaveTree(); });
-    connect(Action(widgets::IdName(ids::kSnapToClipboard)), &QAction::triggered, this,
-            [control] { control->SnapToClipboard(); });
+    connect(Action(ids::kTreeZoomIn), &QAction::triggered, this, [control] { control->MagUp(); });
+    connect(Action(ids::kTreeZoomOut), &QAction::triggered, this, [control] { control->MagDown(); });
+    connect(Action(ids::kTreeDefaultSize), &QAction::triggered, this, [control] { control->MagInitialize(); });
+    connect(Action(ids::kTreeAutofit), &QAction::triggered, this, [control] { control->MagAutoFit(); });
+    connect(Action(ids::kSaveTree), &QAction::triggered, this, [this] { OnSaveTree(); });
+    connect(Action(ids::kSnapToClipboard), &QAction::triggered, this, [control] { control->SnapToClipboard(); });
     UpdateActions();
 }
 
 void CZenkoBorvoView::UpdateActions() {
     if (!control_) return;
-    Action(widgets::IdName(ids::kTreeUndo))->setEnabled(control_->CanUndo());
-    Action(widgets::IdName(ids::kTreeRedo))->setEnabled(control_->CanRedo());
-    Action(widgets::IdName(ids::kDiagonalMode))->setChecked(control_->DisplayMode() == 1);
-    Action(widgets::IdName(ids::kHorizontalMode))->setChecked(control_->DisplayMode() == 0);
+    Action(ids::kTreeUndo)->setEnabled(control_->CanUndo());
+    Action(ids::kTreeRedo)->setEnabled(control_->CanRedo());
+    Action(ids::kDiagonalMode)->setChecked(control_->DisplayMode() == 1);
+    Action(ids::kHorizontalMode)->setChecked(control_->DisplayMode() == 0);
 }
 
 void CZenkoBorvoView::SetDependencyTypes(const engine::Corpus* corpus) {

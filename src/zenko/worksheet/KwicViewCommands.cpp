@@ -39,7 +39,7 @@ void NeedSelection() {
 
 }  // namespace
 
-// What the list shows and which rows it marks.
+// Moving the pivot and the highlight.
 QList<QAction*> KwicViewCommands::ListActions(CZenkoView& view) {
     using K = QKeySequence;
     using S = QStyle;
@@ -71,6 +71,18 @@ QList<QAction*> KwicViewCommands::ListActions(CZenkoView& view) {
          {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
          icon(S::SP_MediaSeekForward),
          to([](CZenkoView& v) { MoveHighlight(v, 1); })},
+    };
+    return widgets::MakeActions(table, &view);
+}
+
+// Which rows the list holds and marks, and how wide and full they are drawn.
+QList<QAction*> KwicViewCommands::RowSetActions(CZenkoView& view) {
+    using K = QKeySequence;
+    using S = QStyle;
+    CZenkoView* target = &view;
+    const auto icon = [&view](QStyle::StandardPixmap pixmap) { return view.style()->standardIcon(pixmap); };
+    const auto to = [target](void (*run)(CZenkoView&)) { return [target, run] { run(*target); }; };
+    const widgets::Command table[] = {
         {ids::kDeleteAll, "&Delete All", nullptr, {}, icon(S::SP_TrashIcon), to([](CZenkoView& v) { v.DeleteAll(); })},
         {ids::kSelectAll, "&Select All", nullptr, {K(Qt::CTRL | Qt::Key_L)}, {}, to([](CZenkoView& v) {
              v.selectAll();
@@ -154,7 +166,7 @@ QList<QAction*> KwicViewCommands::RowActions(CZenkoView& view) {
 
 QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
     CZenkoView* target = &view;
-    QList<QAction*> actions = ListActions(view) + RowActions(view);
+    QList<QAction*> actions = ListActions(view) + RowSetActions(view) + RowActions(view);
     for (QAction* action : actions) action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     const auto find = [&](int id) { return widgets::FindAction(actions, id); };
     QAction* popup = find(ids::kPopupAttributes);

@@ -31,7 +31,7 @@ TEST(AboutTest, TheAboutCommandShowsTheProgramsVersionUnderItsOwnCaption) {
     answers.AnswerMessage(QMessageBox::Ok);
     {
         CMainFrame main;
-        QAction* about = main.Action(widgets::IdName(zenko::ids::kAbout));
+        QAction* about = main.Action(zenko::ids::kAbout);
         EXPECT_EQ(about->text(), "&About Tavik");
         about->trigger();
     }

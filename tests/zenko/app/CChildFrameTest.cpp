@@ -74,7 +74,7 @@ TEST_F(ChildFrameTest, ANewWorksheetShowsTheListAndItsCommandsReachTheMainMenus)
     ASSERT_TRUE(child_);
     EXPECT_EQ(main_.ActiveChild(), child_);
     EXPECT_EQ(child_->PaneText(3), "Number of words: ------: -------        ");
-    EXPECT_EQ(child_->Action(widgets::IdName(zenko::ids::kBeginSearch))->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(child_->Action(zenko::ids::kBeginSearch)->shortcut(), QKeySequence(Qt::Key_F5));
     // Every tool button has a picture and a tip.
     for (QAction* action : main_.findChild<QToolBar*>()->actions()) {
         if (action->isSeparator()) continue;
@@ -179,7 +179,7 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
     });
     answers.AnswerMessage(QMessageBox::Ok);
     child_->SearchBar()->ClearCorpora();
-    child_->Action(widgets::IdName(zenko::ids::kAttributeColourSettings))->trigger();
+    child_->Action(zenko::ids::kAttributeColourSettings)->trigger();
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
 
@@ -202,7 +202,7 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
                           Qt::LeftButton, {}, QPoint(6, 8));
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    child_->Action(widgets::IdName(zenko::ids::kAttributeColourSettings))->trigger();
+    child_->Action(zenko::ids::kAttributeColourSettings)->trigger();
     for (CChildFrame* frame : {child_, other})
         EXPECT_TRUE(frame->SearchBar()->GetCurrentCorpus()->colorRules[2].Enabled());
     ASSERT_TRUE(corpus.LoadColorRules());
@@ -329,17 +329,17 @@ TEST_F(ChildFrameTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTh
 TEST_F(ChildFrameTest, AGridInFrontTakesTheWorksheetsCommandsOutOfTheMenus) {
     QMenu* search = MainMenu(main_, QStringLiteral("&Search"));
     ASSERT_TRUE(search);
-    EXPECT_TRUE(search->actions().contains(child_->Action(widgets::IdName(zenko::ids::kBeginSearch))));
+    EXPECT_TRUE(search->actions().contains(child_->Action(zenko::ids::kBeginSearch)));
 
     CChildFrameGrid* grid = main_.NewGridDocument();
     EXPECT_TRUE(search->actions().isEmpty());
     EXPECT_FALSE(search->isEnabled());
-    EXPECT_TRUE(main_.Action(widgets::IdName(zenko::ids::kFileSave))->isEnabled()) << "Save stores the grid";
+    EXPECT_TRUE(main_.Action(zenko::ids::kFileSave)->isEnabled()) << "Save stores the grid";
 
     grid->parentWidget()->close();
     EXPECT_EQ(main_.ActiveChild(), child_);
-    EXPECT_TRUE(search->actions().contains(child_->Action(widgets::IdName(zenko::ids::kBeginSearch))));
-    EXPECT_TRUE(main_.Action(widgets::IdName(zenko::ids::kFileSave))->isEnabled());
+    EXPECT_TRUE(search->actions().contains(child_->Action(zenko::ids::kBeginSearch)));
+    EXPECT_TRUE(main_.Action(zenko::ids::kFileSave)->isEnabled());
 }
 
 }  // namespace

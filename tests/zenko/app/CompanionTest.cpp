@@ -56,18 +56,18 @@ TEST_F(CompanionTest, TheToolsMenuStartsTheWizardAndTheParsersFrontEnd) {
         if (menu->text() == QStringLiteral("&Tools")) tools = menu->menu();
     }
     ASSERT_NE(tools, nullptr);
-    EXPECT_TRUE(tools->actions().contains(main.Action(widgets::IdName(zenko::ids::kPendra))));
-    EXPECT_TRUE(tools->actions().contains(main.Action(widgets::IdName(zenko::ids::kSedrin))));
-    EXPECT_EQ(main.Action(widgets::IdName(zenko::ids::kPendra))->text(), "&Pendra");
-    EXPECT_EQ(main.Action(widgets::IdName(zenko::ids::kSedrin))->text(), "&Sedrin");
+    EXPECT_TRUE(tools->actions().contains(main.Action(zenko::ids::kPendra)));
+    EXPECT_TRUE(tools->actions().contains(main.Action(zenko::ids::kSedrin)));
+    EXPECT_EQ(main.Action(zenko::ids::kPendra)->text(), "&Pendra");
+    EXPECT_EQ(main.Action(zenko::ids::kSedrin)->text(), "&Sedrin");
 
     ASSERT_FALSE(platform::FindProgram(QStringLiteral("Pendra")).isEmpty());
     ASSERT_FALSE(platform::FindProgram(QStringLiteral("Sedrin")).isEmpty());
     kwicoption::GetAppSettings().engineCmdWd = folder_.filePath(QStringLiteral("gone"));
     answers_.AnswerMessage(QMessageBox::Ok);
     answers_.AnswerMessage(QMessageBox::Ok);
-    main.Action(widgets::IdName(zenko::ids::kPendra))->trigger();
-    main.Action(widgets::IdName(zenko::ids::kSedrin))->trigger();
+    main.Action(zenko::ids::kPendra)->trigger();
+    main.Action(zenko::ids::kSedrin)->trigger();
     ASSERT_EQ(answers_.Asked().size(), 2U);
     EXPECT_EQ(answers_.Asked()[1].text, "Cannot start process.");
 }

@@ -176,12 +176,12 @@ TEST_F(DependencySearchShowTest, AWoPhraseOnAVerbPhraseFindsTheHitsCountedByHand
 
     const QString file = folder_.filePath("wo on verb.cnd");
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {file});
-    first->Action(widgets::IdName(zenko::ids::kSaveConditions))->trigger();
+    first->Action(zenko::ids::kSaveConditions)->trigger();
     ASSERT_TRUE(QFile::exists(file));
 
     CChildFrame* second = Worksheet();
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::OpenFile, {file});
-    second->Action(widgets::IdName(zenko::ids::kLoadConditions))->trigger();
+    second->Action(zenko::ids::kLoadConditions)->trigger();
     ASSERT_EQ(Pane(second).PhraseCount(), 2);
     EXPECT_EQ(Pane(second).Condition().Links().size(), 1U);
     EXPECT_EQ(sample::Search(second), expected);
@@ -193,11 +193,11 @@ TEST_F(DependencySearchShowTest, AnUnmatchedBracketIsShownAndTheButtonsComeBack)
     CKwicSearchPhrasePane* phrase = Pane(child).Phrase(0);
     QTest::mouseClick(phrase->Separator(0)->RightBracket(), Qt::LeftButton);  // opens a bracket that never closes
     answers_.AnswerMessage(QMessageBox::Ok);
-    child->Action(widgets::IdName(zenko::ids::kBeginSearch))->trigger();
+    child->Action(zenko::ids::kBeginSearch)->trigger();
     ASSERT_EQ(answers_.Asked().size(), 1u);
     EXPECT_EQ(answers_.Asked()[0].text, "Unmatched bracket!");
     EXPECT_TRUE(child->EnginePane()->SearchEnabled());
-    EXPECT_TRUE(child->Action(widgets::IdName(zenko::ids::kBeginSearch))->isEnabled());
+    EXPECT_TRUE(child->Action(zenko::ids::kBeginSearch)->isEnabled());
     EXPECT_EQ(child->Document()->ItemCount(), 0);
 
     // Closed after the word, the same query takes every word of the corpus.

@@ -66,7 +66,7 @@ protected:
     void SaveAs(const QString& path, int filter, int messages = 0) {
         answers_.AnswerSave(path, SaveAsChoice::Filters().split(QStringLiteral(";;"))[filter - 1]);
         for (int i = 0; i < messages; ++i) answers_.AnswerMessage(QMessageBox::Ok);
-        main_.Action(widgets::IdName(zenko::ids::kFileSaveAs))->trigger();
+        main_.Action(zenko::ids::kFileSaveAs)->trigger();
     }
 
     static QByteArray Contents(const QString& path) {

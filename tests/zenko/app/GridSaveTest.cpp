@@ -94,7 +94,7 @@ TEST_F(GridSaveTest, AWorkbookNoProgramOpensIsNamed) {
     QTemporaryDir empty;
     qputenv("PATH", empty.path().toUtf8());
     answers_.AnswerMessage(QMessageBox::Ok);
-    grid_->Action(widgets::IdName(zenko::ids::kSendToExcel))->trigger();
+    grid_->Action(zenko::ids::kSendToExcel)->trigger();
     ASSERT_EQ(answers_.Asked().size(), 1u);
     const QString text = answers_.Asked()[0].text;
     ASSERT_TRUE(text.startsWith("No program opens the workbook. It is written at\n")) << text.toStdString();

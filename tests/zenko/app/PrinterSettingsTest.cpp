@@ -19,7 +19,7 @@ namespace {
 
 TEST(PrinterSettingsTest, ThePageChosenInPrinterSettingsIsTheNextPrintsPage) {
     CMainFrame main;
-    QAction* settings = main.Action(widgets::IdName(zenko::ids::kPrinterSettings));
+    QAction* settings = main.Action(zenko::ids::kPrinterSettings);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->text(), "Printer Se&ttings...");
     EXPECT_TRUE(main.menuBar()->actions().first()->menu()->actions().contains(settings)) << "in the File menu";

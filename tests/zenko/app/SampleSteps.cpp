@@ -72,7 +72,7 @@ void EditRow(widgets::CPropertyBox* box, int row, const std::function<void(widge
 
 int Search(CChildFrame* child) {
     QSignalSpy ended(child, &CChildFrame::answerEnded);
-    child->Action(widgets::IdName(zenko::ids::kBeginSearch))->trigger();
+    child->Action(zenko::ids::kBeginSearch)->trigger();
     EXPECT_TRUE(ended.wait(20000));
     return child->Document()->ItemCount();
 }

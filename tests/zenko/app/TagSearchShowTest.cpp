@@ -98,12 +98,12 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
 
     const QString file = folder_.filePath("noun wo.cnd");
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {file});
-    first->Action(widgets::IdName(zenko::ids::kSaveConditions))->trigger();
+    first->Action(zenko::ids::kSaveConditions)->trigger();
     ASSERT_TRUE(QFile::exists(file));
 
     CChildFrame* second = Worksheet();
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::OpenFile, {file});
-    second->Action(widgets::IdName(zenko::ids::kLoadConditions))->trigger();
+    second->Action(zenko::ids::kLoadConditions)->trigger();
     ASSERT_EQ(Pane(second)->ColumnCount(), 2);
     EXPECT_EQ(Pane(second)->Box(1)->GetValue(engine::Morph), "を");
     EXPECT_EQ(sample::Search(second), expected);

@@ -170,8 +170,7 @@ TEST_F(ToolBarTest, BothBarsHoldTheirButtonsInOrderAndAWorksheetsButtonsWaitDisa
     EXPECT_FALSE(enabled(zenko::ids::kToolBar).contains(widgets::IdName(zenko::ids::kSendToExcel)));
     EXPECT_TRUE(enabled(zenko::ids::kTreeToolBar).contains(widgets::IdName(zenko::ids::kPreviousSentence)));
     // The bar's Split View is the worksheet's own split.
-    EXPECT_EQ(Button(zenko::ids::kSplitViewButton)->isEnabled(),
-              child->Action(widgets::IdName(zenko::ids::kSplitView))->isEnabled());
+    EXPECT_EQ(Button(zenko::ids::kSplitViewButton)->isEnabled(), child->Action(zenko::ids::kSplitView)->isEnabled());
     Shoot("toolbar-worksheet");
 }
 
@@ -199,7 +198,7 @@ TEST_F(ToolBarTest, AButtonActsOnTheWorksheetInFrontAndFollowsItsState) {
         << "the other worksheet is left alone";
 
     // A command that its window disables is disabled on the bar.
-    QAction* search = first->Action(widgets::IdName(zenko::ids::kBeginSearch));
+    QAction* search = first->Action(zenko::ids::kBeginSearch);
     search->setEnabled(false);
     EXPECT_FALSE(Button(zenko::ids::kBeginSearch)->isEnabled());
     search->setEnabled(true);

@@ -71,8 +71,8 @@ TEST_F(TreeCommandsTest, TheBarAndTheMenuCarryTheWorksheetsTreeCommandsWithPictu
     EXPECT_TRUE(Ids(tree->actions()).contains(widgets::IdName(zenko::ids::kTreeAutofit)));
 
     // The mode's check mark follows the control, also when another window changed the shared mode.
-    QAction* diagonal = child_->TreeView()->Action(widgets::IdName(zenko::ids::kDiagonalMode));
-    QAction* horizontal = child_->TreeView()->Action(widgets::IdName(zenko::ids::kHorizontalMode));
+    QAction* diagonal = child_->TreeView()->Action(zenko::ids::kDiagonalMode);
+    QAction* horizontal = child_->TreeView()->Action(zenko::ids::kHorizontalMode);
     diagonal->trigger();
     EXPECT_EQ(child_->TreeView()->Control()->DisplayMode(), 1);
     EXPECT_TRUE(diagonal->isChecked());
@@ -81,7 +81,7 @@ TEST_F(TreeCommandsTest, TheBarAndTheMenuCarryTheWorksheetsTreeCommandsWithPictu
     emit tree->aboutToShow();
     EXPECT_FALSE(diagonal->isChecked());
     EXPECT_TRUE(horizontal->isChecked());
-    EXPECT_FALSE(child_->TreeView()->Action(widgets::IdName(zenko::ids::kTreeUndo))->isEnabled()) << "nothing to undo";
+    EXPECT_FALSE(child_->TreeView()->Action(zenko::ids::kTreeUndo)->isEnabled()) << "nothing to undo";
 
     // View > Dependency Toolbar hides the bar; without a worksheet the menu is disabled.
     Bar()->toggleViewAction()->trigger();

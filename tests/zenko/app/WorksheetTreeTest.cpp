@@ -34,7 +34,7 @@ protected:
         if (HasFatalFailure()) return;
         child_ = Worksheet(CKwicSearchBar::CorpusPage);
         ASSERT_GT(sample::Search(child_), 100);  // every sentence, in order
-        child_->Action(widgets::IdName(zenko::ids::kSplitView))->trigger();
+        child_->Action(zenko::ids::kSplitView)->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(List()));
         main_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
@@ -147,7 +147,7 @@ TEST_F(WorksheetTreeTest, MaximizingTheTreeKeepsTheCurrentRowWhicheverCellHasThe
     ASSERT_TRUE(maximize);
     for (int column = 0; column < List()->model()->columnCount(); ++column) {
         if (List()->isColumnHidden(column)) continue;
-        child_->Action(widgets::IdName(zenko::ids::kSplitView))->trigger();
+        child_->Action(zenko::ids::kSplitView)->trigger();
         ClickRow(row - 2, column);
         List()->setFocus();
         for (int down = 0; down < 2; ++down) QTest::keyClick(List(), Qt::Key_Down);

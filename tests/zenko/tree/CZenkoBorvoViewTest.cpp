@@ -140,8 +140,8 @@ TEST_F(TreePaneTest, ARefusedOrUnansweredSaveKeepsTheEditedTreeAndItsHistory) {
 TEST_F(TreePaneTest, UndoAndRedoFollowTheTreesHistoryAtOnce) {
     ASSERT_TRUE(control_);
     document_.SetCurrentItem(1);
-    QAction* undo = view_.Action(widgets::IdName(zenko::ids::kTreeUndo));
-    QAction* redo = view_.Action(widgets::IdName(zenko::ids::kTreeRedo));
+    QAction* undo = view_.Action(zenko::ids::kTreeUndo);
+    QAction* redo = view_.Action(zenko::ids::kTreeRedo);
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
     Edit();
