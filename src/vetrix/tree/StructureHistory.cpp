@@ -5,7 +5,7 @@
 namespace vetrix {
 
 void StructureHistory::Push(std::string snapshot) {
-    snapshots_.erase(snapshots_.begin() + index_ + 1, snapshots_.end());
+    snapshots_.erase(snapshots_.begin() + (index_ + 1), snapshots_.end());
     snapshots_.push_back(std::move(snapshot));
     index_ = Count() - 1;
 }
