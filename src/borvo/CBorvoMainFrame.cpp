@@ -60,7 +60,7 @@ CBorvoMainFrame::CBorvoMainFrame(const engine::Corpus& corpus, int sentenceId, b
           *tip_, [this](QSize size) { return TipCorner(size); }, this)) {
     setWindowTitle(QStringLiteral("Borvo"));
     setWindowIcon(Icon(QStringLiteral("borvo")));
-    console_->setObjectName(QStringLiteral("1000"));
+    console_->setObjectName(widgets::IdName(kConsole));
     console_->hide();
     MakeActions(this);
     view_->Structure().Document().Labels().SetLabels(corpus_.dependencyLabels);
@@ -69,13 +69,13 @@ CBorvoMainFrame::CBorvoMainFrame(const engine::Corpus& corpus, int sentenceId, b
     setCentralWidget(view_);
 
     auto* dock = new QDockWidget(QStringLiteral("Main Command Bar"), this);
-    dock->setObjectName(QStringLiteral("22342"));
+    dock->setObjectName(widgets::IdName(kCommandDock));
     bar_ = new CDlgCommand(*this, view_->Structure().DisplayMode(), dock);
     dock->setWidget(bar_);
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
-    statusBar()->setObjectName(QStringLiteral("59393"));
+    statusBar()->setObjectName(widgets::IdName(widgets::ids::kStatusBar));
     MakeMenus();
     Connect();
     UpdateUndoRedoButtons();

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "borvo/Commands.h"
+#include "widgets/Ids.h"
 
 namespace borvo {
 namespace {
@@ -30,7 +31,7 @@ QGroupBox* Group(const QString& title, std::initializer_list<QWidget*> widgets) 
 
 CDlgCommand::CDlgCommand(const QObject& actions, vetrix::TreeMode displayMode, QWidget* parent)
     : QWidget(parent), mode_(new QComboBox) {
-    setObjectName(QStringLiteral("131"));
+    setObjectName(widgets::IdName(kCommandPanel));
     mode_->setObjectName(QString::number(kMode));
     mode_->addItems({QStringLiteral("Horizontal"), QStringLiteral("Diagonal")});
     mode_->setCurrentIndex(displayMode == vetrix::TreeMode::Horizontal ? 0 : 1);

@@ -23,7 +23,7 @@ QToolButton* Button(const QObject& actions, int id, QWidget* parent) {
 
 CDlgCommand::CDlgCommand(const QObject& actions, QWidget* parent) : QWidget(parent) {
     auto* history = new QGroupBox(QStringLiteral("History"), this);
-    history->setObjectName(QStringLiteral("1000"));
+    history->setObjectName(widgets::IdName(kHistoryBox));
     auto* historyRow = new QHBoxLayout(history);
     historyRow->addWidget(Button(actions, kUndo, history));
     historyRow->addWidget(Button(actions, kRedo, history));

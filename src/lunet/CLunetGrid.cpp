@@ -9,6 +9,7 @@
 #include "engine/model/AttributeNames.h"
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
+#include "lunet/Commands.h"
 #include "widgets/POSMenus.h"
 
 namespace lunet {
@@ -25,7 +26,7 @@ void ReadMenu(const engine::Corpus& corpus) {
 
 CLunetGrid::CLunetGrid(const engine::Corpus& corpus, QWidget* parent)
     : QTableWidget(0, engine::kAttributeCount, parent), corpus_(corpus) {
-    setObjectName(QStringLiteral("300"));
+    setObjectName(widgets::IdName(kCandidatesGrid));
     ReadMenu(corpus_);
     storedWidths_ = kwicoption::GetAppSettings().Get(kwicoption::setting::CandidatesColWidths);
     QStringList titles;

@@ -56,7 +56,7 @@ CLunetMainFrame::CLunetMainFrame(const engine::Corpus& corpus, std::vector<Span>
       structure_(new CStructure(encoding_, corpus_)) {
     setWindowTitle(QStringLiteral("Lunet"));
     setWindowIcon(Icon(QStringLiteral("lunet")));
-    console_->setObjectName(QStringLiteral("1000"));
+    console_->setObjectName(widgets::IdName(kConsole));
     console_->resize(100, 100);
     console_->hide();
     MakeActions(this);
@@ -94,27 +94,27 @@ CLunetMainFrame::~CLunetMainFrame() {
 
 void CLunetMainFrame::MakeDocks() {
     auto* command = new QDockWidget(QStringLiteral("Main Command Bar"), this);
-    command->setObjectName(QStringLiteral("22342"));
+    command->setObjectName(widgets::IdName(kCommandDock));
     bar_ = new CDlgCommand(*this, command);
     command->setWidget(bar_);
     command->setFeatures(QDockWidget::DockWidgetMovable);
     command->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
 
     auto* candidates = new QDockWidget(QStringLiteral("Candidates"), this);
-    candidates->setObjectName(QStringLiteral("23367"));
+    candidates->setObjectName(widgets::IdName(kCandidatesDock));
     grid_ = new CLunetGrid(corpus_, candidates);
     candidates->setWidget(grid_);
     addDockWidget(Qt::BottomDockWidgetArea, candidates);
 
     guide_ = new widgets::CPropertyGuideBar(this);
-    guide_->setObjectName(QStringLiteral("23341"));
+    guide_->setObjectName(widgets::IdName(kGuideDock));
     guide_->SetAttributes(&corpus_);
     addDockWidget(Qt::BottomDockWidgetArea, guide_);
     splitDockWidget(candidates, guide_, Qt::Horizontal);
     addDockWidget(Qt::BottomDockWidgetArea, command, Qt::Vertical);
     resizeDocks({candidates, guide_}, {620, 260}, Qt::Horizontal);
     resizeDocks({candidates}, {200}, Qt::Vertical);
-    statusBar()->setObjectName(QStringLiteral("59393"));
+    statusBar()->setObjectName(widgets::IdName(widgets::ids::kStatusBar));
 }
 
 void CLunetMainFrame::MakeMenus() {
@@ -128,8 +128,10 @@ void CLunetMainFrame::MakeMenus() {
     view->addAction(FindAction(this, kViewWordDetail));
     for (int id : {kZoomIn, kZoomOut, kZoomOne}) view->addAction(FindAction(this, id));
     view->addSeparator();
-    for (const char* id : {"23367", "23341"}) view->addAction(findChild<QDockWidget*>(id)->toggleViewAction());
-    view->addAction(widgets::MakeMenuBarToggle(*this, QStringLiteral("23366")));
+    for (int id : {kCandidatesDock, kGuideDock}) {
+        view->addAction(findChild<QDockWidget*>(widgets::IdName(id))->toggleViewAction());
+    }
+    view->addAction(widgets::MakeMenuBarToggle(*this, widgets::IdName(widgets::ids::kMenuBar)));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(FindAction(this, kAbout));
     menuBar()->hide();

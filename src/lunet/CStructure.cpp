@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/model/Corpus.h"
+#include "lunet/Commands.h"
 #include "lunet/Icons.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CPropertyBox.h"
@@ -28,7 +29,7 @@ CStructure::CStructure(engine::Encoding encoding, const engine::Corpus& corpus, 
       corpus_(corpus),
       charFont_(widgets::MakeNamedFont(QStringLiteral("KwicColumnPrimary"))),
       numberFont_(widgets::MakeNamedFont(QStringLiteral("SmallAlphaNumeric"))) {
-    setObjectName(QStringLiteral("1"));
+    setObjectName(widgets::IdName(kTree));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAutoFillBackground(false);

@@ -5,8 +5,10 @@
 
 #include "pendra/Controls.h"
 #include "pendra/CorpusDefinition.h"
+#include "pendra/Ids.h"
 #include "pendra/Messages.h"
 #include "platform/ui/Prompt.h"
+#include "widgets/Ids.h"
 
 namespace pendra {
 
@@ -15,9 +17,9 @@ CPage1::CPage1(CorpusDefinition& record, QWidget* parent)
     create_ = new QRadioButton(QStringLiteral("&Create New DEF File (Create)"), this);
     copy_ = new QRadioButton(QStringLiteral("&Open Existing DEF File for Reference (Copy)"), this);
     modify_ = new QRadioButton(QStringLiteral("&Modify Existing DEF File (Overwrite)"), this);
-    create_->setObjectName(QStringLiteral("1000"));
-    copy_->setObjectName(QStringLiteral("1002"));
-    modify_->setObjectName(QStringLiteral("1001"));
+    create_->setObjectName(widgets::IdName(ids::definition::kCreate));
+    copy_->setObjectName(widgets::IdName(ids::definition::kCopy));
+    modify_->setObjectName(widgets::IdName(ids::definition::kModify));
     auto* layout = new QVBoxLayout(this);
     for (QRadioButton* radio : {create_, copy_, modify_}) layout->addWidget(radio, 0, Qt::AlignLeft);
     layout->addStretch();

@@ -4,19 +4,20 @@
 
 #include "pendra/Controls.h"
 #include "pendra/CorpusDefinition.h"
+#include "pendra/Ids.h"
 #include "platform/ui/Prompt.h"
 
 namespace pendra {
 
 CPage2::CPage2(CorpusDefinition& record, QWidget* parent)
     : DefinitionPage(record, QStringLiteral("Source Settings (2/4)"), parent) {
-    source_ = MakeEdit(this, 1000);
-    sourceType_ = MakeList(this, 1008, {"English", "CaboCha", "ChaSen", "MeCab", "KNP", "JUMAN"});
-    spacing_ = MakeList(this, 1010, {"English", "Japanese"});
-    lexiconType_ = MakeList(this, 1017, {"", "English", "CaboCha", "ChaSen", "Comp"});
-    lexiconFile_ = MakeEdit(this, 1015);
-    QPushButton* browseSource = MakeButton(this, 1001, QStringLiteral("Browse..."));
-    QPushButton* browseLexicon = MakeButton(this, 1016, QStringLiteral("Browse..."));
+    source_ = MakeEdit(this, ids::source::kSourceFile);
+    sourceType_ = MakeList(this, ids::source::kSourceType, {"English", "CaboCha", "ChaSen", "MeCab", "KNP", "JUMAN"});
+    spacing_ = MakeList(this, ids::source::kSpacing, {"English", "Japanese"});
+    lexiconType_ = MakeList(this, ids::source::kLexiconType, {"", "English", "CaboCha", "ChaSen", "Comp"});
+    lexiconFile_ = MakeEdit(this, ids::source::kLexiconFile);
+    QPushButton* browseSource = MakeButton(this, ids::source::kBrowseSource, QStringLiteral("Browse..."));
+    QPushButton* browseLexicon = MakeButton(this, ids::source::kBrowseLexicon, QStringLiteral("Browse..."));
     connect(browseSource, &QPushButton::clicked, this, &CPage2::BrowseSource);
     connect(browseLexicon, &QPushButton::clicked, this, &CPage2::BrowseLexicon);
 

@@ -6,24 +6,26 @@
 #include "pendra/CAlphaEdit.h"
 #include "pendra/Controls.h"
 #include "pendra/CorpusDefinition.h"
+#include "pendra/Ids.h"
 #include "pendra/Messages.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
+#include "widgets/Ids.h"
 
 namespace pendra {
 
 CPage3::CPage3(CorpusDefinition& record, QWidget* parent)
     : DefinitionPage(record, QStringLiteral("Database Settings (3/4)"), parent) {
     corpusName_ = new CAlphaEdit(this);
-    corpusName_->setObjectName(QStringLiteral("1002"));
-    server_ = MakeEdit(this, 1003);
-    user_ = MakeEdit(this, 1005);
-    password_ = MakeEdit(this, 1006);
+    corpusName_->setObjectName(widgets::IdName(ids::database::kCorpusName));
+    server_ = MakeEdit(this, ids::database::kServer);
+    user_ = MakeEdit(this, ids::database::kUser);
+    password_ = MakeEdit(this, ids::database::kPassword);
     password_->setEchoMode(QLineEdit::Password);
-    QPushButton* check = MakeButton(this, 1001, QStringLiteral("&Check Existing Databases"));
+    QPushButton* check = MakeButton(this, ids::database::kCheckDatabases, QStringLiteral("&Check Existing Databases"));
     connect(check, &QPushButton::clicked, this, &CPage3::CheckExistingDatabases);
     databases_ = new QListWidget(this);
-    databases_->setObjectName(QStringLiteral("1004"));
+    databases_->setObjectName(widgets::IdName(ids::database::kDatabases));
     databases_->setSortingEnabled(true);
 
     auto* form = new QFormLayout(this);

@@ -5,25 +5,27 @@
 
 #include "pendra/Controls.h"
 #include "pendra/CorpusDefinition.h"
+#include "pendra/Ids.h"
 #include "pendra/Messages.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Prompt.h"
+#include "widgets/Ids.h"
 
 namespace pendra {
 
 CPage4::CPage4(CorpusDefinition& record, QWidget* parent)
     : DefinitionPage(record, QStringLiteral("Other Settings (4/4)"), parent) {
-    posList_ = MakeEdit(this, 1011);
-    posType_ = MakeList(this, 1009, {"Normal", "BNC Type"});
+    posList_ = MakeEdit(this, ids::other::kPosList);
+    posType_ = MakeList(this, ids::other::kPosType, {"Normal", "BNC Type"});
     attributes_ = new QListWidget(this);
-    attributes_->setObjectName(QStringLiteral("1004"));
+    attributes_->setObjectName(widgets::IdName(ids::other::kAttributes));
     attributes_->setSelectionMode(QAbstractItemView::MultiSelection);
     for (const QString& name : engine::AttributeNames()) attributes_->addItem(name);
-    depList_ = MakeEdit(this, 1013);
-    QPushButton* browsePos = MakeButton(this, 1012, QStringLiteral("Browse..."));
-    QPushButton* editPos = MakeButton(this, 1018, QStringLiteral("Edit..."));
-    QPushButton* browseDep = MakeButton(this, 1014, QStringLiteral("Browse..."));
-    QPushButton* editDep = MakeButton(this, 1020, QStringLiteral("Edit..."));
+    depList_ = MakeEdit(this, ids::other::kDependencyList);
+    QPushButton* browsePos = MakeButton(this, ids::other::kBrowsePos, QStringLiteral("Browse..."));
+    QPushButton* editPos = MakeButton(this, ids::other::kEditPos, QStringLiteral("Edit..."));
+    QPushButton* browseDep = MakeButton(this, ids::other::kBrowseDependencies, QStringLiteral("Browse..."));
+    QPushButton* editDep = MakeButton(this, ids::other::kEditDependencies, QStringLiteral("Edit..."));
     connect(browsePos, &QPushButton::clicked, this,
             [this] { Browse(posList_, QStringLiteral("POS Tag List Files (*.pos)|*.pos|All Files (*.*)|*.*||")); });
     connect(browseDep, &QPushButton::clicked, this,

@@ -4,24 +4,26 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "widgets/Ids.h"
+
 namespace pendra {
 
 QLineEdit* MakeEdit(QWidget* page, int id) {
     auto* edit = new QLineEdit(page);
-    edit->setObjectName(QString::number(id));
+    edit->setObjectName(widgets::IdName(id));
     return edit;
 }
 
 QPushButton* MakeButton(QWidget* page, int id, const QString& text) {
     auto* button = new QPushButton(text, page);
-    button->setObjectName(QString::number(id));
+    button->setObjectName(widgets::IdName(id));
     button->setAutoDefault(false);
     return button;
 }
 
 QComboBox* MakeList(QWidget* page, int id, const QStringList& items) {
     auto* list = new QComboBox(page);
-    list->setObjectName(QString::number(id));
+    list->setObjectName(widgets::IdName(id));
     list->addItems(items);
     return list;
 }

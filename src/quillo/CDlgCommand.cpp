@@ -7,6 +7,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "quillo/Ids.h"
+
 // The pictures live in this library, so they are registered before the first control needs one.
 static void InitIcons() {
     Q_INIT_RESOURCE(quillo);
@@ -16,29 +18,30 @@ namespace quillo {
 
 CDlgCommand::CDlgCommand(QWidget* parent)
     : QWidget(parent),
-      horizontal_(MakeSlider("1003")),
-      vertical_(MakeSlider("1001")),
+      horizontal_(MakeSlider(ids::kHorizontalSpacing)),
+      vertical_(MakeSlider(ids::kVerticalSpacing)),
       details_(new QCheckBox(QStringLiteral("Show &Details"), this)),
-      snap_(MakeButton("1013", QStringLiteral("Snap"), QStringLiteral("snap"),
+      snap_(MakeButton(ids::kSnap, QStringLiteral("Snap"), QStringLiteral("snap"),
                        QStringLiteral("Copy the whole tree to the clipboard"))),
-      close_(MakeButton("1002", QStringLiteral("Close"), QStringLiteral("close"), QStringLiteral("Close Quillo"))) {
-    setObjectName(QStringLiteral("131"));
-    details_->setObjectName(QStringLiteral("1006"));
+      close_(
+          MakeButton(ids::kClose, QStringLiteral("Close"), QStringLiteral("close"), QStringLiteral("Close Quillo"))) {
+    setObjectName(widgets::IdName(ids::kCommandPanel));
+    details_->setObjectName(widgets::IdName(ids::kShowDetails));
     details_->setChecked(true);
     details_->setToolTip(QStringLiteral("Show all seven values in each box"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
-    const auto label = [this](const char* id, const QString& text, QSlider* slider) {
+    const auto label = [this](int id, const QString& text, QSlider* slider) {
         auto* name = new QLabel(text, this);
-        name->setObjectName(QString::fromLatin1(id));
+        name->setObjectName(widgets::IdName(id));
         name->setBuddy(slider);
         return name;
     };
-    layout->addWidget(label("1004", QStringLiteral("Rx"), horizontal_));
+    layout->addWidget(label(ids::kHorizontalLabel, QStringLiteral("Rx"), horizontal_));
     layout->addWidget(horizontal_, 1);
     layout->addSpacing(12);
-    layout->addWidget(label("1005", QStringLiteral("Ry"), vertical_));
+    layout->addWidget(label(ids::kVerticalLabel, QStringLiteral("Ry"), vertical_));
     layout->addWidget(vertical_, 1);
     layout->addSpacing(12);
     layout->addWidget(details_);
@@ -53,10 +56,10 @@ CDlgCommand::CDlgCommand(QWidget* parent)
     connect(close_, &QToolButton::clicked, this, &CDlgCommand::closePressed);
 }
 
-QToolButton* CDlgCommand::MakeButton(const char* id, const QString& text, const QString& icon, const QString& tip) {
+QToolButton* CDlgCommand::MakeButton(int id, const QString& text, const QString& icon, const QString& tip) {
     InitIcons();
     auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(id));
+    button->setObjectName(widgets::IdName(id));
     button->setText(text);
     button->setIcon(QIcon(QStringLiteral(":/quillo/icons/%1.svg").arg(icon)));
     button->setIconSize(QSize(20, 20));
@@ -66,15 +69,15 @@ QToolButton* CDlgCommand::MakeButton(const char* id, const QString& text, const 
     return button;
 }
 
-QSlider* CDlgCommand::MakeSlider(const char* id) {
+QSlider* CDlgCommand::MakeSlider(int id) {
     auto* slider = new QSlider(Qt::Horizontal, this);
-    slider->setObjectName(QString::fromLatin1(id));
+    slider->setObjectName(widgets::IdName(id));
     slider->setRange(1, 500);
     slider->setValue(100);
     slider->setPageStep(10);
     slider->setMinimumWidth(120);
-    slider->setToolTip(QString::fromLatin1(id) == QStringLiteral("1003") ? QStringLiteral("Horizontal spacing")
-                                                                         : QStringLiteral("Vertical spacing"));
+    slider->setToolTip(id == ids::kHorizontalSpacing ? QStringLiteral("Horizontal spacing")
+                                                     : QStringLiteral("Vertical spacing"));
     return slider;
 }
 

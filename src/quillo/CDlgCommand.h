@@ -30,8 +30,8 @@ signals:
     void closePressed();
 
 private:
-    QSlider* MakeSlider(const char* id);
-    QToolButton* MakeButton(const char* id, const QString& text, const QString& icon, const QString& tip);
+    QSlider* MakeSlider(int id);
+    QToolButton* MakeButton(int id, const QString& text, const QString& icon, const QString& tip);
 
     QSlider* horizontal_;
     QSlider* vertical_;

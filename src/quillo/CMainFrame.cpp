@@ -13,6 +13,7 @@
 #include "quillo/CDlgCommand.h"
 #include "quillo/CStructure.h"
 #include "quillo/CTabView.h"
+#include "quillo/Ids.h"
 #include "widgets/Command.h"
 
 namespace quillo {
@@ -35,15 +36,15 @@ CMainFrame::CMainFrame(QWidget* parent)
     layout->addWidget(tabs_);
     setCentralWidget(centre);
 
-    bar_->setObjectName(QStringLiteral("32772"));
+    bar_->setObjectName(widgets::IdName(ids::kCommandBar));
     bar_->setWidget(command_);
     bar_->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     bar_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::BottomDockWidgetArea, bar_);
-    statusBar()->setObjectName(QStringLiteral("59393"));
+    statusBar()->setObjectName(widgets::IdName(widgets::ids::kStatusBar));
     statusBar()->showMessage(QStringLiteral("Ready"));
     // The menu bar can be put away (Alt+M brings it back); the command bar below holds the viewer's controls.
-    menuBarToggle_ = widgets::MakeMenuBarToggle(*this, QStringLiteral("23366"));
+    menuBarToggle_ = widgets::MakeMenuBarToggle(*this, widgets::IdName(ids::kMenuBar));
     menuBarToggle_->setText(QStringLiteral("&Menubar"));
     CreateMenus();
     resize(760, 560);
@@ -64,12 +65,13 @@ CMainFrame::CMainFrame(QWidget* parent)
 }
 
 void CMainFrame::CreateMenus() {
-    const widgets::Command file[] = {{57665, "E&xit"}};
+    const widgets::Command file[] = {{ids::kExit, "E&xit"}};
     // The viewer has nothing to edit: the commands stand in the menu greyed, as no window handles them.
-    const widgets::Command edit[] = {{57643, "&Undo"}, {0}, {57635, "Cu&t"}, {57634, "&Copy"}, {57637, "&Paste"}};
+    const widgets::Command edit[] = {
+        {ids::kUndo, "&Undo"}, {0}, {ids::kCut, "Cu&t"}, {ids::kCopy, "&Copy"}, {ids::kPaste, "&Paste"}};
     // The viewer has no tool bar of its own, so its toggle has nothing to show.
-    const widgets::Command view[] = {{59392, "&Toolbar", nullptr, {}, {}, {}, true}};
-    const widgets::Command help[] = {{57664, "&About Quillo..."}};
+    const widgets::Command view[] = {{ids::kToolBar, "&Toolbar", nullptr, {}, {}, {}, true}};
+    const widgets::Command help[] = {{ids::kAbout, "&About Quillo..."}};
     menuBar()->addMenu(QStringLiteral("&File"))->addActions(widgets::MakeActions(file, this));
     QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     editMenu->addActions(widgets::MakeActions(edit, this));
@@ -77,14 +79,14 @@ void CMainFrame::CreateMenus() {
     QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
     viewMenu->addAction(menuBarToggle_);
     viewMenu->addActions(widgets::MakeActions(view, this));
-    Action("59392")->setEnabled(false);
+    Action(ids::kToolBar)->setEnabled(false);
     QAction* panel = bar_->toggleViewAction();
-    panel->setObjectName(QStringLiteral("32772"));
+    panel->setObjectName(widgets::IdName(ids::kCommandBar));
     panel->setText(QStringLiteral("PanelCommand"));
     viewMenu->addAction(panel);
     menuBar()->addMenu(QStringLiteral("&Help"))->addActions(widgets::MakeActions(help, this));
-    connect(Action("57665"), &QAction::triggered, this, &QWidget::close);
-    connect(Action("57664"), &QAction::triggered, this, &CMainFrame::About);
+    connect(Action(ids::kExit), &QAction::triggered, this, &QWidget::close);
+    connect(Action(ids::kAbout), &QAction::triggered, this, &CMainFrame::About);
 }
 
 // The bars' menu, on a right click on the command bar's title, also brings back the menu bar that starts hidden.

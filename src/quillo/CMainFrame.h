@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "quillo/WordNode.h"
+#include "widgets/Ids.h"
 
 class QAction;
 class QDockWidget;
@@ -24,6 +25,7 @@ public:
     CTabView* Tabs() const { return tabs_; }
     CDlgCommand* CommandBar() const { return command_; }
     QAction* Action(const QString& id) const;
+    QAction* Action(int id) const { return Action(widgets::IdName(id)); }
 
     // Slider positions 1 to 500, in hundredths.
     void SetHorizontalFactor(int position);

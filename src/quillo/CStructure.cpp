@@ -7,11 +7,12 @@
 #include <QSvgGenerator>
 
 #include "platform/ui/Desktop.h"
+#include "quillo/Ids.h"
 
 namespace quillo {
 
 CStructure::CStructure(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("1"));
+    setObjectName(widgets::IdName(ids::kTree));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(kBackground));

@@ -2,11 +2,12 @@
 
 #include "engine/model/AttributeNames.h"
 #include "quillo/CBaseFormView.h"
+#include "quillo/Ids.h"
 
 namespace quillo {
 
 CTabView::CTabView(QWidget* parent) : QTabWidget(parent) {
-    setObjectName(QStringLiteral("59648"));
+    setObjectName(widgets::IdName(ids::kTabs));
     setDocumentMode(true);
     setUsesScrollButtons(true);
     setElideMode(Qt::ElideNone);
@@ -15,7 +16,7 @@ CTabView::CTabView(QWidget* parent) : QTabWidget(parent) {
 CBaseFormView* CTabView::AddTree(WordNode tree) {
     const QString label = tree.word.GetValue(engine::Morph);
     auto* page = new CBaseFormView(std::move(tree), this);
-    page->setObjectName(QStringLiteral("1000"));
+    page->setObjectName(widgets::IdName(ids::kTreePage));
     pages_.push_back(page);
     setCurrentIndex(addTab(page, label));
     return page;

@@ -17,7 +17,9 @@
 #include "platform/Profile.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Prompt.h"
+#include "sedrin/Ids.h"
 #include "widgets/CShellView.h"
+#include "widgets/Ids.h"
 
 namespace sedrin {
 namespace {
@@ -28,7 +30,9 @@ const QString kModelFiles = QStringLiteral("Model Files (*.model);;All Files (*)
 const QString kResourceFiles = QStringLiteral("Resource Files (*.rc);;All Files (*)");
 
 // The settings controls that the resource file stands in for.
-constexpr int kOwnSettings[] = {1000, 1002, 1008, 1010, 1013, 1019, 1021, 1004, 1005, 1012, 1023, 1007};
+constexpr int kOwnSettings[] = {ids::kInputFile,   ids::kOutputFile,   ids::kParserModelFile, ids::kChunkerModelFile,
+                                ids::kNeModelFile, ids::kChasenrcFile, ids::kMecabrcFile,     ids::kInputLayer,
+                                ids::kOutputLayer, ids::kNeMode,       ids::kAnalyzerType,    ids::kOutputFormat};
 
 QSettings Profile() {
     return QSettings(QString::fromUtf8(platform::kOrganisation), QStringLiteral("Sedrin"));
@@ -36,7 +40,7 @@ QSettings Profile() {
 
 QPushButton* MakeButton(QWidget* parent, int id, const QString& text) {
     auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::number(id));
+    button->setObjectName(widgets::IdName(id));
     button->setAutoDefault(false);
     return button;
 }
@@ -57,14 +61,14 @@ int LabelWidth(const QGridLayout* grid) {
 CSedrinDlg::CSedrinDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Sedrin"));
     auto* files = new QGridLayout;
-    AddFile(files, 0, 1000, 1001, QStringLiteral("Input File:"), kTextFiles);
-    AddFile(files, 1, 1002, 1003, QStringLiteral("Output File:"), kParsedFiles, true);
-    auto* editInput = MakeButton(this, 1029, QStringLiteral("Edit"));
-    auto* editOutput = MakeButton(this, 1024, QStringLiteral("Edit"));
+    AddFile(files, 0, ids::kInputFile, ids::kBrowseInput, QStringLiteral("Input File:"), kTextFiles);
+    AddFile(files, 1, ids::kOutputFile, ids::kBrowseOutput, QStringLiteral("Output File:"), kParsedFiles, true);
+    auto* editInput = MakeButton(this, ids::kEditInput, QStringLiteral("Edit"));
+    auto* editOutput = MakeButton(this, ids::kEditOutput, QStringLiteral("Edit"));
     files->addWidget(editInput, 0, 3);
     files->addWidget(editOutput, 1, 3);
-    connect(editInput, &QPushButton::clicked, this, [this] { RunEditor(1000); });
-    connect(editOutput, &QPushButton::clicked, this, [this] { RunEditor(1002); });
+    connect(editInput, &QPushButton::clicked, this, [this] { RunEditor(ids::kInputFile); });
+    connect(editOutput, &QPushButton::clicked, this, [this] { RunEditor(ids::kOutputFile); });
 
     QGridLayout* layers = LayerSettings();
     auto* layerBox = new QGroupBox(QStringLiteral("Layer settings"), this);
@@ -75,15 +79,15 @@ CSedrinDlg::CSedrinDlg(QWidget* parent) : QDialog(parent) {
     modelBox->setLayout(models);
 
     useResourceFile_ = new QCheckBox(QStringLiteral("Use settings in\nResource File:"), this);
-    useResourceFile_->setObjectName(QStringLiteral("1027"));
+    useResourceFile_->setObjectName(widgets::IdName(ids::kUseResourceFile));
     connect(useResourceFile_, &QCheckBox::clicked, this, &CSedrinDlg::UpdateControls);
     files->addWidget(layerBox, 2, 0, 1, 4);
     files->addWidget(modelBox, 3, 0, 1, 4);
     files->addWidget(useResourceFile_, 4, 0);
-    AddFile(files, 4, 1025, 1026, {}, kResourceFiles);
-    auto* editResource = MakeButton(this, 1030, QStringLiteral("Edit"));
+    AddFile(files, 4, ids::kResourceFile, ids::kBrowseResource, {}, kResourceFiles);
+    auto* editResource = MakeButton(this, ids::kEditResource, QStringLiteral("Edit"));
     files->addWidget(editResource, 4, 3);
-    connect(editResource, &QPushButton::clicked, this, [this] { RunEditor(1025); });
+    connect(editResource, &QPushButton::clicked, this, [this] { RunEditor(ids::kResourceFile); });
     // The two boxes' fields start at one place.
     const int labels = std::max(LabelWidth(layers), LabelWidth(models));
     for (QGridLayout* grid : {files, layers, models}) grid->setColumnStretch(1, 1);
@@ -104,33 +108,36 @@ CSedrinDlg::CSedrinDlg(QWidget* parent) : QDialog(parent) {
 
 QGridLayout* CSedrinDlg::LayerSettings() {
     auto* layers = new QGridLayout;
-    AddList(layers, 0, 1007, QStringLiteral("Output Format:"), {"Tree", "Sequence", "Tree + Sequence", "XML"});
-    AddList(layers, 1, 1004, QStringLiteral("Input Layer:"),
+    AddList(layers, 0, ids::kOutputFormat, QStringLiteral("Output Format:"),
+            {"Tree", "Sequence", "Tree + Sequence", "XML"});
+    AddList(layers, 1, ids::kInputLayer, QStringLiteral("Input Layer:"),
             {"Raw sentence Layer", "POS tagged Layer", "POS tagger and Chunked Layer",
              "POS tagged, Chunked and Feature selected Layer"});
-    AddList(layers, 2, 1005, QStringLiteral("Output Layer:"),
+    AddList(layers, 2, ids::kOutputLayer, QStringLiteral("Output Layer:"),
             {"POS tagged Layer", "POS tagger and Chunked Layer", "POS tagged, Chunked and Feature selected Layer",
              "Parsed Layer"});
-    AddList(layers, 3, 1012, QStringLiteral("NE Mode:"),
+    AddList(layers, 3, ids::kNeMode, QStringLiteral("NE Mode:"),
             {"Output without NE", "Output NE with chunk tags", "Output NE without chunk tags"});
-    AddList(layers, 4, 1023, QStringLiteral("Morphological-analyzer type:"), {"chasen", "mecab"});
+    AddList(layers, 4, ids::kAnalyzerType, QStringLiteral("Morphological-analyzer type:"), {"chasen", "mecab"});
     return layers;
 }
 
 QGridLayout* CSedrinDlg::ModelFiles() {
     auto* models = new QGridLayout;
-    AddFile(models, 0, 1008, 1009, QStringLiteral("Parser Model File:"), kModelFiles);
-    AddFile(models, 1, 1010, 1011, QStringLiteral("Chunker Model File:"), kModelFiles);
-    AddFile(models, 2, 1013, 1014, QStringLiteral("NE Model File:"), kModelFiles);
-    AddFile(models, 3, 1019, 1020, QStringLiteral("Chasenrc File:"), kResourceFiles);
-    AddFile(models, 4, 1021, 1022, QStringLiteral("Mecabrc File:"), kResourceFiles);
+    AddFile(models, 0, ids::kParserModelFile, ids::kBrowseParserModel, QStringLiteral("Parser Model File:"),
+            kModelFiles);
+    AddFile(models, 1, ids::kChunkerModelFile, ids::kBrowseChunkerModel, QStringLiteral("Chunker Model File:"),
+            kModelFiles);
+    AddFile(models, 2, ids::kNeModelFile, ids::kBrowseNeModel, QStringLiteral("NE Model File:"), kModelFiles);
+    AddFile(models, 3, ids::kChasenrcFile, ids::kBrowseChasenrc, QStringLiteral("Chasenrc File:"), kResourceFiles);
+    AddFile(models, 4, ids::kMecabrcFile, ids::kBrowseMecabrc, QStringLiteral("Mecabrc File:"), kResourceFiles);
     return models;
 }
 
 // The desktop gives a dialog no window menu of its own, so the about command is on the dialog's context menu.
 void CSedrinDlg::AddAboutCommand() {
     auto* about = new QAction(QStringLiteral("バージョン情報 Sedrin(&A)..."), this);
-    about->setObjectName(QStringLiteral("16"));
+    about->setObjectName(widgets::IdName(ids::kAbout));
     connect(about, &QAction::triggered, this, [this] {
         platform::ui::Prompt::Message(QMessageBox::Information, QStringLiteral("Sedrin Version 1.0"), QMessageBox::Ok,
                                       this);
@@ -143,10 +150,10 @@ QWidget* CSedrinDlg::Buttons() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* version = MakeButton(row, 1006, QStringLiteral("Show Cabocha Version"));
-    auto* save = MakeButton(row, 1031, QStringLiteral("Save as Resource File"));
-    auto* run = MakeButton(row, 1028, QStringLiteral("Run"));
-    auto* exit = MakeButton(row, 2, QStringLiteral("Exit"));
+    auto* version = MakeButton(row, ids::kShowVersion, QStringLiteral("Show Cabocha Version"));
+    auto* save = MakeButton(row, ids::kSaveResourceFile, QStringLiteral("Save as Resource File"));
+    auto* run = MakeButton(row, ids::kRun, QStringLiteral("Run"));
+    auto* exit = MakeButton(row, ids::kExit, QStringLiteral("Exit"));
     layout->addWidget(version);
     layout->addWidget(save);
     layout->addStretch();
@@ -165,7 +172,7 @@ QWidget* CSedrinDlg::Buttons() {
 QLineEdit* CSedrinDlg::AddFile(QGridLayout* grid, int row, int id, int browse, const QString& label,
                                const QString& filter, bool save) {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString::number(id));
+    edit->setObjectName(widgets::IdName(id));
     edit->setMinimumWidth(320);
     edits_[id] = edit;
     if (!label.isEmpty()) {
@@ -188,7 +195,7 @@ QLineEdit* CSedrinDlg::AddFile(QGridLayout* grid, int row, int id, int browse, c
 
 QComboBox* CSedrinDlg::AddList(QGridLayout* grid, int row, int id, const QString& label, const QStringList& items) {
     auto* list = new QComboBox(this);
-    list->setObjectName(QString::number(id));
+    list->setObjectName(widgets::IdName(id));
     list->addItems(items);
     lists_[id] = list;
     auto* name = new QLabel(label, this);
@@ -200,28 +207,41 @@ QComboBox* CSedrinDlg::AddList(QGridLayout* grid, int row, int id, const QString
 
 void CSedrinDlg::ShowSettings() {
     const ParserSettings& s = settings_;
-    const std::pair<int, QString> texts[] = {
-        {1000, s.inputFile},   {1002, s.outputFile},   {1008, s.parserModelFile}, {1010, s.chunkerModelFile},
-        {1013, s.neModelFile}, {1019, s.chasenrcFile}, {1021, s.mecabrcFile},     {1025, s.resourceFile}};
+    const std::pair<int, QString> texts[] = {{ids::kInputFile, s.inputFile},
+                                             {ids::kOutputFile, s.outputFile},
+                                             {ids::kParserModelFile, s.parserModelFile},
+                                             {ids::kChunkerModelFile, s.chunkerModelFile},
+                                             {ids::kNeModelFile, s.neModelFile},
+                                             {ids::kChasenrcFile, s.chasenrcFile},
+                                             {ids::kMecabrcFile, s.mecabrcFile},
+                                             {ids::kResourceFile, s.resourceFile}};
     for (const auto& [id, text] : texts) edits_.at(id)->setText(text);
-    const std::pair<int, int> indexes[] = {
-        {1007, s.outputFormat}, {1004, s.inputLayer}, {1005, s.outputLayer}, {1012, s.neMode}, {1023, s.analyzerType}};
+    const std::pair<int, int> indexes[] = {{ids::kOutputFormat, s.outputFormat},
+                                           {ids::kInputLayer, s.inputLayer},
+                                           {ids::kOutputLayer, s.outputLayer},
+                                           {ids::kNeMode, s.neMode},
+                                           {ids::kAnalyzerType, s.analyzerType}};
     for (const auto& [id, index] : indexes) lists_.at(id)->setCurrentIndex(index);
     useResourceFile_->setChecked(s.useResourceFile);
 }
 
 void CSedrinDlg::ReadSettings() {
     ParserSettings& s = settings_;
-    const std::pair<int, QString*> texts[] = {
-        {1000, &s.inputFile},   {1002, &s.outputFile},   {1008, &s.parserModelFile}, {1010, &s.chunkerModelFile},
-        {1013, &s.neModelFile}, {1019, &s.chasenrcFile}, {1021, &s.mecabrcFile},     {1025, &s.resourceFile}};
+    const std::pair<int, QString*> texts[] = {{ids::kInputFile, &s.inputFile},
+                                              {ids::kOutputFile, &s.outputFile},
+                                              {ids::kParserModelFile, &s.parserModelFile},
+                                              {ids::kChunkerModelFile, &s.chunkerModelFile},
+                                              {ids::kNeModelFile, &s.neModelFile},
+                                              {ids::kChasenrcFile, &s.chasenrcFile},
+                                              {ids::kMecabrcFile, &s.mecabrcFile},
+                                              {ids::kResourceFile, &s.resourceFile}};
     for (const auto& [id, text] : texts) *text = edits_.at(id)->text();
     // An index that a list does not hold, from a hand-edited profile, is kept.
-    const std::pair<int, int*> indexes[] = {{1007, &s.outputFormat},
-                                            {1004, &s.inputLayer},
-                                            {1005, &s.outputLayer},
-                                            {1012, &s.neMode},
-                                            {1023, &s.analyzerType}};
+    const std::pair<int, int*> indexes[] = {{ids::kOutputFormat, &s.outputFormat},
+                                            {ids::kInputLayer, &s.inputLayer},
+                                            {ids::kOutputLayer, &s.outputLayer},
+                                            {ids::kNeMode, &s.neMode},
+                                            {ids::kAnalyzerType, &s.analyzerType}};
     for (const auto& [id, index] : indexes) {
         if (lists_.at(id)->currentIndex() >= 0) *index = lists_.at(id)->currentIndex();
     }
@@ -230,7 +250,7 @@ void CSedrinDlg::ReadSettings() {
 
 void CSedrinDlg::UpdateControls() {
     const bool resource = useResourceFile_->isChecked();
-    edits_.at(1025)->setEnabled(resource);
+    edits_.at(ids::kResourceFile)->setEnabled(resource);
     for (const int id : kOwnSettings) {
         QWidget* control = edits_.count(id) ? static_cast<QWidget*>(edits_.at(id)) : lists_.at(id);
         control->setEnabled(!resource);

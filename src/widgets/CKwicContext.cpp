@@ -4,20 +4,22 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include "widgets/Ids.h"
+
 namespace widgets {
 
 CKwicContext::CKwicContext(QWidget* parent) : QTextEdit(parent) {
-    setObjectName(QStringLiteral("2000"));
+    setObjectName(IdName(ids::kContextText));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     copy_ = new QAction(QStringLiteral("Copy"), this);
-    copy_->setObjectName(QLatin1String(kCopy));
+    copy_->setObjectName(IdName(ids::kContextCopy));
     copy_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     copy_->setShortcutContext(Qt::WidgetShortcut);
     connect(copy_, &QAction::triggered, this, &QTextEdit::copy);
     copyAll_ = new QAction(QStringLiteral("Copy All"), this);
-    copyAll_->setObjectName(QLatin1String(kCopyAll));
+    copyAll_->setObjectName(IdName(ids::kContextCopyAll));
     connect(copyAll_, &QAction::triggered, this, &CKwicContext::CopyAll);
     addAction(copy_);
     addAction(copyAll_);

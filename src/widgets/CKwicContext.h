@@ -7,9 +7,6 @@ namespace widgets {
 // The context window's text: read-only, selectable, with Copy (Ctrl+C, Ctrl+Insert) and Copy All.
 class CKwicContext : public QTextEdit {
 public:
-    static constexpr char kCopy[] = "32951";
-    static constexpr char kCopyAll[] = "32958";
-
     explicit CKwicContext(QWidget* parent = nullptr);
 
     // Copies everything and leaves the caret at the end with nothing selected.

@@ -17,6 +17,7 @@
 #include "widgets/CPropertyMorphDlg.h"
 #include "widgets/CPropertyPOSDlg.h"
 #include "widgets/CPropertyTextDlg.h"
+#include "widgets/Ids.h"
 
 namespace widgets {
 namespace {
@@ -47,7 +48,7 @@ QFont HintFont(const std::vector<int>& rows, int room) {
 }
 
 struct CommandEntry {
-    const char* id;
+    int id;
     const char* text;
     void (CPropertyBox::*run)();
 };
@@ -68,13 +69,13 @@ CPropertyBox::CPropertyBox(QWidget* parent) : QWidget(parent), menu_(new QMenu(t
 
 void CPropertyBox::CreateCommands() {
     const CommandEntry entries[] = {
-        {"26040", "Cut", &CPropertyBox::Cut},
-        {"26010", "Copy", nullptr},
-        {"26020", "Paste", &CPropertyBox::Paste},
-        {nullptr, nullptr, nullptr},
-        {"26030", "Delete", nullptr},
-        {"32897", "Centerize", &CPropertyBox::Centerize},
-        {"32943", "Use RID", &CPropertyBox::ToggleRID},
+        {ids::kBoxCut, "Cut", &CPropertyBox::Cut},
+        {ids::kBoxCopy, "Copy", nullptr},
+        {ids::kBoxPaste, "Paste", &CPropertyBox::Paste},
+        {0, nullptr, nullptr},
+        {ids::kBoxDelete, "Delete", nullptr},
+        {ids::kBoxCentre, "Centerize", &CPropertyBox::Centerize},
+        {ids::kBoxUseRid, "Use RID", &CPropertyBox::ToggleRID},
     };
     for (const CommandEntry& entry : entries) {
         if (!entry.id) {
@@ -82,16 +83,16 @@ void CPropertyBox::CreateCommands() {
             continue;
         }
         QAction* action = menu_->addAction(QString::fromUtf8(entry.text));
-        action->setObjectName(QString::fromLatin1(entry.id));
+        action->setObjectName(IdName(entry.id));
         if (entry.run) connect(action, &QAction::triggered, this, entry.run);
     }
-    connect(Command("26010"), &QAction::triggered, this, &CPropertyBox::Copy);
-    connect(Command("26030"), &QAction::triggered, this, [this] { Delete(this); });
-    Command("32943")->setCheckable(true);
+    connect(Command(ids::kBoxCopy), &QAction::triggered, this, &CPropertyBox::Copy);
+    connect(Command(ids::kBoxDelete), &QAction::triggered, this, [this] { Delete(this); });
+    Command(ids::kBoxUseRid)->setCheckable(true);
 }
 
-QAction* CPropertyBox::Command(const char* id) const {
-    return menu_->findChild<QAction*>(QString::fromLatin1(id));
+QAction* CPropertyBox::Command(int id) const {
+    return menu_->findChild<QAction*>(IdName(id));
 }
 
 void CPropertyBox::SetAttributes(const engine::Corpus* corpus) {
@@ -141,7 +142,7 @@ void CPropertyBox::SetPosition(int x, int y) {
 
 void CPropertyBox::ToggleRID() {
     condition_.rid = !condition_.rid;
-    Command("32943")->setChecked(condition_.rid);
+    Command(ids::kBoxUseRid)->setChecked(condition_.rid);
     update();
     emit changed();
 }
@@ -247,7 +248,7 @@ void CPropertyBox::Paste() {
         condition_.Read(reader, nullptr, nullptr);
     } catch (const engine::ListFormatException&) {
     }
-    Command("32943")->setChecked(condition_.rid);
+    Command(ids::kBoxUseRid)->setChecked(condition_.rid);
     update();
     emit changed();
 }

@@ -57,9 +57,8 @@ public:
     int RowAttribute(int row) const;
     int RowCount() const { return static_cast<int>(rows_.size()); }
     QRect RowRect(int row) const;
-    // The commands of the context menu, by id: 26040 Cut, 26010 Copy, 26020 Paste, 26030 Delete, 32897 Centerize,
-    // 32943 Use RID.
-    QAction* Command(const char* id) const;
+    // The commands of the context menu, by their ids in widgets/Ids.h.
+    QAction* Command(int id) const;
 
     // Opens the attribute's condition dialog under its row and applies it on OK.
     void EditRow(int row);

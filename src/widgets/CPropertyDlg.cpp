@@ -7,15 +7,17 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "widgets/Ids.h"
+
 namespace widgets {
 
 CPropertyDlg::CPropertyDlg(QWidget* anchor, QPoint offset, QWidget* owner)
     : QDialog(owner, Qt::Popup), anchor_(anchor), offset_(offset) {
     edit_ = new QLineEdit;
-    edit_->setObjectName(QStringLiteral("1000"));
+    edit_->setObjectName(IdName(ids::property_dialog::kText));
     edit_->setMinimumWidth(140);
     regularExpression_ = new QCheckBox(QStringLiteral("R"));
-    regularExpression_->setObjectName(QStringLiteral("1006"));
+    regularExpression_->setObjectName(IdName(ids::property_dialog::kRegularExpression));
     regularExpression_->setToolTip(QStringLiteral("Regular expression"));
     controls_ = new QHBoxLayout(this);
     controls_->setContentsMargins(4, 3, 4, 3);

@@ -5,6 +5,7 @@
 
 #include "engine/model/AttributeNames.h"
 #include "engine/model/Corpus.h"
+#include "widgets/Ids.h"
 
 namespace widgets {
 namespace {
@@ -21,7 +22,7 @@ bool SameWord(const engine::KwicProperty& a, const engine::KwicProperty& b) {
 CPropertyGuideBar::CPropertyGuideBar(QWidget* parent) : QDockWidget(QStringLiteral("Guide"), parent) {
     setObjectName(QStringLiteral("GuideBar"));
     list_ = new QTableWidget(kRows, 2, this);
-    list_->setObjectName(QStringLiteral("1000"));
+    list_->setObjectName(IdName(ids::kGuideList));
     list_->setHorizontalHeaderLabels({QStringLiteral("Attribute"), QStringLiteral("Value")});
     list_->setColumnWidth(0, 100);
     list_->setColumnWidth(1, 150);

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
+#include "widgets/Ids.h"
+
 namespace widgets {
 
 CPropertyMorphDlg::CPropertyMorphDlg(QWidget* anchor, QPoint offset, QWidget* owner)
     : CPropertyDlg(anchor, offset, owner), caseSensitive_(new QCheckBox(QStringLiteral("C"))) {
-    caseSensitive_->setObjectName(QStringLiteral("1007"));
+    caseSensitive_->setObjectName(IdName(ids::property_dialog::kCaseSensitive));
     caseSensitive_->setToolTip(QStringLiteral("Case sensitive"));
     Controls()->addWidget(caseSensitive_);
 }

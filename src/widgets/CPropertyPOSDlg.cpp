@@ -7,13 +7,14 @@
 #include <QPushButton>
 
 #include "platform/ui/Prompt.h"
+#include "widgets/Ids.h"
 #include "widgets/POSMenus.h"
 
 namespace widgets {
 
 CPropertyPOSDlg::CPropertyPOSDlg(QWidget* anchor, QPoint offset, QWidget* owner, const QString& corpusName)
     : CPropertyDlg(anchor, offset, owner), corpusName_(corpusName), list_(new QPushButton(QStringLiteral("List"))) {
-    list_->setObjectName(QStringLiteral("1010"));
+    list_->setObjectName(IdName(ids::property_dialog::kPosList));
     list_->setToolTip(QStringLiteral("Choose a part of speech"));
     list_->setAutoDefault(false);
     Controls()->addWidget(list_);

@@ -324,7 +324,7 @@ TEST_P(LunetFrameTest, AnEngineThatDiesMidEditIsStartedAgainAndTheEditIsStored) 
     auto frame = Frame(AllPlaces());
     CStructure& structure = frame->Structure();
     ClickGap(structure, 0);
-    auto* console = frame->findChild<widgets::CShellCtrl*>(QStringLiteral("1000"));
+    auto* console = frame->findChild<widgets::CShellCtrl*>(widgets::IdName(kConsole));
     const int first = OwnEngine();
     ASSERT_GT(first, 0);
     ASSERT_EQ(::kill(first, SIGKILL), 0);

@@ -17,8 +17,10 @@
 #include "SilentServer.h"
 #include "pendra/CPendraSheet.h"
 #include "pendra/DefinitionPage.h"
+#include "pendra/Ids.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/TestDatabase.h"
+#include "widgets/Ids.h"
 
 namespace pendra {
 namespace {
@@ -35,13 +37,13 @@ protected:
     }
 
     template <typename Control>
-    Control* Find(int page, const char* id) {
-        auto* control = sheet_.Page(page)->findChild<Control*>(id);
+    Control* Find(int page, int id) {
+        auto* control = sheet_.Page(page)->findChild<Control*>(widgets::IdName(id));
         EXPECT_NE(control, nullptr) << id;
         return control;
     }
     void Press(QWizard::WizardButton which) { QTest::mouseClick(sheet_.button(which), Qt::LeftButton); }
-    void Type(int page, const char* id, const QString& text) {
+    void Type(int page, int id, const QString& text) {
         auto* edit = Find<QLineEdit>(page, id);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -64,26 +66,27 @@ protected:
 
 TEST_F(CPendraSheetTest, BackAndNextKeepEveryValueAndAFailedCheckKeepsTheWizardOpen) {
     EXPECT_EQ(sheet_.windowTitle(), "Pendra for Tavik");
-    EXPECT_TRUE(Find<QRadioButton>(0, "1000")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(0, ids::definition::kCreate)->isChecked());
     Press(QWizard::NextButton);
-    EXPECT_EQ(sheet_.focusWidget(), Find<QLineEdit>(1, "1000")) << "typing goes to the page's first field";
-    Type(1, "1000", "/no/such/source");
-    QTest::keyClick(Find<QComboBox>(1, "1008"), Qt::Key_Down);
+    EXPECT_EQ(sheet_.focusWidget(), Find<QLineEdit>(1, ids::source::kSourceFile))
+        << "typing goes to the page's first field";
+    Type(1, ids::source::kSourceFile, "/no/such/source");
+    QTest::keyClick(Find<QComboBox>(1, ids::source::kSourceType), Qt::Key_Down);
     Press(QWizard::NextButton);
-    EXPECT_EQ(sheet_.focusWidget(), Find<QLineEdit>(2, "1002"));
-    Type(2, "1002", "ok1 ね_");  // the blank, the kana and the underscore beep and are dropped
-    EXPECT_EQ(Find<QLineEdit>(2, "1002")->text(), "ok1");
-    Type(2, "1006", "secret");
-    EXPECT_EQ(Find<QLineEdit>(2, "1006")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(sheet_.focusWidget(), Find<QLineEdit>(2, ids::database::kCorpusName));
+    Type(2, ids::database::kCorpusName, "ok1 ね_");  // the blank, the kana and the underscore beep and are dropped
+    EXPECT_EQ(Find<QLineEdit>(2, ids::database::kCorpusName)->text(), "ok1");
+    Type(2, ids::database::kPassword, "secret");
+    EXPECT_EQ(Find<QLineEdit>(2, ids::database::kPassword)->echoMode(), QLineEdit::Password);
     Press(QWizard::BackButton);
     Press(QWizard::BackButton);
-    EXPECT_TRUE(Find<QRadioButton>(0, "1000")->isChecked());  // still no definition path
+    EXPECT_TRUE(Find<QRadioButton>(0, ids::definition::kCreate)->isChecked());  // still no definition path
     Press(QWizard::NextButton);
     Press(QWizard::NextButton);
-    EXPECT_EQ(Find<QLineEdit>(2, "1002")->text(), "ok1");
+    EXPECT_EQ(Find<QLineEdit>(2, ids::database::kCorpusName)->text(), "ok1");
     Press(QWizard::NextButton);
 
-    auto* attributes = Find<QListWidget>(3, "1004");
+    auto* attributes = Find<QListWidget>(3, ids::other::kAttributes);
     ASSERT_EQ(attributes->count(), 7);
     EXPECT_EQ(attributes->selectedItems().size(), 7);
     QTest::mouseClick(attributes->viewport(), Qt::LeftButton, {},
@@ -110,7 +113,7 @@ TEST_F(CPendraSheetTest, ModifyReadsTheFileAndWritesItBackWhileCopyAsksForANewOn
     ASSERT_TRUE(stored.Save(path));
 
     // A file that cannot be read keeps the wizard on its first page.
-    QTest::mouseClick(Find<QRadioButton>(0, "1001"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(0, ids::definition::kModify), Qt::LeftButton);
     answers_.AnswerDialog(Kind::OpenFile, {folder_.filePath("none.def")});
     answers_.AnswerMessage(QMessageBox::Ok);
     Press(QWizard::NextButton);
@@ -119,10 +122,10 @@ TEST_F(CPendraSheetTest, ModifyReadsTheFileAndWritesItBackWhileCopyAsksForANewOn
 
     answers_.AnswerDialog(Kind::OpenFile, {path});
     Press(QWizard::NextButton);
-    EXPECT_EQ(Find<QLineEdit>(1, "1000")->text(), "/no/such/source");
+    EXPECT_EQ(Find<QLineEdit>(1, ids::source::kSourceFile)->text(), "/no/such/source");
     Press(QWizard::NextButton);
-    EXPECT_EQ(Find<QLineEdit>(2, "1002")->text(), "kept");
-    Type(2, "1002", "changed");
+    EXPECT_EQ(Find<QLineEdit>(2, ids::database::kCorpusName)->text(), "kept");
+    Type(2, ids::database::kCorpusName, "changed");
     Press(QWizard::NextButton);
     answers_.AnswerMessage(QMessageBox::Ok);  // the source cannot be opened, but the file is written first
     Press(QWizard::FinishButton);
@@ -134,11 +137,11 @@ TEST_F(CPendraSheetTest, ModifyReadsTheFileAndWritesItBackWhileCopyAsksForANewOn
     Press(QWizard::BackButton);
     Press(QWizard::BackButton);
     Press(QWizard::BackButton);
-    EXPECT_TRUE(Find<QRadioButton>(0, "1001")->isChecked());
-    QTest::mouseClick(Find<QRadioButton>(0, "1002"), Qt::LeftButton);
+    EXPECT_TRUE(Find<QRadioButton>(0, ids::definition::kModify)->isChecked());
+    QTest::mouseClick(Find<QRadioButton>(0, ids::definition::kCopy), Qt::LeftButton);
     answers_.AnswerDialog(Kind::OpenFile, {});
     Press(QWizard::NextButton);
-    EXPECT_EQ(Find<QLineEdit>(1, "1000")->text(), "/no/such/source");
+    EXPECT_EQ(Find<QLineEdit>(1, ids::source::kSourceFile)->text(), "/no/such/source");
     Press(QWizard::NextButton);
     Press(QWizard::NextButton);
     answers_.AnswerDialog(Kind::SaveFile, {});
@@ -153,26 +156,26 @@ TEST_F(CPendraSheetTest, ListsTheServersDatabasesOrSaysWhyNot) {
     store::Connection(account).Execute("CREATE DATABASE " + store::Connection::QuoteName(database.Name()));
     Press(QWizard::NextButton);
     Press(QWizard::NextButton);
-    Type(2, "1003", QString::fromStdString(account.server));
-    Type(2, "1005", QString::fromStdString(account.user));
-    Type(2, "1006", QString::fromStdString(account.password));
-    QTest::mouseClick(Find<QPushButton>(2, "1001"), Qt::LeftButton);
-    auto* list = Find<QListWidget>(2, "1004");
+    Type(2, ids::database::kServer, QString::fromStdString(account.server));
+    Type(2, ids::database::kUser, QString::fromStdString(account.user));
+    Type(2, ids::database::kPassword, QString::fromStdString(account.password));
+    QTest::mouseClick(Find<QPushButton>(2, ids::database::kCheckDatabases), Qt::LeftButton);
+    auto* list = Find<QListWidget>(2, ids::database::kDatabases);
     EXPECT_FALSE(list->findItems(QString::fromStdString(database.Name()), Qt::MatchExactly).isEmpty());
 
-    Type(2, "1006", "wrong");
+    Type(2, ids::database::kPassword, "wrong");
     answers_.AnswerMessage(QMessageBox::Ok);
-    QTest::mouseClick(Find<QPushButton>(2, "1001"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(2, ids::database::kCheckDatabases), Qt::LeftButton);
     EXPECT_TRUE(answers_.Asked().back().text.startsWith("Failed to connect to MySQL.\nAccess denied"));
     EXPECT_EQ(list->count(), 0);
 
     // The server's name may carry its port.
     SilentServer silent;
-    Type(2, "1003", silent.Name());
+    Type(2, ids::database::kServer, silent.Name());
     answers_.AnswerMessage(QMessageBox::Ok);
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(Find<QPushButton>(2, "1001"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(2, ids::database::kCheckDatabases), Qt::LeftButton);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(silent.Reached(), 1);
     EXPECT_TRUE(answers_.Asked().back().text.startsWith("Failed to connect to MySQL.\n"));

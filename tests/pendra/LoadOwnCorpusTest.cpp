@@ -16,11 +16,13 @@
 #include "engine/model/Corpus.h"
 #include "pendra/CPendraSheet.h"
 #include "pendra/DefinitionPage.h"
+#include "pendra/Ids.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/TestDatabase.h"
 #include "widgets/CShellCtrl.h"
 #include "widgets/CShellView.h"
+#include "widgets/Ids.h"
 
 namespace pendra {
 namespace {
@@ -90,8 +92,8 @@ protected:
           }),
           corpus_("pendrashow") {}
 
-    QLineEdit* Edit(CPendraSheet& sheet, int page, const char* id) {
-        return sheet.Page(page)->findChild<QLineEdit*>(id);
+    QLineEdit* Edit(CPendraSheet& sheet, int page, int id) {
+        return sheet.Page(page)->findChild<QLineEdit*>(widgets::IdName(id));
     }
     void Press(CPendraSheet& sheet, QWizard::WizardButton which) {
         QTest::mouseClick(sheet.button(which), Qt::LeftButton);
@@ -127,13 +129,16 @@ TEST_F(LoadOwnCorpusTest, AFolderWithBlanksAndJapaneseBecomesACorpusThatTheEngin
     sheet.show();
     Press(sheet, QWizard::NextButton);
     answers_.AnswerDialog(Kind::FileOrFolder, {folder});
-    QTest::mouseClick(sheet.Page(1)->findChild<QAbstractButton*>("1001"), Qt::LeftButton);
-    QTest::keyClick(sheet.Page(1)->findChild<QComboBox*>("1008"), Qt::Key_Down);  // CaboCha
-    QTest::keyClick(sheet.Page(1)->findChild<QComboBox*>("1010"), Qt::Key_Down);  // Japanese
+    QTest::mouseClick(sheet.Page(1)->findChild<QAbstractButton*>(widgets::IdName(ids::source::kBrowseSource)),
+                      Qt::LeftButton);
+    QTest::keyClick(sheet.Page(1)->findChild<QComboBox*>(widgets::IdName(ids::source::kSourceType)),
+                    Qt::Key_Down);  // CaboCha
+    QTest::keyClick(sheet.Page(1)->findChild<QComboBox*>(widgets::IdName(ids::source::kSpacing)),
+                    Qt::Key_Down);  // Japanese
     Press(sheet, QWizard::NextButton);
-    TypeText(Edit(sheet, 2, "1002"), name);
-    TypeText(Edit(sheet, 2, "1005"), account_.User());
-    TypeText(Edit(sheet, 2, "1006"), account_.Password());
+    TypeText(Edit(sheet, 2, ids::database::kCorpusName), name);
+    TypeText(Edit(sheet, 2, ids::database::kUser), account_.User());
+    TypeText(Edit(sheet, 2, ids::database::kPassword), account_.Password());
     Press(sheet, QWizard::NextButton);
     answers_.AnswerDialog(Kind::SaveFile, {definition});
     answers_.AnswerMessage(QMessageBox::Ok);  // no server: this machine's
@@ -150,11 +155,12 @@ TEST_F(LoadOwnCorpusTest, AFolderWithBlanksAndJapaneseBecomesACorpusThatTheEngin
     Write(folder + "/b.cabocha", "* 0 1D\n猫\n");
     CPendraSheet again;
     again.show();
-    QTest::mouseClick(again.Page(0)->findChild<QAbstractButton*>("1001"), Qt::LeftButton);
+    QTest::mouseClick(again.Page(0)->findChild<QAbstractButton*>(widgets::IdName(ids::definition::kModify)),
+                      Qt::LeftButton);
     answers_.AnswerDialog(Kind::OpenFile, {definition});
     Press(again, QWizard::NextButton);
     Press(again, QWizard::NextButton);
-    EXPECT_EQ(Edit(again, 2, "1006")->text(), account_.Password());
+    EXPECT_EQ(Edit(again, 2, ids::database::kPassword)->text(), account_.Password());
     Press(again, QWizard::NextButton);
     answers_.AnswerMessage(QMessageBox::Yes);  // replace the corpus
     Press(again, QWizard::FinishButton);

@@ -28,6 +28,7 @@
 #include "quillo/CQuilloApp.h"
 #include "quillo/CStructure.h"
 #include "quillo/CTabView.h"
+#include "quillo/Ids.h"
 
 namespace quillo {
 namespace {
@@ -147,7 +148,7 @@ TEST_F(QuilloAppTest, TheMenuBarStartsHiddenAndComesBackByKeyOrBarMenuAndStaysAs
     frame_->show();
     frame_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame_));
-    auto* toggle = frame_->findChild<QAction*>(QStringLiteral("23366"));
+    auto* toggle = frame_->findChild<QAction*>(widgets::IdName(ids::kMenuBar));
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->text(), "&Menubar");
     EXPECT_FALSE(frame_->menuBar()->isVisible());
@@ -158,7 +159,7 @@ TEST_F(QuilloAppTest, TheMenuBarStartsHiddenAndComesBackByKeyOrBarMenuAndStaysAs
     std::unique_ptr<QMenu> bars(frame_->createPopupMenu());
     ASSERT_FALSE(bars->actions().isEmpty());
     EXPECT_EQ(bars->actions().front(), toggle);
-    EXPECT_TRUE(bars->actions().contains(frame_->findChild<QAction*>(QStringLiteral("32772"))));
+    EXPECT_TRUE(bars->actions().contains(frame_->findChild<QAction*>(widgets::IdName(ids::kCommandBar))));
     bars->actions().front()->trigger();
     EXPECT_TRUE(frame_->menuBar()->isVisible());
     frame_->close();
@@ -172,11 +173,11 @@ TEST_F(QuilloAppTest, TheMenusHoldEveryCommandAndGreyWhatTheViewerCannotDo) {
     QStringList menus;
     for (QAction* menu : frame_->menuBar()->actions()) menus << menu->text();
     EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
-    const std::pair<const char*, bool> commands[] = {{"57665", true},  {"57643", false}, {"57635", false},
-                                                     {"57634", false}, {"57637", false}, {"23366", true},
-                                                     {"59392", false}, {"32772", true},  {"57664", true}};
+    const std::pair<int, bool> commands[] = {{ids::kExit, true},     {ids::kUndo, false},      {ids::kCut, false},
+                                             {ids::kCopy, false},    {ids::kPaste, false},     {ids::kMenuBar, true},
+                                             {ids::kToolBar, false}, {ids::kCommandBar, true}, {ids::kAbout, true}};
     for (const auto& [id, enabled] : commands) {
-        QAction* action = frame_->findChild<QAction*>(QString::fromLatin1(id));
+        QAction* action = frame_->findChild<QAction*>(widgets::IdName(id));
         ASSERT_NE(action, nullptr) << id;
         EXPECT_EQ(action->isEnabled(), enabled) << id;
     }

@@ -12,8 +12,10 @@
 #include "platform/Profile.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "sedrin/CSedrinDlg.h"
+#include "sedrin/Ids.h"
 #include "support/Recorder.h"
 #include "widgets/CShellView.h"
+#include "widgets/Ids.h"
 
 namespace sedrin {
 namespace {
@@ -28,13 +30,13 @@ protected:
     }
 
     template <typename Control>
-    static Control* Find(QWidget& dialog, const char* id) {
-        auto* control = dialog.findChild<Control*>(id);
+    static Control* Find(QWidget& dialog, int id) {
+        auto* control = dialog.findChild<Control*>(widgets::IdName(id));
         EXPECT_NE(control, nullptr) << id;
         return control;
     }
     // Presses the button, and closes the run window that it opens once the program has ended.
-    static QString RunAndClose(CSedrinDlg& dialog, const char* id) {
+    static QString RunAndClose(CSedrinDlg& dialog, int id) {
         QString shown;
         QTimer::singleShot(0, [&] {
             auto* view = dialog.findChild<widgets::CShellView*>();
@@ -57,28 +59,28 @@ TEST_F(CSedrinDlgTest, RunsTheParserWithItsSettingsAndKeepsThemForNextTime) {
     {
         CSedrinDlg dialog;
         dialog.show();
-        QTest::keyClicks(Find<QLineEdit>(dialog, "1000"), "my \"input\" \\ file.txt");
-        QTest::keyClick(Find<QComboBox>(dialog, "1023"), Qt::Key_Down);  // mecab
-        const QString shown = RunAndClose(dialog, "1028");
+        QTest::keyClicks(Find<QLineEdit>(dialog, ids::kInputFile), "my \"input\" \\ file.txt");
+        QTest::keyClick(Find<QComboBox>(dialog, ids::kAnalyzerType), Qt::Key_Down);  // mecab
+        const QString shown = RunAndClose(dialog, ids::kRun);
         EXPECT_EQ(cabocha.Arguments(), QStringList({"-amecab", "my \"input\" \\ file.txt"}));
         EXPECT_TRUE(shown.startsWith("> cabocha -amecab \"my \\\"input\\\" \\\\ file.txt\"\n")) << shown.toStdString();
 
-        RunAndClose(dialog, "1006");
+        RunAndClose(dialog, ids::kShowVersion);
         EXPECT_EQ(cabocha.Arguments(), QStringList({"-v"}));
 
         // The resource file stands in for the other settings.
-        QTest::mouseClick(Find<QCheckBox>(dialog, "1027"), Qt::LeftButton);
-        EXPECT_TRUE(Find<QLineEdit>(dialog, "1025")->isEnabled());
-        EXPECT_FALSE(Find<QLineEdit>(dialog, "1000")->isEnabled());
-        EXPECT_FALSE(Find<QComboBox>(dialog, "1007")->isEnabled());
-        QTest::keyClicks(Find<QLineEdit>(dialog, "1025"), "all.rc");
-        QTest::mouseClick(Find<QPushButton>(dialog, "2"), Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(dialog, ids::kUseResourceFile), Qt::LeftButton);
+        EXPECT_TRUE(Find<QLineEdit>(dialog, ids::kResourceFile)->isEnabled());
+        EXPECT_FALSE(Find<QLineEdit>(dialog, ids::kInputFile)->isEnabled());
+        EXPECT_FALSE(Find<QComboBox>(dialog, ids::kOutputFormat)->isEnabled());
+        QTest::keyClicks(Find<QLineEdit>(dialog, ids::kResourceFile), "all.rc");
+        QTest::mouseClick(Find<QPushButton>(dialog, ids::kExit), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     }
     CSedrinDlg reopened;
-    EXPECT_EQ(Find<QLineEdit>(reopened, "1000")->text(), "my \"input\" \\ file.txt");
-    EXPECT_TRUE(Find<QCheckBox>(reopened, "1027")->isChecked());
-    EXPECT_FALSE(Find<QLineEdit>(reopened, "1000")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(reopened, ids::kInputFile)->text(), "my \"input\" \\ file.txt");
+    EXPECT_TRUE(Find<QCheckBox>(reopened, ids::kUseResourceFile)->isChecked());
+    EXPECT_FALSE(Find<QLineEdit>(reopened, ids::kInputFile)->isEnabled());
     EXPECT_EQ(reopened.Settings().GetArguments(), QStringList({"-rall.rc", "my \"input\" \\ file.txt"}));
 }
 
@@ -86,7 +88,7 @@ TEST_F(CSedrinDlgTest, TellsWhenTheResourceFileCannotBeWritten) {
     CSedrinDlg dialog;
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {profile_.filePath("missing/out.rc")});
     answers_.AnswerMessage(QMessageBox::Ok);
-    QTest::mouseClick(Find<QPushButton>(dialog, "1031"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(dialog, ids::kSaveResourceFile), Qt::LeftButton);
     EXPECT_EQ(answers_.Asked().back().text, "File I/O Error");
     EXPECT_EQ(answers_.Asked().back().icon, QMessageBox::Warning);
 }
@@ -96,9 +98,9 @@ TEST_F(CSedrinDlgTest, AnEditorThatCannotStartIsNamedInABoxTitledError) {
         .setValue(QStringLiteral("OtherSettings/Editor"), QStringLiteral("no-such-editor -w"));
     CSedrinDlg dialog;
     dialog.show();
-    QTest::keyClicks(Find<QLineEdit>(dialog, "1000"), "in.txt");
+    QTest::keyClicks(Find<QLineEdit>(dialog, ids::kInputFile), "in.txt");
     answers_.AnswerMessage(QMessageBox::Ok);
-    QTest::mouseClick(Find<QPushButton>(dialog, "1029"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(dialog, ids::kEditInput), Qt::LeftButton);
     ASSERT_EQ(answers_.Asked().size(), 1u);
     const platform::ui::PromptRequest box = answers_.Asked().back();
     EXPECT_EQ(box.caption, "Error");
@@ -114,13 +116,13 @@ TEST_F(CSedrinDlgTest, AnOutputFileNamedWithoutAnExtensionTakesTheParsedFilesOne
                                                  {"/data/v1.2/out", "/data/v1.2/out.cabocha"}};
     for (const auto& [chosen, field] : cases) {
         answers_.AnswerDialog(Kind::SaveFile, {chosen});
-        QTest::mouseClick(Find<QPushButton>(dialog, "1003"), Qt::LeftButton);
-        EXPECT_EQ(Find<QLineEdit>(dialog, "1002")->text(), field);
+        QTest::mouseClick(Find<QPushButton>(dialog, ids::kBrowseOutput), Qt::LeftButton);
+        EXPECT_EQ(Find<QLineEdit>(dialog, ids::kOutputFile)->text(), field);
     }
     // The input file is opened as chosen.
     answers_.AnswerDialog(Kind::OpenFile, {"/data/in"});
-    QTest::mouseClick(Find<QPushButton>(dialog, "1001"), Qt::LeftButton);
-    EXPECT_EQ(Find<QLineEdit>(dialog, "1000")->text(), "/data/in");
+    QTest::mouseClick(Find<QPushButton>(dialog, ids::kBrowseInput), Qt::LeftButton);
+    EXPECT_EQ(Find<QLineEdit>(dialog, ids::kInputFile)->text(), "/data/in");
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "vetrix/tree/LabelPlacement.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/CZenkoApp.h"
@@ -46,6 +47,8 @@
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/CRelBox.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -279,13 +282,13 @@ protected:
             static_cast<zenko::CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(zenko::SearchPage::Dependency))
                 ->Pane();
         EnterMorph(pane.Phrase(0)->GetBox(0), dependent);
-        ChooseRelation(pane.Separator(1), "32869");  // "+": a head phrase
+        ChooseRelation(pane.Separator(1), zenko::ids::kRelationPlus);  // "+": a head phrase
         EXPECT_EQ(pane.PhraseCount(), 2);
         EnterMorph(pane.Phrase(1)->GetBox(0), head);
         Link(pane);
         EXPECT_EQ(pane.Condition().Links().size(), 1U);
         QSignalSpy ended(child, &zenko::CChildFrame::answerEnded);
-        child->Action(QStringLiteral("22060"))->trigger();
+        child->Action(zenko::ids::kBeginSearch)->trigger();
         EXPECT_TRUE(ended.wait(30000));
         return child->Document()->ItemCount();
     }
@@ -293,17 +296,17 @@ protected:
         QTimer::singleShot(0, [text] {
             auto* dialog = qobject_cast<widgets::CPropertyDlg*>(QApplication::activePopupWidget());
             ASSERT_TRUE(dialog);
-            dialog->findChild<QLineEdit*>(QStringLiteral("1000"))->insert(text);
+            dialog->findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert(text);
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         });
         QTest::mouseClick(box, Qt::LeftButton, {}, box->RowRect(engine::Morph).center());
     }
-    static void ChooseRelation(zenko::CRelBox* separator, const char* command) {
+    static void ChooseRelation(zenko::CRelBox* separator, int command) {
         QTest::mouseClick(separator, Qt::LeftButton, {}, QPoint(10, 10));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(menu);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(command));
+        QAction* action = menu->findChild<QAction*>(widgets::IdName(command));
         ASSERT_TRUE(action);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         QApplication::processEvents();
@@ -372,7 +375,7 @@ TEST_P(BorvoShowTest, TreeEditedWithTheMouseIsFoundByADependencySearchAndStoredR
 
     // Tools, Borvo on the hit: the editor starts as a process of its own.
     child->View()->selectAll();
-    child->View()->Action(32903)->trigger();
+    child->View()->Action(zenko::ids::kBorvo)->trigger();
     ASSERT_TRUE(borvo_.Find(QStringLiteral("Borvo"), 60000));
     std::vector<Box> boxes;
     ASSERT_TRUE(ShowsPhrases(4, boxes, QStringLiteral("start")));

@@ -27,6 +27,7 @@
 #include "zenko/app/CZenkoApp.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -113,7 +114,7 @@ TEST_P(LunetShowTest, ThreeHitsSplitInTheEditorAreFoundSplitByTheNextSearch) {
 
     // Tools, Lunet on all three hits: the editor starts as a process of its own.
     child->View()->selectAll();
-    child->View()->Action(32840)->trigger();
+    child->View()->Action(zenko::ids::kLunet)->trigger();
     ASSERT_TRUE(lunet_.Find(QStringLiteral("Lunet"), 60000));
     std::vector<QRect> boxes;
     ASSERT_TRUE(Shows([&](const QImage& image) { return WordBoxes(image).size() == 1; }));

@@ -19,10 +19,12 @@
 #include "engine/model/Corpus.h"
 #include "pendra/CPendraSheet.h"
 #include "pendra/DefinitionPage.h"
+#include "pendra/Ids.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/SharedServer.h"
 #include "support/TestDatabase.h"
+#include "widgets/Ids.h"
 
 namespace system_test {
 namespace {
@@ -150,8 +152,8 @@ TEST_F(SharedServerTest, PendraListsTheServersDatabasesAndAsksBeforeReplacingACo
     pendra::CPendraSheet sheet;
     sheet.show();
     const auto press = [&](QWizard::WizardButton which) { QTest::mouseClick(sheet.button(which), Qt::LeftButton); };
-    const auto type = [&](int page, const char* id, const QString& text) {
-        auto* edit = sheet.Page(page)->findChild<QLineEdit*>(id);
+    const auto type = [&](int page, int id, const QString& text) {
+        auto* edit = sheet.Page(page)->findChild<QLineEdit*>(widgets::IdName(id));
         ASSERT_NE(edit, nullptr) << id;
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -161,14 +163,15 @@ TEST_F(SharedServerTest, PendraListsTheServersDatabasesAndAsksBeforeReplacingACo
         }
     };
     press(QWizard::NextButton);
-    type(1, "1000", Write("more.cabocha", kSource));
+    type(1, pendra::ids::source::kSourceFile, Write("more.cabocha", kSource));
     press(QWizard::NextButton);
-    type(2, "1002", kCorpus);
-    type(2, "1003", Text(account.server));
-    type(2, "1005", Text(account.user));
-    type(2, "1006", Text(account.password));
-    QTest::mouseClick(sheet.Page(2)->findChild<QPushButton*>("1001"), Qt::LeftButton);
-    const auto* list = sheet.Page(2)->findChild<QListWidget*>("1004");
+    type(2, pendra::ids::database::kCorpusName, kCorpus);
+    type(2, pendra::ids::database::kServer, Text(account.server));
+    type(2, pendra::ids::database::kUser, Text(account.user));
+    type(2, pendra::ids::database::kPassword, Text(account.password));
+    QTest::mouseClick(sheet.Page(2)->findChild<QPushButton*>(widgets::IdName(pendra::ids::database::kCheckDatabases)),
+                      Qt::LeftButton);
+    const auto* list = sheet.Page(2)->findChild<QListWidget*>(widgets::IdName(pendra::ids::database::kDatabases));
     EXPECT_EQ(list->findItems(kCorpus, Qt::MatchExactly).size(), 1);
 
     press(QWizard::NextButton);
@@ -190,9 +193,10 @@ TEST_F(SharedServerTest, PendraListsTheServersDatabasesAndAsksBeforeReplacingACo
               (std::vector<engine::DependencyRecord>{{0, 0, ""}, {1, 2, "D"}, {1, 2, "D"}, {2, 0, "D"}, {0, 0, ""}}));
 
     press(QWizard::BackButton);
-    type(2, "1006", "not-the-password");
+    type(2, pendra::ids::database::kPassword, "not-the-password");
     answers.AnswerMessage(QMessageBox::Ok);
-    QTest::mouseClick(sheet.Page(2)->findChild<QPushButton*>("1001"), Qt::LeftButton);
+    QTest::mouseClick(sheet.Page(2)->findChild<QPushButton*>(widgets::IdName(pendra::ids::database::kCheckDatabases)),
+                      Qt::LeftButton);
     EXPECT_TRUE(answers.Asked().back().text.startsWith("Failed to connect to MySQL.\nAccess denied"))
         << answers.Asked().back().text.toStdString();
     EXPECT_EQ(list->count(), 0);

@@ -13,10 +13,12 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "system/TavikCorpus.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/CZenkoApp.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/tree/CZenkoBorvoView.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -64,7 +66,7 @@ TEST(TavikTreeTest, TreeFollowsTheRowKeepsEditsOnCancelAndIsSavedWhenTheEngineSa
     ASSERT_TRUE(ended.wait(60000));
     ASSERT_GT(child->Document()->ItemCount(), 1);
 
-    child->Action(QStringLiteral("32984"))->trigger();  // Split View
+    child->Action(zenko::ids::kSplitView)->trigger();  // Split View
     zenko::CZenkoBorvoView* tree = child->TreeView();
     ASSERT_TRUE(tree->isVisible());
     vetrix::IVetrixControl* control = tree->Control();
@@ -97,7 +99,7 @@ TEST(TavikTreeTest, TreeFollowsTheRowKeepsEditsOnCancelAndIsSavedWhenTheEngineSa
 
     // Save Current Tree: modified until the engine's answer, then stored as shown.
     QSignalSpy saved(tree, &zenko::CZenkoBorvoView::treeSaved);
-    tree->Action(QStringLiteral("32982"))->trigger();
+    tree->Action(zenko::ids::kSaveTree)->trigger();
     EXPECT_TRUE(control->CanUndo());
     ASSERT_TRUE(saved.wait(30000));
     EXPECT_TRUE(saved.first().first().toBool());

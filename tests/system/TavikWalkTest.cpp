@@ -31,11 +31,14 @@
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
 #include "widgets/CWordTip.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/CZenkoApp.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -144,7 +147,7 @@ TEST_F(TavikWalkTest, EverySentenceThenAStringThenTheContextThenTheWorksheetSave
     // Saved and opened again, the worksheet holds the same hits.
     const QString worksheet = home_.filePath("hits.kwc");
     answers_.AnswerDialog(Kind::SaveFile, {worksheet});
-    app_->MainFrame()->Action("57603")->trigger();
+    app_->MainFrame()->Action(zenko::ids::kFileSave)->trigger();
     ASSERT_TRUE(QFile::exists(worksheet));
     zenko::CChildFrame* again = app_->MainFrame()->OpenWorksheet(worksheet);
     ASSERT_TRUE(again);
@@ -169,13 +172,13 @@ TEST_F(TavikWalkTest, TheListsCommandsOnRealHits) {
     // Records carry their attributes: two rows a word, one row after View Attributes; phrase marks change the ink.
     EXPECT_TRUE(view->IsTwoRows());
     const int twoRows = view->rowHeight(0);
-    view->Action(23030)->trigger();
+    view->Action(zenko::ids::kViewAttributes)->trigger();
     EXPECT_FALSE(view->IsTwoRows());
     EXPECT_LT(view->rowHeight(0), twoRows);
     const QImage plain = painted();
-    view->Action(32998)->trigger();
+    view->Action(zenko::ids::kShowPhrases)->trigger();
     EXPECT_NE(painted(), plain);
-    view->Action(32998)->trigger();
+    view->Action(zenko::ids::kShowPhrases)->trigger();
     EXPECT_EQ(painted(), plain);
 
     // A click on the right context's title sorts by it, a second click turns the order round.
@@ -287,11 +290,12 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     // Two records at a time from the start, and Auto Increment moves the next page on.
     QWidget* filter = bar->GetPage(zenko::SearchPage::Filter);
     bar->ShowPage(zenko::SearchPage::Filter);
-    QTest::mouseClick(filter->findChild<QRadioButton*>("1015"), Qt::LeftButton);
-    auto* maximum = filter->findChild<QLineEdit*>("1022");
+    QTest::mouseClick(filter->findChild<QRadioButton*>(widgets::IdName(zenko::ids::filter_page::kFromBeginning)),
+                      Qt::LeftButton);
+    auto* maximum = filter->findChild<QLineEdit*>(widgets::IdName(zenko::ids::filter_page::kMaximum));
     maximum->clear();
     Type(maximum, QStringLiteral("2"));
-    filter->findChild<QCheckBox*>("1006")->setChecked(true);
+    filter->findChild<QCheckBox*>(widgets::IdName(zenko::ids::filter_page::kAutoIncrement))->setChecked(true);
     bar->ShowPage(zenko::SearchPage::Corpus);
     std::vector<long long> records;
     for (int page = 0; page < 2; ++page) {
@@ -301,15 +305,18 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
         for (int row = 0; row < 2; ++row) records.push_back(child->Document()->GetItem(row)->recordNumber);
     }
     EXPECT_EQ(records, (std::vector<long long>{0, 1, 2, 3}));
-    filter->findChild<QCheckBox*>("1006")->setChecked(false);
+    filter->findChild<QCheckBox*>(widgets::IdName(zenko::ids::filter_page::kAutoIncrement))->setChecked(false);
     maximum->clear();
     Type(maximum, QStringLiteral("0"));
-    filter->findChild<QLineEdit*>("1001")->clear();
+    filter->findChild<QLineEdit*>(widgets::IdName(zenko::ids::filter_page::kFrom))->clear();
 
     // The second corpus added on the corpus page: a string search answers from both, each hit naming its own.
     answers_.AnswerDialog(Kind::OpenFiles, {two.Definition()});
-    QTest::mouseClick(bar->GetPage(zenko::SearchPage::Corpus)->findChild<QPushButton*>("1010"), Qt::LeftButton);
-    auto* list = bar->GetPage(zenko::SearchPage::Corpus)->findChild<QListWidget*>("1021");
+    QTest::mouseClick(bar->GetPage(zenko::SearchPage::Corpus)
+                          ->findChild<QPushButton*>(widgets::IdName(zenko::ids::corpus_page::kAdd)),
+                      Qt::LeftButton);
+    auto* list = bar->GetPage(zenko::SearchPage::Corpus)
+                     ->findChild<QListWidget*>(widgets::IdName(zenko::ids::corpus_page::kList));
     ASSERT_EQ(list->count(), 2);
     bar->SelectCorpus(0);
     bar->ShowPage(zenko::SearchPage::String);
@@ -331,7 +338,7 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     // The help commands open the README.
     {
         const OpenedUrls opened;
-        app_->MainFrame()->Action("57667")->trigger();
+        app_->MainFrame()->Action(zenko::ids::kHelpTopics)->trigger();
         ASSERT_EQ(opened.Urls().size(), 1);
         EXPECT_TRUE(opened.Urls().front().toLocalFile().endsWith("/README.md"));
         EXPECT_TRUE(QFile::exists(opened.Urls().front().toLocalFile()));
@@ -351,7 +358,9 @@ TEST_F(TavikWalkTest, PagesTwoCorporaTheNextStartAndTheHelp) {
     EXPECT_FALSE(app_->MainFrame()->GuideBar()->isVisible());
     EXPECT_TRUE(app_->MainFrame()->ContextBar()->isVisible());
     EXPECT_EQ(next->View()->columnWidth(zenko::LeftColumn), 123);
-    auto* listAgain = next->SearchBar()->GetPage(zenko::SearchPage::Corpus)->findChild<QListWidget*>("1021");
+    auto* listAgain = next->SearchBar()
+                          ->GetPage(zenko::SearchPage::Corpus)
+                          ->findChild<QListWidget*>(widgets::IdName(zenko::ids::corpus_page::kList));
     EXPECT_EQ(listAgain->count(), 2);
     EXPECT_EQ(answers_.Unused(), 0U);
 }
@@ -409,7 +418,7 @@ TEST_F(TavikWalkTest, OpenCorpusAsksBeforeItRereadsAnOpenCorpus) {
                              home_.filePath("sample.def"));
     zenko::CChildFrame* child = Start(sample.Definition());
     ASSERT_TRUE(child);
-    QAction* open = child->findChild<QAction*>(QStringLiteral("22020"));
+    QAction* open = child->findChild<QAction*>(widgets::IdName(zenko::ids::kOpenCorpus));
     ASSERT_TRUE(open);
     ASSERT_TRUE(Answered(child, [&] { open->trigger(); }));
     EXPECT_EQ(child->PaneText(2), sample.Name());

@@ -8,6 +8,7 @@
 
 #include "widgets/CKwicContext.h"
 #include "widgets/CKwicContextBar.h"
+#include "widgets/Ids.h"
 
 namespace widgets {
 namespace {
@@ -55,7 +56,7 @@ TEST(ContextBar, CopiesTheSelectionOrEverything) {
     bar.ShowContext({"a", "b", "key", "d", "e"});
     CKwicContext* text = bar.Text();
 
-    text->findChild<QAction*>(CKwicContext::kCopyAll)->trigger();
+    text->findChild<QAction*>(IdName(ids::kContextCopyAll))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "abkeyde");
     EXPECT_FALSE(text->textCursor().hasSelection());
     EXPECT_EQ(text->textCursor().position(), 7);

@@ -21,6 +21,7 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyPOSDlg.h"
+#include "widgets/Ids.h"
 #include "widgets/POSMenus.h"
 
 namespace widgets {
@@ -156,7 +157,7 @@ TEST_F(PropertyBoxTest, AClickEditsTheRowAndAClickOutsideConfirms) {
 
     OnPopup([](CPropertyDlg& dialog) {
         QTest::keyClicks(dialog.focusWidget(), "web");
-        dialog.findChild<QCheckBox*>("1007")->setChecked(false);
+        dialog.findChild<QCheckBox*>(widgets::IdName(widgets::ids::property_dialog::kCaseSensitive))->setChecked(false);
         QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(-20, -20));
     });
     ClickRow(*box, 0);
@@ -174,7 +175,7 @@ TEST_F(PropertyBoxTest, AClickEditsTheRowAndAClickOutsideConfirms) {
 
     OnPopup([](CPropertyDlg& dialog) {
         // Typed through an input method, as Japanese is.
-        dialog.findChild<QLineEdit*>("1000")->insert("読む");
+        dialog.findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert("読む");
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     });
     ClickRow(*box, 3);
@@ -191,14 +192,16 @@ TEST_F(PropertyBoxTest, ReturnConfirmsAfterAClickOnAnOption) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const struct {
         int row;
-        const char* option;
+        int option;
         Qt::Key key;
-    } cases[] = {{0, "1006", Qt::Key_Return}, {0, "1007", Qt::Key_Enter}, {3, "1006", Qt::Key_Return}};
+    } cases[] = {{0, widgets::ids::property_dialog::kRegularExpression, Qt::Key_Return},
+                 {0, widgets::ids::property_dialog::kCaseSensitive, Qt::Key_Enter},
+                 {3, widgets::ids::property_dialog::kRegularExpression, Qt::Key_Return}};
     for (const auto& [row, option, key] : cases) {
         bool open = false;
         OnPopup([&, option = option, key = key](CPropertyDlg& dialog) {
             QTest::keyClicks(dialog.focusWidget(), "a.");
-            auto* check = dialog.findChild<QCheckBox*>(option);
+            auto* check = dialog.findChild<QCheckBox*>(IdName(option));
             ASSERT_TRUE(check);
             QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
             EXPECT_EQ(dialog.focusWidget(), check);
@@ -210,7 +213,7 @@ TEST_F(PropertyBoxTest, ReturnConfirmsAfterAClickOnAnOption) {
         EXPECT_FALSE(open) << option;
         const int attribute = box->RowAttribute(row);
         EXPECT_EQ(box->GetValue(attribute), "a.") << option;
-        if (QString(option) == "1006") {
+        if (option == widgets::ids::property_dialog::kRegularExpression) {
             EXPECT_TRUE(box->Condition().regularExpression[static_cast<std::size_t>(attribute)]) << row;
         } else {
             EXPECT_FALSE(box->Condition().caseSensitive[static_cast<std::size_t>(attribute)]);
@@ -319,8 +322,8 @@ TEST_F(PropertyBoxTest, TheContextMenuCopiesPastesDeletesAndCentres) {
 
     CPropertyBox target;
     target.SetPosition(-1, -1);
-    source.Command("26010")->trigger();
-    target.Command("26020")->trigger();
+    source.Command(widgets::ids::kBoxCopy)->trigger();
+    target.Command(widgets::ids::kBoxPaste)->trigger();
     EXPECT_EQ(target.Condition().values, source.Condition().values);
     EXPECT_EQ(target.Condition().regularExpression, source.Condition().regularExpression);
     EXPECT_EQ(target.Condition().caseSensitive, source.Condition().caseSensitive);
@@ -337,9 +340,9 @@ TEST_F(PropertyBoxTest, TheContextMenuCopiesPastesDeletesAndCentres) {
 
     QSignalSpy deleted(&source, &CPropertyBox::deleteRequested);
     QSignalSpy centred(&source, &CPropertyBox::centerRequested);
-    source.Command("32897")->trigger();
+    source.Command(widgets::ids::kBoxCentre)->trigger();
     EXPECT_TRUE(source.IsCenter());
-    source.Command("26040")->trigger();
+    source.Command(widgets::ids::kBoxCut)->trigger();
     EXPECT_EQ(centred.count(), 1);
     EXPECT_EQ(deleted.count(), 1);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("(2 4 morph \"本\"  (IgnoreCase 1) ) "));

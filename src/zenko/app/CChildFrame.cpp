@@ -25,6 +25,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
+#include "widgets/Ids.h"
 #include "zenko/app/BorvoLaunch.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/LunetLauncher.h"
@@ -40,6 +41,7 @@
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/FsmProgress.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/search/EngineExport.h"
 #include "zenko/search/EngineFrequencies.h"
@@ -96,8 +98,8 @@ void CChildFrame::LayOut() {
     treeView_->hide();
     setCentralWidget(splitter_);
 
-    bar_->setObjectName(QStringLiteral("23010"));
-    queryBar_->setObjectName(QStringLiteral("32906"));
+    bar_->setObjectName(widgets::IdName(ids::kSearchBar));
+    queryBar_->setObjectName(widgets::IdName(ids::kQueryBar));
     queryBar_->setWidget(pane_);
     for (QDockWidget* dock : {static_cast<QDockWidget*>(bar_), queryBar_}) {
         dock->setAllowedAreas(Qt::TopDockWidgetArea);
@@ -274,7 +276,7 @@ void CChildFrame::OnBeginSearch() {
     queryBar_->show();
     WriteLastSearch();
     pane_->EnableButtons(false);
-    Action("22060")->setEnabled(false);
+    Action(ids::kBeginSearch)->setEnabled(false);
     replies_.CountInto(nullptr);
     if (!runs_->BeginSearch()) UpdateButtons();
 }

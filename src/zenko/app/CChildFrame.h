@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/link/KwicBrowser.h"
+#include "widgets/Ids.h"
 #include "zenko/app/ChildFrameCommands.h"
 #include "zenko/app/ChildFrameReplies.h"
 #include "zenko/app/SearchConditionFiles.h"
@@ -59,6 +60,7 @@ public:
     // The frame's commands, for the main frame's menus and tool bar.
     QList<QAction*> Actions() const;
     QAction* Action(const QString& id) const;
+    QAction* Action(int id) const { return Action(widgets::IdName(id)); }
 
     void OnBeginSearch();
     void OnOpenCorpus();

@@ -24,6 +24,7 @@
 #include "widgets/CKwicContextBar.h"
 #include "widgets/CPropertyGuideBar.h"
 #include "widgets/Command.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CommandBar.h"
 #include "zenko/app/Companion.h"
@@ -41,6 +42,8 @@
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/FrameTitle.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 #include "zenko/worksheet/PrintSetup.h"
@@ -79,12 +82,12 @@ CMainFrame::CMainFrame()
     setWindowIcon(Icon(QStringLiteral("tavik")));
     mdi_->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(mdi_);
-    toolBar_->setObjectName(QStringLiteral("59392"));
+    toolBar_->setObjectName(widgets::IdName(ids::kToolBar));
     toolBar_->setIconSize(QSize(18, 18));
     addToolBar(toolBar_);
     treeCommands_ = new TreeCommands(*this);
-    contextBar_->setObjectName(QStringLiteral("23000"));
-    guideBar_->setObjectName(QStringLiteral("32830"));
+    contextBar_->setObjectName(widgets::IdName(ids::kContextBar));
+    guideBar_->setObjectName(widgets::IdName(ids::kGuideBar));
     contextBar_->setAllowedAreas(Qt::BottomDockWidgetArea);
     addDockWidget(Qt::BottomDockWidgetArea, contextBar_);
     addDockWidget(Qt::BottomDockWidgetArea, guideBar_);
@@ -109,29 +112,29 @@ void CMainFrame::CreateActions() {
     const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
     const auto key = [](const char* name) { return QList<QKeySequence>{QKeySequence(QString::fromLatin1(name))}; };
     const widgets::Command table[] = {
-        {57600, "&New", nullptr, key("Ctrl+N"), icon("new")},
-        {57601, "&Open...", nullptr, key("Ctrl+O"), icon("open")},
-        {57603, "&Save", nullptr, key("Ctrl+S"), icon("save")},
-        {57604, "Save &As..."},
-        {57606, "Printer Se&ttings..."},
-        {57602, "&Close"},
-        {57665, "E&xit"},
-        {32907, "&Sedrin"},
-        {32908, "&Pendra"},
-        {32832, "Merge Grids...", nullptr, {}, icon("merge-grids")},
-        {57667, "&Help Topics", nullptr, key("F1"), icon("help")},
-        {57669, "&Context Help", nullptr, {}, icon("context-help"), ContextHelp::Start},
-        {57664, "&About Tavik", nullptr, {}, icon("about")},
+        {ids::kFileNew, "&New", nullptr, key("Ctrl+N"), icon("new")},
+        {ids::kFileOpen, "&Open...", nullptr, key("Ctrl+O"), icon("open")},
+        {ids::kFileSave, "&Save", nullptr, key("Ctrl+S"), icon("save")},
+        {ids::kFileSaveAs, "Save &As..."},
+        {ids::kPrinterSettings, "Printer Se&ttings..."},
+        {ids::kFileClose, "&Close"},
+        {ids::kExit, "E&xit"},
+        {ids::kSedrin, "&Sedrin"},
+        {ids::kPendra, "&Pendra"},
+        {ids::kMergeGrids, "Merge Grids...", nullptr, {}, icon("merge-grids")},
+        {ids::kHelpTopics, "&Help Topics", nullptr, key("F1"), icon("help")},
+        {ids::kContextHelp, "&Context Help", nullptr, {}, icon("context-help"), ContextHelp::Start},
+        {ids::kAbout, "&About Tavik", nullptr, {}, icon("about")},
     };
     actions_ = widgets::MakeActions(table, this);
     actions_ << SettingsCommands::Create(*this);
-    connect(Action("57600"), &QAction::triggered, this, &CMainFrame::NewWorksheet);
-    connect(Action("57601"), &QAction::triggered, this, [this] {
+    connect(Action(ids::kFileNew), &QAction::triggered, this, &CMainFrame::NewWorksheet);
+    connect(Action(ids::kFileOpen), &QAction::triggered, this, [this] {
         const QString path = platform::ui::Prompt::OpenFileName(QStringLiteral("Open"), QString(),
                                                                 QString::fromLatin1(kWorksheetFilter), this);
         if (!path.isEmpty()) OpenWorksheet(path);
     });
-    connect(Action("57603"), &QAction::triggered, this, [this] {
+    connect(Action(ids::kFileSave), &QAction::triggered, this, [this] {
         if (CChildFrameGrid* grid = ActiveGrid()) {
             CZenkoViewGrid* view = grid->View();
             view->AfterListing([view] { view->Save(); });
@@ -139,7 +142,7 @@ void CMainFrame::CreateActions() {
             SaveWorksheet(ActiveChild(), false);
         }
     });
-    connect(Action("57604"), &QAction::triggered, this, [this] {
+    connect(Action(ids::kFileSaveAs), &QAction::triggered, this, [this] {
         if (CChildFrameGrid* grid = ActiveGrid()) {
             CZenkoViewGrid* view = grid->View();
             view->AfterListing([view] { view->SaveAs(); });
@@ -147,19 +150,21 @@ void CMainFrame::CreateActions() {
             SaveWorksheet(ActiveChild(), true);
         }
     });
-    connect(Action("57602"), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
-    connect(Action("57606"), &QAction::triggered, this, [this] {
+    connect(Action(ids::kFileClose), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
+    connect(Action(ids::kPrinterSettings), &QAction::triggered, this, [this] {
         QPrinter printer;
         PrintSetup::ApplyTo(printer);
         QPageSetupDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) PrintSetup::TakeFrom(printer);
     });
-    connect(Action("57665"), &QAction::triggered, this, &QMainWindow::close);
-    connect(Action("32907"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Sedrin"), this); });
-    connect(Action("32908"), &QAction::triggered, this, [this] { StartCompanion(QStringLiteral("Pendra"), this); });
-    connect(Action("32832"), &QAction::triggered, this, &CMainFrame::MergeGrids);
-    connect(Action("57667"), &QAction::triggered, this, &CMainFrame::ShowHelp);
-    connect(Action("57664"), &QAction::triggered, this, &CMainFrame::ShowAbout);
+    connect(Action(ids::kExit), &QAction::triggered, this, &QMainWindow::close);
+    connect(Action(ids::kSedrin), &QAction::triggered, this,
+            [this] { StartCompanion(QStringLiteral("Sedrin"), this); });
+    connect(Action(ids::kPendra), &QAction::triggered, this,
+            [this] { StartCompanion(QStringLiteral("Pendra"), this); });
+    connect(Action(ids::kMergeGrids), &QAction::triggered, this, &CMainFrame::MergeGrids);
+    connect(Action(ids::kHelpTopics), &QAction::triggered, this, &CMainFrame::ShowHelp);
+    connect(Action(ids::kAbout), &QAction::triggered, this, &CMainFrame::ShowAbout);
 }
 
 QAction* CMainFrame::Action(const QString& id) const {
@@ -168,13 +173,14 @@ QAction* CMainFrame::Action(const QString& id) const {
 
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addActions({Action("57600"), Action("57601"), Action("57602"), Action("57603"), Action("57604")});
-    file->addAction(Action("32926"));
+    file->addActions({Action(ids::kFileNew), Action(ids::kFileOpen), Action(ids::kFileClose), Action(ids::kFileSave),
+                      Action(ids::kFileSaveAs)});
+    file->addAction(Action(ids::kSendToCsv));
     file->addSeparator();
-    file->addAction(Action("57606"));
+    file->addAction(Action(ids::kPrinterSettings));
     file->addSeparator();
-    file->addAction(Action("57665"));
-    recentFiles_ = new RecentFiles(file, Action("57665"), this);
+    file->addAction(Action(ids::kExit));
+    recentFiles_ = new RecentFiles(file, Action(ids::kExit), this);
     connect(recentFiles_, &RecentFiles::chosen, this, [this](const QString& path) {
         // A worksheet that can no longer be read leaves the list.
         if (!OpenWorksheet(path)) recentFiles_->Remove(path);
@@ -189,21 +195,22 @@ void CMainFrame::CreateMenus() {
     QAction* guide = guideBar_->toggleViewAction();
     guide->setText(QStringLiteral("&Attribute Window"));
     auto* status = new QAction(QStringLiteral("&Status Bar"), this);
-    status->setObjectName(QStringLiteral("59393"));
+    status->setObjectName(widgets::IdName(widgets::ids::kStatusBar));
     status->setCheckable(true);
     status->setChecked(true);
     connect(status, &QAction::toggled, statusBar(), &QWidget::setVisible);
     view->addActions({tools, treeCommands_->ToolBar()->toggleViewAction(), status, context, guide});
     menuBar()->addMenu(treeCommands_->Menu());
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
-    toolsMenu->addActions({Action("32908"), Action("32907")});
+    toolsMenu->addActions({Action(ids::kPendra), Action(ids::kSedrin)});
     toolsMenu->addSeparator();
-    toolsMenu->addAction(Action("32832"));
-    toolsMenu->addActions({Action("25000"), Action("32823"), Action("32826"), Action("32812"), Action("32817"),
-                           Action("32811"), Action("32813")});
+    toolsMenu->addAction(Action(ids::kMergeGrids));
+    toolsMenu->addActions({Action(ids::kSearchOptions), Action(ids::kContextWindowOptions),
+                           Action(ids::kGeneralSettings), Action(ids::kFont), Action(ids::kSortKeySettings),
+                           Action(ids::kColumnSetting), Action(ids::kRowSetting)});
     menuBar()->addMenu((new WindowMenu(*mdi_, this))->Menu());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addActions({Action("57667"), Action("57664")});
+    help->addActions({Action(ids::kHelpTopics), Action(ids::kAbout)});
     for (QAction* menu : menuBar()->actions()) {
         if (menu->menu()) ContextHelp::DescribeOnShow(*menu->menu());
     }
@@ -234,7 +241,7 @@ QAction* CMainFrame::CommandOwner(QWidget* front, const QString& id) const {
     if (QAction* own = Action(id)) return own;
     if (auto* child = qobject_cast<CChildFrame*>(front)) {
         // The bar's Split View is the worksheet's interactive split.
-        if (id == QLatin1String("32985")) return child->Action(QStringLiteral("32984"));
+        if (id == widgets::IdName(ids::kSplitViewButton)) return child->Action(ids::kSplitView);
         if (QAction* action = child->View()->Action(id.toInt())) return action;
         return child->Action(id);
     }
@@ -252,9 +259,9 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window) {
     searchMenu_->setEnabled(child != nullptr);
     // A grid document is stored as its CSV.
     const bool storable = child || qobject_cast<CChildFrameGrid*>(front);
-    Action("57603")->setEnabled(storable);
-    Action("57604")->setEnabled(storable);
-    Action("57602")->setEnabled(child != nullptr);
+    Action(ids::kFileSave)->setEnabled(storable);
+    Action(ids::kFileSaveAs)->setEnabled(storable);
+    Action(ids::kFileClose)->setEnabled(child != nullptr);
     for (const QString& id : SettingsCommands::WorksheetIds()) Action(id)->setEnabled(child != nullptr);
     treeCommands_->Follow(child);
     buttons_->Follow([this, front](const QString& id) { return CommandOwner(front, id); });

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include "widgets/Ids.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -38,6 +40,7 @@ public:
     CChildFrameGrid* ActiveGrid() const;
     QList<CChildFrame*> Children() const;
     QAction* Action(const QString& id) const;
+    QAction* Action(int id) const { return Action(widgets::IdName(id)); }
     // The buttons of "ToolBar".
     CommandBar* ToolBarButtons() const { return buttons_; }
 

@@ -10,17 +10,20 @@
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
 #include "widgets/Command.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/ColourRuleCommand.h"
 #include "zenko/app/Icons.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
 
 // The commands that bring a page of the search bar to the front, in the pages' order.
-constexpr int kPageCommands[] = {22030, 32950, 22040, 22050, 32886, 32825};
+constexpr int kPageCommands[] = {ids::kSelectCorpus,      ids::kSetSearchFilters,         ids::kStringSearchSettings,
+                                 ids::kTagSearchSettings, ids::kDependencySearchSettings, ids::kCollocationSettings};
 constexpr int kCompoundLexicon = 4;
 
 void TakeDockAction(QList<QAction*>& actions, int index, QDockWidget& dock, const QString& text) {
@@ -31,8 +34,7 @@ void TakeDockAction(QList<QAction*>& actions, int index, QDockWidget& dock, cons
     actions[index] = action;
 }
 
-// The Search menu's commands: begin, the pages of the search bar, the colour rules, the compound modes and the
-// condition files.
+// The Search menu's first commands: begin, the counts and the pages of the search bar.
 std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
     const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
     const auto page = [f](SearchPage index) {
@@ -42,39 +44,62 @@ std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
         };
     };
     return {
-        {22060, "Begin Sea&rch\tF5", nullptr, {QKeySequence(Qt::Key_F5)}, icon("search"), [f] { f->OnBeginSearch(); }},
-        {32809, "&Word Count", nullptr, {}, icon("word-count"), [f] { f->OnWordCount(); }},
-        {32810, "&Collocation Table", nullptr, {}, icon("collocation"), [f] { f->OnCollocationTable(); }},
+        {ids::kBeginSearch,
+         "Begin Sea&rch\tF5",
+         nullptr,
+         {QKeySequence(Qt::Key_F5)},
+         icon("search"),
+         [f] { f->OnBeginSearch(); }},
+        {ids::kWordCount, "&Word Count", nullptr, {}, icon("word-count"), [f] { f->OnWordCount(); }},
+        {ids::kCollocationTable,
+         "&Collocation Table",
+         nullptr,
+         {},
+         icon("collocation"),
+         [f] { f->OnCollocationTable(); }},
         {},
-        {22020, "&Open Corpus", nullptr, {}, {}, [f] { f->OnOpenCorpus(); }},
-        {22030, "Select &Corpus", nullptr, {}, {}, page(SearchPage::Corpus), true},
-        {32950, "Set Search &Filters", nullptr, {}, {}, page(SearchPage::Filter), true},
-        {22040, "Stri&ng Search Settings", nullptr, {}, {}, page(SearchPage::String), true},
-        {22050, "Ta&g Search Settings", nullptr, {}, {}, page(SearchPage::Tag), true},
-        {32886, "&Dependency Search Settings", nullptr, {}, {}, page(SearchPage::Dependency), true},
-        {32825, "C&ollocation Settings", nullptr, {}, {}, page(SearchPage::Collocation), true},
-        {32818,
+        {ids::kOpenCorpus, "&Open Corpus", nullptr, {}, {}, [f] { f->OnOpenCorpus(); }},
+        {ids::kSelectCorpus, "Select &Corpus", nullptr, {}, {}, page(SearchPage::Corpus), true},
+        {ids::kSetSearchFilters, "Set Search &Filters", nullptr, {}, {}, page(SearchPage::Filter), true},
+        {ids::kStringSearchSettings, "Stri&ng Search Settings", nullptr, {}, {}, page(SearchPage::String), true},
+        {ids::kTagSearchSettings, "Ta&g Search Settings", nullptr, {}, {}, page(SearchPage::Tag), true},
+        {ids::kDependencySearchSettings,
+         "&Dependency Search Settings",
+         nullptr,
+         {},
+         {},
+         page(SearchPage::Dependency),
+         true},
+        {ids::kCollocationSettings, "C&ollocation Settings", nullptr, {}, {}, page(SearchPage::Collocation), true},
+        {ids::kResetSearchSettings,
          "Rese&t All Search Settings",
          nullptr,
          {},
          icon("reset"),
          [f] { f->SearchBar()->ResetActiveCondition(); }},
+    };
+}
+
+// The rest of the Search menu: the colour rules, the compound modes and the condition files.
+std::vector<widgets::Command> ConditionCommands(CChildFrame* f) {
+    const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
+    return {
         {},
-        {32856,
+        {ids::kAttributeColourSettings,
          "&Attribute Color Settings...",
          nullptr,
          {},
          {},
          [f] { EditColourRules(*f, f->MainFrame() ? f->MainFrame()->Children() : QList<CChildFrame*>{f}); }},
         {},
-        {32850,
+        {ids::kCompoundQueryMode,
          "Compound Word &Query Mode",
          nullptr,
          {},
          icon("compound-query"),
          [f] { f->ToggleCompoundMode(false); },
          true},
-        {32934,
+        {ids::kCompoundDisplayMode,
          "Compound Word Displa&y Mode",
          nullptr,
          {},
@@ -82,8 +107,18 @@ std::vector<widgets::Command> SearchCommands(CChildFrame* f) {
          [f] { f->ToggleCompoundMode(true); },
          true},
         {},
-        {32919, "&Save Current Search Conditions", nullptr, {}, icon("save-conditions"), [f] { f->SaveConditions(); }},
-        {32923, "&Load Search Conditions", nullptr, {}, icon("load-conditions"), [f] { f->LoadConditions(); }},
+        {ids::kSaveConditions,
+         "&Save Current Search Conditions",
+         nullptr,
+         {},
+         icon("save-conditions"),
+         [f] { f->SaveConditions(); }},
+        {ids::kLoadConditions,
+         "&Load Search Conditions",
+         nullptr,
+         {},
+         icon("load-conditions"),
+         [f] { f->LoadConditions(); }},
     };
 }
 
@@ -92,14 +127,24 @@ std::vector<widgets::Command> ViewCommands(CChildFrame* f) {
     const auto icon = [](const char* name) { return Icon(QString::fromLatin1(name)); };
     return {
         {},
-        {32980, "&Previous Sentence", nullptr, {}, icon("previous"), [f] { f->MoveCurrent(-1); }},
-        {32981, "&Next Sentence", nullptr, {}, icon("next"), [f] { f->MoveCurrent(1); }},
-        {32984, "Spl&it View", nullptr, {}, icon("split-view"), [f] { f->ShowPanes(1, 1); }},
-        {32986, "Maximize K&WIC List View", nullptr, {}, icon("maximize-list"), [f] { f->ShowPanes(1, 0); }},
-        {32988, "Maximize D&ependency Tree View", nullptr, {}, icon("maximize-tree"), [f] { f->ShowPanes(0, 1); }},
+        {ids::kPreviousSentence, "&Previous Sentence", nullptr, {}, icon("previous"), [f] { f->MoveCurrent(-1); }},
+        {ids::kNextSentence, "&Next Sentence", nullptr, {}, icon("next"), [f] { f->MoveCurrent(1); }},
+        {ids::kSplitView, "Spl&it View", nullptr, {}, icon("split-view"), [f] { f->ShowPanes(1, 1); }},
+        {ids::kMaximizeList,
+         "Maximize K&WIC List View",
+         nullptr,
+         {},
+         icon("maximize-list"),
+         [f] { f->ShowPanes(1, 0); }},
+        {ids::kMaximizeTree,
+         "Maximize D&ependency Tree View",
+         nullptr,
+         {},
+         icon("maximize-tree"),
+         [f] { f->ShowPanes(0, 1); }},
         {},
-        {23010, "Sea&rch Bar"},
-        {32906, "&Query Bar"},
+        {ids::kSearchBar, "Sea&rch Bar"},
+        {ids::kQueryBar, "&Query Bar"},
     };
 }
 
@@ -107,6 +152,7 @@ std::vector<widgets::Command> ViewCommands(CChildFrame* f) {
 
 ChildFrameCommands::ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBar, QDockWidget& queryBar) {
     std::vector<widgets::Command> table = SearchCommands(&frame);
+    std::ranges::move(ConditionCommands(&frame), std::back_inserter(table));
     std::ranges::move(ViewCommands(&frame), std::back_inserter(table));
     actions_ = widgets::MakeActions(table, &frame);
     const int bars = static_cast<int>(actions_.size());
@@ -123,20 +169,20 @@ void ChildFrameCommands::ShowPage(std::optional<SearchPage> page) {
         widgets::FindAction(actions_, kPageCommands[i])->setChecked(page == static_cast<SearchPage>(i));
     }
     const bool searches = page != SearchPage::Filter && page != SearchPage::Collocation;
-    if (page) Action(u"22060")->setEnabled(searches);
+    if (page) Action(ids::kBeginSearch)->setEnabled(searches);
 }
 
 void ChildFrameCommands::ShowCorpus(const engine::Corpus* corpus) {
     const bool compound = corpus && corpus->lexiconType == kCompoundLexicon;
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    Action(u"32850")->setEnabled(compound);
-    Action(u"32934")->setEnabled(compound);
+    Action(ids::kCompoundQueryMode)->setEnabled(compound);
+    Action(ids::kCompoundDisplayMode)->setEnabled(compound);
     ShowCompoundMode(false, settings.Get(kwicoption::setting::CompoundWordQueryMode));
     ShowCompoundMode(true, settings.Get(kwicoption::setting::CompoundWordDispMode));
 }
 
 void ChildFrameCommands::ShowCompoundMode(bool display, bool on) {
-    Action(display ? u"32934" : u"32850")->setChecked(on);
+    Action(display ? ids::kCompoundDisplayMode : ids::kCompoundQueryMode)->setChecked(on);
 }
 
 }  // namespace zenko

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "widgets/Ids.h"
 #include "zenko/conditions/SearchPage.h"
 
 class QAction;
@@ -26,6 +27,7 @@ public:
 
     const QList<QAction*>& Actions() const { return actions_; }
     QAction* Action(QStringView id) const;
+    QAction* Action(int id) const { return Action(widgets::IdName(id)); }
     // Checks the command of the page in front; Begin Search is offered where that page searches.
     void ShowPage(std::optional<SearchPage> page);
     // The compound word modes apply to the corpora with a compound lexicon only.

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include "widgets/Ids.h"
 #include "zenko/app/ContextHelp.h"
 #include "zenko/app/Icons.h"
 
@@ -17,7 +18,7 @@ CommandBar::CommandBar(QToolBar& bar, std::span<const BarButton> buttons)
             continue;
         }
         auto* button = new QAction(Icon(QString::fromLatin1(row.icon)), QString::fromLatin1(row.tip), this);
-        button->setObjectName(QString::fromLatin1(row.id));
+        button->setObjectName(widgets::IdName(row.id));
         button->setEnabled(false);
         ContextHelp::Describe(*button);
         buttons_ << button;

@@ -15,7 +15,7 @@ namespace zenko {
 
 // One button of a command bar: its command id, its picture and its tip; a row without an id is a separator.
 struct BarButton {
-    const char* id = nullptr;
+    int id = 0;
     const char* icon = "";
     const char* tip = "";
 };

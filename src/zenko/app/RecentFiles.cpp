@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "platform/Profile.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
@@ -63,7 +64,7 @@ void RecentFiles::Rebuild() {
     for (int i = 0; i < paths_.size(); ++i) {
         const QString path = paths_[i];
         auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), menu_);
-        entry->setObjectName(QString::number(57616 + i));
+        entry->setObjectName(QString::number(ids::kRecentFileFirst + i));
         connect(entry, &QAction::triggered, this, [this, path] { emit chosen(path); });
         entries_ << entry;
     }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "widgets/Command.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/dialogs/CContextSettingDlg.h"
@@ -16,6 +17,7 @@
 #include "zenko/dialogs/CZenkoViewColSettingDlg.h"
 #include "zenko/dialogs/CZenkoViewRowSettingDlg.h"
 #include "zenko/dialogs/ExcelExportDlg.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 #include "zenko/worksheet/SpreadsheetExport.h"
@@ -40,29 +42,40 @@ QList<QAction*> SettingsCommands::Create(CMainFrame& frame) {
         };
     };
     const widgets::Command table[] = {
-        {32926,
+        {ids::kSendToCsv,
          "Send to &Excel/CSV",
          nullptr,
          {},
          frame.style()->standardIcon(QStyle::SP_FileDialogDetailedView),
          onWorksheet(SendToExcel)},
-        {32826, "&General Settings...", nullptr, {}, {}, [f] { CGeneralSettingDlg::Edit(f); }},
-        {25000, "Sea&rch Options...", nullptr, {}, {}, [f] { CDevelopSetting::Edit(f); }},
-        {32823, "&Context Window Options...", nullptr, {}, {}, [f] { CContextSettingDlg::Edit(f); }},
-        {32812, "&Font...", nullptr, {}, {}, [f] { CZenkoFontManagerDlg(f).exec(); }},
-        {32817, "&Sort-key Settings...", nullptr, {}, {}, [f] { CKwicSortKeySettingDlg(f).exec(); }},
-        {32811, "KWIC Display &Column Setting...", nullptr, {}, {}, onWorksheet([](CMainFrame& m, CChildFrame& c) {
-             CZenkoViewColSettingDlg(*c.View(), &m).exec();
-         })},
-        {32813, "KWIC Display &Row Setting...", nullptr, {}, {}, onWorksheet([](CMainFrame& m, CChildFrame& c) {
-             CZenkoViewRowSettingDlg(*c.View(), &m).exec();
-         })},
+        {ids::kGeneralSettings, "&General Settings...", nullptr, {}, {}, [f] { CGeneralSettingDlg::Edit(f); }},
+        {ids::kSearchOptions, "Sea&rch Options...", nullptr, {}, {}, [f] { CDevelopSetting::Edit(f); }},
+        {ids::kContextWindowOptions,
+         "&Context Window Options...",
+         nullptr,
+         {},
+         {},
+         [f] { CContextSettingDlg::Edit(f); }},
+        {ids::kFont, "&Font...", nullptr, {}, {}, [f] { CZenkoFontManagerDlg(f).exec(); }},
+        {ids::kSortKeySettings, "&Sort-key Settings...", nullptr, {}, {}, [f] { CKwicSortKeySettingDlg(f).exec(); }},
+        {ids::kColumnSetting,
+         "KWIC Display &Column Setting...",
+         nullptr,
+         {},
+         {},
+         onWorksheet([](CMainFrame& m, CChildFrame& c) { CZenkoViewColSettingDlg(*c.View(), &m).exec(); })},
+        {ids::kRowSetting,
+         "KWIC Display &Row Setting...",
+         nullptr,
+         {},
+         {},
+         onWorksheet([](CMainFrame& m, CChildFrame& c) { CZenkoViewRowSettingDlg(*c.View(), &m).exec(); })},
     };
     return widgets::MakeActions(table, &frame);
 }
 
 QList<QString> SettingsCommands::WorksheetIds() {
-    return {QStringLiteral("32926"), QStringLiteral("32811"), QStringLiteral("32813")};
+    return {widgets::IdName(ids::kSendToCsv), widgets::IdName(ids::kColumnSetting), widgets::IdName(ids::kRowSetting)};
 }
 
 }  // namespace zenko

@@ -7,36 +7,36 @@
 
 #include <string_view>
 
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CommandBar.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/tree/CZenkoBorvoView.h"
 
 namespace zenko {
 namespace {
 
 constexpr BarButton kBarButtons[] = {
-    {"32972", "tree-undo", "Undo"},
-    {"32973", "tree-redo", "Redo"},
+    {ids::kTreeUndo, "tree-undo", "Undo"},
+    {ids::kTreeRedo, "tree-redo", "Redo"},
     {},
-    {"32974", "diagonal-mode", "Diagonal Mode"},
-    {"32975", "horizontal-mode", "Horizontal Mode"},
+    {ids::kDiagonalMode, "diagonal-mode", "Diagonal Mode"},
+    {ids::kHorizontalMode, "horizontal-mode", "Horizontal Mode"},
     {},
-    {"32976", "zoom-in", "Zoom In"},
-    {"32977", "zoom-out", "Zoom Out"},
-    {"32978", "default-size", "Default Size"},
+    {ids::kTreeZoomIn, "zoom-in", "Zoom In"},
+    {ids::kTreeZoomOut, "zoom-out", "Zoom Out"},
+    {ids::kTreeDefaultSize, "default-size", "Default Size"},
     {},
-    {"32980", "previous", "Previous Sentence"},
-    {"32981", "next", "Next Sentence"},
+    {ids::kPreviousSentence, "previous", "Previous Sentence"},
+    {ids::kNextSentence, "next", "Next Sentence"},
     {},
-    {"32982", "save-tree", "Save Current Tree"},
+    {ids::kSaveTree, "save-tree", "Save Current Tree"},
     {},
-    {"32989", "snap", "Snap to Clipboard"},
+    {ids::kSnapToClipboard, "snap", "Snap to Clipboard"},
 };
 
 // The menu holds the bar's commands in the bar's order and groups, and Autofit, which has no button, after
 // Default Size.
-constexpr char kDefaultSize[] = "32978";
-constexpr char kAutofit[] = "32979";
 
 QAction* FindCommand(CChildFrame* child, const QString& id) {
     if (QAction* action = child->TreeView()->Action(id)) return action;
@@ -50,12 +50,12 @@ TreeCommands::TreeCommands(QMainWindow& frame)
       toolBar_(new QToolBar(QStringLiteral("DependencyViewToolBar"), &frame)),
       bar_(new CommandBar(*toolBar_, kBarButtons)),
       menu_(new QMenu(QStringLiteral("T&ree"), &frame)) {
-    toolBar_->setObjectName(QStringLiteral("32990"));
+    toolBar_->setObjectName(widgets::IdName(ids::kTreeToolBar));
     toolBar_->setIconSize(QSize(16, 16));
     frame.addToolBar(toolBar_);
     QAction* toggle = toolBar_->toggleViewAction();
     toggle->setText(QStringLiteral("&Dependency Toolbar"));
-    toggle->setObjectName(QStringLiteral("32990"));
+    toggle->setObjectName(widgets::IdName(ids::kTreeToolBar));
     // The display mode is shared by every tree of the process, so its check marks are read whenever they are shown.
     connect(menu_, &QMenu::aboutToShow, this, &TreeCommands::UpdateStates);
     Follow(nullptr);
@@ -71,8 +71,8 @@ void TreeCommands::Follow(CChildFrame* child) {
     }
     // The bar gives the commands their pictures, which the menu then shows as well.
     bar_->Follow([child](const QString& id) { return FindCommand(child, id); });
-    const auto add = [&](const char* id) {
-        if (QAction* action = FindCommand(child, QString::fromLatin1(id))) menu_->addAction(action);
+    const auto add = [&](int id) {
+        if (QAction* action = FindCommand(child, widgets::IdName(id))) menu_->addAction(action);
     };
     for (const BarButton& button : kBarButtons) {
         if (!button.id) {
@@ -80,7 +80,7 @@ void TreeCommands::Follow(CChildFrame* child) {
             continue;
         }
         add(button.id);
-        if (std::string_view(button.id) == kDefaultSize) add(kAutofit);
+        if (button.id == ids::kTreeDefaultSize) add(ids::kTreeAutofit);
     }
     UpdateStates();
 }

@@ -8,14 +8,16 @@
 #include <QVBoxLayout>
 
 #include "engine/model/Corpus.h"
+#include "widgets/Ids.h"
 #include "widgets/POSMenus.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
 
-QLineEdit* Field(const QString& text, const char* id) {
+QLineEdit* Field(const QString& text, int id) {
     auto* field = new QLineEdit(text);
-    field->setObjectName(QString::fromLatin1(id));
+    field->setObjectName(widgets::IdName(id));
     field->setReadOnly(true);
     field->setCursorPosition(0);
     return field;
@@ -26,18 +28,18 @@ QLineEdit* Field(const QString& text, const char* id) {
 CCorpusDefDlg::CCorpusDefDlg(const engine::Corpus& corpus, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Corpus Definition"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("File Path:"), Field(corpus.definitionPath, "1000"));
-    form->addRow(QStringLiteral("Corpus Name:"), Field(corpus.corpusName, "1001"));
-    form->addRow(QStringLiteral("Server:"), Field(corpus.server, "1002"));
-    form->addRow(QStringLiteral("Username:"), Field(corpus.user, "1003"));
-    QLineEdit* password = Field(corpus.password, "1004");
+    form->addRow(QStringLiteral("File Path:"), Field(corpus.definitionPath, ids::corpus_definition::kDefinitionPath));
+    form->addRow(QStringLiteral("Corpus Name:"), Field(corpus.corpusName, ids::corpus_definition::kCorpusName));
+    form->addRow(QStringLiteral("Server:"), Field(corpus.server, ids::corpus_definition::kServer));
+    form->addRow(QStringLiteral("Username:"), Field(corpus.user, ids::corpus_definition::kUser));
+    QLineEdit* password = Field(corpus.password, ids::corpus_definition::kPassword);
     password->setEchoMode(QLineEdit::Password);
     form->addRow(QStringLiteral("Password:"), password);
-    form->addRow(QStringLiteral("POS File:"), Field(corpus.posListPath, "1005"));
+    form->addRow(QStringLiteral("POS File:"), Field(corpus.posListPath, ids::corpus_definition::kPosListPath));
     // The part-of-speech hierarchy is shown once the corpus's part-of-speech menu has been built; until then the
     // field stays empty.
     auto* posList = new QPlainTextEdit(widgets::POSListText(corpus.corpusName));
-    posList->setObjectName(QStringLiteral("1030"));
+    posList->setObjectName(widgets::IdName(ids::corpus_definition::kPosList));
     posList->setReadOnly(true);
     // A level is one tab; two letters of indent keep deep hierarchies in view.
     posList->setTabStopDistance(posList->fontMetrics().horizontalAdvance(QStringLiteral("MM")));

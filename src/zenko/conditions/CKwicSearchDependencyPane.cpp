@@ -10,9 +10,12 @@
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
 #include "widgets/CPropertyBox.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/CRelBox.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
@@ -29,10 +32,10 @@ QPoint DragPoint(const QRect& phrase) {
 
 CKwicSearchDependencyPane::CKwicSearchDependencyPane(CKwicSearchDlg& page, QWidget* parent)
     : QWidget(parent), page_(page), condition_(0), linkMenu_(new QMenu(this)), labelMenu_(new QMenu(this)) {
-    setObjectName(QStringLiteral("10000"));
+    setObjectName(widgets::IdName(ids::kDependencyPane));
     setFocusPolicy(Qt::StrongFocus);
     QAction* erase = linkMenu_->addAction(QStringLiteral("Delete this arrow"));
-    erase->setObjectName(QStringLiteral("32894"));
+    erase->setObjectName(widgets::IdName(ids::kDeleteArrow));
     connect(erase, &QAction::triggered, this, &CKwicSearchDependencyPane::DeleteSelectedLinks);
     FillLabelMenu(nullptr);
     Reset();
@@ -102,8 +105,8 @@ void CKwicSearchDependencyPane::DeletePhrase(CKwicSearchPhrasePane* phrase) {
 
 void CKwicSearchDependencyPane::RenumberIds() {
     for (std::size_t i = 0; i < phrases_.size(); ++i)
-        phrases_[i]->setObjectName(QString::number(30000 + static_cast<int>(i)));
-    for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, 40000);
+        phrases_[i]->setObjectName(QString::number(ids::kPhraseFirst + static_cast<int>(i)));
+    for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, ids::kPhraseLinkFirst);
 }
 
 // The centre numbers always name the box whose centre flag is set; none is set when that box went.

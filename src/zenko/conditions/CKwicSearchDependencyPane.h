@@ -11,6 +11,7 @@
 #include "zenko/conditions/ConditionMode.h"
 #include "zenko/conditions/DependencyCondition.h"
 #include "zenko/conditions/PhraseText.h"
+#include "zenko/ids/CommandIds.h"
 
 class QMenu;
 
@@ -38,7 +39,7 @@ class CKwicSearchDependencyPane : public QWidget, public CRelBoxContainer {
     Q_OBJECT
 public:
     // The label commands of the link menu start here.
-    static constexpr int kFirstLabelCommand = 32913;
+    static constexpr int kFirstLabelCommand = ids::kFirstArrowLabel;
 
     explicit CKwicSearchDependencyPane(CKwicSearchDlg& page, QWidget* parent = nullptr);
     ~CKwicSearchDependencyPane() override;

@@ -14,7 +14,9 @@
 #include "engine/link/Request.h"
 #include "engine/model/Corpus.h"
 #include "engine/text/StreamReader.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CNumEdit.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
@@ -22,8 +24,8 @@ namespace {
 // The window fields take any number typed, while their arrows step only between 0 and 5.
 class WindowSpin : public QSpinBox {
 public:
-    explicit WindowSpin(const char* id) {
-        setObjectName(QString::fromLatin1(id));
+    explicit WindowSpin(int id) {
+        setObjectName(widgets::IdName(id));
         setRange(0, 9999);
     }
     void stepBy(int steps) override { setValue(std::clamp(value() + steps, 0, 5)); }
@@ -37,16 +39,16 @@ protected:
     }
 };
 
-QLineEdit* NumberField(const char* id) {
+QLineEdit* NumberField(int id) {
     auto* field = new CNumEdit;
-    field->setObjectName(QString::fromLatin1(id));
+    field->setObjectName(widgets::IdName(id));
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
     return field;
 }
 
-QLabel* Label(const char* id, const QString& text, QWidget* buddy) {
+QLabel* Label(int id, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
-    label->setObjectName(QString::fromLatin1(id));
+    label->setObjectName(widgets::IdName(id));
     label->setBuddy(buddy);
     return label;
 }
@@ -69,11 +71,12 @@ int ReadNumber(engine::StreamReader& reader) {
 CKwicSearchDlgCollocation::CKwicSearchDlgCollocation(CKwicSearchBar* bar, QWidget* parent)
     : CKwicSearchDlg(bar, parent) {
     statistic_ = new QComboBox;
-    statistic_->setObjectName(QStringLiteral("1018"));
+    statistic_->setObjectName(widgets::IdName(ids::collocation_page::kStatistic));
     statistic_->addItems({QStringLiteral("Raw frequency"), QStringLiteral("MI Score"), QStringLiteral("N-gram (Right)"),
                           QStringLiteral("N-gram (Left)"), QStringLiteral("Frequent Sequence Mining")});
     auto* statisticRow = new QHBoxLayout;
-    statisticRow->addWidget(Label("1017", QStringLiteral("Type of Statistics:"), statistic_));
+    statisticRow->addWidget(
+        Label(ids::collocation_page::kStatisticLabel, QStringLiteral("Type of Statistics:"), statistic_));
     statisticRow->addWidget(statistic_);
     statisticRow->addStretch();
 
@@ -97,19 +100,19 @@ CKwicSearchDlgCollocation::CKwicSearchDlgCollocation(CKwicSearchBar* bar, QWidge
 QWidget* CKwicSearchDlgCollocation::MakeAttributeGroup() {
     auto* box = new QWidget;
     attributes_ = new QListWidget;
-    attributes_->setObjectName(QStringLiteral("1021"));
+    attributes_->setObjectName(widgets::IdName(ids::collocation_page::kAttributes));
     attributes_->setSelectionMode(QAbstractItemView::MultiSelection);
     attributes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     selectAll_ = new QPushButton(QStringLiteral("Select All"));
-    selectAll_->setObjectName(QStringLiteral("1010"));
+    selectAll_->setObjectName(widgets::IdName(ids::collocation_page::kSelectAll));
     clearAll_ = new QPushButton(QStringLiteral("Clear All"));
-    clearAll_->setObjectName(QStringLiteral("1016"));
+    clearAll_->setObjectName(widgets::IdName(ids::collocation_page::kClearAll));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(selectAll_);
     buttons->addWidget(clearAll_);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Label("1019", QStringLiteral("Target Attribute:"), attributes_));
+    layout->addWidget(Label(ids::collocation_page::kAttributesLabel, QStringLiteral("Target Attribute:"), attributes_));
     layout->addWidget(attributes_);
     layout->addLayout(buttons);
     layout->addStretch();
@@ -118,25 +121,26 @@ QWidget* CKwicSearchDlgCollocation::MakeAttributeGroup() {
 
 QWidget* CKwicSearchDlgCollocation::MakeNumberGroup() {
     auto* box = new QWidget;
-    windowLeft_ = new WindowSpin("1000");
-    windowRight_ = new WindowSpin("1013");
-    windowLabel_ = Label("1037", QStringLiteral("Window Size:"), windowLeft_);
-    leftLabel_ = Label("1038", QStringLiteral("L"), windowLeft_);
-    rightLabel_ = Label("1039", QStringLiteral("R"), windowRight_);
-    minFrequency_ = NumberField("1001");
-    minLength_ = NumberField("1002");
-    maxGapWidth_ = NumberField("1003");
-    maxGaps_ = NumberField("1004");
-    minFrequencyLabel_ = Label("1032", QStringLiteral("Min. Frequency:"), minFrequency_);
-    minLengthLabel_ = Label("1033", QStringLiteral("Min. Length:"), minLength_);
-    gapWidthLabel_ = Label("1034", QStringLiteral("Max. Gap Width:"), maxGapWidth_);
-    maxGapsLabel_ = Label("1036", QStringLiteral("Max. Num of Gaps:"), maxGaps_);
-    gapsLabel_ = Label("1040", QStringLiteral("Num of Gaps:"), maxGaps_);
+    windowLeft_ = new WindowSpin(ids::collocation_page::kWindowLeft);
+    windowRight_ = new WindowSpin(ids::collocation_page::kWindowRight);
+    windowLabel_ = Label(ids::collocation_page::kWindowLabel, QStringLiteral("Window Size:"), windowLeft_);
+    leftLabel_ = Label(ids::collocation_page::kLeftLabel, QStringLiteral("L"), windowLeft_);
+    rightLabel_ = Label(ids::collocation_page::kRightLabel, QStringLiteral("R"), windowRight_);
+    minFrequency_ = NumberField(ids::collocation_page::kMinFrequency);
+    minLength_ = NumberField(ids::collocation_page::kMinLength);
+    maxGapWidth_ = NumberField(ids::collocation_page::kMaxGapWidth);
+    maxGaps_ = NumberField(ids::collocation_page::kMaxGaps);
+    minFrequencyLabel_ =
+        Label(ids::collocation_page::kMinFrequencyLabel, QStringLiteral("Min. Frequency:"), minFrequency_);
+    minLengthLabel_ = Label(ids::collocation_page::kMinLengthLabel, QStringLiteral("Min. Length:"), minLength_);
+    gapWidthLabel_ = Label(ids::collocation_page::kGapWidthLabel, QStringLiteral("Max. Gap Width:"), maxGapWidth_);
+    maxGapsLabel_ = Label(ids::collocation_page::kMaxGapsLabel, QStringLiteral("Max. Num of Gaps:"), maxGaps_);
+    gapsLabel_ = Label(ids::collocation_page::kGapsLabel, QStringLiteral("Num of Gaps:"), maxGaps_);
     exactMatch_ = new QCheckBox(QStringLiteral("Exact Match"));
-    exactMatch_->setObjectName(QStringLiteral("1006"));
+    exactMatch_->setObjectName(widgets::IdName(ids::collocation_page::kExactMatch));
     stopWords_ = new QLineEdit;
-    stopWords_->setObjectName(QStringLiteral("1022"));
-    stopWordsLabel_ = Label("1035", QStringLiteral("Stopwords:"), stopWords_);
+    stopWords_->setObjectName(widgets::IdName(ids::collocation_page::kStopWords));
+    stopWordsLabel_ = Label(ids::collocation_page::kStopWordsLabel, QStringLiteral("Stopwords:"), stopWords_);
 
     auto* window = new QHBoxLayout;
     window->addWidget(leftLabel_);

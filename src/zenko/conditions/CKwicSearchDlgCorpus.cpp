@@ -12,9 +12,11 @@
 #include "engine/text/StreamReader.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Prompt.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CCorpusDefDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/conditions/UnencodableCondition.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
@@ -22,9 +24,9 @@ namespace {
 const QString kLoadFailed = QStringLiteral("Failed to load Corpus Definition File");
 const QString kUpdateFailed = QStringLiteral("Current Corpus Update Failed!");
 
-QPushButton* Button(const QString& text, const char* id) {
+QPushButton* Button(const QString& text, int id) {
     auto* button = new QPushButton(text);
-    button->setObjectName(QString::fromLatin1(id));
+    button->setObjectName(widgets::IdName(id));
     return button;
 }
 
@@ -32,18 +34,18 @@ QPushButton* Button(const QString& text, const char* id) {
 
 CKwicSearchDlgCorpus::CKwicSearchDlgCorpus(CKwicSearchBar* bar, QWidget* parent) : CKwicSearchDlg(bar, parent) {
     list_ = new QListWidget;
-    list_->setObjectName(QStringLiteral("1021"));
+    list_->setObjectName(widgets::IdName(ids::corpus_page::kList));
     auto* label = new QLabel(QStringLiteral("Corpus Definition Files(&N)："));
     label->setBuddy(list_);
     connect(list_, &QListWidget::currentRowChanged, this, &CKwicSearchDlgCorpus::OnSelectionChanged);
     connect(list_, &QListWidget::itemDoubleClicked, this, &CKwicSearchDlgCorpus::OnShow);
 
     auto* buttons = new QVBoxLayout;
-    auto* add = Button(QStringLiteral("&Add..."), "1010");
-    auto* remove = Button(QStringLiteral("&Del"), "1011");
-    auto* show = Button(QStringLiteral("&Show..."), "1012");
-    auto* up = Button(QStringLiteral("△"), "1016");
-    auto* down = Button(QStringLiteral("▽"), "1017");
+    auto* add = Button(QStringLiteral("&Add..."), ids::corpus_page::kAdd);
+    auto* remove = Button(QStringLiteral("&Del"), ids::corpus_page::kRemove);
+    auto* show = Button(QStringLiteral("&Show..."), ids::corpus_page::kShow);
+    auto* up = Button(QStringLiteral("△"), ids::corpus_page::kUp);
+    auto* down = Button(QStringLiteral("▽"), ids::corpus_page::kDown);
     up->setToolTip(QStringLiteral("Move Up"));
     down->setToolTip(QStringLiteral("Move Down"));
     connect(add, &QPushButton::clicked, this, &CKwicSearchDlgCorpus::OnAdd);

@@ -14,14 +14,16 @@
 #include "engine/link/Commands.h"
 #include "engine/text/StreamReader.h"
 #include "kwicoption/AppSettings.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/UnencodableCondition.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
 
-QLineEdit* NumberField(const char* id) {
+QLineEdit* NumberField(int id) {
     auto* field = new QLineEdit;
-    field->setObjectName(QString::fromLatin1(id));
+    field->setObjectName(widgets::IdName(id));
     field->setValidator(new QIntValidator(field));
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
     return field;
@@ -58,7 +60,7 @@ CKwicSearchDlgFilter::CKwicSearchDlgFilter(CKwicSearchBar* bar, QWidget* parent)
 QWidget* CKwicSearchDlgFilter::MakeTextFilterGroup() {
     auto* group = new QGroupBox(QStringLiteral("Text &Informtion Filter"));
     textFilter_ = new QLineEdit;
-    textFilter_->setObjectName(QStringLiteral("1013"));
+    textFilter_->setObjectName(widgets::IdName(ids::filter_page::kTextFilter));
     group->setFocusProxy(textFilter_);
     // The engine says here how many texts the filter matched.
     info_ = new QPlainTextEdit;
@@ -75,22 +77,22 @@ QWidget* CKwicSearchDlgFilter::MakeTextFilterGroup() {
 
 QWidget* CKwicSearchDlgFilter::MakeResultsetGroup() {
     auto* group = new QGroupBox(QStringLiteral("Resultset Filter"));
-    const char* ids[] = {"1015", "1016", "1017"};
+    const int modeIds[] = {ids::filter_page::kFromBeginning, ids::filter_page::kFromEnd, ids::filter_page::kRandom};
     const QString texts[] = {QStringLiteral("From &Begining"), QStringLiteral("From &End"), QStringLiteral("&Random")};
     auto* modes = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {
         modes_[i] = new QRadioButton(texts[i]);
-        modes_[i]->setObjectName(QString::fromLatin1(ids[i]));
+        modes_[i]->setObjectName(widgets::IdName(modeIds[i]));
         connect(modes_[i], &QRadioButton::clicked, this, [this, i] { EnableRange(i == 0); });
         modes->addWidget(modes_[i]);
     }
     modes->addStretch();
 
-    maximum_ = NumberField("1022");
-    from_ = NumberField("1001");
-    to_ = NumberField("1002");
+    maximum_ = NumberField(ids::filter_page::kMaximum);
+    from_ = NumberField(ids::filter_page::kFrom);
+    to_ = NumberField(ids::filter_page::kTo);
     autoIncrement_ = new QCheckBox(QStringLiteral("&Auto Increment"));
-    autoIncrement_->setObjectName(QStringLiteral("1006"));
+    autoIncrement_->setObjectName(widgets::IdName(ids::filter_page::kAutoIncrement));
     auto* maximumRow = new QHBoxLayout;
     maximumRow->addWidget(maximum_);
     maximumRow->addWidget(new QLabel(QStringLiteral(" ( '0' for 'all ' )")));

@@ -11,20 +11,23 @@
 
 #include "engine/link/Commands.h"
 #include "engine/text/StreamReader.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/UnencodableCondition.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
 CKwicSearchDlgString::CKwicSearchDlgString(CKwicSearchBar* bar, QWidget* parent) : CKwicSearchDlg(bar, parent) {
     expression_ = new QLineEdit;
-    expression_->setObjectName(QStringLiteral("1000"));
+    expression_->setObjectName(widgets::IdName(ids::string_page::kExpression));
     auto* label = new QLabel(QStringLiteral("Search E&xpression"));
     label->setBuddy(expression_);
 
     caseSensitive_ = new QCheckBox(QStringLiteral("Case &Sensitive"));
-    caseSensitive_->setObjectName(QStringLiteral("1006"));
+    caseSensitive_->setObjectName(widgets::IdName(ids::string_page::kCaseSensitive));
     regularExpression_ = new QCheckBox(QStringLiteral("Enable &Regular Expressions"));
-    regularExpression_->setObjectName(QStringLiteral("1007"));
+    regularExpression_->setObjectName(widgets::IdName(ids::string_page::kRegularExpression));
     auto* options = new QGroupBox(QStringLiteral("Options"));
     auto* optionLayout = new QHBoxLayout(options);
     optionLayout->addWidget(caseSensitive_);
@@ -111,7 +114,7 @@ bool CKwicSearchDlgString::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-QAction* FindCommand(const QWidget* window, QLatin1String id) {
+QAction* FindCommand(const QWidget* window, const QString& id) {
     for (QAction* action : window->actions()) {
         if (action->objectName() == id) return action;
     }
@@ -124,7 +127,7 @@ QAction* FindCommand(const QWidget* window, QLatin1String id) {
 // is this page's frame.
 void CKwicSearchDlgString::RequestSearch() {
     for (QWidget* window = parentWidget(); window; window = window->parentWidget()) {
-        if (QAction* action = FindCommand(window, QLatin1String(kBeginSearch))) {
+        if (QAction* action = FindCommand(window, widgets::IdName(ids::kBeginSearch))) {
             QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
             return;
         }

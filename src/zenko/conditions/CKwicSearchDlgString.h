@@ -11,9 +11,6 @@ namespace zenko {
 // regular expressions. Return anywhere on the page starts the search.
 class CKwicSearchDlgString : public CKwicSearchDlg {
 public:
-    // The command that Return triggers: the frame's Begin Search.
-    static constexpr char kBeginSearch[] = "22060";
-
     explicit CKwicSearchDlgString(CKwicSearchBar* bar, QWidget* parent = nullptr);
 
     void SetDefaultFocus() override;

@@ -7,9 +7,11 @@
 
 #include "engine/model/Corpus.h"
 #include "widgets/CPropertyBox.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CRIDButton.h"
 #include "zenko/conditions/PositionRangeEdit.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
@@ -29,8 +31,8 @@ CKwicSearchGraphPane::CKwicSearchGraphPane(QWidget* parent)
     : QWidget(parent),
       addLeft_(AddButton(QStringLiteral("Add a word at the left"), this)),
       addRight_(AddButton(QStringLiteral("Add a word at the right"), this)) {
-    addLeft_->setObjectName(QStringLiteral("1100"));
-    addRight_->setObjectName(QStringLiteral("1200"));
+    addLeft_->setObjectName(widgets::IdName(ids::tag_page::kAddLeft));
+    addRight_->setObjectName(widgets::IdName(ids::tag_page::kAddRight));
     connect(addLeft_, &QPushButton::clicked, this, &CKwicSearchGraphPane::OnAddLeft);
     connect(addRight_, &QPushButton::clicked, this, &CKwicSearchGraphPane::OnAddRight);
     Reset(true);
@@ -71,9 +73,9 @@ void CKwicSearchGraphPane::Reset(bool recreate) {
 void CKwicSearchGraphPane::InsertColumn(std::size_t at, const TagColumn& column) {
     const int serial = serial_++;
     auto* box = new widgets::CPropertyBox(this);
-    box->setObjectName(QString::number(10000 + serial));
+    box->setObjectName(QString::number(ids::kNodeBoxFirst + serial));
     box->SetAttributes(corpus_.get());
-    auto* range = new PositionRangeEdit(0, this, 20000 + 2 * serial);
+    auto* range = new PositionRangeEdit(0, this, ids::kNodeRangeFirst + 2 * serial);
     auto* center = new CCenterizeButton(box, this);
     center->setToolTip(QStringLiteral("Centerize"));
     auto* rid = new CRIDButton(box, this);

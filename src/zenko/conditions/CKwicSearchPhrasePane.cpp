@@ -10,22 +10,28 @@
 #include "engine/text/StreamReader.h"
 #include "kwicoption/AppSettings.h"
 #include "widgets/CPropertyBox.h"
+#include "widgets/Ids.h"
 #include "widgets/PropertyCondition.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CRelBox.h"
 #include "zenko/conditions/PhraseText.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
 
 struct PhraseCommand {
-    const char* id;
+    int id;
     const char* text;
 };
 
-constexpr PhraseCommand kPhraseCommands[] = {
-    {"32881", "Cut"}, {"32882", "Copy"}, {"32883", "Paste"}, {nullptr, nullptr}, {"32884", "Delete"}};
+constexpr PhraseCommand kPhraseCommands[] = {{ids::kPhraseCut, "Cut"},
+                                             {ids::kPhraseCopy, "Copy"},
+                                             {ids::kPhrasePaste, "Paste"},
+                                             {0, nullptr},
+                                             {ids::kPhraseDelete, "Delete"}};
 
 // Its click makes the box the centre of the whole query.
 std::unique_ptr<QWidget> MakeCentreButton(widgets::CPropertyBox* box) {
@@ -54,12 +60,13 @@ void CKwicSearchPhrasePane::CreateMenu() {
             continue;
         }
         QAction* action = menu_->addAction(QString::fromLatin1(command.text));
-        action->setObjectName(QString::fromLatin1(command.id));
+        action->setObjectName(widgets::IdName(command.id));
     }
     // Copy and Paste of a whole phrase are not offered; Cut only deletes.
-    for (const char* id : {"32882", "32883"}) menu_->findChild<QAction*>(QString::fromLatin1(id))->setEnabled(false);
-    for (const char* id : {"32881", "32884"}) {
-        connect(menu_->findChild<QAction*>(QString::fromLatin1(id)), &QAction::triggered, this, [this] {
+    for (int id : {ids::kPhraseCopy, ids::kPhrasePaste})
+        menu_->findChild<QAction*>(widgets::IdName(id))->setEnabled(false);
+    for (int id : {ids::kPhraseCut, ids::kPhraseDelete}) {
+        connect(menu_->findChild<QAction*>(widgets::IdName(id)), &QAction::triggered, this, [this] {
             QMetaObject::invokeMethod(
                 &container_, [this] { container_.DeletePhrase(this); }, Qt::QueuedConnection);
         });
@@ -129,10 +136,10 @@ void CKwicSearchPhrasePane::DeleteBox(widgets::CPropertyBox* box) {
 
 void CKwicSearchPhrasePane::RenumberIds() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i]->setObjectName(QString::number(10000 + static_cast<int>(i)));
-        centreButtons_[i]->setObjectName(QString::number(30000 + static_cast<int>(i)));
+        boxes_[i]->setObjectName(QString::number(ids::kWordBoxFirst + static_cast<int>(i)));
+        centreButtons_[i]->setObjectName(QString::number(ids::kCentreButtonFirst + static_cast<int>(i)));
     }
-    for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, 20000);
+    for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, ids::kPhraseSeparatorFirst);
 }
 
 void CKwicSearchPhrasePane::RecalcLayout() {

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "zenko/conditions/CRelBoxContainer.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
@@ -14,7 +15,8 @@ struct RelationCommand {
 
 // The menu's commands, in its order; "^" and "$" are offered only at the row's ends.
 constexpr RelationCommand kCommands[] = {
-    {32880, ' '}, {32869, '+'}, {32870, '-'}, {32867, '<'}, {32879, '^'}, {32878, '$'}, {32868, '|'},
+    {ids::kRelationSpace, ' '}, {ids::kRelationPlus, '+'},   {ids::kRelationMinus, '-'}, {ids::kRelationLess, '<'},
+    {ids::kRelationCaret, '^'}, {ids::kRelationDollar, '$'}, {ids::kRelationBar, '|'},
 };
 
 const RelationCommand* Find(int id) {
@@ -80,9 +82,9 @@ QMenu* CRelBox::Menu() {
     if (!menu_) menu_ = new QMenu(this);
     menu_->clear();
     for (const RelationCommand& command : kCommands) {
-        if (command.id == 32879 && !container_.IsFirstRelBox(index_)) continue;
-        if (command.id == 32878 && !container_.IsLastRelBox(index_)) continue;
-        if (command.id == 32868) continue;
+        if (command.id == ids::kRelationCaret && !container_.IsFirstRelBox(index_)) continue;
+        if (command.id == ids::kRelationDollar && !container_.IsLastRelBox(index_)) continue;
+        if (command.id == ids::kRelationBar) continue;
         QAction* action = menu_->addAction(QString(QLatin1Char(command.character)));
         action->setObjectName(QString::number(command.id));
         connect(action, &QAction::triggered, this, [this, id = command.id] { Choose(id); });

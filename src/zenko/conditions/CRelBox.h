@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "zenko/conditions/CBracket.h"
+#include "zenko/ids/ControlIds.h"
 
 class QMenu;
 
@@ -22,7 +23,8 @@ public:
     ~CRelBox() override;
 
     std::size_t Index() const { return index_; }
-    // The separator's place in its row; also its id, 20000 + k in a phrase, 40000 + k between phrases.
+    // The separator's place in its row; also its id, ids::kPhraseSeparatorFirst + k in a phrase, ids::kPhraseLinkFirst
+    // + k between phrases.
     void SetIndex(std::size_t k, int idBase);
     // The button at (x, y), its brackets each 4 × height beside it, vertically centred on it.
     void Place(int x, int y, int height);

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "engine/model/Corpus.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CKwicSearchDlgCollocation.h"
 #include "zenko/conditions/CKwicSearchDlgCorpus.h"
 #include "zenko/conditions/CKwicSearchDlgDependency.h"
@@ -11,13 +12,14 @@
 #include "zenko/conditions/CKwicSearchDlgGraph.h"
 #include "zenko/conditions/CKwicSearchDlgString.h"
 #include "zenko/conditions/SearchConditionText.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
 CKwicSearchBar::CKwicSearchBar(QWidget* frame) : QDockWidget(QStringLiteral("Search Condition"), frame) {
     setObjectName(QStringLiteral("SearchConditionBar"));
     tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("2000"));
+    tabs_->setObjectName(widgets::IdName(ids::kSearchBarTabs));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(15);
     font.setBold(true);

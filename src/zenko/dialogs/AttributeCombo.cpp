@@ -3,12 +3,13 @@
 #include <QComboBox>
 
 #include "engine/model/AttributeNames.h"
+#include "widgets/Ids.h"
 
 namespace zenko {
 
-QComboBox* AttributeCombo(bool editable, const char* id, QWidget* parent) {
+QComboBox* AttributeCombo(bool editable, int id, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(id));
+    box->setObjectName(widgets::IdName(id));
     box->setEditable(editable);
     box->setInsertPolicy(QComboBox::NoInsert);
     for (const QString& name : engine::AttributeNames()) box->addItem(name);

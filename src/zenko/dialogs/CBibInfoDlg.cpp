@@ -4,13 +4,15 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
 CBibInfoDlg::CBibInfoDlg(const QString& text, QWidget* parent) : QDialog(parent), text_(new QTextEdit(this)) {
     setWindowTitle(QStringLiteral("Bib Info"));
     platform::ui::FitTitle(*this);
-    text_->setObjectName(QStringLiteral("1030"));
+    text_->setObjectName(widgets::IdName(ids::bib_info::kText));
     // The text is shown as it stands, never read as markup.
     text_->setAcceptRichText(false);
     text_->setPlainText(text);

@@ -8,14 +8,16 @@
 
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/OkCancelButtons.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
 
-QSpinBox* ContextSize(const char* id, QWidget* parent) {
+QSpinBox* ContextSize(int id, QWidget* parent) {
     auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(id));
+    spin->setObjectName(widgets::IdName(id));
     spin->setRange(0, 100);
     return spin;
 }
@@ -24,12 +26,12 @@ QSpinBox* ContextSize(const char* id, QWidget* parent) {
 
 CContextSettingDlg::CContextSettingDlg(QWidget* parent)
     : QDialog(parent),
-      previous_(ContextSize("1000", this)),
-      next_(ContextSize("1013", this)),
+      previous_(ContextSize(ids::context_setting::kPrevious, this)),
+      next_(ContextSize(ids::context_setting::kNext, this)),
       unit_(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Context Window Options"));
     platform::ui::FitTitle(*this);
-    unit_->setObjectName(QStringLiteral("1018"));
+    unit_->setObjectName(widgets::IdName(ids::context_setting::kUnit));
     unit_->addItem(QStringLiteral("Sentence"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Previous Context:"), previous_);

@@ -12,14 +12,16 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/OkCancelButtons.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
 
-QLineEdit* PathEdit(const char* id, QWidget* parent) {
+QLineEdit* PathEdit(int id, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(id));
+    edit->setObjectName(widgets::IdName(id));
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28);
     return edit;
 }
@@ -29,16 +31,16 @@ QLineEdit* PathEdit(const char* id, QWidget* parent) {
 CDevelopSetting::CDevelopSetting(QWidget* parent)
     : QDialog(parent),
       clear_(new QCheckBox(QStringLiteral("&Always Clear Previous Search Results"), this)),
-      command_(PathEdit("1000", this)),
-      editorCommand_(PathEdit("1001", this)),
-      workingFolder_(PathEdit("1013", this)),
+      command_(PathEdit(ids::search_options::kCommand, this)),
+      editorCommand_(PathEdit(ids::search_options::kEditorCommand, this)),
+      workingFolder_(PathEdit(ids::search_options::kWorkingFolder, this)),
       encoding_(new QComboBox(this)),
       showLog_(new QCheckBox(QStringLiteral("&Show Log"), this)) {
     setWindowTitle(QStringLiteral("Search Options"));
     platform::ui::FitTitle(*this);
-    clear_->setObjectName(QStringLiteral("1006"));
-    showLog_->setObjectName(QStringLiteral("1007"));
-    encoding_->setObjectName(QStringLiteral("1018"));
+    clear_->setObjectName(widgets::IdName(ids::search_options::kClear));
+    showLog_->setObjectName(widgets::IdName(ids::search_options::kShowLog));
+    encoding_->setObjectName(widgets::IdName(ids::search_options::kEncoding));
     encoding_->setEditable(true);
     encoding_->addItems({QStringLiteral("ShiftJIS"), QStringLiteral("EUC_JP"), QStringLiteral("UTF-8")});
 

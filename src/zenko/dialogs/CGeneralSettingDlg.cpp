@@ -9,7 +9,9 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/OkCancelButtons.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
@@ -19,8 +21,8 @@ CGeneralSettingDlg::CGeneralSettingDlg(QWidget* parent)
       rowMargin_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("General Settings"));
     platform::ui::FitTitle(*this);
-    confirm_->setObjectName(QStringLiteral("1006"));
-    rowMargin_->setObjectName(QStringLiteral("1000"));
+    confirm_->setObjectName(widgets::IdName(ids::general_setting::kConfirm));
+    rowMargin_->setObjectName(widgets::IdName(ids::general_setting::kRowMargin));
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     confirm_->setChecked(settings.Get(kwicoption::setting::SaveGridOnClose));
     rowMargin_->setText(QString::number(settings.Get(kwicoption::setting::PropertyBoxRowHeight)));

@@ -7,13 +7,17 @@
 
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/AttributeCombo.h"
 #include "zenko/dialogs/OkCancelButtons.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
 CKwicSortKeySettingDlg::CKwicSortKeySettingDlg(QWidget* parent)
-    : QDialog(parent), primary_(AttributeCombo(true, "1018", this)), secondary_(AttributeCombo(true, "1019", this)) {
+    : QDialog(parent),
+      primary_(AttributeCombo(true, ids::sort_key::kPrimary, this)),
+      secondary_(AttributeCombo(true, ids::sort_key::kSecondary, this)) {
     setWindowTitle(QStringLiteral("KWIC Sort-key Settings"));
     platform::ui::FitTitle(*this);
     const auto& keys = kwicoption::GetAppSettings().Get(kwicoption::setting::SortKeys);

@@ -10,7 +10,9 @@
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "widgets/RecordFont.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
@@ -39,14 +41,14 @@ CZenkoFontManagerDlg::CZenkoFontManagerDlg(QWidget* parent, FontChooser chooser)
     : QDialog(parent), list_(new QListWidget(this)), chooser_(chooser ? std::move(chooser) : FontChooser(AskFont)) {
     setWindowTitle(QStringLiteral("Font Settings"));
     platform::ui::FitTitle(*this);
-    list_->setObjectName(QStringLiteral("1021"));
+    list_->setObjectName(widgets::IdName(ids::font_manager::kList));
     for (const QString& name : kwicoption::GetFontManager().Names()) {
         if (!IsDerived(name)) list_->addItem(name);
     }
     auto* edit = new QPushButton(QStringLiteral("&Edit"), this);
-    edit->setObjectName(QStringLiteral("1010"));
+    edit->setObjectName(widgets::IdName(ids::font_manager::kEdit));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("2"));
+    close->setObjectName(widgets::IdName(ids::font_manager::kClose));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(edit);
     buttons->addWidget(close);

@@ -7,8 +7,10 @@
 
 #include "platform/ui/Prompt.h"
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/ColourRuleEditor.h"
 #include "zenko/dialogs/OkCancelButtons.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
@@ -18,7 +20,7 @@ CZenkoPropertyColorDlg::CZenkoPropertyColorDlg(engine::Corpus& corpus, QWidget* 
     setWindowTitle(QStringLiteral("Attribute Color Settings"));
     platform::ui::FitTitle(*this);
     auto* name = new QLineEdit(corpus.corpusName, this);
-    name->setObjectName(QStringLiteral("1000"));
+    name->setObjectName(widgets::IdName(ids::colour_rule::kName));
     name->setReadOnly(true);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Setting for :"), name);

@@ -9,8 +9,10 @@
 
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/AttributeCombo.h"
 #include "zenko/dialogs/OkCancelButtons.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/worksheet/CZenkoView.h"
 
 namespace zenko {
@@ -18,15 +20,16 @@ namespace zenko {
 CZenkoViewRowSettingDlg::CZenkoViewRowSettingDlg(CZenkoView& view, QWidget* parent)
     : QDialog(parent),
       view_(view),
-      rows_{AttributeCombo(false, "1018", this), AttributeCombo(false, "1019", this)},
+      rows_{AttributeCombo(false, ids::row_setting::kFirstRowAttribute, this),
+            AttributeCombo(false, ids::row_setting::kSecondRowAttribute, this)},
       secondRow_(new QCheckBox(this)),
       shortPos_(new QCheckBox(QStringLiteral("Display top category only in POS information display."), this)) {
     setWindowTitle(QStringLiteral("KWIC Display Row Settings"));
     platform::ui::FitTitle(*this);
-    secondRow_->setObjectName(QStringLiteral("1008"));
-    shortPos_->setObjectName(QStringLiteral("1006"));
+    secondRow_->setObjectName(widgets::IdName(ids::row_setting::kSecondRow));
+    shortPos_->setObjectName(widgets::IdName(ids::row_setting::kShortPos));
     auto* firstRow = new QCheckBox(this);
-    firstRow->setObjectName(QStringLiteral("1007"));
+    firstRow->setObjectName(widgets::IdName(ids::row_setting::kFirstRow));
     firstRow->setChecked(true);
     firstRow->setEnabled(false);
     const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();

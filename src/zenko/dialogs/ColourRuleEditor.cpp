@@ -12,7 +12,9 @@
 #include "engine/text/StreamWriter.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CPropertyBox.h"
+#include "widgets/Ids.h"
 #include "widgets/PropertyCondition.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/worksheet/KwicRowPainter.h"
 
 namespace zenko {
@@ -31,7 +33,7 @@ std::uint32_t RgbFromColour(const QColor& colour) {
 }
 
 QString Id(int base, int index) {
-    return QString::number(base + index);
+    return widgets::IdName(base + index);
 }
 
 }  // namespace
@@ -44,15 +46,15 @@ ColourRuleEditor::ColourRuleEditor(int index, const engine::Corpus& corpus, cons
       text_(new ColourButton(QStringLiteral("Text"), chooser, this)),
       back_(new ColourButton(QStringLiteral("Back"), chooser, this)),
       sample_(new QLabel(QStringLiteral("ABCD"), this)) {
-    box_->setObjectName(Id(2000, index));
+    box_->setObjectName(Id(ids::colour_rule::kBoxFirst, index));
     box_->SetAttributes(&corpus);
     // A colour rule tests words, not sentences: a sentence mark would make it match nothing.
-    box_->Command("32943")->setEnabled(false);
-    enable_->setObjectName(Id(3000, index));
+    box_->Command(widgets::ids::kBoxUseRid)->setEnabled(false);
+    enable_->setObjectName(Id(ids::colour_rule::kEnableFirst, index));
     auto* reset = new QPushButton(QStringLiteral("Reset"), this);
-    reset->setObjectName(Id(4000, index));
-    text_->setObjectName(Id(5000, index));
-    back_->setObjectName(Id(6000, index));
+    reset->setObjectName(Id(ids::colour_rule::kResetFirst, index));
+    text_->setObjectName(Id(ids::colour_rule::kTextColourFirst, index));
+    back_->setObjectName(Id(ids::colour_rule::kBackColourFirst, index));
     for (QWidget* control :
          {static_cast<QWidget*>(this), static_cast<QWidget*>(enable_), static_cast<QWidget*>(reset)}) {
         control->setFont(ControlFont());

@@ -10,14 +10,16 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/OkCancelButtons.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
 
-QRadioButton* Radio(const char* text, const char* id, QWidget* parent) {
+QRadioButton* Radio(const char* text, int id, QWidget* parent) {
     auto* button = new QRadioButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(id));
+    button->setObjectName(widgets::IdName(id));
     return button;
 }
 
@@ -25,17 +27,17 @@ QRadioButton* Radio(const char* text, const char* id, QWidget* parent) {
 
 ExcelExportDlg::ExcelExportDlg(QWidget* parent)
     : QDialog(parent),
-      excel_(Radio("To Excel", "1015", this)),
-      csv_(Radio("To CSV", "1016", this)),
-      sentenceWise_(Radio("Sentence-wise", "1012", this)),
-      contextWise_(Radio("Context (Left, Center, Right) -wise", "1013", this)),
-      wordWise_(Radio("Word-wise", "1014", this)),
+      excel_(Radio("To Excel", ids::export_dialog::kExcel, this)),
+      csv_(Radio("To CSV", ids::export_dialog::kCsv, this)),
+      sentenceWise_(Radio("Sentence-wise", ids::export_dialog::kSentenceWise, this)),
+      contextWise_(Radio("Context (Left, Center, Right) -wise", ids::export_dialog::kContextWise, this)),
+      wordWise_(Radio("Word-wise", ids::export_dialog::kWordWise, this)),
       mixPos_(new QCheckBox(QStringLiteral("Mix POS attributes (eg. \"Word / POS\")"), this)),
       wordSpacing_(new QCheckBox(QStringLiteral("Use word spacing"), this)) {
     setWindowTitle(QStringLiteral("Export KWIC to Excel/CSV"));
     platform::ui::FitTitle(*this);
-    mixPos_->setObjectName(QStringLiteral("1006"));
-    wordSpacing_->setObjectName(QStringLiteral("1007"));
+    mixPos_->setObjectName(widgets::IdName(ids::export_dialog::kMixPos));
+    wordSpacing_->setObjectName(widgets::IdName(ids::export_dialog::kWordSpacing));
     excel_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     csv_->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     for (QRadioButton* button : {excel_, csv_}) button->setIconSize(QSize(32, 32));

@@ -3,10 +3,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "widgets/Ids.h"
+#include "zenko/ids/ControlIds.h"
+
 namespace zenko {
 
 ZenkoViewSettingGrid::ZenkoViewSettingGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) {
-    setObjectName(QStringLiteral("1006"));
+    setObjectName(widgets::IdName(ids::column_setting::kGrid));
     setFont(QFont(QStringLiteral("ＭＳ ＵＩゴシック"), 10));
     setHorizontalHeaderLabels({QStringLiteral("ColumnName"), QStringLiteral("ColumnWidth")});
     verticalHeader()->hide();

@@ -10,6 +10,7 @@
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/FrameTitle.h"
 #include "zenko/grid/GridIcons.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 CChildFrameGrid::CChildFrameGrid(QWidget* parent)
@@ -23,19 +24,19 @@ CChildFrameGrid::CChildFrameGrid(QWidget* parent)
     const auto icon = [](const char* name) { return GridIcon(QString::fromLatin1(name)); };
     CZenkoViewGrid* view = view_;
     const widgets::Command table[] = {
-        {57604,
+        {ids::kFileSaveAs,
          "Save &As...",
          nullptr,
          {},
          icon("grid-save"),
          [view] { view->AfterListing([view] { view->SaveAs(); }); }},
-        {32827,
+        {ids::kSendToExcel,
          "Send to &Excel",
          nullptr,
          {},
          icon("grid-workbook"),
          [view] { view->AfterListing([view] { view->SendToWorkbook(); }); }},
-        {32899,
+        {ids::kListOccurrences,
          "&List Occurrences",
          nullptr,
          {},

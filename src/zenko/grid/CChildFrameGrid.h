@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include "widgets/Ids.h"
+
 namespace zenko {
 
 class CZenkoDocGrid;
@@ -18,6 +20,7 @@ public:
     CZenkoDocGrid* Document() const { return document_; }
     CZenkoViewGrid* View() const { return view_; }
     QAction* Action(const QString& id) const;
+    QAction* Action(int id) const { return Action(widgets::IdName(id)); }
     QList<QAction*> Actions() const { return actions_; }
 
 protected:

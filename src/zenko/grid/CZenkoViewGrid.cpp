@@ -11,6 +11,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
+#include "widgets/Ids.h"
 #include "widgets/RecordFont.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/grid/CZenkoDocGrid.h"
@@ -18,6 +19,7 @@
 #include "zenko/grid/GridFill.h"
 #include "zenko/grid/GridModel.h"
 #include "zenko/grid/GridWorkbook.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 
@@ -156,15 +158,15 @@ void CZenkoViewGrid::contextMenuEvent(QContextMenuEvent* event) {
         setCurrentIndex(index);
         menu.addAction(QStringLiteral("&Compact Row"), this,
                        [this, column] { AfterListing([this, column] { ExpandColumn(column, false); }); })
-            ->setObjectName(QStringLiteral("32822"));
+            ->setObjectName(widgets::IdName(ids::kCompactRow));
         menu.addAction(QStringLiteral("&Expand Row"), this,
                        [this, column] { AfterListing([this, column] { ExpandColumn(column, true); }); })
-            ->setObjectName(QStringLiteral("32820"));
+            ->setObjectName(widgets::IdName(ids::kExpandRow));
     } else if (canList_ && index.isValid()) {
         setCurrentIndex(index);
         menu.addAction(QStringLiteral("&List Occurrences"), this,
                        [this] { AfterListing([this] { ListOccurrences(); }); })
-            ->setObjectName(QStringLiteral("32899"));
+            ->setObjectName(widgets::IdName(ids::kListOccurrences));
     }
     if (!menu.isEmpty()) menu.exec(event->globalPos());
 }

@@ -8,19 +8,21 @@
 #include <thread>
 
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 
 void RunWithProgress(CollocationCounterFSM& counter, QWidget* parent) {
     QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("105"));
+    dialog.setObjectName(widgets::IdName(ids::grid_progress::kDialog));
     dialog.setWindowTitle(QStringLiteral("Collocation Status"));
     platform::ui::FitTitle(dialog);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("Counting..."), &dialog));
     auto* abort = new QPushButton(QStringLiteral("Abort"), &dialog);
-    abort->setObjectName(QStringLiteral("2"));
+    abort->setObjectName(widgets::IdName(ids::grid_progress::kAbort));
     layout->addWidget(abort);
     QObject::connect(abort, &QPushButton::clicked, &dialog, [&counter] { counter.Abort(); });
     QObject::connect(&dialog, &QDialog::rejected, &dialog, [&counter] { counter.Abort(); });

@@ -16,6 +16,8 @@
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
@@ -56,12 +58,12 @@ CShellDlg2::CShellDlg2(QWidget* parent)
       textFilter_(new QLineEdit(this)),
       resultsetFilter_(new QLineEdit(this)),
       console_(std::make_unique<widgets::CShellCtrl>(EngineSetup())) {
-    search_->setObjectName(QStringLiteral("1010"));
-    wordCount_->setObjectName(QStringLiteral("1016"));
-    abort_->setObjectName(QStringLiteral("1024"));
-    table_->setObjectName(QStringLiteral("1021"));
-    textFilter_->setObjectName(QStringLiteral("1000"));
-    resultsetFilter_->setObjectName(QStringLiteral("1013"));
+    search_->setObjectName(widgets::IdName(ids::statistics::kSearch));
+    wordCount_->setObjectName(widgets::IdName(ids::statistics::kWordCount));
+    abort_->setObjectName(widgets::IdName(ids::statistics::kAbort));
+    table_->setObjectName(widgets::IdName(ids::statistics::kTable));
+    textFilter_->setObjectName(widgets::IdName(ids::statistics::kTextFilter));
+    resultsetFilter_->setObjectName(widgets::IdName(ids::statistics::kResultsetFilter));
     wordCount_->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;

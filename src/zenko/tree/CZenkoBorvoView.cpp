@@ -12,7 +12,10 @@
 #include "platform/ui/Prompt.h"
 #include "widgets/CPropertyGuideBar.h"
 #include "widgets/Command.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CCorpusHolder.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/tree/TreeRecord.h"
 #include "zenko/tree/VetrixLoader.h"
 #include "zenko/worksheet/CZenkoDoc.h"
@@ -42,7 +45,7 @@ CZenkoBorvoView::CZenkoBorvoView(CZenkoDoc* document, CCorpusHolder* corpora, wi
         control_ = factory->CreateInstance(QLatin1String(vetrix::kVetrixControlClassId), this);
     }
     if (control_) {
-        control_->Window()->setObjectName(QStringLiteral("1041"));
+        control_->Window()->setObjectName(widgets::IdName(ids::tree_view::kControlWindow));
         control_->SetEngineEncoding(QString::fromStdString(engine::EngineEncoding().Name()));
         control_->Advise(this);
         layout->addWidget(control_->Window());
@@ -73,20 +76,20 @@ QAction* CZenkoBorvoView::Action(const QString& id) const {
 void CZenkoBorvoView::CreateActions() {
     // The tree's commands, in the order of its menu; id 0 is a separator.
     const widgets::Command table[] = {
-        {32972, "&Undo", "Undo the last edit of the tree"},
-        {32973, "&Redo", "Redo the edit undone last"},
+        {ids::kTreeUndo, "&Undo", "Undo the last edit of the tree"},
+        {ids::kTreeRedo, "&Redo", "Redo the edit undone last"},
         {},
-        {32974, "&Diagonal Mode", "Show the tree as a staircase", {}, {}, {}, true},
-        {32975, "&Horizontal Mode", "Show the tree as arcs over a row", {}, {}, {}, true},
+        {ids::kDiagonalMode, "&Diagonal Mode", "Show the tree as a staircase", {}, {}, {}, true},
+        {ids::kHorizontalMode, "&Horizontal Mode", "Show the tree as arcs over a row", {}, {}, {}, true},
         {},
-        {32976, "Zoom &In", "Zoom in"},
-        {32977, "Zoom &Out", "Zoom out"},
-        {32978, "De&fault Size", "Show the tree at its default size"},
-        {32979, "&Autofit", "Fit the tree into the pane"},
+        {ids::kTreeZoomIn, "Zoom &In", "Zoom in"},
+        {ids::kTreeZoomOut, "Zoom &Out", "Zoom out"},
+        {ids::kTreeDefaultSize, "De&fault Size", "Show the tree at its default size"},
+        {ids::kTreeAutofit, "&Autofit", "Fit the tree into the pane"},
         {},
-        {32982, "&Save Current Tree", "Store the tree in the corpus"},
+        {ids::kSaveTree, "&Save Current Tree", "Store the tree in the corpus"},
         {},
-        {32989, "Snap to &Clipboard", "Copy the picture of the tree"},
+        {ids::kSnapToClipboard, "Snap to &Clipboard", "Copy the picture of the tree"},
     };
     actions_ = widgets::MakeActions(table, this);
     if (!control_) {
@@ -94,27 +97,27 @@ void CZenkoBorvoView::CreateActions() {
         return;
     }
     vetrix::IVetrixControl* control = control_;
-    connect(Action("32972"), &QAction::triggered, this, [this, control] { control->Undo(), UpdateActions(); });
-    connect(Action("32973"), &QAction::triggered, this, [this, control] { control->Redo(), UpdateActions(); });
-    connect(Action("32974"), &QAction::triggered, this,
+    connect(Action(ids::kTreeUndo), &QAction::triggered, this, [this, control] { control->Undo(), UpdateActions(); });
+    connect(Action(ids::kTreeRedo), &QAction::triggered, this, [this, control] { control->Redo(), UpdateActions(); });
+    connect(Action(ids::kDiagonalMode), &QAction::triggered, this,
             [this, control] { control->SetDisplayMode(1), UpdateActions(); });
-    connect(Action("32975"), &QAction::triggered, this,
+    connect(Action(ids::kHorizontalMode), &QAction::triggered, this,
             [this, control] { control->SetDisplayMode(0), UpdateActions(); });
-    connect(Action("32976"), &QAction::triggered, this, [control] { control->MagUp(); });
-    connect(Action("32977"), &QAction::triggered, this, [control] { control->MagDown(); });
-    connect(Action("32978"), &QAction::triggered, this, [control] { control->MagInitialize(); });
-    connect(Action("32979"), &QAction::triggered, this, [control] { control->MagAutoFit(); });
-    connect(Action("32982"), &QAction::triggered, this, [this] { OnSaveTree(); });
-    connect(Action("32989"), &QAction::triggered, this, [control] { control->SnapToClipboard(); });
+    connect(Action(ids::kTreeZoomIn), &QAction::triggered, this, [control] { control->MagUp(); });
+    connect(Action(ids::kTreeZoomOut), &QAction::triggered, this, [control] { control->MagDown(); });
+    connect(Action(ids::kTreeDefaultSize), &QAction::triggered, this, [control] { control->MagInitialize(); });
+    connect(Action(ids::kTreeAutofit), &QAction::triggered, this, [control] { control->MagAutoFit(); });
+    connect(Action(ids::kSaveTree), &QAction::triggered, this, [this] { OnSaveTree(); });
+    connect(Action(ids::kSnapToClipboard), &QAction::triggered, this, [control] { control->SnapToClipboard(); });
     UpdateActions();
 }
 
 void CZenkoBorvoView::UpdateActions() {
     if (!control_) return;
-    Action("32972")->setEnabled(control_->CanUndo());
-    Action("32973")->setEnabled(control_->CanRedo());
-    Action("32974")->setChecked(control_->DisplayMode() == 1);
-    Action("32975")->setChecked(control_->DisplayMode() == 0);
+    Action(ids::kTreeUndo)->setEnabled(control_->CanUndo());
+    Action(ids::kTreeRedo)->setEnabled(control_->CanRedo());
+    Action(ids::kDiagonalMode)->setChecked(control_->DisplayMode() == 1);
+    Action(ids::kHorizontalMode)->setChecked(control_->DisplayMode() == 0);
 }
 
 void CZenkoBorvoView::SetDependencyTypes(const engine::Corpus* corpus) {
@@ -224,14 +227,14 @@ void CZenkoBorvoView::OnHistoryChanged() {
 void CZenkoBorvoView::OnContextMenu(int x, int y) {
     UpdateActions();
     QMenu menu(this);
-    menu.setObjectName(QStringLiteral("181"));
+    menu.setObjectName(widgets::IdName(ids::tree_view::kContextMenu));
     for (int i = 0; i < actions_.size(); ++i) {
         menu.addAction(actions_[i]);
         // The frame's moves between sentences stand before the save.
-        if (actions_[i]->objectName() == QLatin1String("32979")) {
+        if (actions_[i]->objectName() == widgets::IdName(ids::kTreeAutofit)) {
             menu.addSeparator();
-            for (const char* id : {"32980", "32981"}) {
-                if (QAction* move = window()->findChild<QAction*>(QLatin1String(id))) menu.addAction(move);
+            for (int id : {ids::kPreviousSentence, ids::kNextSentence}) {
+                if (QAction* move = window()->findChild<QAction*>(widgets::IdName(id))) menu.addAction(move);
             }
         }
     }

@@ -8,6 +8,7 @@
 
 #include "engine/model/Corpus.h"
 #include "vetrix/IVetrixControl.h"
+#include "widgets/Ids.h"
 
 class QAction;
 
@@ -41,6 +42,7 @@ public:
     vetrix::IVetrixControl* Control() const { return control_; }
     QList<QAction*> Actions() const { return actions_; }
     QAction* Action(const QString& id) const;
+    QAction* Action(int id) const { return Action(widgets::IdName(id)); }
 
     void SetDependencyTypes(const engine::Corpus* corpus);
     // Shows the document's current item, after offering to save an edited tree; on Cancel the tree stays and the

@@ -17,6 +17,7 @@
 #include "platform/ui/Widths.h"
 #include "widgets/CWordTip.h"
 #include "zenko/conditions/CCorpusHolder.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/KwicHover.h"
 #include "zenko/worksheet/KwicListModel.h"
@@ -191,7 +192,7 @@ void CZenkoView::SetDisplayMode(bool twoRows) {
     if (top > 0) scrollTo(model_->index(top, 0), PositionAtTop);
     hover_->Forget();
     viewport()->update();
-    if (QAction* action = Action(23030)) action->setChecked(twoRows);
+    if (QAction* action = Action(ids::kViewAttributes)) action->setChecked(twoRows);
 }
 
 std::vector<int> CZenkoView::SelectedRows() const {
@@ -253,14 +254,15 @@ void CZenkoView::contextMenuEvent(QContextMenuEvent* event) {
     TrackHover(event->pos());
     menuBytePosition_ = hover_->HoveredBytePosition();
     QMenu menu(this);
-    QAction* structure = Action(32932);
+    QAction* structure = Action(ids::kShowStructure);
     const QString structureText = structure->text();
     const engine::Corpus* corpus = corpora_ ? corpora_->GetCurrentCorpus() : nullptr;
     const bool offered = corpus && corpus->lexiconType == 4 && hover_->HoveredWord() && menuBytePosition_ >= 0;
     structure->setEnabled(offered);
     if (offered)
         structure->setText(structureText + QStringLiteral(" - ") + hover_->HoveredWord()->GetValue(engine::Morph));
-    for (int id : {57635, 57634, 57637, 0, 32840, 32903, 0, 32937, 32932}) {
+    for (int id :
+         {ids::kCut, ids::kCopy, ids::kPaste, 0, ids::kLunet, ids::kBorvo, 0, ids::kShowBibInfo, ids::kShowStructure}) {
         if (id == 0) {
             menu.addSeparator();
         } else {

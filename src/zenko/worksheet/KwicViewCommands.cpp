@@ -20,6 +20,7 @@
 #include "widgets/CWordTip.h"
 #include "widgets/Command.h"
 #include "zenko/conditions/CCorpusHolder.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 #include "zenko/worksheet/KwicClipboardText.h"
@@ -38,7 +39,7 @@ void NeedSelection() {
 
 }  // namespace
 
-// What the list shows and which rows it marks.
+// Moving the pivot and the highlight.
 QList<QAction*> KwicViewCommands::ListActions(CZenkoView& view) {
     using K = QKeySequence;
     using S = QStyle;
@@ -46,49 +47,75 @@ QList<QAction*> KwicViewCommands::ListActions(CZenkoView& view) {
     const auto icon = [&view](QStyle::StandardPixmap pixmap) { return view.style()->standardIcon(pixmap); };
     const auto to = [target](void (*run)(CZenkoView&)) { return [target, run] { run(*target); }; };
     const widgets::Command table[] = {
-        {24000,
+        {ids::kShiftPivotLeft,
          "Shift Pivot &Left",
          nullptr,
          {K(Qt::CTRL | Qt::Key_Left)},
          icon(S::SP_ArrowLeft),
          to([](CZenkoView& v) { ShiftPivot(v, 1); })},
-        {24010,
+        {ids::kShiftPivotRight,
          "Shift Pivot &Right",
          nullptr,
          {K(Qt::CTRL | Qt::Key_Right)},
          icon(S::SP_ArrowRight),
          to([](CZenkoView& v) { ShiftPivot(v, -1); })},
-        {24020,
+        {ids::kHighlightPrevious,
          "Highlight &Previous Word",
          nullptr,
          {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
          icon(S::SP_MediaSeekBackward),
          to([](CZenkoView& v) { MoveHighlight(v, -1); })},
-        {24030,
+        {ids::kHighlightNext,
          "Highlight &Next Word",
          nullptr,
          {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
          icon(S::SP_MediaSeekForward),
          to([](CZenkoView& v) { MoveHighlight(v, 1); })},
-        {21000, "&Delete All", nullptr, {}, icon(S::SP_TrashIcon), to([](CZenkoView& v) { v.DeleteAll(); })},
-        {32887, "&Select All", nullptr, {K(Qt::CTRL | Qt::Key_L)}, {}, to([](CZenkoView& v) { v.selectAll(); })},
-        {32889, "Select C&hecked", nullptr, {}, {}, to(SelectChecked)},
-        {32893, "Check S&elected", nullptr, {}, {}, to(CheckSelected)},
-        {32890, "Check &All", nullptr, {}, icon(S::SP_DialogApplyButton), to([](CZenkoView& v) {
+    };
+    return widgets::MakeActions(table, &view);
+}
+
+// Which rows the list holds and marks, and how wide and full they are drawn.
+QList<QAction*> KwicViewCommands::RowSetActions(CZenkoView& view) {
+    using K = QKeySequence;
+    using S = QStyle;
+    CZenkoView* target = &view;
+    const auto icon = [&view](QStyle::StandardPixmap pixmap) { return view.style()->standardIcon(pixmap); };
+    const auto to = [target](void (*run)(CZenkoView&)) { return [target, run] { run(*target); }; };
+    const widgets::Command table[] = {
+        {ids::kDeleteAll, "&Delete All", nullptr, {}, icon(S::SP_TrashIcon), to([](CZenkoView& v) { v.DeleteAll(); })},
+        {ids::kSelectAll, "&Select All", nullptr, {K(Qt::CTRL | Qt::Key_L)}, {}, to([](CZenkoView& v) {
+             v.selectAll();
+         })},
+        {ids::kSelectChecked, "Select C&hecked", nullptr, {}, {}, to(SelectChecked)},
+        {ids::kCheckSelected, "Check S&elected", nullptr, {}, {}, to(CheckSelected)},
+        {ids::kCheckAll, "Check &All", nullptr, {}, icon(S::SP_DialogApplyButton), to([](CZenkoView& v) {
              v.GetDocument()->CheckAll(true);
          })},
-        {32891, "&Uncheck All", nullptr, {}, icon(S::SP_DialogResetButton), to([](CZenkoView& v) {
+        {ids::kUncheckAll, "&Uncheck All", nullptr, {}, icon(S::SP_DialogResetButton), to([](CZenkoView& v) {
              v.GetDocument()->CheckAll(false);
          })},
-        {32814, "Auto Ad&just Row Width", nullptr, {}, icon(S::SP_TitleBarMaxButton), to([](CZenkoView& v) {
-             AdjustWidths(v, false);
-         })},
-        {32947, "Adjust Row Width to the &Left", nullptr, {}, icon(S::SP_TitleBarShadeButton), to([](CZenkoView& v) {
-             AdjustWidths(v, true);
-         })},
-        {23030, "&View Attributes", nullptr, {}, icon(S::SP_FileDialogDetailedView), to(ViewAttributes), true},
-        {32998, "Show P&hrases", nullptr, {}, {}, to(TogglePhrases), true},
-        {32816, "&Popup Attributes", nullptr, {}, icon(S::SP_MessageBoxInformation), {}, true},
+        {ids::kAutoRowWidth,
+         "Auto Ad&just Row Width",
+         nullptr,
+         {},
+         icon(S::SP_TitleBarMaxButton),
+         to([](CZenkoView& v) { AdjustWidths(v, false); })},
+        {ids::kLeftRowWidth,
+         "Adjust Row Width to the &Left",
+         nullptr,
+         {},
+         icon(S::SP_TitleBarShadeButton),
+         to([](CZenkoView& v) { AdjustWidths(v, true); })},
+        {ids::kViewAttributes,
+         "&View Attributes",
+         nullptr,
+         {},
+         icon(S::SP_FileDialogDetailedView),
+         to(ViewAttributes),
+         true},
+        {ids::kShowPhrases, "Show P&hrases", nullptr, {}, {}, to(TogglePhrases), true},
+        {ids::kPopupAttributes, "&Popup Attributes", nullptr, {}, icon(S::SP_MessageBoxInformation), {}, true},
     };
     return widgets::MakeActions(table, &view);
 }
@@ -101,26 +128,36 @@ QList<QAction*> KwicViewCommands::RowActions(CZenkoView& view) {
     const auto icon = [&view](QStyle::StandardPixmap pixmap) { return view.style()->standardIcon(pixmap); };
     const auto to = [target](void (*run)(CZenkoView&)) { return [target, run] { run(*target); }; };
     const widgets::Command table[] = {
-        {57634, "&Copy", nullptr, {K::Copy, K(Qt::CTRL | Qt::Key_Insert)}, icon(S::SP_FileDialogNewFolder), to(Copy)},
-        {57637, "&Paste", nullptr, {K::Paste, K(Qt::SHIFT | Qt::Key_Insert)}, icon(S::SP_DialogOpenButton), to(Paste)},
+        {ids::kCopy,
+         "&Copy",
+         nullptr,
+         {K::Copy, K(Qt::CTRL | Qt::Key_Insert)},
+         icon(S::SP_FileDialogNewFolder),
+         to(Copy)},
+        {ids::kPaste,
+         "&Paste",
+         nullptr,
+         {K::Paste, K(Qt::SHIFT | Qt::Key_Insert)},
+         icon(S::SP_DialogOpenButton),
+         to(Paste)},
         // Cut and Clear take their keys so that nothing else acts on them, and change nothing.
-        {57635, "Cu&t", nullptr, {K::Cut, K(Qt::SHIFT | Qt::Key_Delete)}, {}, [] {}},
-        {57632, "C&lear", nullptr, {K(Qt::CTRL | Qt::Key_Delete)}, {}, [] {}},
-        {32840, "&Lunet", nullptr, {}, icon(S::SP_FileDialogContentsView), to(Lunet)},
-        {32903, "&Borvo", nullptr, {}, icon(S::SP_DirLinkIcon), to([](CZenkoView& v) { OneSelected(v, true); })},
-        {32937, "Show &Bib Info", nullptr, {}, icon(S::SP_FileDialogInfoView), to([](CZenkoView& v) {
+        {ids::kCut, "Cu&t", nullptr, {K::Cut, K(Qt::SHIFT | Qt::Key_Delete)}, {}, [] {}},
+        {ids::kClear, "C&lear", nullptr, {K(Qt::CTRL | Qt::Key_Delete)}, {}, [] {}},
+        {ids::kLunet, "&Lunet", nullptr, {}, icon(S::SP_FileDialogContentsView), to(Lunet)},
+        {ids::kBorvo, "&Borvo", nullptr, {}, icon(S::SP_DirLinkIcon), to([](CZenkoView& v) { OneSelected(v, true); })},
+        {ids::kShowBibInfo, "Show &Bib Info", nullptr, {}, icon(S::SP_FileDialogInfoView), to([](CZenkoView& v) {
              OneSelected(v, false);
          })},
-        {32932, "Show &Morphological Structure", nullptr, {}, {}, to(MorphologicalStructure)},
-        {57607, "&Print...", nullptr, {K::Print}, icon(S::SP_DriveFDIcon), to([](CZenkoView& v) {
+        {ids::kShowStructure, "Show &Morphological Structure", nullptr, {}, {}, to(MorphologicalStructure)},
+        {ids::kPrint, "&Print...", nullptr, {K::Print}, icon(S::SP_DriveFDIcon), to([](CZenkoView& v) {
              PrintWithDialog(v, false);
          })},
-        {57608, "Print &Direct", nullptr, {}, {}, to([](CZenkoView& v) {
+        {ids::kPrintDirect, "Print &Direct", nullptr, {}, {}, to([](CZenkoView& v) {
              QPrinter printer;
              PrintSetup::ApplyTo(printer);
              Print(v, printer);
          })},
-        {57609, "Print Pre&view", nullptr, {}, icon(S::SP_FileDialogContentsView), to([](CZenkoView& v) {
+        {ids::kPrintPreview, "Print Pre&view", nullptr, {}, icon(S::SP_FileDialogContentsView), to([](CZenkoView& v) {
              PrintWithDialog(v, true);
          })},
     };
@@ -129,14 +166,14 @@ QList<QAction*> KwicViewCommands::RowActions(CZenkoView& view) {
 
 QList<QAction*> KwicViewCommands::CreateActions(CZenkoView& view) {
     CZenkoView* target = &view;
-    QList<QAction*> actions = ListActions(view) + RowActions(view);
+    QList<QAction*> actions = ListActions(view) + RowSetActions(view) + RowActions(view);
     for (QAction* action : actions) action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     const auto find = [&](int id) { return widgets::FindAction(actions, id); };
-    QAction* popup = find(32816);
+    QAction* popup = find(ids::kPopupAttributes);
     popup->setChecked(kwicoption::GetAppSettings().Get(kwicoption::setting::ShowWordTip));
     QObject::connect(popup, &QAction::toggled, &view, [target](bool on) { TogglePopup(*target, on); });
-    find(23030)->setChecked(view.IsTwoRows());
-    find(32998)->setChecked(view.style_.showPhrases);
+    find(ids::kViewAttributes)->setChecked(view.IsTwoRows());
+    find(ids::kShowPhrases)->setChecked(view.style_.showPhrases);
     return actions;
 }
 
@@ -193,7 +230,7 @@ void KwicViewCommands::ViewAttributes(CZenkoView& view) {
 
 void KwicViewCommands::TogglePhrases(CZenkoView& view) {
     view.style_.showPhrases = !view.style_.showPhrases;
-    view.Action(32998)->setChecked(view.style_.showPhrases);
+    view.Action(ids::kShowPhrases)->setChecked(view.style_.showPhrases);
     view.viewport()->update();
 }
 

@@ -17,6 +17,7 @@ public:
 
 private:
     static QList<QAction*> ListActions(CZenkoView& view);
+    static QList<QAction*> RowSetActions(CZenkoView& view);
     static QList<QAction*> RowActions(CZenkoView& view);
     static void ShiftPivot(CZenkoView& view, int n);
     static void MoveHighlight(CZenkoView& view, int step);

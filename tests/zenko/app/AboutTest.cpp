@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/QueuedAnswers.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/VersionLine.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
@@ -29,7 +31,7 @@ TEST(AboutTest, TheAboutCommandShowsTheProgramsVersionUnderItsOwnCaption) {
     answers.AnswerMessage(QMessageBox::Ok);
     {
         CMainFrame main;
-        QAction* about = main.Action(QStringLiteral("57664"));
+        QAction* about = main.Action(zenko::ids::kAbout);
         EXPECT_EQ(about->text(), "&About Tavik");
         about->trigger();
     }

@@ -24,6 +24,7 @@
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/conditions/CKwicSearchDlgGraph.h"
@@ -33,6 +34,8 @@
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -72,7 +75,7 @@ TEST_F(ChildFrameTest, ANewWorksheetShowsTheListAndItsCommandsReachTheMainMenus)
     ASSERT_TRUE(child_);
     EXPECT_EQ(main_.ActiveChild(), child_);
     EXPECT_EQ(child_->PaneText(3), "Number of words: ------: -------        ");
-    EXPECT_EQ(child_->Action("22060")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(child_->Action(zenko::ids::kBeginSearch)->shortcut(), QKeySequence(Qt::Key_F5));
     // Every tool button has a picture and a tip.
     for (QAction* action : main_.findChild<QToolBar*>()->actions()) {
         if (action->isSeparator()) continue;
@@ -97,7 +100,7 @@ TEST_F(ChildFrameTest, ShowBibInfoShowsTheSelectedHitsTextInAFieldThatGrowsWithT
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         caption = dialog->windowTitle();
-        auto* text = dialog->findChild<QTextEdit*>(QStringLiteral("1030"));
+        auto* text = dialog->findChild<QTextEdit*>(widgets::IdName(zenko::ids::bib_info::kText));
         ASSERT_NE(text, nullptr);
         shown = text->toPlainText();
         caretAtEnd = text->textCursor().atEnd();
@@ -106,7 +109,7 @@ TEST_F(ChildFrameTest, ShowBibInfoShowsTheSelectedHitsTextInAFieldThatGrowsWithT
         grows = text->geometry() == dialog->rect();
         dialog->accept();
     });
-    child_->View()->Action(32937)->trigger();
+    child_->View()->Action(zenko::ids::kShowBibInfo)->trigger();
     EXPECT_EQ(caption, "Bib Info");
     EXPECT_EQ(shown, QStringLiteral("<b>源氏物語</b> 巻一"));
     EXPECT_TRUE(caretAtEnd);
@@ -121,7 +124,9 @@ TEST_F(ChildFrameTest, ShiftingThePivotShiftsTheTagSearchsWordColumns) {
     std::vector<std::unique_ptr<engine::KwicItem>> items;
     items.push_back(std::make_unique<engine::KwicItem>());
     child_->View()->AddItems(std::move(items));
-    const std::pair<int, std::pair<int, int>> steps[] = {{24000, {2, 4}}, {24010, {1, 3}}, {24010, {0, 2}}};
+    const std::pair<int, std::pair<int, int>> steps[] = {{zenko::ids::kShiftPivotLeft, {2, 4}},
+                                                         {zenko::ids::kShiftPivotRight, {1, 3}},
+                                                         {zenko::ids::kShiftPivotRight, {0, 2}}};
     for (const auto& [command, range] : steps) {
         child_->View()->Action(command)->trigger();
         EXPECT_EQ(std::make_pair(page->Pane()->Range(1)->GetFrom(), page->Pane()->Range(1)->GetTo()), range) << command;
@@ -175,7 +180,7 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
     });
     answers.AnswerMessage(QMessageBox::Ok);
     child_->SearchBar()->ClearCorpora();
-    child_->Action("32856")->trigger();
+    child_->Action(zenko::ids::kAttributeColourSettings)->trigger();
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
 
@@ -194,10 +199,11 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<CZenkoPropertyColorDlg*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
-        QTest::mouseClick(dialog->findChild<QCheckBox*>("3002"), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(dialog->findChild<QCheckBox*>(widgets::IdName(zenko::ids::colour_rule::kEnableFirst + 2)),
+                          Qt::LeftButton, {}, QPoint(6, 8));
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    child_->Action("32856")->trigger();
+    child_->Action(zenko::ids::kAttributeColourSettings)->trigger();
     for (CChildFrame* frame : {child_, other})
         EXPECT_TRUE(frame->SearchBar()->GetCurrentCorpus()->colorRules[2].Enabled());
     ASSERT_TRUE(corpus.LoadColorRules());
@@ -252,7 +258,7 @@ TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords)
     child->SearchBar()->ClearCorpora();
     child->SearchBar()->AddCorpus(corpus);
     child->SearchBar()->ShowPage(SearchPage::Tag);
-    auto* wordCount = child->EnginePane()->findChild<QPushButton*>(QStringLiteral("1016"));
+    auto* wordCount = child->EnginePane()->findChild<QPushButton*>(widgets::IdName(zenko::ids::statistics::kWordCount));
     ASSERT_TRUE(wordCount && wordCount->isEnabled());
     QTest::mouseClick(wordCount, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return child->PaneText(4).startsWith("Number of Hits: 10 "); }));
@@ -270,7 +276,7 @@ QString ShownText(const QTableWidget& table, int row, int column) {
 
 TEST_F(ChildFrameTest, TheQueryPaneShowsTheFiguresOfALargeCorpusWholeAndKeepsStoredWidths) {
     CShellDlg2* pane = child_->EnginePane();
-    auto* table = pane->findChild<QTableWidget*>(QStringLiteral("1021"));
+    auto* table = pane->findChild<QTableWidget*>(widgets::IdName(zenko::ids::statistics::kTable));
     ASSERT_TRUE(table);
     pane->ResetCorpusList({QStringLiteral("bccwj")});
     pane->SetCorpusSize(25483921, 1648207);
@@ -319,17 +325,17 @@ TEST_F(ChildFrameTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTh
 TEST_F(ChildFrameTest, AGridInFrontTakesTheWorksheetsCommandsOutOfTheMenus) {
     QMenu* search = MainMenu(main_, QStringLiteral("&Search"));
     ASSERT_TRUE(search);
-    EXPECT_TRUE(search->actions().contains(child_->Action("22060")));
+    EXPECT_TRUE(search->actions().contains(child_->Action(zenko::ids::kBeginSearch)));
 
     CChildFrameGrid* grid = main_.NewGridDocument();
     EXPECT_TRUE(search->actions().isEmpty());
     EXPECT_FALSE(search->isEnabled());
-    EXPECT_TRUE(main_.Action("57603")->isEnabled()) << "Save stores the grid";
+    EXPECT_TRUE(main_.Action(zenko::ids::kFileSave)->isEnabled()) << "Save stores the grid";
 
     grid->parentWidget()->close();
     EXPECT_EQ(main_.ActiveChild(), child_);
-    EXPECT_TRUE(search->actions().contains(child_->Action("22060")));
-    EXPECT_TRUE(main_.Action("57603")->isEnabled());
+    EXPECT_TRUE(search->actions().contains(child_->Action(zenko::ids::kBeginSearch)));
+    EXPECT_TRUE(main_.Action(zenko::ids::kFileSave)->isEnabled());
 }
 
 }  // namespace

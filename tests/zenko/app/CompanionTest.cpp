@@ -11,8 +11,10 @@
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/Recorder.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/Companion.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
@@ -51,18 +53,18 @@ TEST_F(CompanionTest, TheToolsMenuStartsTheWizardAndTheParsersFrontEnd) {
         if (menu->text() == QStringLiteral("&Tools")) tools = menu->menu();
     }
     ASSERT_NE(tools, nullptr);
-    EXPECT_TRUE(tools->actions().contains(main.Action(QStringLiteral("32908"))));
-    EXPECT_TRUE(tools->actions().contains(main.Action(QStringLiteral("32907"))));
-    EXPECT_EQ(main.Action(QStringLiteral("32908"))->text(), "&Pendra");
-    EXPECT_EQ(main.Action(QStringLiteral("32907"))->text(), "&Sedrin");
+    EXPECT_TRUE(tools->actions().contains(main.Action(zenko::ids::kPendra)));
+    EXPECT_TRUE(tools->actions().contains(main.Action(zenko::ids::kSedrin)));
+    EXPECT_EQ(main.Action(zenko::ids::kPendra)->text(), "&Pendra");
+    EXPECT_EQ(main.Action(zenko::ids::kSedrin)->text(), "&Sedrin");
 
     ASSERT_FALSE(platform::FindProgram(QStringLiteral("Pendra")).isEmpty());
     ASSERT_FALSE(platform::FindProgram(QStringLiteral("Sedrin")).isEmpty());
     kwicoption::GetAppSettings().Set(kwicoption::setting::EngineCmdWd, folder_.filePath(QStringLiteral("gone")));
     answers_.AnswerMessage(QMessageBox::Ok);
     answers_.AnswerMessage(QMessageBox::Ok);
-    main.Action(QStringLiteral("32908"))->trigger();
-    main.Action(QStringLiteral("32907"))->trigger();
+    main.Action(zenko::ids::kPendra)->trigger();
+    main.Action(zenko::ids::kSedrin)->trigger();
     ASSERT_EQ(answers_.Asked().size(), 2U);
     EXPECT_EQ(answers_.Asked()[1].text, "Cannot start process.");
 }

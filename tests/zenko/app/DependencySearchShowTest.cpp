@@ -20,6 +20,7 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
+#include "widgets/Ids.h"
 #include "widgets/POSMenus.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -29,6 +30,8 @@
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/CRelBox.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -82,12 +85,12 @@ protected:
         return static_cast<CKwicSearchDlgDependency*>(child->SearchBar()->GetPage(SearchPage::Dependency))->Pane();
     }
     // Opens the separator's menu with a click and clicks the item of that command.
-    static void ChooseRelation(CRelBox* separator, const char* command) {
+    static void ChooseRelation(CRelBox* separator, int command) {
         QTest::mouseClick(separator, Qt::LeftButton, {}, QPoint(10, 10));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(menu) << command;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(command));
+        QAction* action = menu->findChild<QAction*>(widgets::IdName(command));
         ASSERT_TRUE(action) << command;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         QApplication::processEvents();
@@ -123,14 +126,16 @@ TEST_F(DependencySearchShowTest, AWoPhraseOnAVerbPhraseFindsTheHitsCountedByHand
     CKwicSearchDependencyPane& pane = Pane(first);
     ASSERT_EQ(pane.PhraseCount(), 1);
     CKwicSearchPhrasePane* wo = pane.Phrase(0);
-    sample::EditRow(wo->GetBox(0), engine::Morph,
-                    [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
-    ChooseRelation(wo->Separator(1), "32878");   // "$": the phrase's last word
-    ChooseRelation(pane.Separator(1), "32869");  // "+": the head phrase
+    sample::EditRow(wo->GetBox(0), engine::Morph, [](widgets::CPropertyDlg& dialog) {
+        dialog.findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert("を");
+    });
+    ChooseRelation(wo->Separator(1), zenko::ids::kRelationDollar);  // "$": the phrase's last word
+    ChooseRelation(pane.Separator(1), zenko::ids::kRelationPlus);   // "+": the head phrase
     ASSERT_EQ(pane.PhraseCount(), 2);
     // The pos row of the head's word: List, then 動詞 and its "*", which takes every verb.
     sample::EditRow(pane.Phrase(1)->GetBox(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(widgets::IdName(widgets::ids::property_dialog::kPosList)),
+                          Qt::LeftButton);
         auto* menu = dialog.findChild<QMenu*>("POSMenu");
         ASSERT_TRUE(menu);
         QMenu* verbs = nullptr;
@@ -168,12 +173,12 @@ TEST_F(DependencySearchShowTest, AWoPhraseOnAVerbPhraseFindsTheHitsCountedByHand
 
     const QString file = folder_.filePath("wo on verb.cnd");
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {file});
-    first->Action("32919")->trigger();
+    first->Action(zenko::ids::kSaveConditions)->trigger();
     ASSERT_TRUE(QFile::exists(file));
 
     CChildFrame* second = Worksheet();
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::OpenFile, {file});
-    second->Action("32923")->trigger();
+    second->Action(zenko::ids::kLoadConditions)->trigger();
     ASSERT_EQ(Pane(second).PhraseCount(), 2);
     EXPECT_EQ(Pane(second).Condition().Links().size(), 1U);
     EXPECT_EQ(sample::Search(second), expected);
@@ -185,11 +190,11 @@ TEST_F(DependencySearchShowTest, AnUnmatchedBracketIsShownAndTheButtonsComeBack)
     CKwicSearchPhrasePane* phrase = Pane(child).Phrase(0);
     QTest::mouseClick(phrase->Separator(0)->RightBracket(), Qt::LeftButton);  // opens a bracket that never closes
     answers_.AnswerMessage(QMessageBox::Ok);
-    child->Action("22060")->trigger();
+    child->Action(zenko::ids::kBeginSearch)->trigger();
     ASSERT_EQ(answers_.Asked().size(), 1u);
     EXPECT_EQ(answers_.Asked()[0].text, "Unmatched bracket!");
     EXPECT_TRUE(child->EnginePane()->SearchEnabled());
-    EXPECT_TRUE(child->Action("22060")->isEnabled());
+    EXPECT_TRUE(child->Action(zenko::ids::kBeginSearch)->isEnabled());
     EXPECT_EQ(child->Document()->ItemCount(), 0);
 
     // Closed after the word, the same query takes every word of the corpus.

@@ -10,10 +10,12 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "trelk/EngineProcess.h"
 #include "trelk/TestCorpus.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 
 namespace zenko {
@@ -64,7 +66,7 @@ protected:
     void SaveAs(const QString& path, int filter, int messages = 0) {
         answers_.AnswerSave(path, SaveAsChoice::Filters().split(QStringLiteral(";;"))[filter - 1]);
         for (int i = 0; i < messages; ++i) answers_.AnswerMessage(QMessageBox::Ok);
-        main_.Action(QStringLiteral("57604"))->trigger();
+        main_.Action(zenko::ids::kFileSaveAs)->trigger();
     }
 
     static QByteArray Contents(const QString& path) {

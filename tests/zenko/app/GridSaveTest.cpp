@@ -10,10 +10,12 @@
 #include "engine/model/Corpus.h"
 #include "engine/text/Encoding.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
@@ -40,7 +42,7 @@ protected:
         for (const char* morph : {"〜", "−", "份", "猫"}) grid_->View()->AddRow(Row(morph, 1));
         grid_->View()->Regroup(0);
     }
-    QAction* Save() { return main_.findChild<QAction*>(QStringLiteral("57603")); }
+    QAction* Save() { return main_.findChild<QAction*>(widgets::IdName(zenko::ids::kFileSave)); }
     QByteArray Bytes(const QString& path) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -92,7 +94,7 @@ TEST_F(GridSaveTest, AWorkbookNoProgramOpensIsNamed) {
     QTemporaryDir empty;
     qputenv("PATH", empty.path().toUtf8());
     answers_.AnswerMessage(QMessageBox::Ok);
-    grid_->Action(QStringLiteral("32827"))->trigger();
+    grid_->Action(zenko::ids::kSendToExcel)->trigger();
     ASSERT_EQ(answers_.Asked().size(), 1u);
     const QString text = answers_.Asked()[0].text;
     ASSERT_TRUE(text.startsWith("No program opens the workbook. It is written at\n")) << text.toStdString();

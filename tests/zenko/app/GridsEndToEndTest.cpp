@@ -24,6 +24,7 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "platform/ui/Widths.h"
 #include "support/TestDatabase.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/SampleSteps.h"
@@ -33,6 +34,7 @@
 #include "zenko/grid/CChildFrameGrid.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -75,13 +77,13 @@ protected:
     }
 
     CShellDlg2* Pane(CChildFrame* child) const { return child->EnginePane(); }
-    void Click(CChildFrame* child, const char* id) {
-        auto* button = Pane(child)->findChild<QPushButton*>(QString::fromLatin1(id));
+    void Click(CChildFrame* child, int id) {
+        auto* button = Pane(child)->findChild<QPushButton*>(widgets::IdName(id));
         ASSERT_TRUE(button && button->isEnabled()) << id;
         QTest::mouseClick(button, Qt::LeftButton);
     }
     // The grid that a run opens, once the run has given the buttons back.
-    CZenkoViewGrid* RunIntoGrid(const char* button) {
+    CZenkoViewGrid* RunIntoGrid(int button) {
         const qsizetype before = main_->Grids().size();
         Click(child_, button);
         EXPECT_TRUE(
@@ -129,22 +131,24 @@ protected:
         expression->clear();
         expression->setFocus();
         sample::TypeInto(expression, text);
-        Click(child_, "1010");
+        Click(child_, zenko::ids::statistics::kSearch);
         ASSERT_TRUE(sample::WaitForItems(child_));
     }
     QWidget* CollocationPage() const { return child_->SearchBar()->GetPage(SearchPage::Collocation); }
-    void SetField(const char* id, const QString& text) {
-        auto* field = CollocationPage()->findChild<QLineEdit*>(QString::fromLatin1(id));
+    void SetField(int id, const QString& text) {
+        auto* field = CollocationPage()->findChild<QLineEdit*>(widgets::IdName(id));
         ASSERT_TRUE(field) << id;
         field->setText(text);
     }
     // The collocation table of that statistic, counted on the main thread while the click is handled, and listed.
     CZenkoViewGrid* TableIntoGrid(int statistic) {
         child_->SearchBar()->ShowPage(SearchPage::Collocation);
-        CollocationPage()->findChild<QComboBox*>(QStringLiteral("1018"))->setCurrentIndex(statistic);
+        CollocationPage()
+            ->findChild<QComboBox*>(widgets::IdName(zenko::ids::collocation_page::kStatistic))
+            ->setCurrentIndex(statistic);
         const qsizetype before = main_->Grids().size();
         // On this page the search button counts the table.
-        Click(child_, "1010");
+        Click(child_, zenko::ids::statistics::kSearch);
         EXPECT_EQ(main_->Grids().size(), before + 1);
         if (main_->Grids().size() == before) return nullptr;
         CZenkoViewGrid* grid = main_->Grids().back()->View();
@@ -173,7 +177,7 @@ protected:
 
 TEST_F(GridsEndToEndTest, AWordCountFoldsUnfoldsMergesAndListsItsRowsBack) {
     child_->SearchBar()->ShowPage(SearchPage::Tag);
-    CZenkoViewGrid* grid = RunIntoGrid("1016");
+    CZenkoViewGrid* grid = RunIntoGrid(zenko::ids::statistics::kWordCount);
     ASSERT_TRUE(grid);
     const GridCells& cells = grid->Document()->Cells();
     EXPECT_EQ(Count(cells, 1), kSampleWords);
@@ -203,7 +207,7 @@ TEST_F(GridsEndToEndTest, AWordCountFoldsUnfoldsMergesAndListsItsRowsBack) {
     EXPECT_EQ(listed->Document()->ItemCount(), rowCount);
 
     // A second count over the same corpus, merged with the first: each source keeps its column.
-    CZenkoViewGrid* second = RunIntoGrid("1016");
+    CZenkoViewGrid* second = RunIntoGrid(zenko::ids::statistics::kWordCount);
     ASSERT_TRUE(second && second != grid);
     main_->MergeGrids();
     CZenkoViewGrid* merged = main_->Grids().back()->View();
@@ -216,7 +220,7 @@ TEST_F(GridsEndToEndTest, AWordCountFoldsUnfoldsMergesAndListsItsRowsBack) {
 
 TEST_F(GridsEndToEndTest, AGridKeepsItsOwnFoldingAfterAnotherCountResetsTheSharedMask) {
     child_->SearchBar()->ShowPage(SearchPage::Tag);
-    CZenkoViewGrid* grid = RunIntoGrid("1016");
+    CZenkoViewGrid* grid = RunIntoGrid(zenko::ids::statistics::kWordCount);
     ASSERT_TRUE(grid);
     for (int column = 2; column <= engine::kAttributeCount; ++column) ClickHeader(grid, column);
     const GridCells& cells = grid->Document()->Cells();
@@ -226,7 +230,7 @@ TEST_F(GridsEndToEndTest, AGridKeepsItsOwnFoldingAfterAnotherCountResetsTheShare
     const long long noCount = Count(cells, no);
 
     // A new count starts with every attribute shown; the first grid stays as it was folded.
-    CZenkoViewGrid* second = RunIntoGrid("1016");
+    CZenkoViewGrid* second = RunIntoGrid(zenko::ids::statistics::kWordCount);
     ASSERT_TRUE(second && second != grid);
     EXPECT_GT(second->Document()->Cells().RowCount(), folded);
     EXPECT_EQ(cells.RowCount(), folded);
@@ -247,7 +251,7 @@ TEST_F(GridsEndToEndTest, AGridKeepsItsOwnFoldingAfterAnotherCountResetsTheShare
 TEST_F(GridsEndToEndTest, AssociationScoresOfARealSearchFollowTheirFormulasOnTheEnginesCounts) {
     // How often the surfaces occur in the whole corpus, by a word count folded down to the surface.
     child_->SearchBar()->ShowPage(SearchPage::Tag);
-    CZenkoViewGrid* count = RunIntoGrid("1016");
+    CZenkoViewGrid* count = RunIntoGrid(zenko::ids::statistics::kWordCount);
     ASSERT_TRUE(count);
     for (int column = 2; column <= engine::kAttributeCount; ++column) ClickHeader(count, column);
     const GridCells& corpus = count->Document()->Cells();
@@ -298,11 +302,13 @@ TEST_F(GridsEndToEndTest, AssociationScoresOfARealSearchFollowTheirFormulasOnThe
 TEST_F(GridsEndToEndTest, SequenceMiningListsEachRowsSentencesAndObeysAbort) {
     Search(QStringLiteral("料理"));
     const int hits = child_->Document()->ItemCount();
-    SetField("1001", QStringLiteral("3"));
-    SetField("1002", QStringLiteral("2"));
-    SetField("1003", QStringLiteral("3"));
-    SetField("1004", QStringLiteral("1"));
-    CollocationPage()->findChild<QCheckBox*>(QStringLiteral("1006"))->setChecked(false);
+    SetField(zenko::ids::collocation_page::kMinFrequency, QStringLiteral("3"));
+    SetField(zenko::ids::collocation_page::kMinLength, QStringLiteral("2"));
+    SetField(zenko::ids::collocation_page::kMaxGapWidth, QStringLiteral("3"));
+    SetField(zenko::ids::collocation_page::kMaxGaps, QStringLiteral("1"));
+    CollocationPage()
+        ->findChild<QCheckBox*>(widgets::IdName(zenko::ids::collocation_page::kExactMatch))
+        ->setChecked(false);
     CZenkoViewGrid* grid = TableIntoGrid(CollocationParams::SequenceMining);
     ASSERT_TRUE(grid);
     const GridCells& cells = grid->Document()->Cells();
@@ -323,12 +329,12 @@ TEST_F(GridsEndToEndTest, SequenceMiningListsEachRowsSentencesAndObeysAbort) {
     // Every sentence, any pattern at all, gaps of any width: a run far too long to wait for, until Abort.
     child_->SearchBar()->ShowPage(SearchPage::Corpus);
     child_->View()->DeleteAll();
-    Click(child_, "1010");
+    Click(child_, zenko::ids::statistics::kSearch);
     ASSERT_TRUE(sample::WaitForItems(child_, hits));
-    SetField("1001", QStringLiteral("1"));
-    SetField("1002", QStringLiteral("1"));
-    SetField("1003", QString());
-    SetField("1004", QStringLiteral("30"));
+    SetField(zenko::ids::collocation_page::kMinFrequency, QStringLiteral("1"));
+    SetField(zenko::ids::collocation_page::kMinLength, QStringLiteral("1"));
+    SetField(zenko::ids::collocation_page::kMaxGapWidth, QString());
+    SetField(zenko::ids::collocation_page::kMaxGaps, QStringLiteral("30"));
     bool aborted = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -336,7 +342,7 @@ TEST_F(GridsEndToEndTest, SequenceMiningListsEachRowsSentencesAndObeysAbort) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("105"));
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Collocation Status"));
         EXPECT_GE(dialog->width(), platform::ui::TitleBarWidth(dialog->windowTitle())) << "the title shows whole";
-        auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("2"));
+        auto* abort = dialog->findChild<QPushButton*>(widgets::IdName(zenko::ids::grid_progress::kAbort));
         ASSERT_TRUE(abort);
         QTest::mouseClick(abort, Qt::LeftButton);
         aborted = true;

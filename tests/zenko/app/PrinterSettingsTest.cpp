@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "widgets/Ids.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/worksheet/PrintSetup.h"
 
 namespace zenko {
@@ -17,7 +19,7 @@ namespace {
 
 TEST(PrinterSettingsTest, ThePageChosenInPrinterSettingsIsTheNextPrintsPage) {
     CMainFrame main;
-    QAction* settings = main.Action(QStringLiteral("57606"));
+    QAction* settings = main.Action(zenko::ids::kPrinterSettings);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->text(), "Printer Se&ttings...");
     EXPECT_TRUE(main.menuBar()->actions().first()->menu()->actions().contains(settings)) << "in the File menu";

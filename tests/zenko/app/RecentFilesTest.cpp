@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/QueuedAnswers.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/RecentFiles.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
@@ -58,15 +60,15 @@ TEST_F(RecentFilesTest, ASavedWorksheetOpensFromTheFileMenuUntilItIsGone) {
     ASSERT_TRUE(main.Save(main.NewWorksheet()));
     EXPECT_EQ(main.Recent()->Paths(), QStringList{path});
 
-    main.findChild<QAction*>(QStringLiteral("57616"))->trigger();
+    main.findChild<QAction*>(widgets::IdName(zenko::ids::kRecentFileFirst))->trigger();
     EXPECT_EQ(main.Children().size(), 2);
 
     ASSERT_TRUE(QFile::remove(path));
     answers.AnswerMessage(QMessageBox::Ok);
-    main.findChild<QAction*>(QStringLiteral("57616"))->trigger();
+    main.findChild<QAction*>(widgets::IdName(zenko::ids::kRecentFileFirst))->trigger();
     EXPECT_EQ(main.Children().size(), 2);
     EXPECT_TRUE(main.Recent()->Paths().isEmpty());
-    EXPECT_EQ(main.findChild<QAction*>(QStringLiteral("57616")), nullptr);
+    EXPECT_EQ(main.findChild<QAction*>(widgets::IdName(zenko::ids::kRecentFileFirst)), nullptr);
     EXPECT_EQ(answers.Unused(), 0u);
 }
 

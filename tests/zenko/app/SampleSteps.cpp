@@ -15,9 +15,11 @@
 #include "support/TestDatabase.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/grid/CZenkoViewGrid.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 
@@ -70,7 +72,7 @@ void EditRow(widgets::CPropertyBox* box, int row, const std::function<void(widge
 
 int Search(CChildFrame* child) {
     QSignalSpy ended(child, &CChildFrame::answerEnded);
-    child->Action("22060")->trigger();
+    child->Action(zenko::ids::kBeginSearch)->trigger();
     EXPECT_TRUE(ended.wait(20000));
     return child->Document()->ItemCount();
 }

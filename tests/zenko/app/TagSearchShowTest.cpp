@@ -19,6 +19,7 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
+#include "widgets/Ids.h"
 #include "widgets/POSMenus.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
@@ -26,6 +27,8 @@
 #include "zenko/conditions/CKwicSearchDlgGraph.h"
 #include "zenko/conditions/CKwicSearchGraphPane.h"
 #include "zenko/conditions/KwicSearchBar.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 
 namespace zenko {
@@ -72,7 +75,8 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
     ASSERT_EQ(pane->ColumnCount(), 1);
     // The pos row: List, then 名詞 and its "*", which takes every noun.
     sample::EditRow(pane->Box(0), engine::Pos, [](widgets::CPropertyDlg& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(widgets::IdName(widgets::ids::property_dialog::kPosList)),
+                          Qt::LeftButton);
         auto* menu = dialog.findChild<QMenu*>("POSMenu");
         ASSERT_TRUE(menu);
         QMenu* nouns = menu->actions()[0]->menu();
@@ -83,8 +87,9 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
     });
     ASSERT_EQ(pane->Box(0)->GetValue(engine::Pos), "^名詞-*");
     QTest::mouseClick(pane->AddRightButton(), Qt::LeftButton);
-    sample::EditRow(pane->Box(1), engine::Morph,
-                    [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
+    sample::EditRow(pane->Box(1), engine::Morph, [](widgets::CPropertyDlg& dialog) {
+        dialog.findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert("を");
+    });
     EXPECT_EQ(sample::Search(first), expected);
     if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
         QCoreApplication::processEvents();  // lay out what is pending before the picture
@@ -93,12 +98,12 @@ TEST_F(TagSearchShowTest, ANounThenWoFindsTheHitsCountedByHandBeforeAndAfterItsC
 
     const QString file = folder_.filePath("noun wo.cnd");
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::SaveFile, {file});
-    first->Action("32919")->trigger();
+    first->Action(zenko::ids::kSaveConditions)->trigger();
     ASSERT_TRUE(QFile::exists(file));
 
     CChildFrame* second = Worksheet();
     answers_.AnswerDialog(platform::ui::PromptRequest::Kind::OpenFile, {file});
-    second->Action("32923")->trigger();
+    second->Action(zenko::ids::kLoadConditions)->trigger();
     ASSERT_EQ(Pane(second)->ColumnCount(), 2);
     EXPECT_EQ(Pane(second)->Box(1)->GetValue(engine::Morph), "を");
     EXPECT_EQ(sample::Search(second), expected);

@@ -12,10 +12,12 @@
 
 #include "engine/model/KwicItem.h"
 #include "platform/ui/QueuedAnswers.h"
+#include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
 #include "zenko/app/CommandBar.h"
 #include "zenko/grid/CChildFrameGrid.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -45,10 +47,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&main_));
     }
 
-    QToolBar& Bar(const char* id) const { return *main_.findChild<QToolBar*>(QString::fromLatin1(id)); }
-    QAction* Button(const char* id) const { return main_.ToolBarButtons()->Button(QString::fromLatin1(id)); }
-    void Click(const char* id) const {
-        QWidget* button = Bar("59392").widgetForAction(Button(id));
+    QToolBar& Bar(int id) const { return *main_.findChild<QToolBar*>(widgets::IdName(id)); }
+    QAction* Button(int id) const { return main_.ToolBarButtons()->Button(widgets::IdName(id)); }
+    void Click(int id) const {
+        QWidget* button = Bar(zenko::ids::kToolBar).widgetForAction(Button(id));
         ASSERT_TRUE(button && button->isVisible()) << id;
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -66,17 +68,67 @@ protected:
 };
 
 TEST_F(ToolBarTest, BothBarsHoldTheirButtonsInOrderAndAWorksheetsButtonsWaitDisabledForOne) {
-    const QStringList main = {"57600", "57601", "57603", "|",     "57607", "|",     "32926", "32827", "|",     "57635",
-                              "57634", "57637", "21000", "|",     "22060", "32923", "32919", "32818", "|",     "32985",
-                              "32986", "32988", "|",     "32850", "32934", "|",     "24000", "24010", "|",     "24020",
-                              "24030", "|",     "23030", "32998", "32814", "32947", "32816", "|",     "57664", "57669"};
-    const QStringList tree = {"32972", "32973", "|",     "32974", "32975", "|",     "32976", "32977",
-                              "32978", "|",     "32980", "32981", "|",     "32982", "|",     "32989"};
+    const QStringList main = {widgets::IdName(zenko::ids::kFileNew),
+                              widgets::IdName(zenko::ids::kFileOpen),
+                              widgets::IdName(zenko::ids::kFileSave),
+                              "|",
+                              widgets::IdName(zenko::ids::kPrint),
+                              "|",
+                              widgets::IdName(zenko::ids::kSendToCsv),
+                              widgets::IdName(zenko::ids::kSendToExcel),
+                              "|",
+                              widgets::IdName(zenko::ids::kCut),
+                              widgets::IdName(zenko::ids::kCopy),
+                              widgets::IdName(zenko::ids::kPaste),
+                              widgets::IdName(zenko::ids::kDeleteAll),
+                              "|",
+                              widgets::IdName(zenko::ids::kBeginSearch),
+                              widgets::IdName(zenko::ids::kLoadConditions),
+                              widgets::IdName(zenko::ids::kSaveConditions),
+                              widgets::IdName(zenko::ids::kResetSearchSettings),
+                              "|",
+                              widgets::IdName(zenko::ids::kSplitViewButton),
+                              widgets::IdName(zenko::ids::kMaximizeList),
+                              widgets::IdName(zenko::ids::kMaximizeTree),
+                              "|",
+                              widgets::IdName(zenko::ids::kCompoundQueryMode),
+                              widgets::IdName(zenko::ids::kCompoundDisplayMode),
+                              "|",
+                              widgets::IdName(zenko::ids::kShiftPivotLeft),
+                              widgets::IdName(zenko::ids::kShiftPivotRight),
+                              "|",
+                              widgets::IdName(zenko::ids::kHighlightPrevious),
+                              widgets::IdName(zenko::ids::kHighlightNext),
+                              "|",
+                              widgets::IdName(zenko::ids::kViewAttributes),
+                              widgets::IdName(zenko::ids::kShowPhrases),
+                              widgets::IdName(zenko::ids::kAutoRowWidth),
+                              widgets::IdName(zenko::ids::kLeftRowWidth),
+                              widgets::IdName(zenko::ids::kPopupAttributes),
+                              "|",
+                              widgets::IdName(zenko::ids::kAbout),
+                              widgets::IdName(zenko::ids::kContextHelp)};
+    const QStringList tree = {widgets::IdName(zenko::ids::kTreeUndo),
+                              widgets::IdName(zenko::ids::kTreeRedo),
+                              "|",
+                              widgets::IdName(zenko::ids::kDiagonalMode),
+                              widgets::IdName(zenko::ids::kHorizontalMode),
+                              "|",
+                              widgets::IdName(zenko::ids::kTreeZoomIn),
+                              widgets::IdName(zenko::ids::kTreeZoomOut),
+                              widgets::IdName(zenko::ids::kTreeDefaultSize),
+                              "|",
+                              widgets::IdName(zenko::ids::kPreviousSentence),
+                              widgets::IdName(zenko::ids::kNextSentence),
+                              "|",
+                              widgets::IdName(zenko::ids::kSaveTree),
+                              "|",
+                              widgets::IdName(zenko::ids::kSnapToClipboard)};
     const struct {
-        const char* bar;
+        int bar;
         QStringList ids;
         int size;
-    } bars[] = {{"59392", main, 18}, {"32990", tree, 16}};
+    } bars[] = {{zenko::ids::kToolBar, main, 18}, {zenko::ids::kTreeToolBar, tree, 16}};
     for (const auto& [id, ids, size] : bars) {
         QToolBar& bar = Bar(id);
         EXPECT_EQ(Ids(bar), ids) << id;
@@ -93,27 +145,32 @@ TEST_F(ToolBarTest, BothBarsHoldTheirButtonsInOrderAndAWorksheetsButtonsWaitDisa
     Shoot("toolbar-empty");
 
     // With no worksheet only the frame's own commands act, and with a grid in front also its Save.
-    const auto enabled = [&](const char* bar) {
+    const auto enabled = [&](int bar) {
         QStringList ids;
         for (QAction* button : Bar(bar).actions()) {
             if (!button->isSeparator() && button->isEnabled()) ids << button->objectName();
         }
         return ids;
     };
-    EXPECT_EQ(enabled("59392"), QStringList({"57600", "57601", "57664", "57669"}));
-    EXPECT_TRUE(enabled("32990").isEmpty());
+    EXPECT_EQ(enabled(zenko::ids::kToolBar),
+              QStringList({widgets::IdName(zenko::ids::kFileNew), widgets::IdName(zenko::ids::kFileOpen),
+                           widgets::IdName(zenko::ids::kAbout), widgets::IdName(zenko::ids::kContextHelp)}));
+    EXPECT_TRUE(enabled(zenko::ids::kTreeToolBar).isEmpty());
     main_.NewGridDocument();
     // The grid is stored as its CSV.
-    EXPECT_EQ(enabled("59392"), QStringList({"57600", "57601", "57603", "32827", "57664", "57669"}));
-    EXPECT_TRUE(enabled("32990").isEmpty());
+    EXPECT_EQ(enabled(zenko::ids::kToolBar),
+              QStringList({widgets::IdName(zenko::ids::kFileNew), widgets::IdName(zenko::ids::kFileOpen),
+                           widgets::IdName(zenko::ids::kFileSave), widgets::IdName(zenko::ids::kSendToExcel),
+                           widgets::IdName(zenko::ids::kAbout), widgets::IdName(zenko::ids::kContextHelp)}));
+    EXPECT_TRUE(enabled(zenko::ids::kTreeToolBar).isEmpty());
     Shoot("toolbar-grid");
 
     CChildFrame* child = main_.NewWorksheet();
-    EXPECT_TRUE(enabled("59392").contains(QStringLiteral("22060")));
-    EXPECT_FALSE(enabled("59392").contains(QStringLiteral("32827")));
-    EXPECT_TRUE(enabled("32990").contains(QStringLiteral("32980")));
+    EXPECT_TRUE(enabled(zenko::ids::kToolBar).contains(widgets::IdName(zenko::ids::kBeginSearch)));
+    EXPECT_FALSE(enabled(zenko::ids::kToolBar).contains(widgets::IdName(zenko::ids::kSendToExcel)));
+    EXPECT_TRUE(enabled(zenko::ids::kTreeToolBar).contains(widgets::IdName(zenko::ids::kPreviousSentence)));
     // The bar's Split View is the worksheet's own split.
-    EXPECT_EQ(Button("32985")->isEnabled(), child->Action(QStringLiteral("32984"))->isEnabled());
+    EXPECT_EQ(Button(zenko::ids::kSplitViewButton)->isEnabled(), child->Action(zenko::ids::kSplitView)->isEnabled());
     Shoot("toolbar-worksheet");
 }
 
@@ -124,30 +181,31 @@ TEST_F(ToolBarTest, AButtonActsOnTheWorksheetInFrontAndFollowsItsState) {
     AddItems(*second, 2);
     main_.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
 
-    Click("21000");
+    Click(zenko::ids::kDeleteAll);
     EXPECT_EQ(first->Document()->ItemCount(), 0);
     EXPECT_EQ(second->Document()->ItemCount(), 2);
 
     // A command with a check mark: the button shows the command's state, both when clicked and when the menu
     // changes it, and a worksheet's state leaves with it.
-    QAction* phrases = first->View()->Action(32998);
+    QAction* phrases = first->View()->Action(zenko::ids::kShowPhrases);
     const bool shown = phrases->isChecked();
-    Click("32998");
+    Click(zenko::ids::kShowPhrases);
     EXPECT_NE(phrases->isChecked(), shown);
-    EXPECT_EQ(Button("32998")->isChecked(), phrases->isChecked());
+    EXPECT_EQ(Button(zenko::ids::kShowPhrases)->isChecked(), phrases->isChecked());
     phrases->trigger();
-    EXPECT_EQ(Button("32998")->isChecked(), shown);
-    EXPECT_EQ(second->View()->Action(32998)->isChecked(), shown) << "the other worksheet is left alone";
+    EXPECT_EQ(Button(zenko::ids::kShowPhrases)->isChecked(), shown);
+    EXPECT_EQ(second->View()->Action(zenko::ids::kShowPhrases)->isChecked(), shown)
+        << "the other worksheet is left alone";
 
     // A command that its window disables is disabled on the bar.
-    QAction* search = first->Action(QStringLiteral("22060"));
+    QAction* search = first->Action(zenko::ids::kBeginSearch);
     search->setEnabled(false);
-    EXPECT_FALSE(Button("22060")->isEnabled());
+    EXPECT_FALSE(Button(zenko::ids::kBeginSearch)->isEnabled());
     search->setEnabled(true);
-    EXPECT_TRUE(Button("22060")->isEnabled());
+    EXPECT_TRUE(Button(zenko::ids::kBeginSearch)->isEnabled());
 
     main_.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
-    Click("21000");
+    Click(zenko::ids::kDeleteAll);
     EXPECT_EQ(second->Document()->ItemCount(), 0);
 
     // Once the last worksheet is gone, its buttons wait disabled.
@@ -156,17 +214,17 @@ TEST_F(ToolBarTest, AButtonActsOnTheWorksheetInFrontAndFollowsItsState) {
         child->parentWidget()->close();
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return main_.Children().isEmpty(); }));
-    EXPECT_FALSE(Button("21000")->isEnabled());
-    EXPECT_FALSE(Button("32998")->isEnabled());
+    EXPECT_FALSE(Button(zenko::ids::kDeleteAll)->isEnabled());
+    EXPECT_FALSE(Button(zenko::ids::kShowPhrases)->isEnabled());
 }
 
 TEST_F(ToolBarTest, ContextHelpExplainsTheNextButtonClickedInsteadOfRunningIt) {
-    Click("57669");
+    Click(zenko::ids::kContextHelp);
     ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
-    Click("57600");
+    Click(zenko::ids::kFileNew);
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     EXPECT_TRUE(main_.Children().isEmpty()) << "New ran";
-    EXPECT_TRUE(Button("57600")->whatsThis().contains(QStringLiteral("New")));
+    EXPECT_TRUE(Button(zenko::ids::kFileNew)->whatsThis().contains(QStringLiteral("New")));
     QWhatsThis::hideText();
 }
 

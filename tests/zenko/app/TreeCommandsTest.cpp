@@ -13,9 +13,11 @@
 #include "platform/ProgramPaths.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "support/Recorder.h"
+#include "widgets/Ids.h"
 #include "zenko/app/BorvoLaunch.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/tree/CZenkoBorvoView.h"
 
 namespace zenko {
@@ -31,7 +33,7 @@ protected:
         child_ = main_.NewWorksheet();
     }
 
-    QToolBar* Bar() const { return main_.findChild<QToolBar*>(QStringLiteral("32990")); }
+    QToolBar* Bar() const { return main_.findChild<QToolBar*>(widgets::IdName(zenko::ids::kTreeToolBar)); }
     QStringList Ids(const QList<QAction*>& actions) const {
         QStringList ids;
         for (QAction* action : actions) ids << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
@@ -48,8 +50,14 @@ protected:
 TEST_F(TreeCommandsTest, TheBarAndTheMenuCarryTheWorksheetsTreeCommandsWithPicturesTipsAndCheckMarks) {
     ASSERT_TRUE(child_ && Bar());
     ASSERT_TRUE(child_->TreeView()->Control()) << "no control library beside the tests";
-    EXPECT_EQ(Ids(Bar()->actions()), QStringList({"32972", "32973", "|", "32974", "32975", "|", "32976", "32977",
-                                                  "32978", "|", "32980", "32981", "|", "32982", "|", "32989"}));
+    EXPECT_EQ(
+        Ids(Bar()->actions()),
+        QStringList({widgets::IdName(zenko::ids::kTreeUndo), widgets::IdName(zenko::ids::kTreeRedo), "|",
+                     widgets::IdName(zenko::ids::kDiagonalMode), widgets::IdName(zenko::ids::kHorizontalMode), "|",
+                     widgets::IdName(zenko::ids::kTreeZoomIn), widgets::IdName(zenko::ids::kTreeZoomOut),
+                     widgets::IdName(zenko::ids::kTreeDefaultSize), "|", widgets::IdName(zenko::ids::kPreviousSentence),
+                     widgets::IdName(zenko::ids::kNextSentence), "|", widgets::IdName(zenko::ids::kSaveTree), "|",
+                     widgets::IdName(zenko::ids::kSnapToClipboard)}));
     for (QAction* action : Bar()->actions()) {
         if (action->isSeparator()) continue;
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
@@ -60,11 +68,11 @@ TEST_F(TreeCommandsTest, TheBarAndTheMenuCarryTheWorksheetsTreeCommandsWithPictu
         if (menu->text() == QStringLiteral("T&ree")) tree = menu->menu();
     }
     ASSERT_TRUE(tree);
-    EXPECT_TRUE(Ids(tree->actions()).contains(QStringLiteral("32979")));
+    EXPECT_TRUE(Ids(tree->actions()).contains(widgets::IdName(zenko::ids::kTreeAutofit)));
 
     // The mode's check mark follows the control, also when another window changed the shared mode.
-    QAction* diagonal = child_->TreeView()->Action(QStringLiteral("32974"));
-    QAction* horizontal = child_->TreeView()->Action(QStringLiteral("32975"));
+    QAction* diagonal = child_->TreeView()->Action(zenko::ids::kDiagonalMode);
+    QAction* horizontal = child_->TreeView()->Action(zenko::ids::kHorizontalMode);
     diagonal->trigger();
     EXPECT_EQ(child_->TreeView()->Control()->DisplayMode(), 1);
     EXPECT_TRUE(diagonal->isChecked());
@@ -73,7 +81,7 @@ TEST_F(TreeCommandsTest, TheBarAndTheMenuCarryTheWorksheetsTreeCommandsWithPictu
     emit tree->aboutToShow();
     EXPECT_FALSE(diagonal->isChecked());
     EXPECT_TRUE(horizontal->isChecked());
-    EXPECT_FALSE(child_->TreeView()->Action(QStringLiteral("32972"))->isEnabled()) << "nothing to undo";
+    EXPECT_FALSE(child_->TreeView()->Action(zenko::ids::kTreeUndo)->isEnabled()) << "nothing to undo";
 
     // View > Dependency Toolbar hides the bar; without a worksheet the menu is disabled.
     Bar()->toggleViewAction()->trigger();

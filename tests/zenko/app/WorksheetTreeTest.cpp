@@ -11,7 +11,9 @@
 
 #include "engine/link/DependencyDb.h"
 #include "vetrix/IVetrixControl.h"
+#include "widgets/Ids.h"
 #include "zenko/app/SampleWorksheetTest.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/tree/CZenkoBorvoView.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
@@ -33,7 +35,7 @@ protected:
         if (HasFatalFailure()) return;
         child_ = Worksheet(SearchPage::Corpus);
         ASSERT_GT(sample::Search(child_), 100);  // every sentence, in order
-        child_->Action(QStringLiteral("32984"))->trigger();
+        child_->Action(zenko::ids::kSplitView)->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(List()));
         main_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
@@ -129,7 +131,7 @@ TEST_F(WorksheetTreeTest, ACommandPostedWhileAMoveWaitsForTheStoredTreeRunsAfter
     ClickRow(0);
     const Rows before = Stored(0);
     Edit();
-    QTimer::singleShot(0, child_->Action(QStringLiteral("32981")), &QAction::trigger);  // Next Sentence
+    QTimer::singleShot(0, child_->Action(zenko::ids::kNextSentence), &QAction::trigger);  // Next Sentence
     answers_.AnswerMessage(QMessageBox::Yes);
     child_->Document()->SetCurrentItem(1);
     EXPECT_EQ(Current(), 1);
@@ -160,12 +162,13 @@ TEST_F(WorksheetTreeTest, MaximizingTheTreeKeepsTheCurrentRowWhicheverCellHasThe
     const int row = child_->Document()->ItemCount() - 2;
     QToolButton* maximize = nullptr;
     for (auto* tool : main_.findChildren<QToolButton*>()) {
-        if (tool->defaultAction() && tool->defaultAction()->objectName() == QLatin1String("32988")) maximize = tool;
+        if (tool->defaultAction() && tool->defaultAction()->objectName() == widgets::IdName(zenko::ids::kMaximizeTree))
+            maximize = tool;
     }
     ASSERT_TRUE(maximize);
     for (int column = 0; column < List()->model()->columnCount(); ++column) {
         if (List()->isColumnHidden(column)) continue;
-        child_->Action(QStringLiteral("32984"))->trigger();
+        child_->Action(zenko::ids::kSplitView)->trigger();
         ClickRow(row - 2, column);
         List()->setFocus();
         for (int down = 0; down < 2; ++down) QTest::keyClick(List(), Qt::Key_Down);

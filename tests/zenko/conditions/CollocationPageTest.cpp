@@ -8,8 +8,10 @@
 
 #include <stdexcept>
 
+#include "widgets/Ids.h"
 #include "zenko/conditions/CKwicSearchDlgCollocation.h"
 #include "zenko/conditions/SearchBarFixture.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
@@ -22,24 +24,24 @@ protected:
         page_ = static_cast<CKwicSearchDlgCollocation*>(bar_->GetPage(SearchPage::Collocation));
     }
     template <class Control = QLineEdit>
-    Control* Find(const char* id) {
-        Control* control = page_->findChild<Control*>(QString::fromLatin1(id));
+    Control* Find(int id) {
+        Control* control = page_->findChild<Control*>(widgets::IdName(id));
         EXPECT_TRUE(control) << id;
         return control;
     }
-    QListWidget* List() { return Find<QListWidget>("1021"); }
+    QListWidget* List() { return Find<QListWidget>(zenko::ids::collocation_page::kAttributes); }
     void Select(std::initializer_list<int> rows) {
         List()->clearSelection();
         for (int row : rows) QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, RowCenter(row));
     }
     QPoint RowCenter(int row) { return List()->visualItemRect(List()->item(row)).center(); }
     void Choose(int statistic) {
-        QComboBox* box = Find<QComboBox>("1018");
+        QComboBox* box = Find<QComboBox>(zenko::ids::collocation_page::kStatistic);
         box->setFocus();
         while (box->currentIndex() < statistic) QTest::keyClick(box, Qt::Key_Down);
         while (box->currentIndex() > statistic) QTest::keyClick(box, Qt::Key_Up);
     }
-    void Type(const char* id, const QString& text) {
+    void Type(int id, const QString& text) {
         QLineEdit* field = Find(id);
         field->clear();
         QTest::keyClicks(field, text);
@@ -62,18 +64,18 @@ TEST_F(CollocationPageTest, DefaultsGiveTheDefaultLineAndSettings) {
     EXPECT_EQ(params.minFrequency, 1);
     EXPECT_EQ(params.maxGapWidth, 0);  // no gaps allowed
     EXPECT_TRUE(params.exactMatch);
-    EXPECT_TRUE(Find<QLabel>("1040")->isVisible());
-    EXPECT_FALSE(Find<QLabel>("1036")->isVisible());
+    EXPECT_TRUE(Find<QLabel>(zenko::ids::collocation_page::kGapsLabel)->isVisible());
+    EXPECT_FALSE(Find<QLabel>(zenko::ids::collocation_page::kMaxGapsLabel)->isVisible());
 }
 
 TEST_F(CollocationPageTest, SettingsFollowTheControls) {
     Make();
     Select({1, 3});
     Choose(CollocationParams::SequenceMining);
-    Type("1001", "10");
-    Type("1002", "x");  // not a number
-    Type("1004", "2");
-    Type("1022", "a, b;;c d");
+    Type(zenko::ids::collocation_page::kMinFrequency, "10");
+    Type(zenko::ids::collocation_page::kMinLength, "x");  // not a number
+    Type(zenko::ids::collocation_page::kMaxGaps, "2");
+    Type(zenko::ids::collocation_page::kStopWords, "a, b;;c d");
     CollocationParams params = page_->GetParams();
     EXPECT_EQ(params.attributes, (std::array<bool, 7>{false, true, false, true, false, false, false}));
     EXPECT_EQ(params.minFrequency, 10);
@@ -81,23 +83,23 @@ TEST_F(CollocationPageTest, SettingsFollowTheControls) {
     EXPECT_EQ(params.maxGapWidth, CollocationParams::kNoGapLimit);
     EXPECT_EQ(params.maxGaps, 2);
     EXPECT_EQ(params.stopWords, (QStringList{"a", "b", "c", "d"}));
-    Type("1003", " 3 ");
+    Type(zenko::ids::collocation_page::kMaxGapWidth, " 3 ");
     EXPECT_EQ(page_->GetParams().maxGapWidth, 3);
-    Type("1004", "0");
+    Type(zenko::ids::collocation_page::kMaxGaps, "0");
     EXPECT_EQ(page_->GetParams().maxGapWidth, 0);
 
     Choose(CollocationParams::NgramLeft);
     EXPECT_EQ(page_->GetParams().attributes, (std::array<bool, 7>{true, false, false, false, false, false, false}));
-    QTest::mouseClick(Find<QAbstractButton>("1010"), Qt::LeftButton);
+    QTest::mouseClick(Find<QAbstractButton>(zenko::ids::collocation_page::kSelectAll), Qt::LeftButton);
     EXPECT_EQ(List()->selectedItems().size(), 2) << "the list is disabled for n-grams";
     Choose(CollocationParams::MIScore);
-    QTest::mouseClick(Find<QAbstractButton>("1010"), Qt::LeftButton);
+    QTest::mouseClick(Find<QAbstractButton>(zenko::ids::collocation_page::kSelectAll), Qt::LeftButton);
     EXPECT_EQ(List()->selectedItems().size(), 7);
-    QTest::mouseClick(Find<QAbstractButton>("1016"), Qt::LeftButton);
+    QTest::mouseClick(Find<QAbstractButton>(zenko::ids::collocation_page::kClearAll), Qt::LeftButton);
     EXPECT_EQ(List()->selectedItems().size(), 0);
 
     // The arrows step the window between 0 and 5; a typed number stands.
-    auto* left = Find<QSpinBox>("1000");
+    auto* left = Find<QSpinBox>(zenko::ids::collocation_page::kWindowLeft);
     QTest::keyClick(left, Qt::Key_Up);
     EXPECT_EQ(left->value(), 5);
     left->setValue(8);
@@ -109,8 +111,13 @@ TEST_F(CollocationPageTest, SettingsFollowTheControls) {
 TEST_F(CollocationPageTest, ControlsAreEnabledByStatistic) {
     Make();
     // attributes, window, stop words, minimum frequency, minimum length, gaps
-    const char* groups[][2] = {{"1021", "1010"}, {"1000", "1037"}, {"1022", "1035"},
-                               {"1001", "1032"}, {"1002", "1033"}, {"1004", "1006"}};
+    const int groups[][2] = {
+        {zenko::ids::collocation_page::kAttributes, zenko::ids::collocation_page::kSelectAll},
+        {zenko::ids::collocation_page::kWindowLeft, zenko::ids::collocation_page::kWindowLabel},
+        {zenko::ids::collocation_page::kStopWords, zenko::ids::collocation_page::kStopWordsLabel},
+        {zenko::ids::collocation_page::kMinFrequency, zenko::ids::collocation_page::kMinFrequencyLabel},
+        {zenko::ids::collocation_page::kMinLength, zenko::ids::collocation_page::kMinLengthLabel},
+        {zenko::ids::collocation_page::kMaxGaps, zenko::ids::collocation_page::kExactMatch}};
     const bool expected[5][6] = {{true, true, false, false, false, false},
                                  {true, true, false, false, false, false},
                                  {false, true, false, true, true, false},
@@ -119,7 +126,7 @@ TEST_F(CollocationPageTest, ControlsAreEnabledByStatistic) {
     for (int statistic : {4, 2, 0, 3, 1}) {
         Choose(statistic);
         for (int group = 0; group < 6; ++group) {
-            for (const char* id : groups[group]) {
+            for (int id : groups[group]) {
                 EXPECT_EQ(Find<QWidget>(id)->isEnabled(), expected[statistic][group]) << statistic << " " << id;
             }
         }
@@ -137,15 +144,15 @@ TEST_F(CollocationPageTest, ACorpusListsItsAttributesInItsOwnOrder) {
 
     // A corpus change keeps the numbers and the statistic, and a real corpus empties the stop words.
     Choose(CollocationParams::SequenceMining);
-    Type("1001", "7");
-    Find("1022")->setText("の");
+    Type(zenko::ids::collocation_page::kMinFrequency, "7");
+    Find(zenko::ids::collocation_page::kStopWords)->setText("の");
     bar_->SetCurrentCorpus(nullptr);
     EXPECT_EQ(List()->count(), 7);
     EXPECT_EQ(List()->selectedItems().size(), 1);
-    EXPECT_EQ(Find("1022")->text(), "の");
+    EXPECT_EQ(Find(zenko::ids::collocation_page::kStopWords)->text(), "の");
     bar_->SetCurrentCorpus(bar_->GetCurrentCorpus());
-    EXPECT_EQ(Find("1022")->text(), "");
-    EXPECT_EQ(Find("1001")->text(), "7");
+    EXPECT_EQ(Find(zenko::ids::collocation_page::kStopWords)->text(), "");
+    EXPECT_EQ(Find(zenko::ids::collocation_page::kMinFrequency)->text(), "7");
     EXPECT_EQ(page_->GetParams().statistic, CollocationParams::SequenceMining);
 }
 
@@ -153,28 +160,28 @@ TEST_F(CollocationPageTest, TheConditionFileKeepsTheSettings) {
     Make();
     Choose(CollocationParams::SequenceMining);
     Select({0, 4});
-    Type("1001", "3");
-    Type("1004", "2");
-    QTest::mouseClick(Find<QAbstractButton>("1006"), Qt::LeftButton);
+    Type(zenko::ids::collocation_page::kMinFrequency, "3");
+    Type(zenko::ids::collocation_page::kMaxGaps, "2");
+    QTest::mouseClick(Find<QAbstractButton>(zenko::ids::collocation_page::kExactMatch), Qt::LeftButton);
     std::string file;
     bar_->WriteConditions(file, engine::Encoding::Utf8());
     // An empty width with gaps allowed is written as unlimited and reads back empty.
     EXPECT_NE(file.find("[Collocation]\nQ (4 7 (1 0 0 0 1 0 0 ) 5 5 3 1 2147483647 2 0 )\n\n"), std::string::npos);
 
     Read("Q (0 1 (1 ) 1 1 9 9 9 9 1 )\n");
-    EXPECT_EQ(Find("1003")->text(), "9");
+    EXPECT_EQ(Find(zenko::ids::collocation_page::kMaxGapWidth)->text(), "9");
     Read(file);
-    EXPECT_EQ(Find("1003")->text(), "");
+    EXPECT_EQ(Find(zenko::ids::collocation_page::kMaxGapWidth)->text(), "");
     EXPECT_EQ(page_->GetParams().maxGapWidth, CollocationParams::kNoGapLimit);
-    EXPECT_FALSE(Find<QAbstractButton>("1006")->isChecked());
-    EXPECT_TRUE(Find<QLabel>("1036")->isVisible());
-    EXPECT_FALSE(Find<QLabel>("1040")->isVisible());
-    EXPECT_TRUE(Find("1004")->isEnabled());
+    EXPECT_FALSE(Find<QAbstractButton>(zenko::ids::collocation_page::kExactMatch)->isChecked());
+    EXPECT_TRUE(Find<QLabel>(zenko::ids::collocation_page::kMaxGapsLabel)->isVisible());
+    EXPECT_FALSE(Find<QLabel>(zenko::ids::collocation_page::kGapsLabel)->isVisible());
+    EXPECT_TRUE(Find(zenko::ids::collocation_page::kMaxGaps)->isEnabled());
     EXPECT_EQ(page_->GetParams().attributes, (std::array<bool, 7>{true, false, false, false, true, false, false}));
 
     // A written 0 stays 0; a line that stops after the window leaves the rest; extra states are ignored.
     Read("Q (1 9 (0 1 0 0 0 0 0 1 1 ) 2 3 4 5 0 1 1 )\n");
-    EXPECT_EQ(Find("1003")->text(), "0");
+    EXPECT_EQ(Find(zenko::ids::collocation_page::kMaxGapWidth)->text(), "0");
     Read("Q (2 2 (1 1 ) 0 1 )\n");
     const CollocationParams params = page_->GetParams();
     EXPECT_EQ(params.windowLeft, 0);
@@ -190,7 +197,7 @@ TEST_F(CollocationPageTest, TheConditionFileKeepsTheSettings) {
         EXPECT_STREQ(error.what(), "Format error in [Collocation] section.");
     }
     EXPECT_EQ(page_->GetParams().statistic, CollocationParams::NgramLeft);
-    EXPECT_EQ(Find<QSpinBox>("1000")->value(), 4);
+    EXPECT_EQ(Find<QSpinBox>(zenko::ids::collocation_page::kWindowLeft)->value(), 4);
     EXPECT_THROW(Read("Q (7 7 (1 ) 4 4 )\n"), std::runtime_error);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "widgets/CPropertyBox.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/CKwicSearchDlgDependency.h"
@@ -22,6 +23,8 @@
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/SearchBarFixture.h"
 #include "zenko/conditions/UnencodableCondition.h"
+#include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
@@ -33,11 +36,11 @@ protected:
         MakeBar(Definition("a.def", "a"));
     }
     template <class Control>
-    Control* Find(SearchPage page, const char* id) {
-        return bar_->GetPage(page)->findChild<Control*>(QString::fromLatin1(id));
+    Control* Find(SearchPage page, int id) {
+        return bar_->GetPage(page)->findChild<Control*>(widgets::IdName(id));
     }
-    QLineEdit* Field(SearchPage page, const char* id) { return Find<QLineEdit>(page, id); }
-    QAbstractButton* Check(SearchPage page, const char* id) { return Find<QAbstractButton>(page, id); }
+    QLineEdit* Field(SearchPage page, int id) { return Find<QLineEdit>(page, id); }
+    QAbstractButton* Check(SearchPage page, int id) { return Find<QAbstractButton>(page, id); }
     std::string Page(SearchPage page, ConditionMode mode = ConditionMode::Search) {
         return Written([&](auto& r) { bar_->GetPage(page)->WriteCondition(r, mode); });
     }
@@ -59,47 +62,47 @@ TEST_F(ConditionPagesTest, TheFilterLineFollowsTheControls) {
     };
     for (const Case& c : {Case{"10", "5", "5", "B10:5"}, Case{"10", "5", "20", "B10:5:20"},
                           Case{"10", "5", "", "B10:5"}, Case{"-1", "5", "20", "0"}, Case{"", "", "", "B0:0"}}) {
-        Field(kFilter, "1022")->setText(c.maximum);
-        Field(kFilter, "1001")->setText(c.from);
-        Field(kFilter, "1002")->setText(c.to);
+        Field(kFilter, zenko::ids::filter_page::kMaximum)->setText(c.maximum);
+        Field(kFilter, zenko::ids::filter_page::kFrom)->setText(c.from);
+        Field(kFilter, zenko::ids::filter_page::kTo)->setText(c.to);
         EXPECT_EQ(bar_->GetResultsetFilter().ToText(), c.text) << c.text;
     }
     bar_->ShowPage(kFilter);
-    QTest::mouseClick(Check(kFilter, "1016"), Qt::LeftButton);
-    Field(kFilter, "1022")->setText("25");
-    Field(kFilter, "1013")->setText("src \"x\"");
+    QTest::mouseClick(Check(kFilter, zenko::ids::filter_page::kFromEnd), Qt::LeftButton);
+    Field(kFilter, zenko::ids::filter_page::kMaximum)->setText("25");
+    Field(kFilter, zenko::ids::filter_page::kTextFilter)->setText("src \"x\"");
     EXPECT_EQ(Page(kFilter), "F (\"src &quot;x&quot;\" E25 0 )\n");
     // Only From Begining pages through a result.
-    EXPECT_FALSE(Field(kFilter, "1001")->isEnabled());
-    EXPECT_FALSE(Check(kFilter, "1006")->isEnabled());
-    QTest::mouseClick(Check(kFilter, "1015"), Qt::LeftButton);
-    EXPECT_TRUE(Field(kFilter, "1001")->isEnabled());
+    EXPECT_FALSE(Field(kFilter, zenko::ids::filter_page::kFrom)->isEnabled());
+    EXPECT_FALSE(Check(kFilter, zenko::ids::filter_page::kAutoIncrement)->isEnabled());
+    QTest::mouseClick(Check(kFilter, zenko::ids::filter_page::kFromBeginning), Qt::LeftButton);
+    EXPECT_TRUE(Field(kFilter, zenko::ids::filter_page::kFrom)->isEnabled());
 
     bar_->AutoIncrementFrom(41);
-    EXPECT_EQ(Field(kFilter, "1001")->text(), "");
-    Check(kFilter, "1006")->setChecked(true);
+    EXPECT_EQ(Field(kFilter, zenko::ids::filter_page::kFrom)->text(), "");
+    Check(kFilter, zenko::ids::filter_page::kAutoIncrement)->setChecked(true);
     bar_->AutoIncrementFrom(41);
-    EXPECT_EQ(Field(kFilter, "1001")->text(), "41");
+    EXPECT_EQ(Field(kFilter, zenko::ids::filter_page::kFrom)->text(), "41");
     EXPECT_EQ(Page(kFilter), "F (\"src &quot;x&quot;\" B25:41 1 )\n");
 }
 
 TEST_F(ConditionPagesTest, TheStringLineFollowsTheControls) {
     EXPECT_EQ(Page(kString), "S (\"a\" B0:0 \"\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
-    Field(kString, "1000")->setText("(本)");
-    Check(kString, "1006")->setChecked(false);
-    Check(kString, "1007")->setChecked(true);
-    Field(kFilter, "1022")->setText("5");
+    Field(kString, zenko::ids::string_page::kExpression)->setText("(本)");
+    Check(kString, zenko::ids::string_page::kCaseSensitive)->setChecked(false);
+    Check(kString, zenko::ids::string_page::kRegularExpression)->setChecked(true);
+    Field(kFilter, zenko::ids::filter_page::kMaximum)->setText("5");
     EXPECT_EQ(Page(kString, ConditionMode::WordCount),
               "S (\"a\" B5:0 \"&lpar;本&rpar;\" ((IgnoreCase 1) (UseRegExp 1) ))\n");
 }
 
 TEST_F(ConditionPagesTest, AConditionFileComesBackWhole) {
-    Field(kFilter, "1013")->setText("新聞");
+    Field(kFilter, zenko::ids::filter_page::kTextFilter)->setText("新聞");
     bar_->ShowPage(kFilter);
-    QTest::mouseClick(Check(kFilter, "1017"), Qt::LeftButton);
-    Field(kFilter, "1022")->setText("10");
-    Field(kString, "1000")->setText("a\"b");
-    Check(kString, "1006")->setChecked(false);
+    QTest::mouseClick(Check(kFilter, zenko::ids::filter_page::kRandom), Qt::LeftButton);
+    Field(kFilter, zenko::ids::filter_page::kMaximum)->setText("10");
+    Field(kString, zenko::ids::string_page::kExpression)->setText("a\"b");
+    Check(kString, zenko::ids::string_page::kCaseSensitive)->setChecked(false);
     const std::string file = File();
     EXPECT_EQ(file,
               "[Filter]\nF (\"新聞\" R10 0 )\n\n"
@@ -112,7 +115,7 @@ TEST_F(ConditionPagesTest, AConditionFileComesBackWhole) {
     bar_->GetPage(kString)->ResetCondition();
     Read(file);
     EXPECT_EQ(File(), file);
-    EXPECT_FALSE(Check(kString, "1006")->isChecked());
+    EXPECT_FALSE(Check(kString, zenko::ids::string_page::kCaseSensitive)->isChecked());
 }
 
 // The visible widgets in the parent, each with its class and place, in order of place rather than of making; a word
@@ -184,9 +187,9 @@ TEST_F(ConditionPagesTest, LinesAreRoutedByTheirFirstLetterOnly) {
         "[Simple]\nF (\"t\" E3 0 )\n S (\"\" B0:0 \"skipped\" ())\nQ (1 2 (0 1 ) 3 4 )\nW (x)\n"
         "S (\"\" B0:0 \"x\" ((UseRegExp 1) (Other 5) (IgnoreCase 0)))");
     EXPECT_EQ(bar_->GetTextFilter(), "t");
-    EXPECT_EQ(Field(kString, "1000")->text(), "x");
-    EXPECT_TRUE(Check(kString, "1007")->isChecked());
-    EXPECT_TRUE(Check(kString, "1006")->isChecked());
+    EXPECT_EQ(Field(kString, zenko::ids::string_page::kExpression)->text(), "x");
+    EXPECT_TRUE(Check(kString, zenko::ids::string_page::kRegularExpression)->isChecked());
+    EXPECT_TRUE(Check(kString, zenko::ids::string_page::kCaseSensitive)->isChecked());
     EXPECT_EQ(bar_->GetCollocationParams().windowRight, 4);
 
     const std::string before = File();
@@ -207,7 +210,7 @@ TEST_F(ConditionPagesTest, ABadLineNamesItsSectionAndLeavesItsPageReset) {
         {"K (", "Format error in [Corpus] section."},
     };
     for (const Case& c : cases) {
-        Field(kString, "1000")->setText("before");
+        Field(kString, zenko::ids::string_page::kExpression)->setText("before");
         try {
             Read(c.text);
             ADD_FAILURE() << c.text;
@@ -218,7 +221,7 @@ TEST_F(ConditionPagesTest, ABadLineNamesItsSectionAndLeavesItsPageReset) {
     // The lines before the bad one stay read.
     EXPECT_THROW(Read("F (\"kept\" E3 1 )\nS (\"\" B0:0 \"x\" x)"), std::runtime_error);
     EXPECT_EQ(bar_->GetTextFilter(), "kept");
-    EXPECT_EQ(Field(kString, "1000")->text(), "");
+    EXPECT_EQ(Field(kString, zenko::ids::string_page::kExpression)->text(), "");
 }
 
 TEST_F(ConditionPagesTest, AKLineReplacesTheCorpusList) {
@@ -236,7 +239,7 @@ TEST_F(ConditionPagesTest, AKLineReplacesTheCorpusList) {
 }
 
 TEST_F(ConditionPagesTest, ACharacterTheEncodingLacksIsRefused) {
-    Field(kString, "1000")->setText("한국");
+    Field(kString, zenko::ids::string_page::kExpression)->setText("한국");
     try {
         Page(kString, ConditionMode::Search);
     } catch (const UnencodableCondition&) {
@@ -249,11 +252,11 @@ TEST_F(ConditionPagesTest, ACharacterTheEncodingLacksIsRefused) {
         EXPECT_TRUE(refusal.Message().contains("Shift_JIS"));
         EXPECT_TRUE(refusal.Message().contains("한 국"));
     }
-    Field(kString, "1000")->setText("日本");
+    Field(kString, zenko::ids::string_page::kExpression)->setText("日本");
     EXPECT_EQ(Written([&](auto& r) { bar_->GetPage(kString)->WriteCondition(r, ConditionMode::Search); }, "Shift_JIS"),
               "S (\"a\" B0:0 \"\x93\xfa\x96\x7b\" ((IgnoreCase 0) (UseRegExp 0) ))\n");
 
-    Field(kFilter, "1013")->setText("丂");  // not in Shift_JIS
+    Field(kFilter, zenko::ids::filter_page::kTextFilter)->setText("丂");  // not in Shift_JIS
     EXPECT_THROW(
         Written([&](auto& r) { bar_->GetPage(kFilter)->WriteCondition(r, ConditionMode::Search); }, "Shift_JIS"),
         UnencodableCondition);
@@ -274,13 +277,13 @@ TEST_F(ConditionPagesTest, TheBarReportsTabsAndCorpora) {
     bar_->ShowPage(kFilter);
     EXPECT_EQ(pages.size(), 2);
     EXPECT_EQ(Written([&](auto& r) { bar_->WriteActiveCondition(r, ConditionMode::WordCount); }), "F (\"\" B0:0 0 )\n");
-    Field(kFilter, "1013")->setText("x");
+    Field(kFilter, zenko::ids::filter_page::kTextFilter)->setText("x");
     bar_->ResetActiveCondition();
     EXPECT_EQ(bar_->GetTextFilter(), "");
 
     bar_->AppendInfoText("I 3");
     bar_->AppendInfoText("I 4");
-    EXPECT_EQ(Find<QPlainTextEdit>(kFilter, "info")->toPlainText(), "I 3\nI 4\n");
+    EXPECT_EQ(bar_->GetPage(kFilter)->findChild<QPlainTextEdit*>("info")->toPlainText(), "I 3\nI 4\n");
 
     QSignalSpy corpora(bar_, &CKwicSearchBar::currentCorpusChanged);
     EXPECT_TRUE(bar_->SetCurrentCorpus(nullptr));
@@ -289,12 +292,12 @@ TEST_F(ConditionPagesTest, TheBarReportsTabsAndCorpora) {
 
 TEST_F(ConditionPagesTest, ReturnOnTheStringPageStartsTheSearchOnce) {
     auto* search = new QAction(frame_.get());
-    search->setObjectName("22060");
+    search->setObjectName(widgets::IdName(zenko::ids::kBeginSearch));
     frame_->addAction(search);
     QSignalSpy searches(search, &QAction::triggered);
     bar_->ShowPage(kString);
-    for (QWidget* target :
-         {static_cast<QWidget*>(Field(kString, "1000")), static_cast<QWidget*>(Check(kString, "1007"))}) {
+    for (QWidget* target : {static_cast<QWidget*>(Field(kString, zenko::ids::string_page::kExpression)),
+                            static_cast<QWidget*>(Check(kString, zenko::ids::string_page::kRegularExpression))}) {
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
         EXPECT_TRUE(searches.wait(5000));
@@ -302,7 +305,7 @@ TEST_F(ConditionPagesTest, ReturnOnTheStringPageStartsTheSearchOnce) {
         EXPECT_EQ(searches.size(), 1);  // also with an empty expression
         searches.clear();
     }
-    QTest::keyClick(Field(kString, "1000"), Qt::Key_A);
+    QTest::keyClick(Field(kString, zenko::ids::string_page::kExpression), Qt::Key_A);
     QCoreApplication::processEvents();
     EXPECT_EQ(searches.size(), 0);
 }

@@ -12,9 +12,11 @@
 #include <sys/stat.h>
 
 #include "engine/model/Corpus.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/CKwicSearchDlgFilter.h"
 #include "zenko/conditions/SearchBarFixture.h"
+#include "zenko/ids/ControlIds.h"
 
 namespace zenko {
 namespace {
@@ -23,10 +25,13 @@ using Prompt = platform::ui::PromptRequest;
 
 class CorpusPageTest : public SearchBarFixture {
 protected:
-    QPushButton* Button(const char* id) {
-        return bar_->GetPage(SearchPage::Corpus)->findChild<QPushButton*>(QString::fromLatin1(id));
+    QPushButton* Button(int id) {
+        return bar_->GetPage(SearchPage::Corpus)->findChild<QPushButton*>(widgets::IdName(id));
     }
-    QListWidget* List() { return bar_->GetPage(SearchPage::Corpus)->findChild<QListWidget*>(QStringLiteral("1021")); }
+    QListWidget* List() {
+        return bar_->GetPage(SearchPage::Corpus)
+            ->findChild<QListWidget*>(widgets::IdName(zenko::ids::corpus_page::kList));
+    }
     QStringList Names() {
         QStringList names;
         for (const engine::Corpus* corpus : bar_->GetCorpusList()) names << corpus->corpusName;
@@ -130,9 +135,9 @@ TEST_F(CorpusPageTest, TheButtonsDeleteAndMoveWithoutLeavingAGoneCorpusCurrent) 
     QSignalSpy changes(bar_, &CKwicSearchBar::currentCorpusChanged);
     Filter()->SetTextFilter("kept until the list changes");
 
-    QTest::mouseClick(Button("1016"), Qt::LeftButton);  // up, on the first entry
+    QTest::mouseClick(Button(zenko::ids::corpus_page::kUp), Qt::LeftButton);  // up, on the first entry
     EXPECT_EQ(Names(), (QStringList{"a", "b", "c"}));
-    QTest::mouseClick(Button("1017"), Qt::LeftButton);  // down
+    QTest::mouseClick(Button(zenko::ids::corpus_page::kDown), Qt::LeftButton);  // down
     EXPECT_EQ(Names(), (QStringList{"b", "a", "c"}));
     EXPECT_EQ(List()->currentRow(), 1);
     EXPECT_EQ(bar_->GetCurrentCorpus()->corpusName, "a");
@@ -141,13 +146,14 @@ TEST_F(CorpusPageTest, TheButtonsDeleteAndMoveWithoutLeavingAGoneCorpusCurrent) 
 
     List()->setCurrentRow(2);  // as a click does
     ASSERT_EQ(changes.size(), 1);
-    QTest::mouseClick(Button("1017"), Qt::LeftButton);  // down, on the last entry
+    QTest::mouseClick(Button(zenko::ids::corpus_page::kDown), Qt::LeftButton);  // down, on the last entry
     EXPECT_EQ(Names(), (QStringList{"b", "a", "c"}));
-    QTest::mouseClick(Button("1011"), Qt::LeftButton);  // delete the last: the new last becomes current
+    QTest::mouseClick(Button(zenko::ids::corpus_page::kRemove),
+                      Qt::LeftButton);  // delete the last: the new last becomes current
     EXPECT_EQ(Names(), (QStringList{"b", "a"}));
     EXPECT_EQ(changes.back()[0].value<engine::Corpus*>()->corpusName, "a");
-    QTest::mouseClick(Button("1011"), Qt::LeftButton);
-    QTest::mouseClick(Button("1011"), Qt::LeftButton);
+    QTest::mouseClick(Button(zenko::ids::corpus_page::kRemove), Qt::LeftButton);
+    QTest::mouseClick(Button(zenko::ids::corpus_page::kRemove), Qt::LeftButton);
     EXPECT_TRUE(Names().isEmpty());
     EXPECT_EQ(changes.back()[0].value<engine::Corpus*>(), nullptr);
     EXPECT_EQ(kwicoption::GetAppSettings().Get(kwicoption::setting::EngineLastCorpus), "");
@@ -162,13 +168,13 @@ TEST_F(CorpusPageTest, TheButtonsDeleteAndMoveWithoutLeavingAGoneCorpusCurrent) 
 TEST_F(CorpusPageTest, AddLoadsEveryChosenFile) {
     MakeBar();
     answers_.AnswerDialog(Prompt::Kind::OpenFiles, {});
-    QTest::mouseClick(Button("1010"), Qt::LeftButton);
+    QTest::mouseClick(Button(zenko::ids::corpus_page::kAdd), Qt::LeftButton);
     EXPECT_TRUE(Names().isEmpty());
 
     const QString a = Definition("a.def", "a");
     answers_.AnswerDialog(Prompt::Kind::OpenFiles, {a, folder_.filePath("gone.def"), a});
     answers_.AnswerMessage(QMessageBox::Ok);
-    QTest::mouseClick(Button("1010"), Qt::LeftButton);
+    QTest::mouseClick(Button(zenko::ids::corpus_page::kAdd), Qt::LeftButton);
     EXPECT_EQ(Names(), (QStringList{"a", "a"}));
     EXPECT_EQ(List()->currentRow(), 1);
     EXPECT_EQ(answers_.Asked().back().text, "Failed to load Corpus Definition File");
@@ -185,13 +191,14 @@ TEST_F(CorpusPageTest, ShowOpensTheDefinitionReadOnly) {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Corpus Definition");
-        shown = dialog->findChild<QLineEdit*>("1005")->text();
-        hierarchy = dialog->findChild<QPlainTextEdit*>("1030")->toPlainText();
-        auto* password = dialog->findChild<QLineEdit*>("1004");
+        shown = dialog->findChild<QLineEdit*>(widgets::IdName(zenko::ids::corpus_definition::kPosListPath))->text();
+        hierarchy =
+            dialog->findChild<QPlainTextEdit*>(widgets::IdName(zenko::ids::corpus_definition::kPosList))->toPlainText();
+        auto* password = dialog->findChild<QLineEdit*>(widgets::IdName(zenko::ids::corpus_definition::kPassword));
         masked = password->echoMode() == QLineEdit::Password && password->isReadOnly();
         dialog->accept();
     });
-    QTest::mouseClick(Button("1012"), Qt::LeftButton);
+    QTest::mouseClick(Button(zenko::ids::corpus_page::kShow), Qt::LeftButton);
     EXPECT_EQ(shown, folder_.filePath("pos.txt"));
     // The tag page built the corpus's menu when the corpus became current; the view shows it, a tab a level.
     EXPECT_EQ(hierarchy, "Noun\n\tcommon\n\tproper\nVerb\n");

@@ -7,11 +7,13 @@
 #include "engine/text/ListFormatException.h"
 #include "engine/text/StreamReader.h"
 #include "widgets/CPropertyBox.h"
+#include "widgets/Ids.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CKwicSearchDlgDependency.h"
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/CRelBox.h"
 #include "zenko/conditions/SearchBarFixture.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
@@ -32,17 +34,17 @@ protected:
     }
 
     // Opens the menu with a real click and clicks the item of that command.
-    static void ChooseFromMenu(QWidget* opener, QPoint at, Qt::MouseButton button, const char* command) {
+    static void ChooseFromMenu(QWidget* opener, QPoint at, Qt::MouseButton button, int command) {
         QTest::mouseClick(opener, button, {}, at);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(menu) << command;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(command));
+        QAction* action = menu->findChild<QAction*>(widgets::IdName(command));
         ASSERT_TRUE(action && menu->actions().contains(action)) << command;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
 
-    void ChooseRelation(int separator, const char* command, CKwicSearchPhrasePane* phrase = nullptr) {
+    void ChooseRelation(int separator, int command, CKwicSearchPhrasePane* phrase = nullptr) {
         CRelBox* box = phrase ? phrase->Separator(separator) : Pane().Separator(separator);
         ChooseFromMenu(box, QPoint(10, 10), Qt::LeftButton, command);
         QApplication::processEvents();
@@ -73,7 +75,7 @@ TEST_F(DependencyPage, ANewPageWritesOnePhraseOfOneWord) {
 }
 
 TEST_F(DependencyPage, ADragBetweenTwoPhrasesDrawsALinkThatTakesALabel) {
-    ChooseRelation(1, "32869");  // "+" on the last separator: a second phrase
+    ChooseRelation(1, zenko::ids::kRelationPlus);  // "+" on the last separator: a second phrase
     ASSERT_EQ(Pane().PhraseCount(), 2);
     Pane().Phrase(1)->GetBox(0)->SetValue(4, QStringLiteral("動詞"));
 
@@ -94,31 +96,31 @@ TEST_F(DependencyPage, ADragBetweenTwoPhrasesDrawsALinkThatTakesALabel) {
     Pane().SetCorpus(&corpus);
 
     const DependencyLink& link = Pane().Condition().Links().front();
-    ChooseFromMenu(&Pane(), link.LabelRect().center(), Qt::RightButton, "32914");  // "O"
+    ChooseFromMenu(&Pane(), link.LabelRect().center(), Qt::RightButton, zenko::ids::kFirstArrowLabel + 1);  // "O"
     EXPECT_EQ(Pane().Condition().Links().front().GetLabel(), 'O');
     EXPECT_TRUE(Lines().ends_with("E (1 2 O)\n"));
 
     const QPoint line(link.Start().x() + 2, link.LabelRect().top() + 5);
-    ChooseFromMenu(&Pane(), line, Qt::LeftButton, "32894");
+    ChooseFromMenu(&Pane(), line, Qt::LeftButton, zenko::ids::kDeleteArrow);
     EXPECT_TRUE(Pane().Condition().Links().empty());
     EXPECT_TRUE(Lines().ends_with("E (2 3 *)\n"));
 }
 
 TEST_F(DependencyPage, PhrasesComeAndGoWithTheirLinksAndTheCentre) {
-    ChooseRelation(1, "32869");
-    ChooseRelation(2, "32869");
+    ChooseRelation(1, zenko::ids::kRelationPlus);
+    ChooseRelation(2, zenko::ids::kRelationPlus);
     Drag(0, 2);
     Drag(1, 2);
     Pane().Phrase(1)->GetBox(0)->Centerize();
     EXPECT_TRUE(Lines().starts_with("D (\"\" B0:0 3 6 0 2 1 )\n"));
 
-    ChooseRelation(0, "32870");  // "-" on the first separator: a new first phrase
+    ChooseRelation(0, zenko::ids::kRelationMinus);  // "-" on the first separator: a new first phrase
     ASSERT_EQ(Pane().PhraseCount(), 4);
     EXPECT_TRUE(Lines().starts_with("D (\"\" B0:0 4 7 0 3 1 )\n"));
     EXPECT_TRUE(Lines().ends_with("E (0 1 *)\nE (1 2 -)\nE (2 3 *)\nE (3 4 *)\nE (4 5 *)\nE (2 4 d)\nE (3 4 d)\n"));
 
     // Deleting the centre's phrase takes its link away and makes the first word the centre.
-    ChooseFromMenu(Pane().Phrase(2), Background(Pane().Phrase(2)), Qt::RightButton, "32884");
+    ChooseFromMenu(Pane().Phrase(2), Background(Pane().Phrase(2)), Qt::RightButton, zenko::ids::kPhraseDelete);
     QApplication::processEvents();
     ASSERT_EQ(Pane().PhraseCount(), 3);
     EXPECT_EQ(Lines(),
@@ -126,23 +128,23 @@ TEST_F(DependencyPage, PhrasesComeAndGoWithTheirLinksAndTheCentre) {
               "E (0 1 *)\nE (1 2 -)\nE (2 3 *)\nE (3 4 *)\nE (2 3 d)\n");
 
     // The ninth phrase takes the first colour again.
-    for (int n = 3; n < 9; ++n) ChooseRelation(n, "32869");
+    for (int n = 3; n < 9; ++n) ChooseRelation(n, zenko::ids::kRelationPlus);
     EXPECT_EQ(Pane().Phrase(8)->Colour(), Pane().Phrase(0)->Colour());
     EXPECT_NE(Pane().Phrase(7)->Colour(), Pane().Phrase(0)->Colour());
 
     // Every phrase deleted: writing, searching and adding again do no harm.
     while (Pane().PhraseCount() > 0) Pane().DeletePhrase(Pane().Phrase(0));
     EXPECT_EQ(Lines(), "D (\"\" B0:0 0 1 0 1 1 )\nE (0 1 *)\n");
-    ChooseRelation(0, "32869");
+    ChooseRelation(0, zenko::ids::kRelationPlus);
     EXPECT_EQ(Pane().PhraseCount(), 1);
     EXPECT_TRUE(Pane().Phrase(0)->GetBox(0)->IsCenter());
 }
 
 TEST_F(DependencyPage, WordsSeparatorsAndBracketsOfAPhrase) {
     CKwicSearchPhrasePane* phrase = Pane().Phrase(0);
-    ChooseRelation(1, "32878", phrase);  // "$" on the last
-    ChooseRelation(1, "32869", phrase);  // "+" there: the new last keeps "$"
-    ChooseRelation(1, "32870", phrase);  // "-" between the two words
+    ChooseRelation(1, zenko::ids::kRelationDollar, phrase);  // "$" on the last
+    ChooseRelation(1, zenko::ids::kRelationPlus, phrase);    // "+" there: the new last keeps "$"
+    ChooseRelation(1, zenko::ids::kRelationMinus, phrase);   // "-" between the two words
     ASSERT_EQ(phrase->BoxCount(), 2);
     phrase->GetBox(1)->SetValue(0, QStringLiteral("を"));
     EXPECT_EQ(Lines().substr(Lines().find('H')), "H (* () - ((0 0 morph \"を\" ) ) $)\nE (0 1 *)\nE (1 2 *)\n");
@@ -200,7 +202,7 @@ TEST_F(DependencyPage, ConditionFilesKeepTheQuery) {
             EXPECT_EQ(error.what(), "Format error in [Dependency] section (" + std::string(1, bad[0]) + ")");
         }
         EXPECT_GE(Pane().PhraseCount(), bad[0] == 'D' ? 0 : 1);
-        ChooseRelation(Pane().PhraseCount(), "32869");
+        ChooseRelation(Pane().PhraseCount(), zenko::ids::kRelationPlus);
         EXPECT_NO_THROW(Lines());
     }
 }
@@ -218,7 +220,7 @@ TEST_F(DependencyPage, ConditionFilesLayOutThePhrasesTheyRead) {
         }
         ASSERT_EQ(Pane().PhraseCount(), 3) << text;
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(Pane().Phrase(i)->objectName(), QString::number(30000 + i)) << text;
+            EXPECT_EQ(Pane().Phrase(i)->objectName(), QString::number(zenko::ids::kPhraseFirst + i)) << text;
             if (i > 0) {
                 EXPECT_GT(Pane().Phrase(i)->x(), Pane().Phrase(i - 1)->x() + Pane().Phrase(i - 1)->width()) << text;
             }

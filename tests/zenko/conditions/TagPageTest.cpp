@@ -9,6 +9,7 @@
 #include "engine/text/Encoding.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
+#include "widgets/Ids.h"
 #include "widgets/POSMenus.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CKwicSearchDlgGraph.h"
@@ -78,7 +79,8 @@ TEST_F(TagPageTest, ANounThenWoIsDrawnWithTheMouse) {
     EXPECT_EQ(pane_->Box(0)->RowAttribute(2), engine::Pos);
 
     EditRow(0, 2, [](widgets::CPropertyDlg& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("1010"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(widgets::IdName(widgets::ids::property_dialog::kPosList)),
+                          Qt::LeftButton);
         auto* menu = dialog.findChild<QMenu*>("POSMenu");
         ASSERT_TRUE(menu);
         QMenu* nouns = menu->actions()[0]->menu();
@@ -87,7 +89,9 @@ TEST_F(TagPageTest, ANounThenWoIsDrawnWithTheMouse) {
     });
     Click(pane_->AddRightButton());
     ASSERT_EQ(pane_->ColumnCount(), 2);
-    EditRow(1, 0, [](widgets::CPropertyDlg& dialog) { dialog.findChild<QLineEdit*>("1000")->insert("を"); });
+    EditRow(1, 0, [](widgets::CPropertyDlg& dialog) {
+        dialog.findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert("を");
+    });
     EXPECT_EQ(Line(), "G (\"a\" B0:0 ((0 0 pos \"名詞-一般\" ) (1 1 morph \"を\" ) ))\n");
     EXPECT_EQ(Line(ConditionMode::WordCount), "L (\"a\" B0:0 ((0 0 pos \"名詞-一般\" ) (1 1 morph \"を\" ) ))\n");
 
@@ -144,8 +148,8 @@ TEST_F(TagPageTest, TheConditionFileCarriesTheColumnsAndADamagedLineLeavesAUsabl
     EXPECT_EQ(Line(), "G (\"a\" B0:0 ((0 0 morph \"a\" ) (1 1 pos \"b\" ) ))\n");
 
     // Deleting the last column, then searching, saving and adding, does no harm.
-    pane_->Box(1)->Command("26030")->trigger();
-    pane_->Box(0)->Command("26030")->trigger();
+    pane_->Box(1)->Command(widgets::ids::kBoxDelete)->trigger();
+    pane_->Box(0)->Command(widgets::ids::kBoxDelete)->trigger();
     EXPECT_EQ(pane_->ColumnCount(), 0);
     EXPECT_EQ(Line(), "G (\"a\" B0:0 ())\n");
     EXPECT_NE(File().find("[Advanced]\nG (\"a\" B0:0 ())\n\n"), std::string::npos);

@@ -21,7 +21,9 @@
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/CZenkoPropertyColorDlg.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 #include "zenko/worksheet/WorksheetFixture.h"
@@ -33,8 +35,8 @@ using platform::ui::PromptRequest;
 using platform::ui::QueuedAnswers;
 
 template <class T>
-T* Control(QWidget& dialog, const char* id) {
-    T* control = dialog.findChild<T*>(QString::fromLatin1(id));
+T* Control(QWidget& dialog, int id) {
+    T* control = dialog.findChild<T*>(widgets::IdName(id));
     EXPECT_TRUE(control) << id;
     return control;
 }
@@ -79,7 +81,7 @@ protected:
         QTimer::singleShot(0, [value] {
             auto* dialog = qobject_cast<widgets::CPropertyDlg*>(QApplication::activePopupWidget());
             ASSERT_TRUE(dialog);
-            dialog->findChild<QLineEdit*>("1000")->insert(value);
+            dialog->findChild<QLineEdit*>(widgets::IdName(widgets::ids::property_dialog::kText))->insert(value);
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         });
         QTest::mouseClick(&box, Qt::LeftButton, {}, box.RowRect(row).center());
@@ -107,14 +109,15 @@ TEST_F(ColourDialogTest, ARuleSetInTheDialogColoursItsWordsInTheListAlsoAfterARe
     CZenkoPropertyColorDlg dialog(corpus_, nullptr, Chooser());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_EQ(Control<QLineEdit>(dialog, "1000")->text(), "k");
-    auto* box = Control<widgets::CPropertyBox>(dialog, "2001");
+    EXPECT_EQ(Control<QLineEdit>(dialog, zenko::ids::colour_rule::kName)->text(), "k");
+    auto* box = Control<widgets::CPropertyBox>(dialog, zenko::ids::colour_rule::kBoxFirst + 1);
     EXPECT_EQ(box->RowCount(), 7);
     EditRow(*box, 0, QStringLiteral("c1"));
-    QTest::mouseClick(Control<QCheckBox>(dialog, "3001"), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(Control<QCheckBox>(dialog, zenko::ids::colour_rule::kEnableFirst + 1), Qt::LeftButton, {},
+                      QPoint(6, 8));
     colours_ = {QColor(0, 0, 255), QColor(255, 255, 0)};
-    QTest::mouseClick(Control<QPushButton>(dialog, "5001"), Qt::LeftButton);
-    QTest::mouseClick(Control<QPushButton>(dialog, "6001"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(dialog, zenko::ids::colour_rule::kTextColourFirst + 1), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(dialog, zenko::ids::colour_rule::kBackColourFirst + 1), Qt::LeftButton);
     if (const QByteArray shots = qgetenv("TAVIK_SCREENSHOTS"); !shots.isEmpty()) {
         dialog.grab().save(QString::fromUtf8(shots) + QStringLiteral("/colour-rules.png"));
     }
@@ -159,11 +162,13 @@ TEST_F(ColourDialogTest, ResetTakesEffectOnlyOnOk) {
     {
         CZenkoPropertyColorDlg dialog(corpus_);
         dialog.show();
-        EXPECT_TRUE(Control<QCheckBox>(dialog, "3000")->isChecked());
-        EXPECT_EQ(Control<widgets::CPropertyBox>(dialog, "2000")->GetValue(engine::Pos), "N");
-        QTest::mouseClick(Control<QPushButton>(dialog, "4000"), Qt::LeftButton);
-        EXPECT_FALSE(Control<QCheckBox>(dialog, "3000")->isChecked());
-        EXPECT_EQ(Control<widgets::CPropertyBox>(dialog, "2000")->GetValue(engine::Pos), "");
+        EXPECT_TRUE(Control<QCheckBox>(dialog, zenko::ids::colour_rule::kEnableFirst)->isChecked());
+        EXPECT_EQ(Control<widgets::CPropertyBox>(dialog, zenko::ids::colour_rule::kBoxFirst)->GetValue(engine::Pos),
+                  "N");
+        QTest::mouseClick(Control<QPushButton>(dialog, zenko::ids::colour_rule::kResetFirst), Qt::LeftButton);
+        EXPECT_FALSE(Control<QCheckBox>(dialog, zenko::ids::colour_rule::kEnableFirst)->isChecked());
+        EXPECT_EQ(Control<widgets::CPropertyBox>(dialog, zenko::ids::colour_rule::kBoxFirst)->GetValue(engine::Pos),
+                  "");
         Press(dialog, QDialogButtonBox::Cancel);
     }
     EXPECT_TRUE(corpus_.colorRules[0].Enabled());
@@ -172,7 +177,7 @@ TEST_F(ColourDialogTest, ResetTakesEffectOnlyOnOk) {
 
     CZenkoPropertyColorDlg dialog(corpus_);
     dialog.show();
-    QTest::mouseClick(Control<QPushButton>(dialog, "4000"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(dialog, zenko::ids::colour_rule::kResetFirst), Qt::LeftButton);
     Press(dialog, QDialogButtonBox::Ok);
     const std::unique_ptr<engine::Corpus> restarted = Restarted();
     for (const engine::Corpus* corpus : {&corpus_, restarted.get()}) {
@@ -190,11 +195,11 @@ TEST_F(ColourDialogTest, AnUnreadablePatternIsToldAndKeepsWhatWasReadBeforeIt) {
     CZenkoPropertyColorDlg dialog(corpus_);
     ASSERT_EQ(answers_.Asked().size(), 1u);
     EXPECT_EQ(answers_.Asked()[0].text, "Bad Format: str=(0 0 base \"b\" ) (0 0 pos \"N\" ");
-    auto* box = Control<widgets::CPropertyBox>(dialog, "2002");
+    auto* box = Control<widgets::CPropertyBox>(dialog, zenko::ids::colour_rule::kBoxFirst + 2);
     EXPECT_EQ(box->GetValue(engine::Base), "b");
     EXPECT_EQ(box->GetValue(engine::Pos), "N");
     // A word rule has no use for the sentence mark: it would make the rule match nothing.
-    EXPECT_FALSE(box->Command("32943")->isEnabled());
+    EXPECT_FALSE(box->Command(widgets::ids::kBoxUseRid)->isEnabled());
 }
 
 TEST_F(ColourDialogTest, ARuleFileThatCannotBeWrittenIsToldAndTheRulesStillHold) {
@@ -202,7 +207,8 @@ TEST_F(ColourDialogTest, ARuleFileThatCannotBeWrittenIsToldAndTheRulesStillHold)
     answers_.AnswerMessage(QMessageBox::Ok);
     CZenkoPropertyColorDlg dialog(corpus_);
     dialog.show();
-    QTest::mouseClick(Control<QCheckBox>(dialog, "3000"), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(Control<QCheckBox>(dialog, zenko::ids::colour_rule::kEnableFirst), Qt::LeftButton, {},
+                      QPoint(6, 8));
     Press(dialog, QDialogButtonBox::Ok);
     ASSERT_EQ(answers_.Asked().size(), 1u);
     EXPECT_TRUE(answers_.Asked()[0].text.startsWith(

@@ -23,6 +23,7 @@
 #include "platform/Profile.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "platform/ui/Widths.h"
+#include "widgets/Ids.h"
 #include "zenko/dialogs/CContextSettingDlg.h"
 #include "zenko/dialogs/CDevelopSetting.h"
 #include "zenko/dialogs/CGeneralSettingDlg.h"
@@ -32,6 +33,7 @@
 #include "zenko/dialogs/CZenkoViewRowSettingDlg.h"
 #include "zenko/dialogs/ExcelExportDlg.h"
 #include "zenko/dialogs/ZenkoViewSettingGrid.h"
+#include "zenko/ids/ControlIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -39,8 +41,8 @@ namespace zenko {
 namespace {
 
 template <class T>
-T* Control(QWidget& dialog, const char* id) {
-    T* control = dialog.findChild<T*>(QString::fromLatin1(id));
+T* Control(QWidget& dialog, int id) {
+    T* control = dialog.findChild<T*>(widgets::IdName(id));
     EXPECT_TRUE(control) << id;
     return control;
 }
@@ -93,19 +95,19 @@ TEST(ExcelExportDlgTest, WordSpacingAndPartsOfSpeechFollowTheLayout) {
     ExcelExportDlg dialog;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* spacing = Control<QCheckBox>(dialog, "1007");
-    auto* mix = Control<QCheckBox>(dialog, "1006");
-    EXPECT_TRUE(Control<QRadioButton>(dialog, "1015")->isEnabled());
-    EXPECT_TRUE(Control<QRadioButton>(dialog, "1015")->isChecked());
+    auto* spacing = Control<QCheckBox>(dialog, zenko::ids::export_dialog::kWordSpacing);
+    auto* mix = Control<QCheckBox>(dialog, zenko::ids::export_dialog::kMixPos);
+    EXPECT_TRUE(Control<QRadioButton>(dialog, zenko::ids::export_dialog::kExcel)->isEnabled());
+    EXPECT_TRUE(Control<QRadioButton>(dialog, zenko::ids::export_dialog::kExcel)->isChecked());
     EXPECT_TRUE(spacing->isEnabled());
     EXPECT_FALSE(mix->isEnabled());
     Click(spacing);
     EXPECT_TRUE(mix->isEnabled());
     Click(mix);
-    Click(Control<QRadioButton>(dialog, "1014"));
+    Click(Control<QRadioButton>(dialog, zenko::ids::export_dialog::kWordWise));
     EXPECT_FALSE(spacing->isEnabled());
     EXPECT_TRUE(mix->isEnabled());
-    Click(Control<QRadioButton>(dialog, "1016"));
+    Click(Control<QRadioButton>(dialog, zenko::ids::export_dialog::kCsv));
     Shoot(dialog, "export");
     // A box that is off is still read.
     const ExportOptions options = dialog.Options();
@@ -122,8 +124,8 @@ TEST_F(SettingsDialogsTest, GeneralSettingsTakeAnIntegerOnlyAndStayAfterARestart
     answers.AnswerMessage(QMessageBox::Ok);
     CGeneralSettingDlg dialog;
     dialog.show();
-    Click(Control<QCheckBox>(dialog, "1006"));
-    auto* margin = Control<QLineEdit>(dialog, "1000");
+    Click(Control<QCheckBox>(dialog, zenko::ids::general_setting::kConfirm));
+    auto* margin = Control<QLineEdit>(dialog, zenko::ids::general_setting::kRowMargin);
     margin->setText(QStringLiteral("x"));
     Press(dialog, QDialogButtonBox::Ok);
     EXPECT_TRUE(dialog.isVisible());
@@ -150,11 +152,11 @@ TEST_F(SettingsDialogsTest, ASortKeyThatNamesNoAttributeKeepsItsValue) {
         kwicoption::GetAppSettings().Set(kwicoption::setting::SortKeys, {0, 4, 0, 0, 0, 0, 0});
         CKwicSortKeySettingDlg dialog;
         dialog.show();
-        auto* primary = Control<QComboBox>(dialog, "1018");
+        auto* primary = Control<QComboBox>(dialog, zenko::ids::sort_key::kPrimary);
         EXPECT_EQ(primary->count(), 7);
         EXPECT_EQ(primary->currentText(), "morph");
         primary->lineEdit()->setText(test.primary);
-        Control<QComboBox>(dialog, "1019")->lineEdit()->setText(test.secondary);
+        Control<QComboBox>(dialog, zenko::ids::sort_key::kSecondary)->lineEdit()->setText(test.secondary);
         Press(dialog, QDialogButtonBox::Ok);
         EXPECT_EQ(Reloaded()->Get(kwicoption::setting::SortKeys)[0], test.expectedPrimary);
         EXPECT_EQ(Reloaded()->Get(kwicoption::setting::SortKeys)[1], test.expectedSecondary);
@@ -224,13 +226,13 @@ TEST_F(ViewDialogsTest, RowSettingsTurnTheSecondRowOffWhateverTheBoxesSay) {
     view_.SetDisplayMode(true);
     CZenkoViewRowSettingDlg dialog(view_);
     dialog.show();
-    EXPECT_FALSE(Control<QCheckBox>(dialog, "1007")->isEnabled());
+    EXPECT_FALSE(Control<QCheckBox>(dialog, zenko::ids::row_setting::kFirstRow)->isEnabled());
     Shoot(dialog, "rows");
-    auto* second = Control<QCheckBox>(dialog, "1008");
+    auto* second = Control<QCheckBox>(dialog, zenko::ids::row_setting::kSecondRow);
     EXPECT_TRUE(second->isChecked());
     Click(second);
-    Control<QComboBox>(dialog, "1019")->setCurrentIndex(3);
-    Click(Control<QCheckBox>(dialog, "1006"));
+    Control<QComboBox>(dialog, zenko::ids::row_setting::kSecondRowAttribute)->setCurrentIndex(3);
+    Click(Control<QCheckBox>(dialog, zenko::ids::row_setting::kShortPos));
     Press(dialog, QDialogButtonBox::Ok);
     EXPECT_FALSE(view_.IsTwoRows());
     EXPECT_EQ(Reloaded()->Get(kwicoption::setting::LineTags)[1], 3);
@@ -254,11 +256,11 @@ TEST_F(ViewDialogsTest, AnEditedFontReachesTheOpenListsAtOnceAndTheProfile) {
          {"KwicColumnPrimaryB", "KwicColumnPrimaryI", "KwicColumnPrimaryBI", "KwicColumnSecondaryB", "KwicRowDummy"}) {
         EXPECT_FALSE(names.contains(derived)) << derived;
     }
-    QTest::mouseClick(Control<QPushButton>(dialog, "1010"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(dialog, zenko::ids::font_manager::kEdit), Qt::LeftButton);
     EXPECT_EQ(asked, 0);  // nothing selected
     const int heightBefore = view_.verticalHeader()->defaultSectionSize();
     list->setCurrentRow(static_cast<int>(names.indexOf("KwicColumnPrimary")));
-    QTest::mouseClick(Control<QPushButton>(dialog, "1010"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(dialog, zenko::ids::font_manager::kEdit), Qt::LeftButton);
     EXPECT_EQ(asked, 1);
     EXPECT_GT(view_.verticalHeader()->defaultSectionSize(), heightBefore);
     // The bold variant follows the font it derives from.
@@ -284,19 +286,24 @@ TEST_F(SettingsDialogsTest, SearchOptionsCopyTheEngineSettingsInAndBackOnOkOnly)
         settings.Set(kwicoption::setting::EngineShowLog, true);
         WhileModal([button](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Search Options"));
-            EXPECT_TRUE(Control<QCheckBox>(dialog, "1006")->isChecked());
-            EXPECT_EQ(Control<QLineEdit>(dialog, "1000")->text(), QStringLiteral("Trelk.exe"));
-            EXPECT_EQ(Control<QLineEdit>(dialog, "1001")->text(), QStringLiteral("Trelk.exe"));
-            EXPECT_EQ(Control<QLineEdit>(dialog, "1013")->text(), QStringLiteral("."));
-            EXPECT_EQ(Control<QComboBox>(dialog, "1018")->currentText(), QStringLiteral("Shift_JIS"));
-            EXPECT_TRUE(Control<QCheckBox>(dialog, "1007")->isChecked());
+            EXPECT_TRUE(Control<QCheckBox>(dialog, zenko::ids::search_options::kClear)->isChecked());
+            EXPECT_EQ(Control<QLineEdit>(dialog, zenko::ids::search_options::kCommand)->text(),
+                      QStringLiteral("Trelk.exe"));
+            EXPECT_EQ(Control<QLineEdit>(dialog, zenko::ids::search_options::kEditorCommand)->text(),
+                      QStringLiteral("Trelk.exe"));
+            EXPECT_EQ(Control<QLineEdit>(dialog, zenko::ids::search_options::kWorkingFolder)->text(),
+                      QStringLiteral("."));
+            EXPECT_EQ(Control<QComboBox>(dialog, zenko::ids::search_options::kEncoding)->currentText(),
+                      QStringLiteral("Shift_JIS"));
+            EXPECT_TRUE(Control<QCheckBox>(dialog, zenko::ids::search_options::kShowLog)->isChecked());
             Shoot(dialog, "search-options");
-            Click(Control<QCheckBox>(dialog, "1006"));
-            Click(Control<QCheckBox>(dialog, "1007"));
-            Control<QLineEdit>(dialog, "1000")->setText(QStringLiteral("/opt/engine/Trelk -v"));
-            Control<QLineEdit>(dialog, "1001")->setText(QStringLiteral("Trelk2"));
-            Control<QLineEdit>(dialog, "1013")->setText(QStringLiteral("/tmp"));
-            Control<QComboBox>(dialog, "1018")->setCurrentIndex(2);
+            Click(Control<QCheckBox>(dialog, zenko::ids::search_options::kClear));
+            Click(Control<QCheckBox>(dialog, zenko::ids::search_options::kShowLog));
+            Control<QLineEdit>(dialog, zenko::ids::search_options::kCommand)
+                ->setText(QStringLiteral("/opt/engine/Trelk -v"));
+            Control<QLineEdit>(dialog, zenko::ids::search_options::kEditorCommand)->setText(QStringLiteral("Trelk2"));
+            Control<QLineEdit>(dialog, zenko::ids::search_options::kWorkingFolder)->setText(QStringLiteral("/tmp"));
+            Control<QComboBox>(dialog, zenko::ids::search_options::kEncoding)->setCurrentIndex(2);
             Press(dialog, button);
         });
         const bool accepted = CDevelopSetting::Edit(nullptr);
@@ -323,7 +330,7 @@ TEST_F(SettingsDialogsTest, SearchOptionsTakeOnlyTheEnginesEncodings) {
     answers.AnswerMessage(QMessageBox::Ok);
     answers.AnswerMessage(QMessageBox::Ok);
     WhileModal([&answers](QDialog& dialog) {
-        auto* encoding = Control<QComboBox>(dialog, "1018");
+        auto* encoding = Control<QComboBox>(dialog, zenko::ids::search_options::kEncoding);
         for (const char* refused : {"Shift-JISX", "UTF-16"}) {
             encoding->lineEdit()->setText(QString::fromLatin1(refused));
             Press(dialog, QDialogButtonBox::Ok);
@@ -348,11 +355,12 @@ TEST_F(SettingsDialogsTest, ContextWindowOptionsKeepTheirRangeAndChangeOnOkOnly)
         settings.Set(kwicoption::setting::ContextQueryUnit, 0);
         WhileModal([button](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Context Window Options"));
-            auto* previous = Control<QSpinBox>(dialog, "1000");
-            auto* next = Control<QSpinBox>(dialog, "1013");
+            auto* previous = Control<QSpinBox>(dialog, zenko::ids::context_setting::kPrevious);
+            auto* next = Control<QSpinBox>(dialog, zenko::ids::context_setting::kNext);
             EXPECT_EQ(previous->value(), 3);
             EXPECT_EQ(next->value(), 7);
-            EXPECT_EQ(Control<QComboBox>(dialog, "1018")->currentText(), QStringLiteral("Sentence"));
+            EXPECT_EQ(Control<QComboBox>(dialog, zenko::ids::context_setting::kUnit)->currentText(),
+                      QStringLiteral("Sentence"));
             Shoot(dialog, "context-window-options");
             previous->setValue(250);  // beyond the range: held at 100
             next->setValue(0);

@@ -17,6 +17,7 @@
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CZenkoViewGrid.h"
 #include "zenko/grid/GridWorkbook.h"
+#include "zenko/ids/CommandIds.h"
 
 namespace zenko {
 namespace {
@@ -173,8 +174,8 @@ TEST_F(GridListingTest, ACommandPostedDuringTheListingRunsAfterIt) {
     CChildFrameGrid frame;
     frame.show();
     bool ran = false;
-    QTimer::singleShot(0, frame.Action(QStringLiteral("57604")), [&] {
-        frame.Action(QStringLiteral("57604"))->trigger();  // Save As
+    QTimer::singleShot(0, frame.Action(zenko::ids::kFileSaveAs), [&] {
+        frame.Action(zenko::ids::kFileSaveAs)->trigger();  // Save As
         ran = true;
         EXPECT_TRUE(frame.View()->Listing()) << "the listing was over before the command came";
         EXPECT_FALSE(QFile::exists(path));

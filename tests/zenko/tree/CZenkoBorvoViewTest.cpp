@@ -13,6 +13,8 @@
 #include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "vetrix/tree/TreeRecords.h"
+#include "widgets/Ids.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/tree/CZenkoBorvoView.h"
 #include "zenko/tree/OneCorpus.h"
 #include "zenko/tree/TreeRecord.h"
@@ -140,8 +142,8 @@ TEST_F(TreePaneTest, ARefusedOrUnansweredSaveKeepsTheEditedTreeAndItsHistory) {
 TEST_F(TreePaneTest, UndoAndRedoFollowTheTreesHistoryAtOnce) {
     ASSERT_TRUE(control_);
     document_.SetCurrentItem(1);
-    QAction* undo = view_.Action(QStringLiteral("32972"));
-    QAction* redo = view_.Action(QStringLiteral("32973"));
+    QAction* undo = view_.Action(zenko::ids::kTreeUndo);
+    QAction* redo = view_.Action(zenko::ids::kTreeRedo);
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
     Edit();

@@ -18,6 +18,7 @@
 #include "kwicoption/ScopedSetting.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CWordTip.h"
+#include "zenko/ids/CommandIds.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 #include "zenko/worksheet/KwicHover.h"
@@ -85,9 +86,9 @@ TEST_F(CZenkoViewTest, RowsPaintTheirItemsWithTheRowColours) {
     };
     const int plain = centreInk();
     EXPECT_GT(plain, 10);
-    Trigger(24030);
+    Trigger(zenko::ids::kHighlightNext);
     EXPECT_EQ(centreInk(), plain) << "offset 1 is the first right word: no centre word";
-    Trigger(24020);
+    Trigger(zenko::ids::kHighlightPrevious);
     EXPECT_GT(centreInk(), plain + 5);
 }
 
@@ -120,10 +121,10 @@ TEST_F(CZenkoViewTest, ThePositionColumnShowsEightDigitsWholeAndKeepsAStoredWidt
 TEST_F(CZenkoViewTest, ShiftPivotMovesTheHighlightOffsetAlong) {
     view->AddItems(Items(1));
     QSignalSpy shifted(view.get(), &CZenkoView::pivotShifted);
-    Trigger(24000);
+    Trigger(zenko::ids::kShiftPivotLeft);
     EXPECT_EQ(view->HighlightOffset(), 1);
     EXPECT_EQ(document.GetItem(0)->centre.ToString(), "l0");
-    Trigger(24030);
+    Trigger(zenko::ids::kHighlightNext);
     EXPECT_EQ(view->HighlightOffset(), 2);
     const engine::KwicItem& item = *document.GetItem(0);
     ASSERT_EQ(item.right.Size(), 2);
@@ -190,9 +191,9 @@ TEST_F(CZenkoViewTest, HoverGivesTheWordItsByteOffsetAndTheBibText) {
 TEST_F(CZenkoViewTest, CopyThenPasteAppendsCopiesWithNewIndexes) {
     view->AddItems(Items(2));
     view->selectRow(1);
-    Trigger(57634);
+    Trigger(zenko::ids::kCopy);
     view->clearSelection();
-    Trigger(57637);
+    Trigger(zenko::ids::kPaste);
     ASSERT_EQ(document.ItemCount(), 3);
     EXPECT_EQ(document.GetItem(2)->centre.ToString(), "c1");
     EXPECT_EQ(document.GetItem(2)->recordNumber, 101);
@@ -205,7 +206,7 @@ TEST_F(CZenkoViewTest, CopyThenPasteAppendsCopiesWithNewIndexes) {
     QApplication::clipboard()->setText(QString::fromStdString(
         Record(9, "corpus", 0, "", Word("p"), "", longBib) + "\n(oops\n" + Record(10, "corpus", 0, "", Word("q"), "")));
     view->selectRow(0);
-    Trigger(57637);
+    Trigger(zenko::ids::kPaste);
     ASSERT_EQ(document.ItemCount(), 4);
     EXPECT_EQ(document.GetItem(0)->centre.ToString(), "p");
     EXPECT_EQ(document.GetItem(0)->bib.size(), 70000);
@@ -217,37 +218,37 @@ TEST_F(CZenkoViewTest, SelectionCommandsWarnWithoutTheRightSelection) {
     QueuedAnswers answers([](const PromptRequest& request) { ADD_FAILURE() << request.text.toStdString(); });
     QSignalSpy borvo(view.get(), &CZenkoView::borvoWanted);
     answers.AnswerMessage(QMessageBox::Ok);
-    Trigger(32840);
+    Trigger(zenko::ids::kLunet);
     EXPECT_EQ(answers.Asked().back().text, "Select an item first.");
-    Trigger(32887);
+    Trigger(zenko::ids::kSelectAll);
     answers.AnswerMessage(QMessageBox::Ok);
-    Trigger(32903);
+    Trigger(zenko::ids::kBorvo);
     EXPECT_EQ(answers.Asked().back().text, "Multiple selection not allowed.");
     view->selectRow(0);
-    Trigger(32903);
+    Trigger(zenko::ids::kBorvo);
     EXPECT_EQ(borvo.count(), 1);
 
     // Checked rows become selected; Check Selected checks them.
     view->clearSelection();
     document.GetItem(1)->check = true;
-    Trigger(32889);
+    Trigger(zenko::ids::kSelectChecked);
     EXPECT_EQ(view->SelectedRows(), (std::vector<int>{1}));
-    Trigger(32887);
-    Trigger(32893);
+    Trigger(zenko::ids::kSelectAll);
+    Trigger(zenko::ids::kCheckSelected);
     EXPECT_TRUE(document.GetItem(0)->check);
 }
 
 TEST_F(CZenkoViewTest, DeleteAllAndDisplayModes) {
     view->AddItems(Items(2));
     const int twoRowHeight = view->rowHeight(0);
-    Trigger(23030);
+    Trigger(zenko::ids::kViewAttributes);
     EXPECT_FALSE(view->IsTwoRows());
     EXPECT_LT(view->rowHeight(0), twoRowHeight);
-    Trigger(23030);
+    Trigger(zenko::ids::kViewAttributes);
     EXPECT_TRUE(view->IsTwoRows());
-    EXPECT_TRUE(view->Action(23030)->isChecked());
+    EXPECT_TRUE(view->Action(zenko::ids::kViewAttributes)->isChecked());
     view->selectRow(1);
-    Trigger(21000);
+    Trigger(zenko::ids::kDeleteAll);
     EXPECT_EQ(view->model()->rowCount(), 0);
     EXPECT_EQ(document.CurrentItem(), -1);
 }
@@ -273,7 +274,7 @@ TEST_F(CZenkoViewTest, AppendedRowsReachTheViewTogether) {
     EXPECT_EQ(model->rowCount(), 9);
     EXPECT_TRUE(view->visualRect(model->index(8, 0)).isValid());
     view->AddItems(Items(2));
-    Trigger(21000);
+    Trigger(zenko::ids::kDeleteAll);
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_FALSE(inserted.wait(KwicListModel::kAppendDelay * 3));
     EXPECT_EQ(model->rowCount(), 0);
