@@ -1,7 +1,10 @@
 #pragma once
 
+#include "widgets/Ids.h"
+
 // Tavik's commands, by menu. Each id is the objectName of its action, which the tool bars, their stored layouts and
-// the settings name, so the numbers stay as they are.
+// the settings name, so the numbers stay as they are. Those that every program shares are written once, in the
+// widgets' table.
 namespace zenko::ids {
 
 // File
@@ -9,22 +12,22 @@ inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
 inline constexpr int kFileClose = 57602;
 inline constexpr int kFileSave = 57603;
-inline constexpr int kFileSaveAs = 57604;
+inline constexpr int kFileSaveAs = widgets::ids::kFileSaveAs;
 inline constexpr int kPrinterSettings = 57606;
 inline constexpr int kPrint = 57607;
 inline constexpr int kPrintDirect = 57608;
 inline constexpr int kPrintPreview = 57609;
 inline constexpr int kSendToCsv = 32926;
 inline constexpr int kSendToExcel = 32827;
-inline constexpr int kExit = 57665;
+inline constexpr int kExit = widgets::ids::kAppExit;
 // The first of the recent files; the others follow it.
 inline constexpr int kRecentFileFirst = 57616;
 
 // Edit
-inline constexpr int kUndo = 57643;
-inline constexpr int kCut = 57635;
-inline constexpr int kCopy = 57634;
-inline constexpr int kPaste = 57637;
+inline constexpr int kUndo = widgets::ids::kEditUndo;
+inline constexpr int kCut = widgets::ids::kEditCut;
+inline constexpr int kCopy = widgets::ids::kEditCopy;
+inline constexpr int kPaste = widgets::ids::kEditPaste;
 inline constexpr int kClear = 57632;
 inline constexpr int kDeleteAll = 21000;
 inline constexpr int kSelectAll = 32887;
@@ -54,7 +57,7 @@ inline constexpr int kCollocationTable = 32810;
 // View
 inline constexpr int kSearchBar = 23010;
 inline constexpr int kQueryBar = 32906;
-inline constexpr int kToolBar = 59392;
+inline constexpr int kToolBar = widgets::ids::kToolBar;
 inline constexpr int kTreeToolBar = 32990;
 inline constexpr int kViewAttributes = 23030;
 inline constexpr int kShowPhrases = 32998;
@@ -104,10 +107,10 @@ inline constexpr int kRowSetting = 32813;
 // Help
 inline constexpr int kHelpTopics = 57667;
 inline constexpr int kContextHelp = 57669;
-inline constexpr int kAbout = 57664;
+inline constexpr int kAbout = widgets::ids::kAppAbout;
 
 // A grid's menus.
-inline constexpr int kGridSaveAs = 57604;
+inline constexpr int kGridSaveAs = kFileSaveAs;
 inline constexpr int kCompactRow = 32822;
 inline constexpr int kExpandRow = 32820;
 inline constexpr int kListOccurrences = 32899;
