@@ -33,133 +33,164 @@ namespace {
 
 using platform::ui::Prompt;
 
+using K = QKeySequence;
+using S = QStyle;
+
 void NeedSelection() {
     Prompt::Warning(QStringLiteral("Select an item first."));
+}
+
+QIcon Icon(const QWidget& view, QStyle::StandardPixmap pixmap) {
+    return view.style()->standardIcon(pixmap);
+}
+
+// A command that runs on the view.
+std::function<void()> On(CZenkoView& view, void (*run)(CZenkoView&)) {
+    return [target = &view, run] { run(*target); };
 }
 
 }  // namespace
 
 // Moving the pivot and the highlight.
 QList<QAction*> KwicViewCommands::ListActions(CZenkoView& view) {
-    using K = QKeySequence;
-    using S = QStyle;
-    CZenkoView* target = &view;
-    const auto icon = [&view](QStyle::StandardPixmap pixmap) { return view.style()->standardIcon(pixmap); };
-    const auto to = [target](void (*run)(CZenkoView&)) { return [target, run] { run(*target); }; };
     const widgets::Command table[] = {
         {ids::kShiftPivotLeft,
          "Shift Pivot &Left",
          nullptr,
          {K(Qt::CTRL | Qt::Key_Left)},
-         icon(S::SP_ArrowLeft),
-         to([](CZenkoView& v) { ShiftPivot(v, 1); })},
+         Icon(view, S::SP_ArrowLeft),
+         On(view, [](CZenkoView& v) { ShiftPivot(v, 1); })},
         {ids::kShiftPivotRight,
          "Shift Pivot &Right",
          nullptr,
          {K(Qt::CTRL | Qt::Key_Right)},
-         icon(S::SP_ArrowRight),
-         to([](CZenkoView& v) { ShiftPivot(v, -1); })},
+         Icon(view, S::SP_ArrowRight),
+         On(view, [](CZenkoView& v) { ShiftPivot(v, -1); })},
         {ids::kHighlightPrevious,
          "Highlight &Previous Word",
          nullptr,
          {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
-         icon(S::SP_MediaSeekBackward),
-         to([](CZenkoView& v) { MoveHighlight(v, -1); })},
+         Icon(view, S::SP_MediaSeekBackward),
+         On(view, [](CZenkoView& v) { MoveHighlight(v, -1); })},
         {ids::kHighlightNext,
          "Highlight &Next Word",
          nullptr,
          {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
-         icon(S::SP_MediaSeekForward),
-         to([](CZenkoView& v) { MoveHighlight(v, 1); })},
+         Icon(view, S::SP_MediaSeekForward),
+         On(view, [](CZenkoView& v) { MoveHighlight(v, 1); })},
     };
     return widgets::MakeActions(table, &view);
 }
 
 // Which rows the list holds and marks, and how wide and full they are drawn.
 QList<QAction*> KwicViewCommands::RowSetActions(CZenkoView& view) {
-    using K = QKeySequence;
-    using S = QStyle;
-    CZenkoView* target = &view;
-    const auto icon = [&view](QStyle::StandardPixmap pixmap) { return view.style()->standardIcon(pixmap); };
-    const auto to = [target](void (*run)(CZenkoView&)) { return [target, run] { run(*target); }; };
     const widgets::Command table[] = {
-        {ids::kDeleteAll, "&Delete All", nullptr, {}, icon(S::SP_TrashIcon), to([](CZenkoView& v) { v.DeleteAll(); })},
-        {ids::kSelectAll, "&Select All", nullptr, {K(Qt::CTRL | Qt::Key_L)}, {}, to([](CZenkoView& v) {
-             v.selectAll();
-         })},
-        {ids::kSelectChecked, "Select C&hecked", nullptr, {}, {}, to(SelectChecked)},
-        {ids::kCheckSelected, "Check S&elected", nullptr, {}, {}, to(CheckSelected)},
-        {ids::kCheckAll, "Check &All", nullptr, {}, icon(S::SP_DialogApplyButton), to([](CZenkoView& v) {
-             v.GetDocument()->CheckAll(true);
-         })},
-        {ids::kUncheckAll, "&Uncheck All", nullptr, {}, icon(S::SP_DialogResetButton), to([](CZenkoView& v) {
-             v.GetDocument()->CheckAll(false);
-         })},
+        {ids::kDeleteAll,
+         "&Delete All",
+         nullptr,
+         {},
+         Icon(view, S::SP_TrashIcon),
+         On(view, [](CZenkoView& v) { v.DeleteAll(); })},
+        {ids::kSelectAll,
+         "&Select All",
+         nullptr,
+         {K(Qt::CTRL | Qt::Key_L)},
+         {},
+         On(view, [](CZenkoView& v) { v.selectAll(); })},
+        {ids::kSelectChecked, "Select C&hecked", nullptr, {}, {}, On(view, SelectChecked)},
+        {ids::kCheckSelected, "Check S&elected", nullptr, {}, {}, On(view, CheckSelected)},
+        {ids::kCheckAll,
+         "Check &All",
+         nullptr,
+         {},
+         Icon(view, S::SP_DialogApplyButton),
+         On(view, [](CZenkoView& v) { v.GetDocument()->CheckAll(true); })},
+        {ids::kUncheckAll,
+         "&Uncheck All",
+         nullptr,
+         {},
+         Icon(view, S::SP_DialogResetButton),
+         On(view, [](CZenkoView& v) { v.GetDocument()->CheckAll(false); })},
         {ids::kAutoRowWidth,
          "Auto Ad&just Row Width",
          nullptr,
          {},
-         icon(S::SP_TitleBarMaxButton),
-         to([](CZenkoView& v) { AdjustWidths(v, false); })},
+         Icon(view, S::SP_TitleBarMaxButton),
+         On(view, [](CZenkoView& v) { AdjustWidths(v, false); })},
         {ids::kLeftRowWidth,
          "Adjust Row Width to the &Left",
          nullptr,
          {},
-         icon(S::SP_TitleBarShadeButton),
-         to([](CZenkoView& v) { AdjustWidths(v, true); })},
+         Icon(view, S::SP_TitleBarShadeButton),
+         On(view, [](CZenkoView& v) { AdjustWidths(v, true); })},
         {ids::kViewAttributes,
          "&View Attributes",
          nullptr,
          {},
-         icon(S::SP_FileDialogDetailedView),
-         to(ViewAttributes),
+         Icon(view, S::SP_FileDialogDetailedView),
+         On(view, ViewAttributes),
          true},
-        {ids::kShowPhrases, "Show P&hrases", nullptr, {}, {}, to(TogglePhrases), true},
-        {ids::kPopupAttributes, "&Popup Attributes", nullptr, {}, icon(S::SP_MessageBoxInformation), {}, true},
+        {ids::kShowPhrases, "Show P&hrases", nullptr, {}, {}, On(view, TogglePhrases), true},
+        {ids::kPopupAttributes, "&Popup Attributes", nullptr, {}, Icon(view, S::SP_MessageBoxInformation), {}, true},
     };
     return widgets::MakeActions(table, &view);
 }
 
 // The clipboard, the editors and viewers that a row opens, and printing.
 QList<QAction*> KwicViewCommands::RowActions(CZenkoView& view) {
-    using K = QKeySequence;
-    using S = QStyle;
-    CZenkoView* target = &view;
-    const auto icon = [&view](QStyle::StandardPixmap pixmap) { return view.style()->standardIcon(pixmap); };
-    const auto to = [target](void (*run)(CZenkoView&)) { return [target, run] { run(*target); }; };
     const widgets::Command table[] = {
         {ids::kCopy,
          "&Copy",
          nullptr,
          {K::Copy, K(Qt::CTRL | Qt::Key_Insert)},
-         icon(S::SP_FileDialogNewFolder),
-         to(Copy)},
+         Icon(view, S::SP_FileDialogNewFolder),
+         On(view, Copy)},
         {ids::kPaste,
          "&Paste",
          nullptr,
          {K::Paste, K(Qt::SHIFT | Qt::Key_Insert)},
-         icon(S::SP_DialogOpenButton),
-         to(Paste)},
+         Icon(view, S::SP_DialogOpenButton),
+         On(view, Paste)},
         // Cut and Clear take their keys so that nothing else acts on them, and change nothing.
         {ids::kCut, "Cu&t", nullptr, {K::Cut, K(Qt::SHIFT | Qt::Key_Delete)}, {}, [] {}},
         {ids::kClear, "C&lear", nullptr, {K(Qt::CTRL | Qt::Key_Delete)}, {}, [] {}},
-        {ids::kLunet, "&Lunet", nullptr, {}, icon(S::SP_FileDialogContentsView), to(Lunet)},
-        {ids::kBorvo, "&Borvo", nullptr, {}, icon(S::SP_DirLinkIcon), to([](CZenkoView& v) { OneSelected(v, true); })},
-        {ids::kShowBibInfo, "Show &Bib Info", nullptr, {}, icon(S::SP_FileDialogInfoView), to([](CZenkoView& v) {
-             OneSelected(v, false);
-         })},
-        {ids::kShowStructure, "Show &Morphological Structure", nullptr, {}, {}, to(MorphologicalStructure)},
-        {ids::kPrint, "&Print...", nullptr, {K::Print}, icon(S::SP_DriveFDIcon), to([](CZenkoView& v) {
-             PrintWithDialog(v, false);
-         })},
-        {ids::kPrintDirect, "Print &Direct", nullptr, {}, {}, to([](CZenkoView& v) {
-             QPrinter printer;
-             PrintSetup::ApplyTo(printer);
-             Print(v, printer);
-         })},
-        {ids::kPrintPreview, "Print Pre&view", nullptr, {}, icon(S::SP_FileDialogContentsView), to([](CZenkoView& v) {
-             PrintWithDialog(v, true);
-         })},
+        {ids::kLunet, "&Lunet", nullptr, {}, Icon(view, S::SP_FileDialogContentsView), On(view, Lunet)},
+        {ids::kBorvo,
+         "&Borvo",
+         nullptr,
+         {},
+         Icon(view, S::SP_DirLinkIcon),
+         On(view, [](CZenkoView& v) { OneSelected(v, true); })},
+        {ids::kShowBibInfo,
+         "Show &Bib Info",
+         nullptr,
+         {},
+         Icon(view, S::SP_FileDialogInfoView),
+         On(view, [](CZenkoView& v) { OneSelected(v, false); })},
+        {ids::kShowStructure, "Show &Morphological Structure", nullptr, {}, {}, On(view, MorphologicalStructure)},
+        {ids::kPrint,
+         "&Print...",
+         nullptr,
+         {K::Print},
+         Icon(view, S::SP_DriveFDIcon),
+         On(view, [](CZenkoView& v) { PrintWithDialog(v, false); })},
+        {ids::kPrintDirect,
+         "Print &Direct",
+         nullptr,
+         {},
+         {},
+         On(view,
+            [](CZenkoView& v) {
+                QPrinter printer;
+                PrintSetup::ApplyTo(printer);
+                Print(v, printer);
+            })},
+        {ids::kPrintPreview,
+         "Print Pre&view",
+         nullptr,
+         {},
+         Icon(view, S::SP_FileDialogContentsView),
+         On(view, [](CZenkoView& v) { PrintWithDialog(v, true); })},
     };
     return widgets::MakeActions(table, &view);
 }
