@@ -17,6 +17,7 @@
 #include "engine/text/Encoding.h"
 #include "store/Loader.h"
 #include "store/Snapshot.h"
+#include "support/EngineProcess.h"
 #include "support/GeneratedCorpus.h"
 #include "trelk/Session.h"
 
@@ -197,15 +198,6 @@ void OpenAndStore(benchmark::State& state, bool tree) {
 BENCHMARK_CAPTURE(OpenAndStore, Words, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndStore, Tree, true)->Unit(benchmark::kMillisecond);
 
-// The peak resident memory of a real engine process, in MB, from the kernel's own count.
-double PeakMegabytes(qint64 pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
-
 // Runs the heaviest searches in a Trelk child opened in that encoding, one after the other, and reports its peak
 // memory. The surfaces are kana, which every encoding carries, so the queries find the same in each.
 void EngineMemory(benchmark::State& state, const std::string& encoding) {
@@ -222,29 +214,16 @@ void EngineMemory(benchmark::State& state, const std::string& encoding) {
     };
     const engine::Encoding encoder(encoding);
     for (auto _ : state) {
-        QProcess engine;
-        engine.setProgram(
-            QString::fromStdString((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Trelk").string()));
-        engine.start();
-        engine.waitForStarted();
-        // A query ends with "E ", after a refusal too; O answers one line.
+        bench::EngineProcess engine;
+        // The lines are sent in the engine encoding that the open names.
         const auto ask = [&](const std::string& line, bool query) {
-            engine.write((encoder.Encode(QString::fromStdString(line)) + "\n").c_str());
-            for (;;) {
-                while (!engine.canReadLine()) {
-                    if (!engine.waitForReadyRead(600'000)) return;
-                }
-                const QByteArray reply = engine.readLine();
-                if (reply == "E \n" || (!query && (reply == "y \n" || reply.startsWith("n ")))) return;
-            }
+            engine.Ask(encoder.Encode(QString::fromStdString(line)), query);
         };
         ask("O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password + "\" \"" + encoding +
                 "\" )",
             false);
         for (const std::string& query : queries) ask(query, true);
-        state.counters["peak_MB"] = PeakMegabytes(engine.processId());
-        engine.closeWriteChannel();
-        engine.waitForFinished(60'000);
+        state.counters["peak_MB"] = engine.PeakMegabytes();
     }
 }
 BENCHMARK_CAPTURE(EngineMemory, Utf8, "UTF-8")->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -17,6 +17,7 @@
 
 #include "engine/text/Encoding.h"
 #include "store/Snapshot.h"
+#include "support/EngineProcess.h"
 #include "support/GeneratedCorpus.h"
 #include "support/RealCorpus.h"
 #include "trelk/Session.h"
@@ -138,40 +139,16 @@ void Export(benchmark::State& state, const std::string& format) {
     std::filesystem::remove(path);
 }
 
-double PeakMegabytes(qint64 pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
-
 // The peak resident memory of a real engine process, in MB, after the searches by tags and dependencies, and then
 // after a string search too, which keeps the corpus's running text.
 void EngineMemory(benchmark::State& state, const std::vector<std::string>& queries, const std::string& string) {
     for (auto _ : state) {
-        QProcess engine;
-        engine.setProgram(
-            QString::fromStdString((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Trelk").string()));
-        engine.start();
-        engine.waitForStarted();
-        const auto ask = [&](const std::string& lines, bool query) {
-            engine.write((lines + "\n").c_str());
-            for (;;) {
-                while (!engine.canReadLine()) {
-                    if (!engine.waitForReadyRead(600'000)) return;
-                }
-                const QByteArray reply = engine.readLine();
-                if (reply == "E \n" || (!query && (reply == "y \n" || reply.startsWith("n ")))) return;
-            }
-        };
-        ask(OpenLine(), false);
-        for (const std::string& query : queries) ask(query, true);
-        state.counters["peak_MB"] = PeakMegabytes(engine.processId());
-        ask(string, true);
-        state.counters["peak_with_text_MB"] = PeakMegabytes(engine.processId());
-        engine.closeWriteChannel();
-        engine.waitForFinished(60'000);
+        bench::EngineProcess engine;
+        engine.Ask(OpenLine(), false);
+        for (const std::string& query : queries) engine.Ask(query, true);
+        state.counters["peak_MB"] = engine.PeakMegabytes();
+        engine.Ask(string, true);
+        state.counters["peak_with_text_MB"] = engine.PeakMegabytes();
     }
 }
 
