@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "kwicoption/SettingChanges.h"
 #include "kwicoption/Settings.h"
 
 namespace kwicoption {
@@ -30,13 +31,22 @@ public:
         const std::lock_guard lock(mutex_);
         return values_.*key.field;
     }
-    // False, with the value unchanged, when the key's check refuses it.
+    // False, with the value unchanged, when the key's check refuses it. A new value is told to the key's watchers.
     template <class T>
     bool Set(const SettingKey<T>& key, std::type_identity_t<T> value) {
         if (!key.Accepts(value)) return false;
-        const std::lock_guard lock(mutex_);
-        values_.*key.field = std::move(value);
+        {
+            const std::lock_guard lock(mutex_);
+            if (values_.*key.field == value) return true;
+            values_.*key.field = std::move(value);
+        }
+        emit changes_.Changed(&key);
         return true;
+    }
+    // Calls `follow` on the main thread each time the key's value changes, until `context` is destroyed.
+    template <class T, class Follow>
+    QMetaObject::Connection Watch(const SettingKey<T>& key, QObject* context, Follow follow) {
+        return changes_.Watch(key, context, std::move(follow));
     }
 
     // The window kit's dock layout, kept as it was stored.
@@ -65,6 +75,7 @@ private:
 
     mutable std::mutex mutex_;
     SettingValues values_;
+    SettingChanges changes_;
     std::optional<QString> rejectedEngineEncode_;
 };
 

@@ -133,6 +133,29 @@ TEST_F(AppSettingsTest, AScopedOverrideGivesBackTheValueItFound) {
     EXPECT_EQ(settings.Get(setting::SortKeys), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
 }
 
+// A watcher hears each new value of its own key, not a value set again nor a refused one, and nothing once its
+// window is gone.
+TEST_F(AppSettingsTest, WatchersHearTheChangesOfTheirKey) {
+    AppSettings settings;
+    int heard = 0;
+    {
+        QObject window;
+        settings.Watch(setting::LineTags, &window, [&] { ++heard; });
+        settings.Set(setting::LineTags, {4, 0, 1, 2, 3, 5, 6});
+        EXPECT_EQ(heard, 1);
+        settings.Set(setting::LineTags, {4, 0, 1, 2, 3, 5, 6});
+        settings.Set(setting::ShowShortPOSCat, false);
+        EXPECT_EQ(heard, 1) << "the same value again, or another key";
+        settings.Watch(setting::EngineEncode, &window, [&] { ++heard; });
+        settings.Set(setting::EngineEncode, "Bogus-9");
+        EXPECT_EQ(heard, 1) << "a refused value";
+        settings.Load();
+        EXPECT_EQ(heard, 3) << "the values that Load brings";
+    }
+    settings.Set(setting::LineTags, {0, 4, 1, 2, 3, 5, 6});
+    EXPECT_EQ(heard, 3);
+}
+
 // Flags are stored as the numbers 0 and 1, lists as one numbered value an entry, as profiles have always held them.
 TEST_F(AppSettingsTest, StoredProfilesLoadAsBefore) {
     {

@@ -364,7 +364,6 @@ void CChildFrame::ToggleCompoundMode(bool display) {
         display ? kwicoption::setting::CompoundWordDispMode : kwicoption::setting::CompoundWordQueryMode;
     const bool mode = !settings.Get(key);
     settings.Set(key, mode);
-    commands_->ShowCompoundMode(display, mode);
     runs_->SendModes();
     if (!display) return;
     const auto answer = platform::ui::Prompt::Message(

@@ -158,6 +158,16 @@ ChildFrameCommands::ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBa
     const int bars = static_cast<int>(actions_.size());
     TakeDockAction(actions_, bars - 2, searchBar, QStringLiteral("Sea&rch Bar"));
     TakeDockAction(actions_, bars - 1, queryBar, QStringLiteral("&Query Bar"));
+    FollowCompoundMode(ids::kCompoundQueryMode, kwicoption::setting::CompoundWordQueryMode);
+    FollowCompoundMode(ids::kCompoundDisplayMode, kwicoption::setting::CompoundWordDispMode);
+}
+
+// The modes are the user's, not a worksheet's: a toggle in one worksheet checks the command in every one.
+void ChildFrameCommands::FollowCompoundMode(int id, const kwicoption::SettingKey<bool>& key) {
+    QAction* action = Action(id);
+    action->setChecked(kwicoption::GetAppSettings().Get(key));
+    kwicoption::GetAppSettings().Watch(key, action,
+                                       [action, &key] { action->setChecked(kwicoption::GetAppSettings().Get(key)); });
 }
 
 QAction* ChildFrameCommands::Action(QStringView id) const {
@@ -174,15 +184,8 @@ void ChildFrameCommands::ShowPage(std::optional<SearchPage> page) {
 
 void ChildFrameCommands::ShowCorpus(const engine::Corpus* corpus) {
     const bool compound = corpus && corpus->lexiconType == kCompoundLexicon;
-    const kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     Action(ids::kCompoundQueryMode)->setEnabled(compound);
     Action(ids::kCompoundDisplayMode)->setEnabled(compound);
-    ShowCompoundMode(false, settings.Get(kwicoption::setting::CompoundWordQueryMode));
-    ShowCompoundMode(true, settings.Get(kwicoption::setting::CompoundWordDispMode));
-}
-
-void ChildFrameCommands::ShowCompoundMode(bool display, bool on) {
-    Action(display ? ids::kCompoundDisplayMode : ids::kCompoundQueryMode)->setChecked(on);
 }
 
 }  // namespace zenko

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "kwicoption/SettingKey.h"
 #include "widgets/Ids.h"
 #include "zenko/conditions/SearchPage.h"
 
@@ -32,9 +33,10 @@ public:
     void ShowPage(std::optional<SearchPage> page);
     // The compound word modes apply to the corpora with a compound lexicon only.
     void ShowCorpus(const engine::Corpus* corpus);
-    void ShowCompoundMode(bool display, bool on);
 
 private:
+    void FollowCompoundMode(int id, const kwicoption::SettingKey<bool>& key);
+
     QList<QAction*> actions_;
 };
 

@@ -81,6 +81,7 @@ CZenkoView::CZenkoView(CZenkoDoc* document, CCorpusHolder* corpora, QWidget* par
     kwicoption::GetFontManager().AddListener(this);
     OnFontUpdate();
     SetupColumns();
+    FollowSettings();
     actions_ = KwicViewCommands::CreateActions(*this);
     addActions(actions_);
     SetDisplayMode(!document->HasNoAttributes());
@@ -89,6 +90,15 @@ CZenkoView::CZenkoView(CZenkoDoc* document, CCorpusHolder* corpora, QWidget* par
 CZenkoView::~CZenkoView() {
     kwicoption::GetFontManager().RemoveListener(this);
     StoreSettings();
+}
+
+// The titles and what a row shows of each word are the user's, not a worksheet's: every open list shows a change
+// at once, as it shows a font's.
+void CZenkoView::FollowSettings() {
+    auto& settings = kwicoption::GetAppSettings();
+    settings.Watch(kwicoption::setting::ColTitles, this, [this] { model_->UpdateHeaders(); });
+    settings.Watch(kwicoption::setting::LineTags, this, [this] { Refresh(); });
+    settings.Watch(kwicoption::setting::ShowShortPOSCat, this, [this] { Refresh(); });
 }
 
 void CZenkoView::StoreSettings() const {

@@ -86,6 +86,7 @@ private:
     void OnCurrentItemChanged(int row);
     std::array<QRect, kKwicColumnCount> CellRects(int row) const;
     void TrackHover(QPoint point);
+    void FollowSettings();
     void StoreSettings() const;
 
     CZenkoDoc* document_;

@@ -213,6 +213,17 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
     for (CChildFrame* frame : {child_, other}) frame->SearchBar()->ClearCorpora();
 }
 
+// The compound word modes are the user's: a toggle in one worksheet checks the command in every open one.
+TEST_F(ChildFrameTest, ACompoundModeToggledInOneWorksheetIsCheckedInEveryOne) {
+    const kwicoption::ScopedSetting mode(kwicoption::setting::CompoundWordQueryMode, false);
+    CChildFrame* other = main_.NewWorksheet();
+    child_->ToggleCompoundMode(false);
+    for (CChildFrame* frame : {child_, other}) EXPECT_TRUE(frame->Action(zenko::ids::kCompoundQueryMode)->isChecked());
+    other->ToggleCompoundMode(false);
+    for (CChildFrame* frame : {child_, other}) EXPECT_FALSE(frame->Action(zenko::ids::kCompoundQueryMode)->isChecked());
+    EXPECT_FALSE(other->Action(zenko::ids::kCompoundDisplayMode)->isChecked());
+}
+
 TEST_F(ChildFrameTest, ButtonsFollowTheActivePage) {
     child_->SearchBar()->ShowPage(SearchPage::Filter);
     child_->UpdateButtons();
