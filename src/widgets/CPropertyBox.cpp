@@ -14,6 +14,7 @@
 #include "engine/text/ListFormatException.h"
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
+#include "kwicoption/AppSettings.h"
 #include "widgets/CPropertyMorphDlg.h"
 #include "widgets/CPropertyPOSDlg.h"
 #include "widgets/CPropertyTextDlg.h"
@@ -25,6 +26,13 @@ namespace {
 const QColor kEmptyColor(128, 128, 255);
 const QColor kRegularExpressionColor(255, 0, 0);
 const QColor kRidBackground(234, 253, 130);
+
+// A row is one pixel taller than the font that the setting sizes, which is 12 pixels where the setting gives none:
+// 15 for the default of 14.
+int RowHeightOfSetting() {
+    const int font = kwicoption::GetAppSettings().Get(kwicoption::setting::PropertyBoxRowHeight);
+    return (font > 0 ? font : 12) + 1;
+}
 
 QFont BoxFont(int pixels, bool italic) {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -59,7 +67,8 @@ void Delete(CPropertyBox* box) {
 
 }  // namespace
 
-CPropertyBox::CPropertyBox(QWidget* parent) : QWidget(parent), menu_(new QMenu(this)) {
+CPropertyBox::CPropertyBox(QWidget* parent)
+    : QWidget(parent), rowHeight_(RowHeightOfSetting()), menu_(new QMenu(this)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_StyledBackground, false);
     setCursor(Qt::PointingHandCursor);
@@ -111,7 +120,7 @@ void CPropertyBox::SetAttributes(const engine::Corpus* corpus) {
 }
 
 void CPropertyBox::Resize() {
-    setFixedSize(kWidth, RowCount() * kRowHeight + 5);
+    setFixedSize(kWidth, RowCount() * rowHeight_ + 5);
     update();
 }
 
@@ -152,12 +161,12 @@ int CPropertyBox::RowAttribute(int row) const {
 }
 
 QRect CPropertyBox::RowRect(int row) const {
-    return {1, 1 + row * kRowHeight, width() - 2, kRowHeight};
+    return {1, 1 + row * rowHeight_, width() - 2, rowHeight_};
 }
 
 int CPropertyBox::RowAt(QPoint point) const {
     if (point.x() < 0 || point.x() >= width() || point.y() < 1) return -1;
-    const int row = (point.y() - 1) / kRowHeight;
+    const int row = (point.y() - 1) / rowHeight_;
     return row < RowCount() ? row : -1;
 }
 

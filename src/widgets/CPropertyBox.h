@@ -25,7 +25,6 @@ class CPropertyBox : public QWidget, public engine::KwicObject {
 
 public:
     static constexpr int kWidth = 104;
-    static constexpr int kRowHeight = 15;
 
     // All seven rows until SetAttributes says otherwise.
     explicit CPropertyBox(QWidget* parent = nullptr);
@@ -56,6 +55,8 @@ public:
     // The attribute shown in that row, or -1.
     int RowAttribute(int row) const;
     int RowCount() const { return static_cast<int>(rows_.size()); }
+    // Taken from the setting "General.PropertyBoxRowHeight" when the box is made.
+    int RowHeight() const { return rowHeight_; }
     QRect RowRect(int row) const;
     // The commands of the context menu, by their ids in widgets/Ids.h.
     QAction* Command(int id) const;
@@ -92,6 +93,7 @@ private:
     std::vector<int> rows_;
     QString corpusName_ = QStringLiteral("POSList");
     bool center_ = false;
+    int rowHeight_;
     QMenu* menu_;
 };
 

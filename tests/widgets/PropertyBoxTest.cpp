@@ -17,6 +17,7 @@
 #include "engine/text/ListFormatException.h"
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
+#include "kwicoption/ScopedSetting.h"
 #include "platform/SafeFile.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "widgets/CPropertyBox.h"
@@ -111,6 +112,7 @@ protected:
 };
 
 TEST_F(PropertyBoxTest, RowsFollowTheCorpusAndKeepHiddenValues) {
+    const kwicoption::ScopedSetting margin(kwicoption::setting::PropertyBoxRowHeight, 14);
     CPropertyBox box;
     EXPECT_EQ(box.RowCount(), 7);
     EXPECT_EQ(box.GetHeight(), 110);
@@ -135,6 +137,17 @@ TEST_F(PropertyBoxTest, RowsFollowTheCorpusAndKeepHiddenValues) {
     EXPECT_EQ(bytes, "(0 0 base \"b\" ) ");
 }
 
+// General Settings' Row Margin sizes the rows of the boxes made after it, and each box fits its rows.
+TEST_F(PropertyBoxTest, TheRowMarginSettingSizesTheRows) {
+    const struct { int setting, row; } cases[] = {{14, 15}, {20, 21}, {0, 13}, {-3, 13}};
+    for (const auto& c : cases) {
+        const kwicoption::ScopedSetting margin(kwicoption::setting::PropertyBoxRowHeight, c.setting);
+        CPropertyBox box;
+        EXPECT_EQ(box.RowHeight(), c.row) << c.setting;
+        EXPECT_EQ(box.GetHeight(), 7 * c.row + 5) << c.setting;
+    }
+}
+
 // Text that reaches the inner edge of the frame was cut there.
 TEST_F(PropertyBoxTest, EveryHintFitsInsideTheBox) {
     CPropertyBox box;
@@ -142,7 +155,7 @@ TEST_F(PropertyBoxTest, EveryHintFitsInsideTheBox) {
     const int edge = image.width() - 3;
     for (int y = 1; y < image.height() - 1; ++y) {
         const QColor pixel = image.pixelColor(edge, y);
-        EXPECT_GT(pixel.lightness(), 240) << "row " << y / CPropertyBox::kRowHeight << " reaches the edge";
+        EXPECT_GT(pixel.lightness(), 240) << "row " << y / box.RowHeight() << " reaches the edge";
     }
 }
 
