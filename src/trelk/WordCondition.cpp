@@ -5,6 +5,7 @@
 #include "engine/text/RegexFault.h"
 #include "trelk/Arguments.h"
 #include "trelk/Refusal.h"
+#include "trelk/RequiredText.h"
 
 namespace trelk {
 namespace {
@@ -19,13 +20,13 @@ constexpr std::array<std::string_view, store::kAttributeCount> kNames{"morph", "
                                                                       "pos",   "ctype",   "cform"};
 
 // As in the colour rules: a "*" that follows no "." stands for any run.
-icu::UnicodeString PatternText(const std::string& value) {
+std::string PatternText(const std::string& value) {
     std::string pattern;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '*' && (i == 0 || value[i - 1] != '.')) pattern += '.';
         pattern += value[i];
     }
-    return icu::UnicodeString::fromUTF8(pattern);
+    return pattern;
 }
 
 // Where a place in the pattern that PatternText made stands in the value it was made from, whose "*" may have
@@ -73,17 +74,19 @@ std::vector<ConditionItem> ReadConditionItems(Arguments& arguments) {
 }
 
 void WordCondition::Add(const ConditionItem& item) {
-    Item added{item.attribute, item.value, {}, nullptr, item.ignoreCase};
+    Item added{item.attribute, item.value, {}, nullptr, {}, item.ignoreCase};
     if (item.regExp) {
         UParseError where;
         UErrorCode status = U_ZERO_ERROR;
-        added.pattern.reset(icu::RegexPattern::compile(PatternText(item.value),
+        const std::string pattern = PatternText(item.value);
+        added.pattern.reset(icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern),
                                                        item.ignoreCase ? UREGEX_CASE_INSENSITIVE : 0, where, status));
         if (U_FAILURE(status)) {
             const icu::UnicodeString value = icu::UnicodeString::fromUTF8(item.value);
             throw Refusal("The regular expression '" + item.value + "' is faulty " +
                           engine::RegexFaultAt(ValueOffset(value, where.offset), value.length(), status));
         }
+        if (!item.ignoreCase) added.required = RequiredText(QString::fromStdString(pattern));
     } else if (item.ignoreCase) {
         added.folded = icu::UnicodeString::fromUTF8(item.value).foldCase();
     }
@@ -112,9 +115,30 @@ std::vector<std::uint8_t> WordCondition::Evaluate(const CorpusData& data, store:
         }
         return meets;
     }
-    for (std::size_t id = store::kEos + 1; id < lexicon.size(); ++id)
-        meets[id] = frequencies[id] > 0 && Meets(lexicon[id], judges);
+    for (std::size_t id = store::kEos + 1; id < lexicon.size(); ++id) meets[id] = frequencies[id] > 0 ? 1 : 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) ClearFailing(items_[i], judges[i], data, charset, meets);
     return meets;
+}
+
+// Every word's value of the attribute is judged here, where they are many and their distinct values few: once for
+// each value, in the index that sorts the words by it, and only while a word that has the value still meets the
+// items before. A regular expression is tried only on the values that hold the text every match holds.
+void WordCondition::ClearFailing(const Item& item, Judge& judge, const CorpusData& data, store::Charset charset,
+                                 std::vector<std::uint8_t>& meets) const {
+    const auto& lexicon = data.Received(charset);
+    const std::span<const store::WordId> ids = data.WithPrefix(charset, item.attribute, "");
+    for (std::size_t first = 0, end = 0; first < ids.size(); first = end) {
+        const std::string_view value = lexicon.Value(ids[first], item.attribute);
+        bool live = false;
+        for (end = first; end < ids.size() && lexicon.Value(ids[end], item.attribute) == value; ++end)
+            live = live || (ids[end] > store::kEos && meets[ids[end]] != 0);
+        if (!live) continue;
+        if (value.find(item.required) == std::string_view::npos || !Matches(item, value, judge)) {
+            for (std::size_t at = first; at < end; ++at) {
+                if (ids[at] > store::kEos) meets[ids[at]] = 0;
+            }
+        }
+    }
 }
 
 std::optional<std::vector<store::WordId>> WordCondition::Candidates(const CorpusData& data,

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +52,7 @@ private:
         std::string value;
         icu::UnicodeString folded;                   // the value with its case folded, when IgnoreCase
         std::shared_ptr<icu::RegexPattern> pattern;  // when the value is a regular expression
+        std::string required;                        // what every match of the pattern holds, when it is sure
         bool ignoreCase;
     };
 
@@ -63,6 +65,8 @@ private:
     };
 
     bool Meets(const WordView& word, std::vector<Judge>& judges) const;
+    void ClearFailing(const Item& item, Judge& judge, const CorpusData& data, store::Charset charset,
+                      std::vector<std::uint8_t>& meets) const;
     bool Matches(const Item& item, std::string_view value, Judge& judge) const;
     bool SaysPlainly(const std::string& boundary) const;
 

@@ -34,6 +34,8 @@ const std::vector<Item> kItems = {
     {0, 0, "morph", "a.|漢", true}, {0, 0, "morph", "BOS"},
     {0, 0, "pos", "EOS"},           {0, 0, "morph", "①"},
     {0, 0, "pos", ".*", true},      {0, 0, "pos", "名詞-*", true},
+    {0, 0, "morph", ".*B", true},   {0, 0, "morph", "ab", true, true},
+    {0, 0, "pos", "*詞", true},
 };
 const std::vector<std::pair<int, int>> kRanges = {{0, 0}, {1, 1}, {-1, -1}, {1, 2}, {-2, 0}, {0, 1}, {2, 3}, {-1, 1}};
 
