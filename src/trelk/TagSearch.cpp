@@ -150,32 +150,11 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
     anchor_ = CheapestAnchor(scope);
     std::vector<std::uint32_t> storage;
     const std::span<const std::uint32_t> places = Candidates(scope, storage);
-    std::uint32_t id = 0;
-    // One word and its condition: the words that meet it are the hits, with nothing to fit around them.
-    if (columns_.size() == 1 && columns_[0].from == 0 && columns_[0].to == 0) {
-        if (scope.IncludesAll()) {
-            // Every place is a hit: the filter places on their sentences only those it keeps.
-            hits.AddMany(places.size(), [&](std::uint64_t at) {
-                id = scope.data.SentenceOf(places[at], id);
-                const std::uint32_t word = places[at] - sentences[id].first;
-                return Hit{id, word, word + 1};
-            });
-            return;
-        }
-        std::uint32_t first = 0;
-        std::uint32_t end = 0;
-        bool included = false;
-        for (const std::uint32_t place : places) {
-            if (place >= end) {
-                id = scope.data.SentenceOf(place, id);
-                first = sentences[id].first;
-                end = first + sentences[id].size;
-                included = scope.Includes(sentences[id]);
-            }
-            if (included) hits.Add({id, place - first, place - first + 1});
-        }
+    if (PlacesAreHits()) {
+        AddPlaces(scope, places, -columns_[anchor_].from, hits);
         return;
     }
+    std::uint32_t id = 0;
     Matching matching(columns_, {});
     std::vector<std::uint32_t> around;
     const store::WordId* words = scope.data.Words().data();
@@ -193,6 +172,50 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
         while (next < places.size() && places[next] < end) ++next;
         if (scope.Includes(sentences[id])) SentenceHits(scope, id, places.subspan(i, next - i), matching, around, hits);
         i = next;
+    }
+}
+
+// Whether each place that Candidates() keeps, shifted to its centre, is a hit, with nothing left to fit: one word
+// and its condition, or columns of one distance each that DropMisfits() has judged, standing side by side without a
+// boundary word among them, so that they cannot reach into another sentence, and the centre among or beside them.
+bool TagSearch::PlacesAreHits() const {
+    if (!AllFixed()) return false;
+    if (columns_.size() == 1) return columns_[0].from == 0;
+    const auto [low, high] = std::ranges::minmax(columns_, {}, &Column::from);
+    const bool sideBySide = high.from - low.from + 1 == static_cast<std::int64_t>(columns_.size());
+    const bool centreNear = low.from <= 1 && high.from >= -1;
+    const bool noBoundary = std::ranges::none_of(
+        columns_, [](const Column& c) { return c.meets[store::kBos] != 0 || c.meets[store::kEos] != 0; });
+    return sideBySide && centreNear && noBoundary;
+}
+
+// The hits of places that are hits once shifted to their centres, in corpus order: when every sentence counts, the
+// filter places on their sentences only those it keeps.
+void TagSearch::AddPlaces(const SearchScope& scope, std::span<const std::uint32_t> places, std::int64_t shift,
+                          ResultFilter& hits) const {
+    const auto& sentences = scope.data.Sentences();
+    const auto centre = [shift](std::uint32_t place) { return static_cast<std::uint32_t>(place + shift); };
+    std::uint32_t id = 0;
+    if (scope.IncludesAll()) {
+        hits.AddMany(places.size(), [&](std::uint64_t at) {
+            id = scope.data.SentenceOf(centre(places[at]), id);
+            const std::uint32_t word = centre(places[at]) - sentences[id].first;
+            return Hit{id, word, word + 1};
+        });
+        return;
+    }
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+    bool included = false;
+    for (const std::uint32_t place : places) {
+        const std::uint32_t at = centre(place);
+        if (at >= end) {
+            id = scope.data.SentenceOf(at, id);
+            first = sentences[id].first;
+            end = first + sentences[id].size;
+            included = scope.Includes(sentences[id]);
+        }
+        if (included) hits.Add({id, at - first, at - first + 1});
     }
 }
 

@@ -39,6 +39,9 @@ private:
                       Matching& matching, std::vector<std::uint32_t>& around, ResultFilter& hits) const;
     // Whether every column has a single distance, and the centres are the hits.
     bool AllFixed() const;
+    bool PlacesAreHits() const;
+    void AddPlaces(const SearchScope& scope, std::span<const std::uint32_t> places, std::int64_t shift,
+                   ResultFilter& hits) const;
     std::size_t CheapestAnchor(const SearchScope& scope) const;
     std::span<const std::uint32_t> Candidates(const SearchScope& scope, std::vector<std::uint32_t>& storage) const;
     void DropMisfits(const Column& anchor, const std::vector<store::WordId>& words,

@@ -37,7 +37,8 @@ const std::vector<Item> kItems = {
     {0, 0, "morph", ".*B", true},   {0, 0, "morph", "ab", true, true},
     {0, 0, "pos", "*詞", true},
 };
-const std::vector<std::pair<int, int>> kRanges = {{0, 0}, {1, 1}, {-1, -1}, {1, 2}, {-2, 0}, {0, 1}, {2, 3}, {-1, 1}};
+const std::vector<std::pair<int, int>> kRanges = {{0, 0}, {1, 1}, {-1, -1}, {1, 2}, {-2, 0},
+                                                  {0, 1}, {2, 3}, {-1, 1},  {2, 2}, {3, 3}};
 
 // Up to `sentences` sentences in each of two sources.
 TestCorpus RandomCorpus(std::mt19937& random, std::size_t sentences = 4) {
@@ -255,6 +256,29 @@ TEST(TagSearchTest, FlagsTheWordsThatMetAConditionAndRefusesABackwardRange) {
     EXPECT_EQ(refused[0][0], 'n');
     engine.Send("G (\"trelk_tag_flags\" 0 ((0 0 morph \"&lpar;\" (UseRegExp 1) ) ))\n");
     EXPECT_EQ(engine.ReadUntilE()[0][0], 'n');
+}
+
+// Columns of one distance each that stand side by side still keep to the sentence of their centre: the centre two
+// words before a sentence's first word, and an EOS followed by the next sentence's BOS, are no hits.
+TEST(TagSearchTest, ColumnsSideBySideKeepToTheCentresSentence) {
+    TestCorpus corpus;
+    corpus.sources.push_back({"a",
+                              {{{MakeWord("あ", "名詞"), MakeWord("い", "名詞")}, {}},
+                               {{MakeWord("う", "名詞"), MakeWord("え", "名詞")}, {}}}});
+    Load(corpus, "trelk_tag_side_by_side");
+    EngineProcess engine;
+    engine.Send(EngineProcess::OpenLine("trelk_tag_side_by_side", "UTF-8"));
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    const std::pair<const char*, const char*> cases[] = {
+        {"(2 2 morph \"う\" ) (3 3 morph \"え\" )", "N (0 0)"},
+        {"(0 0 morph \"EOS\" ) (1 1 morph \"BOS\" )", "N (0 0)"},
+        {"(1 1 morph \"う\" ) (2 2 morph \"え\" )", "N (1 1)"},
+        {"(-1 -1 morph \"あ\" ) (0 0 morph \"い\" )", "N (1 1)"},
+    };
+    for (const auto& [columns, answer] : cases) {
+        engine.Send(std::string("G (\"trelk_tag_side_by_side\" 0 (") + columns + " ))\n");
+        EXPECT_EQ(engine.ReadUntilE().front(), answer) << columns;
+    }
 }
 
 // As in a string search, a condition's pattern of many nested quantifiers is refused in time.
