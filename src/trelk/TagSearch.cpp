@@ -134,6 +134,7 @@ TagSearch::TagSearch(const std::vector<ConditionItem>& items) {
             if (columns_[i].from <= 0 && columns_[i].to >= 0) shown_ = static_cast<int>(i);
         }
     }
+    rangesApart_ = RangesApart();
 }
 
 void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
@@ -356,15 +357,16 @@ void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::sp
         std::ranges::sort(around);
         around.erase(std::unique(around.begin(), around.end()), around.end());
     }
-    if (AllFixed()) {
-        // Each column's word stands at its own distance: the centre is a hit when each of those words meets its
-        // column.
+    if (rangesApart_) {
+        // No two columns can want the same word: the centre is a hit when each column finds a word in its range.
         const std::span<const store::WordId> words{scope.data.Words().data() + sentence.first, sentence.size};
+        const auto size = static_cast<std::int64_t>(words.size());
         for (const std::uint32_t w : around) {
             if (std::ranges::all_of(columns_, [&](const Column& c) {
-                    const std::int64_t at = w + c.from;
-                    return at >= 0 && at < static_cast<std::int64_t>(words.size()) &&
-                           c.meets[words[static_cast<std::size_t>(at)]];
+                    for (std::int64_t at = std::max<std::int64_t>(0, w + c.from); at <= w + c.to && at < size; ++at) {
+                        if (c.meets[words[static_cast<std::size_t>(at)]]) return true;
+                    }
+                    return false;
                 }))
                 hits.Add({id, w, w + 1});
         }
@@ -393,6 +395,15 @@ void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::sp
         }
     }
     for (const std::uint32_t v : taken) hits.Add({id, v, v + 1});
+}
+
+bool TagSearch::RangesApart() const {
+    if (shown_ >= 0) return false;
+    std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
+    for (const Column& c : columns_) ranges.emplace_back(c.from, c.to);
+    std::ranges::sort(ranges);
+    return std::ranges::adjacent_find(ranges, [](const auto& a, const auto& b) { return b.first <= a.second; }) ==
+           ranges.end();
 }
 
 bool TagSearch::AllFixed() const {

@@ -39,6 +39,8 @@ private:
                       Matching& matching, std::vector<std::uint32_t>& around, ResultFilter& hits) const;
     // Whether every column has a single distance, and the centres are the hits.
     bool AllFixed() const;
+    // Whether the centres are the hits and no two columns' ranges share a distance.
+    bool RangesApart() const;
     bool PlacesAreHits() const;
     void AddPlaces(const SearchScope& scope, std::span<const std::uint32_t> places, std::int64_t shift,
                    ResultFilter& hits) const;
@@ -50,6 +52,7 @@ private:
     std::vector<Column> columns_;
     // The column whose words are the hits, or -1 when the hits are the centres themselves.
     int shown_ = -1;
+    bool rangesApart_ = false;
     // The column whose words give the centres to try, chosen by Run once the columns' words are known.
     std::size_t anchor_ = 0;
     const CorpusData* data_ = nullptr;
