@@ -412,6 +412,36 @@ TEST_F(TavikWalkTest, AnAnswerCutShortLeavesAWorkingProgramAndNoEngine) {
     EXPECT_EQ(answers_.Unused(), 0U);
 }
 
+// F5 in a full list: the new search's rows take the place of every old one, numbered afresh, and the figures are
+// the new search's.
+TEST_F(TavikWalkTest, ASearchInAFullListReplacesEveryOldRow) {
+    WriteLargeCorpus(home_.filePath("full"), 60000);
+    const TavikCorpus full(QStringLiteral("full"), home_.filePath("full"), home_.filePath("full.def"));
+    zenko::CChildFrame* child = Start(full.Definition());
+    ASSERT_TRUE(child);
+    ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(child->View(), Qt::Key_F5); }));
+    ASSERT_EQ(child->Document()->ItemCount(), 60000);
+    child->Document()->SetModified(false);
+
+    QWidget* filter = child->SearchBar()->GetPage(zenko::SearchPage::Filter);
+    auto* maximum = filter->findChild<QLineEdit*>(widgets::IdName(zenko::ids::filter_page::kMaximum));
+    maximum->clear();
+    Type(maximum, QStringLiteral("7"));
+    child->View()->scrollToBottom();
+    ASSERT_TRUE(Answered(child, [&] { QTest::keyClick(child->View(), Qt::Key_F5); }));
+    ASSERT_EQ(child->Document()->ItemCount(), 7);
+    EXPECT_EQ(child->View()->model()->rowCount(), 7);
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(child->Document()->GetItem(row)->index, row);
+        EXPECT_EQ(child->Document()->GetItem(row)->recordNumber, row);
+    }
+    EXPECT_EQ(child->EnginePane()->CellText(0, 3), QStringLiteral("60000"));  // Nhit
+    EXPECT_EQ(child->EnginePane()->CellText(0, 5), QStringLiteral("7"));      // Nret
+    EXPECT_TRUE(child->Document()->IsModified());
+    child->View()->viewport()->repaint();
+    EXPECT_EQ(answers_.Unused(), 0U);
+}
+
 // Open Corpus reads the corpus through the engine, and asks before it reads an open one again.
 TEST_F(TavikWalkTest, OpenCorpusAsksBeforeItRereadsAnOpenCorpus) {
     const TavikCorpus sample(QStringLiteral("walk"), QStringLiteral(SAMPLE_FOLDER "/corpus"),

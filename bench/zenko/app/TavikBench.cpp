@@ -79,12 +79,16 @@ void SetMaximum(zenko::CChildFrame* child, int records) {
     maximum->setText(QString::number(records));
 }
 
-// Presses F5 and returns once the first rows are in the list.
+// Presses F5 and returns once the first new rows are in the list, the old ones gone.
 void PressF5UntilFirstRows(zenko::CChildFrame* child) {
     QSignalSpy applied(child, &zenko::CChildFrame::repliesApplied);
+    bool first = false;
+    const QMetaObject::Connection inserted =
+        QObject::connect(child->Document(), &zenko::CZenkoDoc::rowsInserted, [&first](int row) { first |= row == 0; });
     QTest::keyClick(child->View(), Qt::Key_F5);
-    while (child->Document()->ItemCount() == 0 && applied.wait(60000)) {
+    while (!first && applied.wait(60000)) {
     }
+    QObject::disconnect(inserted);
 }
 
 void WaitForTheButtons(zenko::CChildFrame* child) {
@@ -130,6 +134,26 @@ void FirstRows(benchmark::State& state) {
     state.counters["goal_s"] = 0.1;
 }
 BENCHMARK(FirstRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same with the list holding so many rows of an earlier search, which the new search's rows replace.
+void FirstRowsReplacing(benchmark::State& state) {
+    zenko::CChildFrame* child = Shared().Child();
+    for (auto _ : state) {
+        child->View()->DeleteAll();
+        SetMaximum(child, static_cast<int>(state.range(0)));
+        QTest::keyClick(child->View(), Qt::Key_F5);
+        WaitForTheButtons(child);
+        SetMaximum(child, 1000);
+        QElapsedTimer clock;
+        clock.start();
+        PressF5UntilFirstRows(child);
+        child->View()->viewport()->repaint();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        WaitForTheButtons(child);
+    }
+    state.counters["goal_s"] = 0.05;
+}
+BENCHMARK(FirstRowsReplacing)->Arg(240)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 100,000 sentences into the list, with the longest time that the event loop went without turning.
 void HundredThousandRows(benchmark::State& state) {

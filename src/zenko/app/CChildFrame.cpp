@@ -28,6 +28,7 @@
 #include "widgets/Ids.h"
 #include "zenko/app/BorvoLaunch.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/ExportProgress.h"
 #include "zenko/app/LunetLauncher.h"
 #include "zenko/app/WordStructureRelay.h"
 #include "zenko/collocation/CollocationCounter.h"
@@ -45,6 +46,7 @@
 #include "zenko/search/CShellDlg2.h"
 #include "zenko/search/EngineExport.h"
 #include "zenko/search/EngineFrequencies.h"
+#include "zenko/search/ExportRun.h"
 #include "zenko/search/SearchRuns.h"
 #include "zenko/search/WordCountRun.h"
 #include "zenko/tree/CZenkoBorvoView.h"
@@ -177,8 +179,37 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
 }
 
 bool CChildFrame::ExportThroughEngine(const QString& path, int filter) {
-    const platform::ui::WaitCursor wait;
-    return EngineExport(*bar_, *pane_, dispatcher_, *this).ExportThroughEngine(*document_, path, filter);
+    if (export_) return false;
+    std::optional<std::vector<std::int32_t>> positions;
+    {
+        const platform::ui::WaitCursor wait;
+        positions = EngineExport(*bar_, *pane_, dispatcher_, *this).Begin(*document_, path, filter);
+    }
+    if (!positions) return false;
+    pane_->EnableButtons(false);
+    export_ = new ExportProgress(path, static_cast<int>(positions->size()), this);
+    auto* run = new ExportRun(pane_->Link(), engine::EngineEncoding(), std::move(*positions), export_);
+    connect(run, &ExportRun::progressed, export_, &ExportProgress::ShowPositions);
+    connect(run, &ExportRun::positionsWritten, export_, &ExportProgress::ShowEngineWriting);
+    connect(export_, &ExportProgress::abortPressed, this, &CChildFrame::AbortExport);
+    run->Start();
+    return true;
+}
+
+void CChildFrame::EndExport() {
+    if (!export_) return;
+    export_->disconnect(this);
+    export_->hide();
+    export_->deleteLater();
+    export_ = nullptr;
+}
+
+void CChildFrame::AbortExport() {
+    const QString path = export_ ? export_->Path() : QString();
+    OnAbort();
+    platform::ui::Prompt::Message(QMessageBox::Information,
+                                  QStringLiteral("The export was aborted, and %1 was left as it was.").arg(path),
+                                  QMessageBox::Ok, this);
 }
 
 void CChildFrame::ShowPanes(int list, int tree) {
@@ -342,6 +373,7 @@ void CChildFrame::RelayWordStructure(const std::string& line) {
 }
 
 void CChildFrame::OnAbort() {
+    EndExport();
     runs_->Abort();
     UpdateButtons();
     Refresh();
@@ -426,6 +458,7 @@ void CChildFrame::OnEngineStopped() {
         [this] {
             runs_->ForgetOpenCorpus();
             replies_.ReplaceItems(false);
+            EndExport();
             if (!dispatcher_.Waiting()) return;
             dispatcher_.Clear();
             UpdateButtons();

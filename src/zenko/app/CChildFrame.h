@@ -9,6 +9,7 @@
 #include "widgets/Ids.h"
 #include "zenko/app/ChildFrameCommands.h"
 #include "zenko/app/ChildFrameReplies.h"
+#include "zenko/app/ExportProgress.h"
 #include "zenko/app/SearchConditionFiles.h"
 #include "zenko/grid/OccurrenceQuery.h"
 #include "zenko/search/ReplyDispatcher.h"
@@ -75,8 +76,12 @@ public:
     void OnCollocationTable();
     // A row's occurrences, from a grid.
     void ListOccurrences(const OccurrenceQuery& query);
-    // Save As in one of the engine's corpus formats (filters 2 to 8); true when the command lines were sent.
+    // Save As in one of the engine's corpus formats (filters 2 to 8): sends the open and export lines, then the
+    // positions, in slices behind a progress dialog. True when the export was begun.
     bool ExportThroughEngine(const QString& path, int filter);
+    // The engine has answered the export, or stopped: its progress goes.
+    void EndExport();
+    ExportProgress* ExportInProgress() const { return export_.data(); }
     // Asks the engine for the structure of the word that a line of the list names ("Y"), for the viewer.
     void SendToEngine(const std::string& line);
     void RelayWordStructure(const std::string& line);
@@ -117,6 +122,8 @@ private:
     void WriteLastSearch();
     void OnCorpusChanged(engine::Corpus* corpus);
     void ListIntoGrid(std::unique_ptr<CollocationCounter> counter);
+    // Stops the engine as Abort does, so that the file is left as it was, and tells the user.
+    void AbortExport();
 
     CMainFrame* mainFrame_;
     CZenkoDoc* document_;
@@ -133,6 +140,7 @@ private:
     ChildFrameReplies replies_;
     std::unique_ptr<SearchRuns> runs_;
     std::unique_ptr<ChildFrameCommands> commands_;
+    QPointer<ExportProgress> export_;
     long long nc_ = 0, nd_ = 0;
 };
 

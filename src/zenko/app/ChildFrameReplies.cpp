@@ -56,6 +56,7 @@ void ChildFrameReplies::Apply(reply::Event& event, QStringList& messages) {
         AddWordCountRow(*row);
     } else if (auto* end = std::get_if<reply::End>(&event)) {
         if (end->kind == reply::AnswerKind::Sentences) replaceItems_ = false;
+        if (end->kind == reply::AnswerKind::Export) frame_.EndExport();
         if (end->kind == reply::AnswerKind::TreeStore && !frame_.TreeStores().Taken(end->ticket))
             frame_.TreeView()->OnTreeStored(end->accepted);
         if (end->kind == reply::AnswerKind::Search || end->kind == reply::AnswerKind::WordCount) pane.NextCorpusRow();

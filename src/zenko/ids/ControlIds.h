@@ -194,6 +194,14 @@ inline constexpr int kAbort = 2;
 inline constexpr int kDialog = 105;
 }  // namespace grid_progress
 
+// The progress dialog of an export through the engine.
+namespace export_progress {
+inline constexpr int kAbort = 2;
+inline constexpr int kDialog = 106;
+inline constexpr int kText = 1000;
+inline constexpr int kBar = 1001;
+}  // namespace export_progress
+
 // The dependency tree view.
 namespace tree_view {
 inline constexpr int kControlWindow = 1041;

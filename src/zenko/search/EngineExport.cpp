@@ -32,41 +32,41 @@ QString EngineExport::FormatName(int filter) {
                                                                        : QString();
 }
 
-bool EngineExport::ExportThroughEngine(const CZenkoDoc& document, const QString& path, int filter) {
+std::optional<std::vector<std::int32_t>> EngineExport::Begin(const CZenkoDoc& document, const QString& path,
+                                                             int filter) {
     const QString format = FormatName(filter);
     const engine::Corpus* corpus = corpora_.GetCurrentCorpus();
     if (!corpus || format.isEmpty()) {
         Prompt::Warning(QStringLiteral("Selection contains unmatched corpus.  Check current corpus setting."));
-        return false;
+        return std::nullopt;
     }
     const engine::Encoding encoding = engine::EngineEncoding();
     if (!Carries(encoding, path)) {
         Prompt::Warning(QStringLiteral("The engine encoding %1 cannot carry the file name %2\nNothing was exported. "
                                        "Choose another name, or set Engine.Encode to UTF-8.")
                             .arg(QString::fromStdString(encoding.Name()), path));
-        return false;
+        return std::nullopt;
     }
     QString name = corpus->corpusName;
     for (int row = 0; row < document.ItemCount(); ++row) {
         const QString target = document.GetItem(row)->GetTargetName();
         if (!name.isEmpty() && target != name) {
             Prompt::Warning(QStringLiteral("Cannot export multiple corpus data."));
-            return false;
+            return std::nullopt;
         }
         name = target;
     }
     engine::Request request(encoding);
     engine::commands::Open(request, {corpus->corpusName, corpus->server, corpus->user, corpus->password});
     engine::commands::Export(request, name, path, format);
-    for (int row = 0; row < document.ItemCount(); ++row) {
-        engine::commands::ExportPosition(request, document.GetItem(row)->position);
-    }
-    engine::commands::EndBatch(request);
+    std::vector<std::int32_t> positions;
+    positions.reserve(static_cast<std::size_t>(document.ItemCount()));
+    for (int row = 0; row < document.ItemCount(); ++row) positions.push_back(document.GetItem(row)->position);
     // The open command and the export each answer one line.
     dispatcher_.Expect({reply::AnswerKind::Export, *corpus, encoding, 2});
-    if (pane_.SendCommand(&listener_, request)) return true;
+    if (pane_.SendCommand(&listener_, request)) return positions;
     dispatcher_.Clear();
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace zenko

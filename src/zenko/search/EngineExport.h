@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace engine {
 class KwicBrowser;
 }
@@ -14,7 +18,8 @@ class CZenkoDoc;
 class ReplyDispatcher;
 
 // Save As in a corpus format: the engine writes the sentences of the worksheet's hits to the file, replacing it
-// only once the whole file is written. The export's two replies reach the dispatcher, which shows a refusal.
+// only once the whole file is written. The export's two replies reach the dispatcher, which shows a refusal. The
+// positions follow the open and K lines through an ExportRun.
 class EngineExport {
 public:
     // The formats of the save dialog's filters 2 to 8, by filter number.
@@ -23,9 +28,10 @@ public:
     EngineExport(CCorpusHolder& corpora, CShellDlg2& pane, ReplyDispatcher& dispatcher, engine::KwicBrowser& listener)
         : corpora_(corpora), pane_(pane), dispatcher_(dispatcher), listener_(listener) {}
 
-    // True when the command lines were sent. Every item must belong to the current corpus, and the path must be
-    // one that the engine encoding carries, or the user is told and nothing is sent.
-    bool ExportThroughEngine(const CZenkoDoc& document, const QString& path, int filter);
+    // Sends the open and K lines and gives the positions that are to follow them. Every item must belong to the
+    // current corpus, and the path must be one that the engine encoding carries, or the user is told, nothing is
+    // sent and nothing is given.
+    std::optional<std::vector<std::int32_t>> Begin(const CZenkoDoc& document, const QString& path, int filter);
 
 private:
     CCorpusHolder& corpora_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/link/EngineEncoding.h"
 #include "engine/model/KwicItemLess.h"
@@ -85,7 +86,7 @@ void CZenkoDoc::ReserveItems(int count) {
 }
 
 void CZenkoDoc::DeleteAllItems() {
-    items_.clear();
+    disposal_.Dispose(std::exchange(items_, {}));
     nextIndex_ = 0;
     sorted_ = false;
     currentItem_ = -1;

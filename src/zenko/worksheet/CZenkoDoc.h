@@ -11,6 +11,7 @@
 #include "engine/model/KwicItem.h"
 #include "engine/model/KwicItemLess.h"
 #include "engine/model/KwicProperty.h"
+#include "zenko/worksheet/ItemDisposal.h"
 
 namespace engine {
 class Encoding;
@@ -44,6 +45,7 @@ public:
     void InsertItem(int row, std::unique_ptr<engine::KwicItem> item);
     void ReserveItems(int count);
     // Empties the worksheet and starts the numbering again; leaves no current item and the modified flag alone.
+    // The old items are freed on another thread, so that this costs the same for any number of them.
     void DeleteAllItems();
 
     int CurrentItem() const { return currentItem_; }
@@ -88,6 +90,7 @@ private:
     void SortInOrder(const engine::KwicItemLess& less);
 
     std::vector<std::unique_ptr<engine::KwicItem>> items_;
+    ItemDisposal disposal_;
     int nextIndex_ = 0;
     int currentItem_ = -1;
     bool sorted_ = false;

@@ -1,6 +1,10 @@
+#include <QDir>
 #include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -13,9 +17,13 @@
 #include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
 #include "zenko/app/CMainFrame.h"
+#include "zenko/app/ExportProgress.h"
 #include "zenko/app/SaveAsChoice.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/ids/CommandIds.h"
+#include "zenko/ids/ControlIds.h"
+#include "zenko/search/CShellDlg2.h"
+#include "zenko/search/ExportRun.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 
 namespace zenko {
@@ -67,6 +75,13 @@ protected:
         answers_.AnswerSave(path, SaveAsChoice::Filters().split(QStringLiteral(";;"))[filter - 1]);
         for (int i = 0; i < messages; ++i) answers_.AnswerMessage(QMessageBox::Ok);
         main_.Action(zenko::ids::kFileSaveAs)->trigger();
+    }
+
+    // More hits than one slice of positions, alternating between the two sentences.
+    void AddManyHits(int count) {
+        std::vector<std::unique_ptr<engine::KwicItem>> items;
+        for (int i = 0; i < count; ++i) items.push_back(Hit(kCorpus, i % 2 == 0 ? 13 : 7));
+        child_->Document()->AppendItems(std::move(items));
     }
 
     static QByteArray Contents(const QString& path) {
@@ -134,6 +149,56 @@ TEST_F(EngineExportTest, AnEmptyWorksheetGivesAnEmptyFileAndTheWorksheetFilterSa
     SaveAs(sheet, 1);
     EXPECT_EQ(child_->Document()->PathName(), sheet + ".kwc");
     EXPECT_TRUE(Contents(sheet + ".kwc").startsWith("1"));
+}
+
+TEST_F(EngineExportTest, ALargeExportShowsItsProgressUntilTheEngineHasWrittenTheFile) {
+    AddManyHits(ExportRun::kSlice * 2 + 5);
+    const QString path = folder_.filePath(QStringLiteral("large.txt"));
+    QSignalSpy ended(child_, &CChildFrame::answerEnded);
+    SaveAs(path, 2);
+    ExportProgress* progress = child_->ExportInProgress();
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(progress->isModal());
+    EXPECT_EQ(progress->Text(), QStringLiteral("Sending the hits to the engine: 16,000 of 32,005 positions"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->Text().startsWith("The engine is writing"); }, 10000));
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_EQ(Contents(path), QByteArray("犬\n猫が鳴く\n"));
+    EXPECT_FALSE(child_->ExportInProgress());
+    EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
+}
+
+// Abort stops the engine before it has the closing E, so the file there stays as it was and no other appears;
+// the next export starts a new engine.
+TEST_F(EngineExportTest, AbortingALargeExportLeavesTheOldFileAndTheNextExportWorks) {
+    const QString path = folder_.filePath(QStringLiteral("kept.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    AddManyHits(ExportRun::kSlice * 3);
+    SaveAs(path, 2);
+    ExportProgress* progress = child_->ExportInProgress();
+    ASSERT_TRUE(progress);
+    answers_.AnswerMessage(QMessageBox::Ok);
+    QTest::mouseClick(progress->findChild<QPushButton*>(widgets::IdName(ids::export_progress::kAbort)), Qt::LeftButton);
+    EXPECT_EQ(answers_.Asked().back().text,
+              QStringLiteral("The export was aborted, and %1 was left as it was.").arg(path));
+    EXPECT_FALSE(child_->ExportInProgress());
+    EXPECT_FALSE(child_->EnginePane()->Link().Started());
+    EXPECT_TRUE(child_->EnginePane()->SearchEnabled());
+    QTest::qWait(200);
+    EXPECT_EQ(Contents(path), QByteArray("old"));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+
+    child_->Document()->DeleteAllItems();
+    child_->Document()->AppendItem(Hit(kCorpus, 7));
+    QSignalSpy ended(child_, &CChildFrame::answerEnded);
+    SaveAs(path, 2);
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_EQ(Contents(path), QByteArray("猫が鳴く\n"));
+    EXPECT_EQ(answers_.Unused(), 0U);
 }
 
 }  // namespace
