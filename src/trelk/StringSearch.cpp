@@ -184,7 +184,7 @@ void StringSearch::FindRequired(const SearchScope& scope, const SurfaceText& tex
         } else if (requiredFirst_) {
             offset = required_.Find(bytes, MatchAt(text, id, offset, maker, status));
         } else {
-            MatchSentence(text, id, maker, status);
+            MatchSentence(text, id, offset, maker, status);
             offset = required_.Find(bytes, text.Start(id + 1));
         }
     }
@@ -215,14 +215,26 @@ std::size_t StringSearch::MatchAt(const SurfaceText& text, std::uint32_t id, std
     }
 }
 
-// The sentence alone is the matcher's input, so that anchors and look-arounds see that sentence only.
-void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, HitMaker& maker, UErrorCode& status) {
+// The sentence alone is the matcher's input, so that anchors and look-arounds see that sentence only. With required
+// text, whose first place in the sentence is `required`, the matcher looks for a next match only while that text
+// still stands at or after where it would begin: every match holds it. Else a pattern such as ".*する" would retry
+// every place after its last match, each to the sentence's end, for nothing.
+void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, std::size_t required, HitMaker& maker,
+                                 UErrorCode& status) {
     const std::uint32_t start = text.Start(id);
-    Decode(text.bytes.data() + start, text.Start(id + 1) - 1 - start);
-    for (deadline_->Start(); matcher_->find(status) && U_SUCCESS(status); deadline_->Start()) {
-        const int32_t begin = matcher_->start(status);
-        const int32_t end = matcher_->end(status);
-        if (end > begin) maker.Add(text, id, start + unitBytes_[begin], start + unitBytes_[end]);
+    const std::uint32_t end = text.Start(id + 1) - 1;
+    const std::string_view sentence(text.bytes.data(), end);
+    Decode(text.bytes.data() + start, end - start);
+    for (std::size_t from = start;;) {
+        if (required < from) required = required_.Find(sentence, from);
+        if (required == ByteSearch::npos) return;
+        deadline_->Start();
+        if (!matcher_->find(status) || U_FAILURE(status)) return;
+        const int32_t matchBegin = matcher_->start(status);
+        const int32_t matchEnd = matcher_->end(status);
+        if (matchEnd > matchBegin) maker.Add(text, id, start + unitBytes_[matchBegin], start + unitBytes_[matchEnd]);
+        // An empty match, which needs no required text, sends the matcher on from the next character.
+        from = start + unitBytes_[matchEnd] + (matchEnd > matchBegin ? 0 : 1);
     }
 }
 
@@ -263,7 +275,7 @@ void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text
         FindRequired(scope, text, maker, status);
     } else {
         for (std::uint32_t id = 0; id < sentences.size() && U_SUCCESS(status); ++id) {
-            if (scope.Includes(sentences[id])) MatchSentence(text, id, maker, status);
+            if (scope.Includes(sentences[id])) MatchSentence(text, id, text.Start(id), maker, status);
         }
     }
     if (engine::MatchDeadline::TookTooLong(status)) {
