@@ -53,13 +53,19 @@ public:
         word_ = word;
         offset_ = offset;
         next_ = next;
-        std::size_t last = word_ + 1;
-        if (word_ < words_.size()) {
-            for (std::size_t at = next_; at < end && last <= size; ++last) {
-                if (last < size) at = Next(last, at);
-            }
+        std::size_t first = word_;
+        std::size_t at = next_;  // where the word after `first` starts
+        if (blank_ != 0 && first < size && begin >= offset_ + lengths_[words_[first]]) {
+            // The match begins in the blank after that word, so it does not touch it, and may touch none.
+            if (next_ >= end) return;
+            ++first;
+            at = Next(first, next_);
         }
-        hits_.Add({id, static_cast<std::uint32_t>(word_ + 1), static_cast<std::uint32_t>(last + 1)});
+        std::size_t last = first + 1;
+        for (; at < end && last <= size; ++last) {
+            if (last < size) at = Next(last, at);
+        }
+        hits_.Add({id, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
     }
 
 private:

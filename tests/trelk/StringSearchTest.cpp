@@ -135,6 +135,10 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
                                         {"(い|ß)+", false, true},
                                         {"ab|漢", true, true},
                                         {"b ", false, false},
+                                        // A match that begins in a blank touches no word before it, and one
+                                        // that is a blank touches none.
+                                        {" あ", false, false},
+                                        {" ", false, false},
                                         {"€", false, false},
                                         // Literals across two, three and more words, and inside longer ones.
                                         {"いあ", false, false},
@@ -167,6 +171,7 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
                                         {"^.*b", false, true},
                                         {"[^漢]*あ", false, true},
                                         {".?いあ", false, true},
+                                        {"漢?.い", false, true},
                                         // No plain text: case folded, look-ahead, alternation, empty matches.
                                         {".*ab", true, true},
                                         {".*い(?=あ)", false, true},
