@@ -139,7 +139,8 @@ private:
         const std::size_t line = chosen_.size();
         const std::size_t lines = query_.phrases.size();
         if (line == lines) return true;
-        for (std::size_t phrase = 0; phrase < phrases_.size(); ++phrase) {
+        const auto [from, to] = Candidates(line);
+        for (std::size_t phrase = from; phrase < to; ++phrase) {
             Step();
             if (line == query_.centrePhrase && phrase != centre) continue;
             if (std::ranges::find(chosen_, phrase) != chosen_.end()) continue;
@@ -154,6 +155,21 @@ private:
             chosen_.pop_back();
         }
         return false;
+    }
+
+    // The phrases that `line` may take: a link from a chosen phrase to it leaves only that phrase's head, which
+    // spares a query of linked phrases a look at every phrase of the sentence for each choice before it.
+    std::pair<std::size_t, std::size_t> Candidates(std::size_t line) const {
+        std::size_t from = 0;
+        std::size_t to = phrases_.size();
+        for (const DependencyQuery::Link& link : query_.links) {
+            if (link.head != line || link.dependent >= line) continue;
+            const std::uint32_t head = data_.Phrases(*sentence_)[chosen_[link.dependent]].head;
+            if (head == 0 || head > phrases_.size()) return {0, 0};
+            from = std::max<std::size_t>(from, head - 1);
+            to = std::min<std::size_t>(to, head);
+        }
+        return {from, to};
     }
 
     // Each link whose two phrases are chosen: the first depends on the second, with a label of that initial.
