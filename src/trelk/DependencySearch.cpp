@@ -8,9 +8,6 @@
 namespace trelk {
 namespace {
 
-// Steps of trial for one query, a fraction of a second's worth.
-constexpr std::uint64_t kStepBudget = 20'000'000;
-
 bool Ordered(char separator, std::int64_t before, std::int64_t after) {
     switch (separator) {
         case '-': return after == before + 1;
@@ -26,11 +23,12 @@ bool Ordered(char separator, std::int64_t before, std::int64_t after) {
 // every sentence of a search, so that a sentence costs no allocation.
 class DependencySearch::SentenceFit {
 public:
-    SentenceFit(const DependencyQuery& query, const CorpusData& data, std::uint64_t& steps)
-        : query_(query), data_(data), steps_(steps) {}
+    SentenceFit(const DependencyQuery& query, const CorpusData& data, std::uint64_t budget)
+        : query_(query), data_(data), budget_(budget) {}
 
-    // Takes the next sentence to fit.
+    // Takes the next sentence to fit, with a budget of its own.
     void Reset(const SentenceData& sentence) {
+        steps_ = 0;
         sentence_ = &sentence;
         words_ = data_.Words().data() + sentence.first;
         phrases_.clear();
@@ -76,7 +74,7 @@ public:
 
 private:
     void Step() {
-        if (++steps_ > kStepBudget)
+        if (++steps_ > budget_)
             throw Refusal("The dependency query has too many ways to match; give its words conditions or order");
     }
 
@@ -141,7 +139,8 @@ private:
         const std::size_t line = chosen_.size();
         const std::size_t lines = query_.phrases.size();
         if (line == lines) return true;
-        for (std::size_t phrase = 0; phrase < phrases_.size(); ++phrase) {
+        const auto [from, to] = Candidates(line);
+        for (std::size_t phrase = from; phrase < to; ++phrase) {
             Step();
             if (line == query_.centrePhrase && phrase != centre) continue;
             if (std::ranges::find(chosen_, phrase) != chosen_.end()) continue;
@@ -158,6 +157,21 @@ private:
         return false;
     }
 
+    // The phrases that `line` may take: a link from a chosen phrase to it leaves only that phrase's head, which
+    // spares a query of linked phrases a look at every phrase of the sentence for each choice before it.
+    std::pair<std::size_t, std::size_t> Candidates(std::size_t line) const {
+        std::size_t from = 0;
+        std::size_t to = phrases_.size();
+        for (const DependencyQuery::Link& link : query_.links) {
+            if (link.head != line || link.dependent >= line) continue;
+            const std::uint32_t head = data_.Phrases(*sentence_)[chosen_[link.dependent]].head;
+            if (head == 0 || head > phrases_.size()) return {0, 0};
+            from = std::max<std::size_t>(from, head - 1);
+            to = std::min<std::size_t>(to, head);
+        }
+        return {from, to};
+    }
+
     // Each link whose two phrases are chosen: the first depends on the second, with a label of that initial.
     bool LinksHold() const {
         for (const DependencyQuery::Link& link : query_.links) {
@@ -172,7 +186,8 @@ private:
 
     const DependencyQuery& query_;
     const CorpusData& data_;
-    std::uint64_t& steps_;
+    const std::uint64_t budget_;
+    std::uint64_t steps_ = 0;
     const SentenceData* sentence_ = nullptr;
     const store::WordId* words_ = nullptr;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> phrases_;  // words from, to (excluded), BOS as 0
@@ -183,7 +198,8 @@ private:
     std::vector<std::uint8_t> fits_;
 };
 
-DependencySearch::DependencySearch(DependencyQuery query) : query_(std::move(query)) {
+DependencySearch::DependencySearch(DependencyQuery query, std::uint64_t stepBudget)
+    : query_(std::move(query)), stepBudget_(stepBudget) {
     query_.Check();
 }
 
@@ -207,13 +223,12 @@ const std::uint8_t* DependencySearch::RarestBox(const CorpusData& data) const {
 
 void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     data_ = &scope.data;
-    steps_ = 0;
     for (auto& phrase : query_.phrases) {
         for (auto& box : phrase.boxes) box.meets = box.condition.Evaluate(scope.data, scope.charset);
     }
     const std::size_t lines = query_.phrases.size();
     const auto& sentences = scope.data.Sentences();
-    SentenceFit fit(query_, scope.data, steps_);
+    SentenceFit fit(query_, scope.data, stepBudget_);
     const std::uint8_t* const rarest = RarestBox(scope.data);
     for (std::uint32_t id = 0; id < sentences.size(); ++id) {
         const SentenceData& sentence = sentences[id];
@@ -238,7 +253,7 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
 
 void DependencySearch::Mark(const Hit& hit, RecordSentence& record) {
     const SentenceData& sentence = data_->Sentences()[hit.sentence];
-    SentenceFit fit(query_, *data_, steps_);
+    SentenceFit fit(query_, *data_, stepBudget_);
     fit.Reset(sentence);
     std::size_t centre = 0;
     while (centre < fit.PhraseCount() && fit.PhraseWords(centre).second <= hit.begin) ++centre;

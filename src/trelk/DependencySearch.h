@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "trelk/DependencyQuery.h"
@@ -15,11 +16,15 @@ namespace trelk {
 //
 // The words of a phrase are fitted first, for each query phrase and sentence phrase apart, since separators and
 // brackets never look past a phrase; the phrases are then fitted to the query's. Both are searches by trial, so
-// they run under a budget of steps, past which the query is refused.
+// they run under a budget of steps for each sentence, past which the query is refused: a blow-up of trials in one
+// sentence, never the size of the corpus, refuses it.
 class DependencySearch {
 public:
+    // Steps of trial for one sentence, a fraction of a second's worth.
+    static constexpr std::uint64_t kStepBudget = 20'000'000;
+
     // Throws Refusal for a query that DependencyQuery::Check refuses.
-    explicit DependencySearch(DependencyQuery query);
+    explicit DependencySearch(DependencyQuery query, std::uint64_t stepBudget = kStepBudget);
 
     // Throws Refusal when the query would take too long.
     void Run(const SearchScope& scope, ResultFilter& hits);
@@ -32,8 +37,8 @@ private:
     const std::uint8_t* RarestBox(const CorpusData& data) const;
 
     DependencyQuery query_;
+    std::uint64_t stepBudget_;
     const CorpusData* data_ = nullptr;
-    std::uint64_t steps_ = 0;
 };
 
 }  // namespace trelk

@@ -53,13 +53,19 @@ public:
         word_ = word;
         offset_ = offset;
         next_ = next;
-        std::size_t last = word_ + 1;
-        if (word_ < words_.size()) {
-            for (std::size_t at = next_; at < end && last <= size; ++last) {
-                if (last < size) at = Next(last, at);
-            }
+        std::size_t first = word_;
+        std::size_t at = next_;  // where the word after `first` starts
+        if (blank_ != 0 && first < size && begin >= offset_ + lengths_[words_[first]]) {
+            // The match begins in the blank after that word, so it does not touch it, and may touch none.
+            if (next_ >= end) return;
+            ++first;
+            at = Next(first, next_);
         }
-        hits_.Add({id, static_cast<std::uint32_t>(word_ + 1), static_cast<std::uint32_t>(last + 1)});
+        std::size_t last = first + 1;
+        for (; at < end && last <= size; ++last) {
+            if (last < size) at = Next(last, at);
+        }
+        hits_.Add({id, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
     }
 
 private:
@@ -184,7 +190,7 @@ void StringSearch::FindRequired(const SearchScope& scope, const SurfaceText& tex
         } else if (requiredFirst_) {
             offset = required_.Find(bytes, MatchAt(text, id, offset, maker, status));
         } else {
-            MatchSentence(text, id, maker, status);
+            MatchSentence(text, id, offset, maker, status);
             offset = required_.Find(bytes, text.Start(id + 1));
         }
     }
@@ -215,14 +221,26 @@ std::size_t StringSearch::MatchAt(const SurfaceText& text, std::uint32_t id, std
     }
 }
 
-// The sentence alone is the matcher's input, so that anchors and look-arounds see that sentence only.
-void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, HitMaker& maker, UErrorCode& status) {
+// The sentence alone is the matcher's input, so that anchors and look-arounds see that sentence only. With required
+// text, whose first place in the sentence is `required`, the matcher looks for a next match only while that text
+// still stands at or after where it would begin: every match holds it. Else a pattern such as ".*する" would retry
+// every place after its last match, each to the sentence's end, for nothing.
+void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, std::size_t required, HitMaker& maker,
+                                 UErrorCode& status) {
     const std::uint32_t start = text.Start(id);
-    Decode(text.bytes.data() + start, text.Start(id + 1) - 1 - start);
-    for (deadline_->Start(); matcher_->find(status) && U_SUCCESS(status); deadline_->Start()) {
-        const int32_t begin = matcher_->start(status);
-        const int32_t end = matcher_->end(status);
-        if (end > begin) maker.Add(text, id, start + unitBytes_[begin], start + unitBytes_[end]);
+    const std::uint32_t end = text.Start(id + 1) - 1;
+    const std::string_view sentence(text.bytes.data(), end);
+    Decode(text.bytes.data() + start, end - start);
+    for (std::size_t from = start;;) {
+        if (required < from) required = required_.Find(sentence, from);
+        if (required == ByteSearch::npos) return;
+        deadline_->Start();
+        if (!matcher_->find(status) || U_FAILURE(status)) return;
+        const int32_t matchBegin = matcher_->start(status);
+        const int32_t matchEnd = matcher_->end(status);
+        if (matchEnd > matchBegin) maker.Add(text, id, start + unitBytes_[matchBegin], start + unitBytes_[matchEnd]);
+        // An empty match, which needs no required text, sends the matcher on from the next character.
+        from = start + unitBytes_[matchEnd] + (matchEnd > matchBegin ? 0 : 1);
     }
 }
 
@@ -263,7 +281,7 @@ void StringSearch::FindPattern(const SearchScope& scope, const SurfaceText& text
         FindRequired(scope, text, maker, status);
     } else {
         for (std::uint32_t id = 0; id < sentences.size() && U_SUCCESS(status); ++id) {
-            if (scope.Includes(sentences[id])) MatchSentence(text, id, maker, status);
+            if (scope.Includes(sentences[id])) MatchSentence(text, id, text.Start(id), maker, status);
         }
     }
     if (engine::MatchDeadline::TookTooLong(status)) {

@@ -34,7 +34,8 @@ private:
                      HitMaker& maker) const;
     void FindPattern(const SearchScope& scope, const SurfaceText& text, HitMaker& maker);
     void FindRequired(const SearchScope& scope, const SurfaceText& text, HitMaker& maker, UErrorCode& status);
-    void MatchSentence(const SurfaceText& text, std::uint32_t id, HitMaker& maker, UErrorCode& status);
+    void MatchSentence(const SurfaceText& text, std::uint32_t id, std::size_t required, HitMaker& maker,
+                       UErrorCode& status);
     std::size_t MatchAt(const SurfaceText& text, std::uint32_t id, std::size_t offset, HitMaker& maker,
                         UErrorCode& status);
     void Decode(const char* bytes, std::size_t length);

@@ -135,6 +135,10 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
                                         {"(い|ß)+", false, true},
                                         {"ab|漢", true, true},
                                         {"b ", false, false},
+                                        // A match that begins in a blank touches no word before it, and one
+                                        // that is a blank touches none.
+                                        {" あ", false, false},
+                                        {" ", false, false},
                                         {"€", false, false},
                                         // Literals across two, three and more words, and inside longer ones.
                                         {"いあ", false, false},
@@ -159,7 +163,21 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
                                         {"𠀋.", false, true},
                                         {"ab?", false, true},
                                         // Its plain text made optional after its start: a match may begin sooner.
-                                        {"あい?あい", false, true}};
+                                        {"あい?あい", false, true},
+                                        // Plain text after the start: the matcher looks on only while it stands
+                                        // at or after where a next match would begin.
+                                        {".*い", false, true},
+                                        {".*あ$", false, true},
+                                        {"^.*b", false, true},
+                                        {"[^漢]*あ", false, true},
+                                        {".?いあ", false, true},
+                                        {"漢?.い", false, true},
+                                        // No plain text: case folded, look-ahead, alternation, empty matches.
+                                        {".*ab", true, true},
+                                        {".*い(?=あ)", false, true},
+                                        {".*(あ|b)", false, true},
+                                        {"い*", false, true},
+                                        {"b?", false, true}};
     EngineProcess engine;
     for (const unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);
@@ -314,6 +332,24 @@ TEST(StringSearchTest, APatternThatDoesNotCompileIsRefusedInPlainWords) {
             << refusal[0];
         EXPECT_EQ(refusal[0].find("U_"), std::string::npos) << refusal[0];
     }
+}
+
+// Past the last place where a pattern's plain text stands, no match can begin. A pattern that opens with ".*" would
+// otherwise be tried from each character of a long tail after its last match, each time to the sentence's end,
+// which runs past the matcher's time limit.
+TEST(StringSearchTest, ALongTailAfterTheLastMatchIsNotTriedAgain) {
+    TestCorpus corpus;
+    TestSentence sentence{{MakeWord("い", "p")}, {}};
+    for (int i = 0; i < 5'000; ++i) sentence.words.push_back(MakeWord("漢あ", "p"));
+    corpus.sources.push_back({"a.txt", {sentence}});
+    Load(corpus, "trelk_long_tail");
+    EngineProcess engine;
+    engine.Send(EngineProcess::OpenLine("trelk_long_tail", "UTF-8"));
+    ASSERT_EQ(engine.ReadLine(), "y ");
+    engine.Send("S (\"trelk_long_tail\" 0 \".*い\" ((IgnoreCase 0) (UseRegExp 1) ))\n");
+    std::int64_t total = 0;
+    EXPECT_EQ(Answered(engine.ReadUntilE(), "UTF-8", total), (std::vector<ExpectedHit>{{0, 0, {"い"}}}));
+    EXPECT_EQ(total, 1);
 }
 
 // Over a running text of more than a megabyte, every match is found, in the last sentence too, by a literal and by

@@ -2,9 +2,9 @@
 //     build/bin/trelk_real_benchmark
 // Loads the real corpora that TAVIK_BENCH_REAL names, repeated to ten million words (or to TAVIK_BENCH_WORDS), and
 // times the engine's commands in-process on queries of the shapes that users send: a frequent word with several
-// lexicon entries, a part of speech that thousands of entries share, a gap, two linked phrases, an export. Without
-// TAVIK_BENCH_REAL it runs nothing. Each case reports the hits that its answer gave, so that a refusal cannot pass
-// for speed.
+// lexicon entries, a part of speech that thousands of entries share, a gap, two linked phrases, a noun's phrase then
+// a verb's, an export. Without TAVIK_BENCH_REAL it runs nothing. Each case reports the hits that its answer gave, so
+// that a refusal cannot pass for speed.
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
@@ -166,6 +166,8 @@ void Register() {
         {"WoThenVerbWithinFour", Tag("(0 0 morph \"を\" ) (1 4 " + kVerb + ")")},
         {"TwoLinkedPhrases", "D (" + kName + " E1 2 4 0 1 1 )\nH (* ((0 0 morph \"を\" ) ) *)\nH (* ((0 0 " + kVerb +
                                  ") ) *)\nE (0 1 *)\nE (1 2 *)\nE (2 3 *)\nE (1 2 d)"},
+        {"NounPhraseThenVerbPhrase", "D (" + kName + " E1 2 4 0 1 1 )\nH (* ((0 0 " + kNoun + ") ) *)\nH (* ((0 0 " +
+                                         kVerb + ") ) *)\nE (0 1 *)\nE (1 2 *)\nE (2 3 *)\nE (1 2 d)"},
         {"TagRegularExpressionOnSurfaces", Tag("(0 0 morph \".*する\" (UseRegExp 1) )")},
         {"RegularExpressionOnSurfaces", "S (" + kName + " E1 \".*する\" ((IgnoreCase 0) (UseRegExp 1) ))"},
     };
