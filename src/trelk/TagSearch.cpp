@@ -155,6 +155,11 @@ void TagSearch::Run(const SearchScope& scope, ResultFilter& hits) {
         AddPlaces(scope, places, -columns_[anchor_].from, hits);
         return;
     }
+    const Column& anchor = columns_[anchor_];
+    if (rangesApart_ && anchor.from == 0 && anchor.to == 0) {
+        AddPlaces(scope, CentresInReach(scope.data.Words(), places), 0, hits);
+        return;
+    }
     std::uint32_t id = 0;
     Matching matching(columns_, {});
     std::vector<std::uint32_t> around;
@@ -395,6 +400,36 @@ void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::sp
         }
     }
     for (const std::uint32_t v : taken) hits.Add({id, v, v + 1});
+}
+
+// The centres among `places`, the 0:0 column's words, where every other column finds a word in its range. The
+// ranges lie wholly before or after the centre, and each is searched from the centre outwards up to the boundary
+// word that ends the centre's sentence, so that no sentence lookup is needed.
+std::vector<std::uint32_t> TagSearch::CentresInReach(std::span<const store::WordId> words,
+                                                     std::span<const std::uint32_t> places) const {
+    const auto size = static_cast<std::int64_t>(words.size());
+    const auto finds = [&](std::int64_t centre, const Column& c) {
+        const std::int64_t step = c.from > 0 ? 1 : -1;
+        const store::WordId end = step > 0 ? store::kEos : store::kBos;
+        if (words[static_cast<std::size_t>(centre)] == end) return false;
+        const std::int64_t near = step > 0 ? c.from : -c.to;
+        const std::int64_t far = step > 0 ? c.to : -c.from;
+        for (std::int64_t distance = 1; distance <= far; ++distance) {
+            const std::int64_t at = centre + step * distance;
+            if (at < 0 || at >= size) return false;
+            const store::WordId word = words[static_cast<std::size_t>(at)];
+            if (distance >= near && c.meets[word]) return true;
+            if (word == end) return false;
+        }
+        return false;
+    };
+    std::vector<std::uint32_t> centres;
+    for (const std::uint32_t place : places) {
+        const bool hit =
+            std::ranges::all_of(columns_, [&](const Column& c) { return &c == &columns_[anchor_] || finds(place, c); });
+        if (hit) centres.push_back(place);
+    }
+    return centres;
 }
 
 bool TagSearch::RangesApart() const {

@@ -42,6 +42,8 @@ private:
     // Whether the centres are the hits and no two columns' ranges share a distance.
     bool RangesApart() const;
     bool PlacesAreHits() const;
+    std::vector<std::uint32_t> CentresInReach(std::span<const store::WordId> words,
+                                              std::span<const std::uint32_t> places) const;
     void AddPlaces(const SearchScope& scope, std::span<const std::uint32_t> places, std::int64_t shift,
                    ResultFilter& hits) const;
     std::size_t CheapestAnchor(const SearchScope& scope) const;
