@@ -11,7 +11,7 @@
 #include "engine/text/StreamWriter.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
-#include "zenko/collocation/QtIndex.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/CRelBox.h"
@@ -105,7 +105,7 @@ void CKwicSearchDependencyPane::DeletePhrase(CKwicSearchPhrasePane* phrase) {
 
 void CKwicSearchDependencyPane::RenumberIds() {
     for (std::size_t i = 0; i < phrases_.size(); ++i)
-        phrases_[i]->setObjectName(QString::number(ids::kPhraseFirst + QtInt(i)));
+        phrases_[i]->setObjectName(QString::number(ids::kPhraseFirst + ToInt(i)));
     for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, ids::kPhraseLinkFirst);
 }
 
@@ -117,7 +117,7 @@ void CKwicSearchDependencyPane::FindCentre() {
         if (const widgets::CPropertyBox* box = phrase.FindCenterBox()) {
             for (int w = 0; w < phrase.BoxCount(); ++w) {
                 if (phrase.GetBox(w) == box) {
-                    centrePhrase_ = QtInt(i);
+                    centrePhrase_ = ToInt(i);
                     centreWord_ = w;
                     return;
                 }
@@ -137,7 +137,7 @@ void CKwicSearchDependencyPane::RecalcLayout() {
     const int h = phrases_.empty() ? 0 : phrases_.back()->height();
     int w = 44;
     for (const auto& phrase : phrases_) w += phrase->width() + 29;
-    resize(w, h + 10 * QtInt(condition_.Links().size()) + 35);
+    resize(w, h + 10 * ToInt(condition_.Links().size()) + 35);
     const int y = (h - 20) / 2 + 10;
     separators_.front()->Place(10, y, 0);
     int x = 34;
@@ -160,7 +160,7 @@ void CKwicSearchDependencyPane::PlaceLinks() {
     auto& links = condition_.Links();
     for (std::size_t n = 0; n < links.size(); ++n) {
         DependencyLink& link = links[n];
-        link.Place(Phrase(link.Source())->geometry(), Phrase(link.Head())->geometry(), QtInt(n),
+        link.Place(Phrase(link.Source())->geometry(), Phrase(link.Head())->geometry(), ToInt(n),
                    LabelSize(link.GetLabel()));
     }
 }
@@ -169,7 +169,7 @@ void CKwicSearchDependencyPane::SetCenter(widgets::CPropertyBox* box) {
     for (std::size_t i = 0; i < phrases_.size(); ++i) {
         const int index = phrases_[i]->MarkCenter(box);
         if (index >= 0) {
-            centrePhrase_ = QtInt(i);
+            centrePhrase_ = ToInt(i);
             centreWord_ = index;
         }
     }

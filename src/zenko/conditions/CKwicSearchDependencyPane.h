@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "zenko/collocation/QtIndex.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CRelBoxContainer.h"
 #include "zenko/conditions/ConditionMode.h"
 #include "zenko/conditions/DependencyCondition.h"
@@ -71,7 +71,7 @@ public:
     // A word's condition changed.
     void ConditionEdited() { update(); }
 
-    int PhraseCount() const { return QtInt(phrases_.size()); }
+    int PhraseCount() const { return ToInt(phrases_.size()); }
     CKwicSearchPhrasePane* Phrase(int i) const { return phrases_[ToIndex(i)].get(); }
     CRelBox* Separator(int k) const { return separators_[ToIndex(k)].get(); }
     const DependencyCondition& Condition() const { return condition_; }

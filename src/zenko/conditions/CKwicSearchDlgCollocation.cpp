@@ -15,7 +15,7 @@
 #include "engine/model/Corpus.h"
 #include "engine/text/StreamReader.h"
 #include "widgets/Ids.h"
-#include "zenko/collocation/QtIndex.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CNumEdit.h"
 #include "zenko/ids/ControlIds.h"
 

@@ -13,7 +13,7 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/Ids.h"
-#include "zenko/collocation/QtIndex.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CCorpusDefDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/conditions/UnencodableCondition.h"
@@ -180,7 +180,7 @@ bool CKwicSearchDlgCorpus::SelectCorpusByName(const QString& name) {
         return false;
     }
     for (std::size_t i = 0; i < corpora_.size(); ++i) {
-        if (corpora_[i]->corpusName == name) return SelectCorpus(QtInt(i)) != nullptr;
+        if (corpora_[i]->corpusName == name) return SelectCorpus(ToInt(i)) != nullptr;
     }
     return false;
 }
@@ -188,14 +188,14 @@ bool CKwicSearchDlgCorpus::SelectCorpusByName(const QString& name) {
 engine::Corpus* CKwicSearchDlgCorpus::AddCorpus(const engine::Corpus& corpus) {
     for (std::size_t i = 0; i < corpora_.size(); ++i) {
         if (corpora_[i]->corpusName == corpus.corpusName && corpora_[i]->server == corpus.server) {
-            return SelectCorpus(QtInt(i));
+            return SelectCorpus(ToInt(i));
         }
     }
     auto copy = std::make_unique<engine::Corpus>(corpus);
     copy->definitionPath = corpus.definitionPath;  // so that the list outlives the program
     corpora_.push_back(std::move(copy));
     RefreshList();
-    return SelectCorpus(QtInt(corpora_.size()) - 1);
+    return SelectCorpus(ToInt(corpora_.size()) - 1);
 }
 
 void CKwicSearchDlgCorpus::ClearCorpora() {
@@ -249,7 +249,7 @@ void CKwicSearchDlgCorpus::OnAdd() {
     if (paths.isEmpty()) return;
     for (const QString& path : paths) LoadDefinition(path);
     RefreshList();
-    SelectCorpus(QtInt(corpora_.size()) - 1);
+    SelectCorpus(ToInt(corpora_.size()) - 1);
 }
 
 void CKwicSearchDlgCorpus::OnDelete() {
@@ -261,7 +261,7 @@ void CKwicSearchDlgCorpus::OnDelete() {
         MakeCurrent(nullptr);
         return;
     }
-    const int next = std::min(index, QtInt(corpora_.size()) - 1);
+    const int next = std::min(index, ToInt(corpora_.size()) - 1);
     ShowSelection(next);
     MakeCurrent(corpora_[ToIndex(next)].get());
 }

@@ -8,7 +8,7 @@
 #include "engine/model/Corpus.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
-#include "zenko/collocation/QtIndex.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CRIDButton.h"
 #include "zenko/conditions/PositionRangeEdit.h"
@@ -120,7 +120,7 @@ void CKwicSearchGraphPane::OnAddRight() {
 
 int CKwicSearchGraphPane::IndexOf(const widgets::CPropertyBox* box) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].box == box) return QtInt(i);
+        if (columns_[i].box == box) return ToInt(i);
     }
     return -1;
 }
@@ -140,7 +140,7 @@ void CKwicSearchGraphPane::SetCenter(widgets::CPropertyBox* box) {
     ApplyRanges(condition);
     // Of several columns that hold 0, the chosen one is the centre until the ranges change again.
     RecalcLayout();
-    for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].box->SetCenter(QtInt(i) == index);
+    for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].box->SetCenter(ToInt(i) == index);
     center_ = index;
     update();
     emit layoutChanged();
@@ -206,7 +206,7 @@ void CKwicSearchGraphPane::RecalcLayout() {
     int x = 50;
     for (std::size_t i = 0; i < columns_.size(); ++i, x += kColumnWidth) {
         const Column& column = columns_[i];
-        column.box->SetCenter(QtInt(i) == center_);
+        column.box->SetCenter(ToInt(i) == center_);
         column.box->SetPosition(condition.columns[i].from, condition.columns[i].to);
         column.range->move(x + 10, 0);
         column.box->move(x, 25);

@@ -12,7 +12,7 @@
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
 #include "widgets/PropertyCondition.h"
-#include "zenko/collocation/QtIndex.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CRelBox.h"
@@ -137,8 +137,8 @@ void CKwicSearchPhrasePane::DeleteBox(widgets::CPropertyBox* box) {
 
 void CKwicSearchPhrasePane::RenumberIds() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i]->setObjectName(QString::number(ids::kWordBoxFirst + QtInt(i)));
-        centreButtons_[i]->setObjectName(QString::number(ids::kCentreButtonFirst + QtInt(i)));
+        boxes_[i]->setObjectName(QString::number(ids::kWordBoxFirst + ToInt(i)));
+        centreButtons_[i]->setObjectName(QString::number(ids::kCentreButtonFirst + ToInt(i)));
     }
     for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, ids::kPhraseSeparatorFirst);
 }
@@ -174,7 +174,7 @@ int CKwicSearchPhrasePane::MarkCenter(const widgets::CPropertyBox* box) {
     int found = -1;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         boxes_[i]->SetCenter(boxes_[i].get() == box);
-        if (boxes_[i].get() == box) found = QtInt(i);
+        if (boxes_[i].get() == box) found = ToInt(i);
     }
     update();
     return found;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "zenko/collocation/QtIndex.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CRelBoxContainer.h"
 #include "zenko/conditions/PhraseText.h"
 #include "zenko/conditions/RelationRow.h"
@@ -48,7 +48,7 @@ public:
     void SetColour(std::size_t n);
     QColor Colour() const { return colour_; }
 
-    int BoxCount() const { return QtInt(boxes_.size()); }
+    int BoxCount() const { return ToInt(boxes_.size()); }
     widgets::CPropertyBox* GetBox(int index) const;
     void DeleteBox(widgets::CPropertyBox* box);
     // Sets the centre flag of that box when it is in this phrase and clears the others'; its index, or -1.

@@ -1,6 +1,6 @@
 #include "zenko/conditions/RelationRow.h"
 
-#include "zenko/collocation/QtIndex.h"
+#include "zenko/collocation/IntIndex.h"
 namespace zenko {
 
 std::size_t RelationRow::Insert(std::size_t k, char relation) {

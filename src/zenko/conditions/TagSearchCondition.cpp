@@ -5,7 +5,7 @@
 #include "engine/text/ListFormatException.h"
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
-#include "zenko/collocation/QtIndex.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/UnencodableCondition.h"
 
 namespace zenko {
@@ -13,7 +13,7 @@ namespace zenko {
 int TagSearchCondition::CenterIndex() const {
     int center = -1;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].from <= 0 && 0 <= columns[i].to) center = QtInt(i);
+        if (columns[i].from <= 0 && 0 <= columns[i].to) center = ToInt(i);
     }
     return center;
 }

@@ -16,7 +16,7 @@ namespace zenko {
 // is a caller's fault, and throws std::out_of_range.
 
 // A standard container's count or index as Qt's int.
-constexpr int QtInt(std::size_t n) {
+constexpr int ToInt(std::size_t n) {
     if (!std::in_range<int>(n)) throw std::out_of_range("count beyond Qt's int");
     return static_cast<int>(n);
 }
