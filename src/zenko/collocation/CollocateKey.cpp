@@ -1,14 +1,14 @@
 #include "zenko/collocation/CollocateKey.h"
 
+#include "zenko/collocation/IntIndex.h"
+
 namespace zenko {
 
 CollocateKey MakeKey(const engine::KwicProperty& word, const engine::KwicProperty::Selection& selected) {
     static const QString wildcard = QStringLiteral("*");
     CollocateKey key;
-    for (int i = 0; i < engine::kAttributeCount; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        key[slot] = selected[slot] ? word.GetValue(i) : wildcard;
-    }
+    for (std::size_t slot = 0; slot < key.size(); ++slot)
+        key[slot] = selected[slot] ? word.GetValue(ToInt(slot)) : wildcard;
     return key;
 }
 
@@ -20,7 +20,7 @@ CollocateKey TextKey(const QString& text) {
 
 engine::KwicProperty ToWord(const CollocateKey& key) {
     engine::KwicProperty word;
-    for (int i = 0; i < engine::kAttributeCount; ++i) word.SetValue(i, key[static_cast<std::size_t>(i)]);
+    for (std::size_t slot = 0; slot < key.size(); ++slot) word.SetValue(ToInt(slot), key[slot]);
     return word;
 }
 

@@ -1,9 +1,12 @@
 #include "zenko/collocation/CollocationCounter.h"
 
+#include <algorithm>
+
 #include "zenko/collocation/CollocationCounterFSM.h"
 #include "zenko/collocation/CollocationCounterMI.h"
 #include "zenko/collocation/CollocationCounterNgram.h"
 #include "zenko/collocation/CollocationCounterSimple.h"
+#include "zenko/collocation/IntIndex.h"
 
 namespace zenko {
 
@@ -32,11 +35,15 @@ void CollocationCounter::Message(const QString& text) const {
     if (messages_) messages_(text);
 }
 
-void CollocationCounter::ReportItem(int done, int total, int& lastShown) const {
-    const int percent = static_cast<int>(static_cast<double>(done) * 100.0 / total);
+void CollocationCounter::ReportItem(std::size_t done, std::size_t total, int& lastShown) const {
+    const int percent = static_cast<int>(100.0 * done / total);
     if (percent == lastShown) return;
     lastShown = percent;
-    Progress(QString::asprintf("%2d%% Processed. (%d/%d records)", percent, done, total));
+    Progress(QString::asprintf("%2d%% Processed. (%d/%d records)", percent, ToInt(done), ToInt(total)));
+}
+
+std::size_t CollocationCounter::Reach(int width, std::size_t words) {
+    return width < 1 ? 0 : std::min(ToIndex(width), words);
 }
 
 std::unique_ptr<CollocationCounter> createCollocationCounter(const std::vector<const engine::KwicItem*>& items,

@@ -57,7 +57,9 @@ protected:
     void Progress(const QString& text) const;
     void Message(const QString& text) const;
     // "%2d%% Processed. (%d/%d records)" whenever the percentage of done items changes.
-    void ReportItem(int done, int total, int& lastShown) const;
+    void ReportItem(std::size_t done, std::size_t total, int& lastShown) const;
+    // How many of a side's `words` a window of `width` places reaches, nearest first; none for a width below 1.
+    static std::size_t Reach(int width, std::size_t words);
 
     CollocationResults results_;
 

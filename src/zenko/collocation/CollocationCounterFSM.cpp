@@ -1,6 +1,9 @@
 #include "zenko/collocation/CollocationCounterFSM.h"
 
+#include <optional>
 #include <unordered_map>
+
+#include "zenko/collocation/IntIndex.h"
 
 namespace zenko {
 
@@ -56,7 +59,7 @@ void CollocationCounterFSM::BuildSentences() {
 }
 
 void CollocationCounterFSM::Output(const SequenceMiner::Pattern& pattern, const SequenceMiner::Database& database) {
-    if (pattern.empty() || static_cast<int>(pattern.size()) < Params().minLength) return;
+    if (pattern.empty() || ToInt(pattern.size()) < Params().minLength) return;
     QString text = QStringLiteral("[ ");
     int gaps = 0;
     for (const auto& [key, support] : pattern) {
@@ -75,20 +78,20 @@ void CollocationCounterFSM::Output(const SequenceMiner::Pattern& pattern, const 
         return;
     }
     QStringList ids;
-    int previous = -1;
+    std::optional<std::size_t> previous;
     for (const SequenceMiner::Occurrence& occurrence : database.occurrences) {
         if (occurrence.sentence == previous) continue;
         previous = occurrence.sentence;
-        if (occurrence.sentence < 0 || occurrence.sentence >= static_cast<int>(Items().size())) {
+        if (occurrence.sentence >= Items().size()) {
             Message(QStringLiteral("Error: CollocationCounterFSM - Invalid SentenceID."));
             continue;
         }
-        ids << QString::number(Items()[static_cast<std::size_t>(occurrence.sentence)]->recordNumber);
+        ids << QString::number(Items()[occurrence.sentence]->recordNumber);
     }
     CollocationCells& cells = results_.Entry(key, 4);
-    cells[0] = static_cast<std::int32_t>(pattern.back().second);
-    cells[1] = static_cast<std::int32_t>(pattern.size());
-    cells[2] = static_cast<std::int32_t>(gaps);
+    cells[0] = pattern.back().second;
+    cells[1] = ToInt(pattern.size());
+    cells[2] = gaps;
     cells[3] = ids.join(u',');
 }
 

@@ -5,6 +5,7 @@
 #include "engine/model/Corpus.h"
 #include "zenko/collocation/EntryCache.h"
 #include "zenko/collocation/FrequencySource.h"
+#include "zenko/collocation/IntIndex.h"
 
 namespace zenko {
 namespace {
@@ -23,7 +24,7 @@ QString Unwrapped(const QString& value) {
 }
 
 std::int32_t& IntCell(CollocationCells& cells, int cell) {
-    return std::get<std::int32_t>(cells[static_cast<std::size_t>(cell)]);
+    return std::get<std::int32_t>(cells[ToIndex(cell)]);
 }
 
 }  // namespace
@@ -48,8 +49,7 @@ CollocationCounterMI::Scores CollocationCounterMI::Compute(double fnc, double fc
 
 CollocateKey CollocationCounterMI::NodeKey(const engine::KwicProperty& word) const {
     CollocateKey key = MakeKey(word, Attributes());
-    for (int i = 0; i < engine::kAttributeCount; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
+    for (std::size_t slot = 0; slot < key.size(); ++slot) {
         if (Attributes()[slot]) key[slot] = QStringLiteral("<<%1>>").arg(key[slot]);
     }
     return key;
@@ -79,13 +79,12 @@ void CollocationCounterMI::Count() {
     queries.reserve(rows.size());
     for (const auto* row : rows) {
         FrequencySource::Query query;
-        for (int i = 0; i < engine::kAttributeCount; ++i) {
-            const auto slot = static_cast<std::size_t>(i);
+        for (std::size_t slot = 0; slot < row->first.size(); ++slot) {
             if (Attributes()[slot]) query.emplace_back(engine::AttributeNames()[slot], Unwrapped(row->first[slot]));
         }
         queries.push_back(std::move(query));
     }
-    const int total = static_cast<int>(queries.size());
+    const std::size_t total = queries.size();
     const auto answer = source_->Ask(*CurrentCorpus(), queries, [&](int done) {
         Progress(QStringLiteral("Counting frequency: %1 of %2 done.").arg(done).arg(total));
     });
@@ -114,16 +113,14 @@ bool CollocationCounterMI::Gather() {
             return false;
         }
         const auto& before = item->left.Words();
-        for (int d = 1; d <= left && d <= static_cast<int>(before.size()); ++d) {
-            IntCell(entries.Entry(before[before.size() - static_cast<std::size_t>(d)]), Fnc)++;
+        for (std::size_t d = 1; d <= Reach(left, before.size()); ++d) {
+            IntCell(entries.Entry(before[before.size() - d]), Fnc)++;
         }
         if (!item->centre.Words().empty()) {
             IntCell(results_.Entry(NodeKey(item->centre.Words().front()), CellCount), Fnc)++;
         }
         const auto& after = item->right.Words();
-        for (int d = 1; d <= right && d <= static_cast<int>(after.size()); ++d) {
-            IntCell(entries.Entry(after[static_cast<std::size_t>(d - 1)]), Fnc)++;
-        }
+        for (std::size_t d = 0; d < Reach(right, after.size()); ++d) IntCell(entries.Entry(after[d]), Fnc)++;
     }
     return true;
 }

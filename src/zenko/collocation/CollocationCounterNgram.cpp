@@ -6,7 +6,7 @@
 namespace zenko {
 namespace {
 
-int SharedWords(const engine::KwicPortion& a, const engine::KwicPortion& b, bool right) {
+std::size_t SharedWords(const engine::KwicPortion& a, const engine::KwicPortion& b, bool right) {
     const auto& x = a.Words();
     const auto& y = b.Words();
     const std::size_t limit = std::min(x.size(), y.size());
@@ -17,11 +17,11 @@ int SharedWords(const engine::KwicPortion& a, const engine::KwicPortion& b, bool
         if (x[i].GetValue(engine::Morph) != y[j].GetValue(engine::Morph)) break;
         ++shared;
     }
-    return static_cast<int>(shared);
+    return shared;
 }
 
-int NonBlankLength(const QString& text) {
-    return static_cast<int>(text.size() - text.count(QLatin1Char(' ')));
+qsizetype NonBlankLength(const QString& text) {
+    return text.size() - text.count(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -30,16 +30,16 @@ QString CollocationCounterNgram::GetColumnName(int column) const {
     return column == 0 ? QStringLiteral("Frequency") : QString();
 }
 
-QString CollocationCounterNgram::Text(const engine::KwicItem& item, int shared) const {
+QString CollocationCounterNgram::Text(const engine::KwicItem& item, std::size_t shared) const {
     QString text;
     auto add = [&text](const engine::KwicProperty& word) { text += word.GetValue(engine::Morph) + u' '; };
     if (!right_) {
         const auto& left = item.left.Words();
-        for (std::size_t i = left.size() - static_cast<std::size_t>(shared); i < left.size(); ++i) add(left[i]);
+        for (std::size_t i = left.size() - shared; i < left.size(); ++i) add(left[i]);
     }
     for (const engine::KwicProperty& word : item.centre.Words()) add(word);
     if (right_) {
-        for (int i = 0; i < shared; ++i) add(item.right.Words()[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 0; i < shared; ++i) add(item.right.Words()[i]);
     }
     return text;
 }
@@ -56,8 +56,8 @@ void CollocationCounterNgram::Count() {
     for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
         const engine::KwicItem& a = *sorted[i];
         const engine::KwicItem& b = *sorted[i + 1];
-        const int shared = right_ ? SharedWords(a.right, b.right, true) : SharedWords(a.left, b.left, false);
-        if (shared <= 0) continue;
+        const std::size_t shared = right_ ? SharedWords(a.right, b.right, true) : SharedWords(a.left, b.left, false);
+        if (shared == 0) continue;
         const auto before = results_.Size();
         auto& cell = std::get<std::int32_t>(results_.Entry(TextKey(Text(a, shared)), 1)[0]);
         if (results_.Size() != before) cell = 1;

@@ -16,7 +16,7 @@ public:
     QString GetColumnName(int column) const override;
 
 private:
-    QString Text(const engine::KwicItem& item, int shared) const;
+    QString Text(const engine::KwicItem& item, std::size_t shared) const;
 
     bool right_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/model/SharedValuesIndex.h"
+#include "zenko/collocation/IntIndex.h"
 
 namespace zenko {
 
@@ -16,19 +17,19 @@ QString CollocationCounterSimple::GetColumnName(int column) const {
 }
 
 void CollocationCounterSimple::Count() {
-    const int total = static_cast<int>(Items().size());
+    const std::size_t total = Items().size();
     int shown = -1;
     engine::SharedValuesIndex words;
     std::vector<std::int32_t> counts;
-    for (int k = 1; k <= total; ++k) {
-        CountItem(*Items()[static_cast<std::size_t>(k - 1)], words, counts);
-        ReportItem(k, total, shown);
+    for (std::size_t k = 0; k < total; ++k) {
+        CountItem(*Items()[k], words, counts);
+        ReportItem(k + 1, total, shown);
     }
     // Words that share values were counted together; words whose keys are equal meet in their entry here.
-    const auto cellCount = static_cast<std::size_t>(GetColumnCount());
+    const std::size_t cellCount = ToIndex(GetColumnCount());
     results_.Reserve(words.Words().size());
     for (std::size_t number = 0; number < words.Words().size(); ++number) {
-        CollocationCells& cells = results_.Entry(MakeKey(*words.Words()[number], Attributes()), GetColumnCount());
+        CollocationCells& cells = results_.Entry(MakeKey(*words.Words()[number], Attributes()), cellCount);
         for (std::size_t cell = 0; cell < cellCount; ++cell) {
             std::get<std::int32_t>(cells[cell]) += counts[number * cellCount + cell];
         }
@@ -37,23 +38,24 @@ void CollocationCounterSimple::Count() {
 
 void CollocationCounterSimple::CountItem(const engine::KwicItem& item, engine::SharedValuesIndex& words,
                                          std::vector<std::int32_t>& counts) const {
-    const int left = Params().windowLeft;
-    const auto cellCount = static_cast<std::size_t>(GetColumnCount());
-    auto bump = [&](const engine::KwicProperty& word, int cell) {
+    // The centre's cell: the left window's width, which is never negative.
+    const std::size_t centre = ToIndex(Params().windowLeft);
+    const std::size_t cellCount = ToIndex(GetColumnCount());
+    auto bump = [&](const engine::KwicProperty& word, std::size_t cell) {
         const std::size_t number = words.Of(word);
         if (number * cellCount == counts.size()) counts.resize(counts.size() + cellCount);
-        ++counts[number * cellCount + static_cast<std::size_t>(cell)];
+        ++counts[number * cellCount + cell];
     };
     const auto& before = item.left.Words();
-    const int leftCount = std::min<int>(left, static_cast<int>(before.size()));
+    const std::size_t leftCount = Reach(Params().windowLeft, before.size());
     const auto& after = item.right.Words();
-    const int rightCount = std::min<int>(Params().windowRight, static_cast<int>(after.size()));
+    const std::size_t rightCount = Reach(Params().windowRight, after.size());
     // The table's places of the window's words are fetched together rather than missed one after another.
-    for (int d = 1; d <= leftCount; ++d) words.Prefetch(before[before.size() - static_cast<std::size_t>(d)]);
-    for (int d = 1; d <= rightCount; ++d) words.Prefetch(after[static_cast<std::size_t>(d - 1)]);
-    for (int d = 1; d <= leftCount; ++d) bump(before[before.size() - static_cast<std::size_t>(d)], left - d);
-    if (!item.centre.Words().empty()) bump(item.centre.Words().front(), left);
-    for (int d = 1; d <= rightCount; ++d) bump(after[static_cast<std::size_t>(d - 1)], left + d);
+    for (std::size_t d = 1; d <= leftCount; ++d) words.Prefetch(before[before.size() - d]);
+    for (std::size_t d = 1; d <= rightCount; ++d) words.Prefetch(after[d - 1]);
+    for (std::size_t d = 1; d <= leftCount; ++d) bump(before[before.size() - d], centre - d);
+    if (!item.centre.Words().empty()) bump(item.centre.Words().front(), centre);
+    for (std::size_t d = 1; d <= rightCount; ++d) bump(after[d - 1], centre + d);
 }
 
 }  // namespace zenko

@@ -4,10 +4,10 @@
 
 namespace zenko {
 
-CollocationCells& CollocationResults::Entry(const CollocateKey& key, int cellCount) {
+CollocationCells& CollocationResults::Entry(const CollocateKey& key, std::size_t cellCount) {
     auto [place, added] = entries_.try_emplace(key);
     if (added) {
-        place->second.assign(static_cast<std::size_t>(cellCount), std::int32_t{0});
+        place->second.assign(cellCount, std::int32_t{0});
         sorted_ = false;
     }
     return place->second;

@@ -21,7 +21,7 @@ using CollocationCells = std::vector<CollocationCell>;
 class CollocationResults {
 public:
     // The entry of the key, made with that many zero counts when it is new.
-    CollocationCells& Entry(const CollocateKey& key, int cellCount);
+    CollocationCells& Entry(const CollocateKey& key, std::size_t cellCount);
     CollocationCells* Find(const CollocateKey& key);
     // Room for that many entries, so that adding them does not grow the table step by step.
     void Reserve(std::size_t entries) { entries_.reserve(entries); }

@@ -13,7 +13,7 @@ namespace zenko {
 // as long as the cache; entries do not move.
 class EntryCache {
 public:
-    EntryCache(CollocationResults& results, const engine::KwicProperty::Selection& selected, int cellCount)
+    EntryCache(CollocationResults& results, const engine::KwicProperty::Selection& selected, std::size_t cellCount)
         : results_(results), selected_(selected), cellCount_(cellCount) {}
 
     CollocationCells& Entry(const engine::KwicProperty& word) {
@@ -25,7 +25,7 @@ public:
 private:
     CollocationResults& results_;
     engine::KwicProperty::Selection selected_;
-    int cellCount_;
+    std::size_t cellCount_;
     engine::SharedValuesIndex words_;
     // The entry of each number of shared values.
     std::vector<CollocationCells*> entries_;

@@ -1,6 +1,7 @@
 #include "zenko/collocation/SequenceMiner.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 namespace zenko {
@@ -9,8 +10,9 @@ namespace {
 // Extensions look at the abort flag this often, so that a wide scan stops as soon as a narrow one.
 constexpr std::size_t kAbortStride = 1024;
 
-bool WideGap(const std::vector<int>& positions, std::size_t k) {
-    return positions[k] - positions[k - 1] - 1 > 1;
+// Positions only grow, so the difference is at least 1: more than one word between k - 1 and k.
+bool WideGap(const std::vector<std::size_t>& positions, std::size_t k) {
+    return positions[k] - positions[k - 1] > 2;
 }
 
 }  // namespace
@@ -30,10 +32,10 @@ void SequenceMiner::Database::Recount() {
 SequenceMiner::SequenceMiner(const std::vector<std::vector<std::uint32_t>>& sentences, Limits limits,
                              const std::atomic<bool>& abort)
     : sentences_(sentences), limits_(limits), abort_(abort) {
-    for (int s = 0; s < static_cast<int>(sentences.size()); ++s) {
-        const auto& sentence = sentences[static_cast<std::size_t>(s)];
-        for (int j = 0; j < static_cast<int>(sentence.size()); ++j) {
-            const std::uint32_t symbol = sentence[static_cast<std::size_t>(j)];
+    for (std::size_t s = 0; s < sentences.size(); ++s) {
+        const auto& sentence = sentences[s];
+        for (std::size_t j = 0; j < sentence.size(); ++j) {
+            const std::uint32_t symbol = sentence[j];
             if (symbol >= places_.size()) places_.resize(symbol + 1);
             places_[symbol].emplace_back(s, j);
         }
@@ -43,7 +45,7 @@ SequenceMiner::SequenceMiner(const std::vector<std::vector<std::uint32_t>>& sent
 void SequenceMiner::Run(const Output& output) {
     output_ = output;
     Database initial;
-    for (int s = 0; s < static_cast<int>(sentences_.size()); ++s) initial.Append({s, {}, 0});
+    for (std::size_t s = 0; s < sentences_.size(); ++s) initial.Append({s, {}, 0});
     pattern_.clear();
     Mine(initial, true);
 }
@@ -53,18 +55,18 @@ std::map<std::uint32_t, SequenceMiner::Database> SequenceMiner::Extensions(const
     std::size_t done = 0;
     for (const Occurrence& occurrence : database.occurrences) {
         if (++done % kAbortStride == 0 && Aborted()) return {};
-        const auto& sentence = sentences_[static_cast<std::size_t>(occurrence.sentence)];
-        const int last = occurrence.positions.empty() ? -1 : occurrence.positions.back();
+        const auto& sentence = sentences_[occurrence.sentence];
+        const std::size_t next = occurrence.positions.empty() ? 0 : occurrence.positions.back() + 1;
         for (unsigned i = 0;; ++i) {
-            const std::size_t w = static_cast<std::size_t>(last + 1) + i;
+            const std::size_t w = next + i;
             if (w >= sentence.size() || (!first && i > limits_.maxGapWidth)) break;
             const std::uint32_t symbol = sentence[w];
             if (symbol == 0) continue;
             const std::uint32_t key = !first && i > 0 ? symbol | kGapBit : symbol;
             Occurrence extended{occurrence.sentence, occurrence.positions, occurrence.gaps};
-            if (!extended.positions.empty() && static_cast<int>(w) - last > 1) ++extended.gaps;
+            if (!extended.positions.empty() && w > next) ++extended.gaps;
             if (extended.gaps > limits_.maxGaps) continue;
-            extended.positions.push_back(static_cast<int>(w));
+            extended.positions.push_back(w);
             extensions[key].Append(std::move(extended));
         }
     }
@@ -92,10 +94,10 @@ bool SequenceMiner::LeftExtendable(const std::vector<std::uint32_t>& block) {
     std::unordered_map<std::uint32_t, int> before;
     if (block.front() < places_.size()) {
         for (const auto& [s, j] : places_[block.front()]) {
-            const auto& sentence = sentences_[static_cast<std::size_t>(s)];
-            if (j < 1 || static_cast<std::size_t>(j) + block.size() > sentence.size()) continue;
-            if (!std::equal(block.begin(), block.end(), sentence.begin() + j)) continue;
-            const std::uint32_t previous = sentence[static_cast<std::size_t>(j - 1)];
+            const std::span sentence(sentences_[s]);
+            if (j < 1 || j + block.size() > sentence.size()) continue;
+            if (!std::ranges::equal(block, sentence.subspan(j, block.size()))) continue;
+            const std::uint32_t previous = sentence[j - 1];
             if (previous != 0 && ++before[previous] >= limits_.minFrequency) {
                 extendable = true;
                 break;
@@ -106,11 +108,11 @@ bool SequenceMiner::LeftExtendable(const std::vector<std::uint32_t>& block) {
     return extendable;
 }
 
-void SequenceMiner::PruneBeforeBlock(Database& database, std::size_t blockLength, int extra) {
-    std::erase_if(database.occurrences, [&](const Occurrence& occurrence) {
-        const auto k =
-            static_cast<long long>(occurrence.positions.size()) - static_cast<long long>(blockLength) - extra;
-        return k <= 0 || WideGap(occurrence.positions, static_cast<std::size_t>(k));
+void SequenceMiner::PruneBeforeBlock(Database& database, std::size_t blockLength, std::size_t extra) {
+    const std::size_t kept = blockLength + extra;
+    std::erase_if(database.occurrences, [kept](const Occurrence& occurrence) {
+        const auto& positions = occurrence.positions;
+        return positions.size() <= kept || WideGap(positions, positions.size() - kept);
     });
     database.Recount();
 }

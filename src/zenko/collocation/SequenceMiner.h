@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,8 +23,8 @@ public:
         int maxGaps = 0;
     };
     struct Occurrence {
-        int sentence = 0;
-        std::vector<int> positions;
+        std::size_t sentence = 0;
+        std::vector<std::size_t> positions;
         int gaps = 0;
     };
     // Occurrences grouped by sentence, in sentence order, and the number of distinct sentences among them.
@@ -50,7 +51,7 @@ private:
     bool LeftExtendable(const std::vector<std::uint32_t>& block);
     // Drops the occurrences whose last block has nothing, or more than one position, before it: a pattern with a
     // left-extendable last block is found again, longer, from where that block is preceded by its common word.
-    static void PruneBeforeBlock(Database& database, std::size_t blockLength, int extra);
+    static void PruneBeforeBlock(Database& database, std::size_t blockLength, std::size_t extra);
     bool Aborted() const { return abort_.load(std::memory_order_relaxed); }
 
     const std::vector<std::vector<std::uint32_t>>& sentences_;
@@ -59,7 +60,7 @@ private:
     Pattern pattern_;
     Output output_;
     // Where each symbol stands, for the left-extension test, and that test's answers by block.
-    std::vector<std::vector<std::pair<int, int>>> places_;
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> places_;
     std::map<std::vector<std::uint32_t>, bool> extendable_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/text/StreamWriter.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/CRelBox.h"
@@ -76,14 +77,14 @@ void CKwicSearchDependencyPane::AddSeparator(std::size_t at) {
         separator = std::move(spareSeparators_.back());
         spareSeparators_.pop_back();
     }
-    separators_.insert(separators_.begin() + static_cast<std::ptrdiff_t>(at), std::move(separator));
+    separators_.insert(IteratorAt(separators_, at), std::move(separator));
 }
 
 // As a phrase does for its words: a new phrase of one empty word right after separator k.
 void CKwicSearchDependencyPane::InsertElement(std::size_t k, char relation) {
     auto phrase = MakePhrase();
     condition_.InsertPhrase(k, relation);
-    phrases_.insert(phrases_.begin() + static_cast<std::ptrdiff_t>(k), std::move(phrase));
+    phrases_.insert(IteratorAt(phrases_, k), std::move(phrase));
     AddSeparator(k + 1);
     FindCentre();
     RenumberIds();
@@ -91,13 +92,12 @@ void CKwicSearchDependencyPane::InsertElement(std::size_t k, char relation) {
 }
 
 void CKwicSearchDependencyPane::DeletePhrase(CKwicSearchPhrasePane* phrase) {
-    const auto found =
-        std::find_if(phrases_.begin(), phrases_.end(), [phrase](const auto& p) { return p.get() == phrase; });
-    if (found == phrases_.end()) return;
-    const std::size_t k = static_cast<std::size_t>(found - phrases_.begin());
+    std::size_t k = 0;
+    while (k < phrases_.size() && phrases_[k].get() != phrase) ++k;
+    if (k == phrases_.size()) return;
     condition_.ErasePhrase(k);
-    phrases_.erase(found);
-    separators_.erase(separators_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    phrases_.erase(IteratorAt(phrases_, k));
+    separators_.erase(IteratorAt(separators_, k + 1));
     FindCentre();
     RenumberIds();
     RecalcLayout();
@@ -105,19 +105,19 @@ void CKwicSearchDependencyPane::DeletePhrase(CKwicSearchPhrasePane* phrase) {
 
 void CKwicSearchDependencyPane::RenumberIds() {
     for (std::size_t i = 0; i < phrases_.size(); ++i)
-        phrases_[i]->setObjectName(QString::number(ids::kPhraseFirst + static_cast<int>(i)));
+        phrases_[i]->setObjectName(QString::number(ids::kPhraseFirst + ToInt(i)));
     for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, ids::kPhraseLinkFirst);
 }
 
 // The centre numbers always name the box whose centre flag is set; none is set when that box went.
 void CKwicSearchDependencyPane::FindCentre() {
     centrePhrase_ = centreWord_ = 0;
-    for (int i = 0; i < PhraseCount(); ++i) {
-        const CKwicSearchPhrasePane& phrase = *phrases_[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < phrases_.size(); ++i) {
+        const CKwicSearchPhrasePane& phrase = *phrases_[i];
         if (const widgets::CPropertyBox* box = phrase.FindCenterBox()) {
             for (int w = 0; w < phrase.BoxCount(); ++w) {
                 if (phrase.GetBox(w) == box) {
-                    centrePhrase_ = i;
+                    centrePhrase_ = ToInt(i);
                     centreWord_ = w;
                     return;
                 }
@@ -137,13 +137,13 @@ void CKwicSearchDependencyPane::RecalcLayout() {
     const int h = phrases_.empty() ? 0 : phrases_.back()->height();
     int w = 44;
     for (const auto& phrase : phrases_) w += phrase->width() + 29;
-    resize(w, h + 10 * static_cast<int>(condition_.Links().size()) + 35);
+    resize(w, h + 10 * ToInt(condition_.Links().size()) + 35);
     const int y = (h - 20) / 2 + 10;
     separators_.front()->Place(10, y, 0);
     int x = 34;
     for (std::size_t i = 0; i < phrases_.size(); ++i) {
         phrases_[i]->move(x, 10);
-        phrases_[i]->SetColour(static_cast<int>(i % 8));
+        phrases_[i]->SetColour(i);
         separators_[i + 1]->Place(x + phrases_[i]->width() + 5, y, 0);
         x += phrases_[i]->width() + 29;
     }
@@ -160,16 +160,16 @@ void CKwicSearchDependencyPane::PlaceLinks() {
     auto& links = condition_.Links();
     for (std::size_t n = 0; n < links.size(); ++n) {
         DependencyLink& link = links[n];
-        link.Place(Phrase(link.Source())->geometry(), Phrase(link.Head())->geometry(), static_cast<int>(n),
+        link.Place(Phrase(link.Source())->geometry(), Phrase(link.Head())->geometry(), ToInt(n),
                    LabelSize(link.GetLabel()));
     }
 }
 
 void CKwicSearchDependencyPane::SetCenter(widgets::CPropertyBox* box) {
-    for (int i = 0; i < PhraseCount(); ++i) {
-        const int index = phrases_[static_cast<std::size_t>(i)]->MarkCenter(box);
+    for (std::size_t i = 0; i < phrases_.size(); ++i) {
+        const int index = phrases_[i]->MarkCenter(box);
         if (index >= 0) {
-            centrePhrase_ = i;
+            centrePhrase_ = ToInt(i);
             centreWord_ = index;
         }
     }

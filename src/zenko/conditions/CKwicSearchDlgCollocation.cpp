@@ -15,6 +15,7 @@
 #include "engine/model/Corpus.h"
 #include "engine/text/StreamReader.h"
 #include "widgets/Ids.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CNumEdit.h"
 #include "zenko/ids/ControlIds.h"
 
@@ -184,7 +185,7 @@ bool CKwicSearchDlgCollocation::SetCorpus(engine::Corpus* corpus) {
     attributes_->clear();
     const std::vector<int> all{0, 1, 2, 3, 4, 5, 6};
     for (const int attribute : corpus ? corpus->attributes : all) {
-        attributes_->addItem(engine::AttributeNames()[static_cast<std::size_t>(attribute)]);
+        attributes_->addItem(engine::AttributeNames()[ToIndex(attribute)]);
     }
     const int row = std::max(15, attributes_->fontMetrics().height() + 2);
     attributes_->setFixedHeight(row * attributes_->count() + 5);
@@ -209,8 +210,7 @@ CollocationParams CKwicSearchDlgCollocation::GetParams() const {
     } else {
         for (int i = 0; i < attributes_->count(); ++i) {
             const int attribute = engine::GetAttributeIndex(attributes_->item(i)->text());
-            if (attribute >= 0)
-                params.attributes[static_cast<std::size_t>(attribute)] = attributes_->item(i)->isSelected();
+            if (attribute >= 0) params.attributes[ToIndex(attribute)] = attributes_->item(i)->isSelected();
         }
     }
     params.windowLeft = windowLeft_->value();
@@ -239,11 +239,8 @@ WrittenLines CKwicSearchDlgCollocation::Write(engine::Request& request, Conditio
     for (int i = 0; i < attributes_->count(); ++i) number(attributes_->item(i)->isSelected() ? 1 : 0);
     request.Close().Blank();
     const bool unlimited = maxGapWidth_->text().trimmed().isEmpty() && NumberOf(maxGaps_) != 0;
-    for (const long long value :
-         {static_cast<long long>(windowLeft_->value()), static_cast<long long>(windowRight_->value()),
-          static_cast<long long>(NumberOf(minFrequency_)), static_cast<long long>(NumberOf(minLength_)),
-          static_cast<long long>(unlimited ? CollocationParams::kNoGapLimit : NumberOf(maxGapWidth_)),
-          static_cast<long long>(NumberOf(maxGaps_))}) {
+    for (const int value : {windowLeft_->value(), windowRight_->value(), NumberOf(minFrequency_), NumberOf(minLength_),
+                            unlimited ? CollocationParams::kNoGapLimit : NumberOf(maxGapWidth_), NumberOf(maxGaps_)}) {
         number(value);
     }
     number(exactMatch_->isChecked() ? 1 : 0);
@@ -285,21 +282,18 @@ void CKwicSearchDlgCollocation::EnableForStatistic() {
     const int statistic = statistic_->currentIndex();
     const bool ngram = statistic == CollocationParams::NgramRight || statistic == CollocationParams::NgramLeft;
     const bool mining = statistic == CollocationParams::SequenceMining;
-    for (QWidget* control :
-         {static_cast<QWidget*>(attributes_), static_cast<QWidget*>(selectAll_), static_cast<QWidget*>(clearAll_)})
+    for (QWidget* control : std::initializer_list<QWidget*>{attributes_, selectAll_, clearAll_})
         control->setEnabled(!ngram);
     for (QWidget* control :
-         {static_cast<QWidget*>(windowLabel_), static_cast<QWidget*>(leftLabel_), static_cast<QWidget*>(rightLabel_),
-          static_cast<QWidget*>(windowLeft_), static_cast<QWidget*>(windowRight_)})
+         std::initializer_list<QWidget*>{windowLabel_, leftLabel_, rightLabel_, windowLeft_, windowRight_})
         control->setEnabled(!mining);
     stopWordsLabel_->setEnabled(mining);
     stopWords_->setEnabled(mining);
-    for (QWidget* control : {static_cast<QWidget*>(minFrequencyLabel_), static_cast<QWidget*>(minFrequency_),
-                             static_cast<QWidget*>(minLengthLabel_), static_cast<QWidget*>(minLength_)})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{minFrequencyLabel_, minFrequency_, minLengthLabel_, minLength_})
         control->setEnabled(ngram || mining);
-    for (QWidget* control : {static_cast<QWidget*>(gapWidthLabel_), static_cast<QWidget*>(maxGapWidth_),
-                             static_cast<QWidget*>(maxGapsLabel_), static_cast<QWidget*>(gapsLabel_),
-                             static_cast<QWidget*>(maxGaps_), static_cast<QWidget*>(exactMatch_)})
+    for (QWidget* control : std::initializer_list<QWidget*>{gapWidthLabel_, maxGapWidth_, maxGapsLabel_, gapsLabel_,
+                                                            maxGaps_, exactMatch_})
         control->setEnabled(mining);
 }
 

@@ -13,6 +13,7 @@
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/Ids.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CCorpusDefDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/conditions/UnencodableCondition.h"
@@ -153,7 +154,7 @@ engine::Corpus* CKwicSearchDlgCorpus::GetCurrentCorpus() {
     if (corpora_.empty()) return nullptr;
     int index = SelectedIndex();
     if (index < 0) ShowSelection(index = 0);
-    return corpora_[static_cast<std::size_t>(index)].get();
+    return corpora_[ToIndex(index)].get();
 }
 
 engine::Corpus* CKwicSearchDlgCorpus::FindCorpus(const QString& name) {
@@ -165,8 +166,8 @@ engine::Corpus* CKwicSearchDlgCorpus::FindCorpus(const QString& name) {
 
 engine::Corpus* CKwicSearchDlgCorpus::SelectCorpus(int index) {
     ShowSelection(index);
-    if (index >= 0 && static_cast<std::size_t>(index) < corpora_.size()) {
-        engine::Corpus* corpus = corpora_[static_cast<std::size_t>(index)].get();
+    if (HoldsIndex(corpora_, index)) {
+        engine::Corpus* corpus = corpora_[ToIndex(index)].get();
         if (Bar()->SetCurrentCorpus(corpus)) return corpus;
     }
     platform::ui::Prompt::Warning(kUpdateFailed, this);
@@ -179,7 +180,7 @@ bool CKwicSearchDlgCorpus::SelectCorpusByName(const QString& name) {
         return false;
     }
     for (std::size_t i = 0; i < corpora_.size(); ++i) {
-        if (corpora_[i]->corpusName == name) return SelectCorpus(static_cast<int>(i)) != nullptr;
+        if (corpora_[i]->corpusName == name) return SelectCorpus(ToInt(i)) != nullptr;
     }
     return false;
 }
@@ -187,14 +188,14 @@ bool CKwicSearchDlgCorpus::SelectCorpusByName(const QString& name) {
 engine::Corpus* CKwicSearchDlgCorpus::AddCorpus(const engine::Corpus& corpus) {
     for (std::size_t i = 0; i < corpora_.size(); ++i) {
         if (corpora_[i]->corpusName == corpus.corpusName && corpora_[i]->server == corpus.server) {
-            return SelectCorpus(static_cast<int>(i));
+            return SelectCorpus(ToInt(i));
         }
     }
     auto copy = std::make_unique<engine::Corpus>(corpus);
     copy->definitionPath = corpus.definitionPath;  // so that the list outlives the program
     corpora_.push_back(std::move(copy));
     RefreshList();
-    return SelectCorpus(static_cast<int>(corpora_.size()) - 1);
+    return SelectCorpus(ToInt(corpora_.size()) - 1);
 }
 
 void CKwicSearchDlgCorpus::ClearCorpora() {
@@ -248,7 +249,7 @@ void CKwicSearchDlgCorpus::OnAdd() {
     if (paths.isEmpty()) return;
     for (const QString& path : paths) LoadDefinition(path);
     RefreshList();
-    SelectCorpus(static_cast<int>(corpora_.size()) - 1);
+    SelectCorpus(ToInt(corpora_.size()) - 1);
 }
 
 void CKwicSearchDlgCorpus::OnDelete() {
@@ -260,29 +261,29 @@ void CKwicSearchDlgCorpus::OnDelete() {
         MakeCurrent(nullptr);
         return;
     }
-    const int next = std::min(index, static_cast<int>(corpora_.size()) - 1);
+    const int next = std::min(index, ToInt(corpora_.size()) - 1);
     ShowSelection(next);
-    MakeCurrent(corpora_[static_cast<std::size_t>(next)].get());
+    MakeCurrent(corpora_[ToIndex(next)].get());
 }
 
 void CKwicSearchDlgCorpus::OnShow() {
     const int index = SelectedIndex();
     if (index < 0) return;
-    CCorpusDefDlg dialog(*corpora_[static_cast<std::size_t>(index)], this);
+    CCorpusDefDlg dialog(*corpora_[ToIndex(index)], this);
     dialog.exec();
 }
 
 void CKwicSearchDlgCorpus::OnMove(int step) {
     const int index = SelectedIndex();
     const int target = index + step;
-    if (corpora_.size() < 2 || index < 0 || target < 0 || target >= static_cast<int>(corpora_.size())) return;
-    std::swap(corpora_[static_cast<std::size_t>(index)], corpora_[static_cast<std::size_t>(target)]);
+    if (!HoldsIndex(corpora_, index) || !HoldsIndex(corpora_, target)) return;
+    std::swap(corpora_[ToIndex(index)], corpora_[ToIndex(target)]);
     RefreshList();
     ShowSelection(target);
 }
 
 void CKwicSearchDlgCorpus::OnSelectionChanged(int row) {
-    if (row >= 0) MakeCurrent(corpora_[static_cast<std::size_t>(row)].get());
+    if (row >= 0) MakeCurrent(corpora_[ToIndex(row)].get());
 }
 
 }  // namespace zenko

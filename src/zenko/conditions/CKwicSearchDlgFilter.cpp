@@ -119,8 +119,7 @@ QWidget* CKwicSearchDlgFilter::MakeResultsetGroup() {
 }
 
 void CKwicSearchDlgFilter::EnableRange(bool fromBeginning) {
-    for (QWidget* control :
-         {static_cast<QWidget*>(from_), static_cast<QWidget*>(to_), static_cast<QWidget*>(autoIncrement_)}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{from_, to_, autoIncrement_}) {
         control->setEnabled(fromBeginning);
     }
 }

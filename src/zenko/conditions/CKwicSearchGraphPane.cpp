@@ -8,6 +8,7 @@
 #include "engine/model/Corpus.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CRIDButton.h"
 #include "zenko/conditions/PositionRangeEdit.h"
@@ -89,13 +90,13 @@ void CKwicSearchGraphPane::InsertColumn(std::size_t at, const TagColumn& column)
     for (QWidget* widget : std::initializer_list<QWidget*>{box, range, center, rid}) widget->show();
     const Column made{box, range, center, rid};
     FillColumn(made, column);
-    columns_.insert(columns_.begin() + static_cast<std::ptrdiff_t>(at), made);
+    columns_.insert(IteratorAt(columns_, at), made);
 }
 
 // A box may be asking from inside its own command, so its widgets go once control is back in the event loop.
 void CKwicSearchGraphPane::RemoveColumn(std::size_t at) {
     const Column column = columns_[at];
-    columns_.erase(columns_.begin() + static_cast<std::ptrdiff_t>(at));
+    columns_.erase(IteratorAt(columns_, at));
     for (QWidget* widget : std::initializer_list<QWidget*>{column.box, column.range, column.center, column.rid}) {
         widget->hide();
         widget->setParent(nullptr);
@@ -119,7 +120,7 @@ void CKwicSearchGraphPane::OnAddRight() {
 
 int CKwicSearchGraphPane::IndexOf(const widgets::CPropertyBox* box) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].box == box) return static_cast<int>(i);
+        if (columns_[i].box == box) return ToInt(i);
     }
     return -1;
 }
@@ -127,7 +128,7 @@ int CKwicSearchGraphPane::IndexOf(const widgets::CPropertyBox* box) const {
 void CKwicSearchGraphPane::DeleteColumn(widgets::CPropertyBox* box) {
     const int index = IndexOf(box);
     if (index < 0) return;
-    RemoveColumn(static_cast<std::size_t>(index));
+    RemoveColumn(ToIndex(index));
     Changed();
 }
 
@@ -139,7 +140,7 @@ void CKwicSearchGraphPane::SetCenter(widgets::CPropertyBox* box) {
     ApplyRanges(condition);
     // Of several columns that hold 0, the chosen one is the centre until the ranges change again.
     RecalcLayout();
-    for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].box->SetCenter(static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].box->SetCenter(ToInt(i) == index);
     center_ = index;
     update();
     emit layoutChanged();
@@ -164,31 +165,31 @@ void CKwicSearchGraphPane::ShiftPositions(int n) {
 
 QString CKwicSearchGraphPane::GetCenterWordValue(int attribute) const {
     const int center = Condition().CenterIndex();
-    return center < 0 ? QString() : columns_[static_cast<std::size_t>(center)].box->GetValue(attribute);
+    return center < 0 ? QString() : columns_[ToIndex(center)].box->GetValue(attribute);
 }
 
 void CKwicSearchGraphPane::SetCenterWordValue(int attribute, const QString& value) {
     const int center = Condition().CenterIndex();
     if (center < 0) return;
-    widgets::CPropertyBox* box = columns_[static_cast<std::size_t>(center)].box;
+    widgets::CPropertyBox* box = columns_[ToIndex(center)].box;
     box->SetValue(attribute, value);
     box->update();
 }
 
 widgets::CPropertyBox* CKwicSearchGraphPane::Box(int column) const {
-    return columns_.at(static_cast<std::size_t>(column)).box;
+    return columns_.at(ToIndex(column)).box;
 }
 
 PositionRangeEdit* CKwicSearchGraphPane::Range(int column) const {
-    return columns_.at(static_cast<std::size_t>(column)).range;
+    return columns_.at(ToIndex(column)).range;
 }
 
 CCenterizeButton* CKwicSearchGraphPane::CenterButton(int column) const {
-    return columns_.at(static_cast<std::size_t>(column)).center;
+    return columns_.at(ToIndex(column)).center;
 }
 
 CRIDButton* CKwicSearchGraphPane::RidButton(int column) const {
-    return columns_.at(static_cast<std::size_t>(column)).rid;
+    return columns_.at(ToIndex(column)).rid;
 }
 
 void CKwicSearchGraphPane::Changed() {
@@ -202,10 +203,10 @@ void CKwicSearchGraphPane::RecalcLayout() {
     const int h = columns_.empty() ? widgets::CPropertyBox(nullptr).GetHeight() : columns_.front().box->GetHeight();
     setFixedSize(ColumnCount() * kColumnWidth + 100, h + 50);
     addLeft_->move(20, (h - 20) / 2 + 25);
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
+    int x = 50;
+    for (std::size_t i = 0; i < columns_.size(); ++i, x += kColumnWidth) {
         const Column& column = columns_[i];
-        const int x = 50 + kColumnWidth * static_cast<int>(i);
-        column.box->SetCenter(static_cast<int>(i) == center_);
+        column.box->SetCenter(ToInt(i) == center_);
         column.box->SetPosition(condition.columns[i].from, condition.columns[i].to);
         column.range->move(x + 10, 0);
         column.box->move(x, 25);

@@ -12,6 +12,7 @@
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
 #include "widgets/PropertyCondition.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CRelBox.h"
@@ -104,7 +105,7 @@ std::unique_ptr<widgets::CPropertyBox> CKwicSearchPhrasePane::MakeBox() {
 void CKwicSearchPhrasePane::AddSeparator(std::size_t at) {
     auto separator = std::make_unique<CRelBox>(this, *this, true);
     separator->show();
-    separators_.insert(separators_.begin() + static_cast<std::ptrdiff_t>(at), std::move(separator));
+    separators_.insert(IteratorAt(separators_, at), std::move(separator));
 }
 
 // The new word goes right after separator k, and a new separator right after it.
@@ -113,8 +114,8 @@ void CKwicSearchPhrasePane::InsertElement(std::size_t k, char relation) {
     auto box = MakeBox();
     auto centre = MakeCentreButton(box.get());
     centre->show();
-    boxes_.insert(boxes_.begin() + static_cast<std::ptrdiff_t>(k), std::move(box));
-    centreButtons_.insert(centreButtons_.begin() + static_cast<std::ptrdiff_t>(k), std::move(centre));
+    boxes_.insert(IteratorAt(boxes_, k), std::move(box));
+    centreButtons_.insert(IteratorAt(centreButtons_, k), std::move(centre));
     AddSeparator(k + 1);
     RenumberIds();
     RecalcLayout();
@@ -122,13 +123,13 @@ void CKwicSearchPhrasePane::InsertElement(std::size_t k, char relation) {
 }
 
 void CKwicSearchPhrasePane::DeleteBox(widgets::CPropertyBox* box) {
-    const auto found = std::find_if(boxes_.begin(), boxes_.end(), [box](const auto& b) { return b.get() == box; });
-    if (found == boxes_.end()) return;
-    const std::size_t k = static_cast<std::size_t>(found - boxes_.begin());
+    std::size_t k = 0;
+    while (k < boxes_.size() && boxes_[k].get() != box) ++k;
+    if (k == boxes_.size()) return;
     row_.Erase(k);
-    boxes_.erase(found);
-    centreButtons_.erase(centreButtons_.begin() + static_cast<std::ptrdiff_t>(k));
-    separators_.erase(separators_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    boxes_.erase(IteratorAt(boxes_, k));
+    centreButtons_.erase(IteratorAt(centreButtons_, k));
+    separators_.erase(IteratorAt(separators_, k + 1));
     RenumberIds();
     RecalcLayout();
     container_.PhrasesChanged();
@@ -136,8 +137,8 @@ void CKwicSearchPhrasePane::DeleteBox(widgets::CPropertyBox* box) {
 
 void CKwicSearchPhrasePane::RenumberIds() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i]->setObjectName(QString::number(ids::kWordBoxFirst + static_cast<int>(i)));
-        centreButtons_[i]->setObjectName(QString::number(ids::kCentreButtonFirst + static_cast<int>(i)));
+        boxes_[i]->setObjectName(QString::number(ids::kWordBoxFirst + ToInt(i)));
+        centreButtons_[i]->setObjectName(QString::number(ids::kCentreButtonFirst + ToInt(i)));
     }
     for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, ids::kPhraseSeparatorFirst);
 }
@@ -147,33 +148,33 @@ void CKwicSearchPhrasePane::RecalcLayout() {
     resize(BoxCount() * kBoxPitch + 42, h + 30);
     const int y = (h - 20) / 2 + 15;
     separators_.front()->Place(10, y, h + 8);
-    for (int i = 0; i < BoxCount(); ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        boxes_[at]->move(40 + kBoxPitch * i, 15);
-        centreButtons_[at]->move(40 + kBoxPitch * i, 8);
-        separators_[at + 1]->Place(156 + kBoxPitch * i, y, h + 8);
+    int x = 0;
+    for (std::size_t i = 0; i < boxes_.size(); ++i, x += kBoxPitch) {
+        boxes_[i]->move(40 + x, 15);
+        centreButtons_[i]->move(40 + x, 8);
+        separators_[i + 1]->Place(156 + x, y, h + 8);
     }
     for (const auto& separator : separators_) separator->Refresh();
     update();
 }
 
-void CKwicSearchPhrasePane::SetColour(int n) {
-    const std::uint32_t bgr = kwicoption::AppSettings::kPhraseColours[static_cast<std::size_t>(n % 8)];
+void CKwicSearchPhrasePane::SetColour(std::size_t n) {
+    const auto& colours = kwicoption::AppSettings::kPhraseColours;
+    const std::uint32_t bgr = colours[n % colours.size()];
     colour_ = QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
     for (const auto& separator : separators_) separator->SetBracketBrush(colour_);
     update();
 }
 
 widgets::CPropertyBox* CKwicSearchPhrasePane::GetBox(int index) const {
-    return index >= 0 && index < BoxCount() ? boxes_[static_cast<std::size_t>(index)].get() : nullptr;
+    return HoldsIndex(boxes_, index) ? boxes_[ToIndex(index)].get() : nullptr;
 }
 
 int CKwicSearchPhrasePane::MarkCenter(const widgets::CPropertyBox* box) {
     int found = -1;
-    for (int i = 0; i < BoxCount(); ++i) {
-        widgets::CPropertyBox* each = boxes_[static_cast<std::size_t>(i)].get();
-        each->SetCenter(each == box);
-        if (each == box) found = i;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i]->SetCenter(boxes_[i].get() == box);
+        if (boxes_[i].get() == box) found = ToInt(i);
     }
     update();
     return found;

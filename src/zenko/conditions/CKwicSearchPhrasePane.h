@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CRelBoxContainer.h"
 #include "zenko/conditions/PhraseText.h"
 #include "zenko/conditions/RelationRow.h"
@@ -44,10 +45,10 @@ public:
     void Clear();
     void RecalcLayout();
     // Phrase colour n of the settings, as background and behind the brackets.
-    void SetColour(int n);
+    void SetColour(std::size_t n);
     QColor Colour() const { return colour_; }
 
-    int BoxCount() const { return static_cast<int>(boxes_.size()); }
+    int BoxCount() const { return ToInt(boxes_.size()); }
     widgets::CPropertyBox* GetBox(int index) const;
     void DeleteBox(widgets::CPropertyBox* box);
     // Sets the centre flag of that box when it is in this phrase and clears the others'; its index, or -1.
@@ -63,7 +64,7 @@ public:
     void ReadCondition(engine::StreamReader& reader);
 
     const RelationRow& Row() const { return row_; }
-    CRelBox* Separator(int k) const { return separators_[static_cast<std::size_t>(k)].get(); }
+    CRelBox* Separator(int k) const { return separators_[ToIndex(k)].get(); }
     // Cut, Copy, Paste, Delete.
     QMenu* Menu() const { return menu_; }
 

@@ -18,7 +18,7 @@ bool IsRelationChar(char c) {
 
 std::size_t DependencyCondition::InsertPhrase(std::size_t k, char relation) {
     separators_.Insert(k, relation);
-    const int added = static_cast<int>(k);
+    const int added = ToInt(k);
     for (DependencyLink& link : links_) {
         if (link.Source() >= added) link.SetSource(link.Source() + 1);
         if (link.Head() >= added) link.SetHead(link.Head() + 1);
@@ -29,7 +29,7 @@ std::size_t DependencyCondition::InsertPhrase(std::size_t k, char relation) {
 void DependencyCondition::ErasePhrase(std::size_t k) {
     if (k >= separators_.ElementCount()) return;
     separators_.Erase(k);
-    const int erased = static_cast<int>(k);
+    const int erased = ToInt(k);
     std::erase_if(links_,
                   [erased](const DependencyLink& link) { return link.Source() == erased || link.Head() == erased; });
     for (DependencyLink& link : links_) {
@@ -61,14 +61,14 @@ bool DependencyCondition::LabelSelected(char label) {
     return true;
 }
 
-int DependencyCondition::EraseSelected() {
-    return static_cast<int>(std::erase_if(links_, [](const DependencyLink& link) { return link.IsSelected(); }));
+std::size_t DependencyCondition::EraseSelected() {
+    return std::erase_if(links_, [](const DependencyLink& link) { return link.IsSelected(); });
 }
 
 void DependencyCondition::WriteHead(engine::Request& request, ConditionMode mode, const QString& corpus,
                                     std::string_view filter, Centre centre) const {
     const char letter = mode == ConditionMode::State ? 'L' : mode == ConditionMode::WordCount ? 'W' : 'D';
-    const int edges = static_cast<int>(links_.size() + separators_.SeparatorCount());
+    const int edges = ToInt(links_.size() + separators_.SeparatorCount());
     engine::commands::DependencyQuery(request, letter, corpus,
                                       mode == ConditionMode::Search ? filter : std::string_view(), PhraseCount(), edges,
                                       centre.phrase, centre.word);
@@ -76,7 +76,7 @@ void DependencyCondition::WriteHead(engine::Request& request, ConditionMode mode
 
 void DependencyCondition::WriteEdges(engine::Request& request, Labels labels) const {
     for (std::size_t k = 0; k < separators_.SeparatorCount(); ++k) {
-        const int position = static_cast<int>(k);
+        const int position = ToInt(k);
         engine::commands::Edge(request, position, position + 1, QString(QLatin1Char(separators_[k].GetQueryChar())));
     }
     for (const DependencyLink& link : links_) {
@@ -117,8 +117,7 @@ void DependencyCondition::ReadEdge(engine::StreamReader& reader) {
     const char c = reader.ReadChar();
     reader.ReadCloseParen();
     if (IsRelationChar(c)) {
-        if (a >= 0 && a < static_cast<int>(separators_.SeparatorCount()))
-            separators_[std::size_t(a)].SetFromQueryChar(c);
+        if (HoldsIndex(separators_.Separators(), a)) separators_[ToIndex(a)].SetFromQueryChar(c);
     } else if (a >= 1 && a <= PhraseCount() && b >= 1 && b <= PhraseCount()) {
         links_.emplace_back(a - 1, b - 1, c);
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/ConditionMode.h"
 #include "zenko/conditions/DependencyLink.h"
 #include "zenko/conditions/RelationRow.h"
@@ -30,7 +31,7 @@ public:
 
     explicit DependencyCondition(std::size_t phrases = 1) : separators_(phrases) {}
 
-    int PhraseCount() const { return static_cast<int>(separators_.ElementCount()); }
+    int PhraseCount() const { return ToInt(separators_.ElementCount()); }
     RelationRow& Separators() { return separators_; }
     const RelationRow& Separators() const { return separators_; }
     std::vector<DependencyLink>& Links() { return links_; }
@@ -51,7 +52,7 @@ public:
     // The first selected link takes the label; false when none is selected.
     bool LabelSelected(char label);
     // Removes every selected link; returns how many.
-    int EraseSelected();
+    std::size_t EraseSelected();
 
     // The head line: L for the page's state, W for a word count, else D; only a search has the result-set filter.
     void WriteHead(engine::Request& request, ConditionMode mode, const QString& corpus, std::string_view filter,

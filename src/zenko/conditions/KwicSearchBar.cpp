@@ -53,10 +53,11 @@ CKwicSearchBar::~CKwicSearchBar() {
 
 // Tabs stand in page order, so that later pages slot in between.
 void CKwicSearchBar::AddPage(SearchPage index, CKwicSearchDlg* page, const QString& caption) {
-    pages_[static_cast<std::size_t>(index)] = page;
+    const std::size_t slot = PageSlot(index);
+    pages_[slot] = page;
     int tab = 0;
-    for (int before = 0; before < static_cast<int>(index); ++before) {
-        if (pages_[static_cast<std::size_t>(before)]) ++tab;
+    for (std::size_t before = 0; before < slot; ++before) {
+        if (pages_[before]) ++tab;
     }
     tabs_->insertTab(tab, page, caption);
 }
@@ -67,15 +68,15 @@ void CKwicSearchBar::ShowPage(SearchPage index) {
 
 std::optional<SearchPage> CKwicSearchBar::GetActivePage() const {
     const QWidget* current = tabs_->currentWidget();
-    for (int index = 0; index < kSearchPageCount; ++index) {
-        if (current && pages_[static_cast<std::size_t>(index)] == current) return static_cast<SearchPage>(index);
+    for (std::size_t slot = 0; slot < pages_.size(); ++slot) {
+        if (current && pages_[slot] == current) return static_cast<SearchPage>(slot);
     }
     return std::nullopt;
 }
 
 CKwicSearchDlg* CKwicSearchBar::GetPage(SearchPage page) const {
-    const auto index = static_cast<std::size_t>(page);
-    return index < pages_.size() ? pages_[index] : nullptr;
+    const std::size_t slot = PageSlot(page);
+    return slot < pages_.size() ? pages_[slot] : nullptr;
 }
 
 bool CKwicSearchBar::SetCurrentCorpus(engine::Corpus* corpus) {

@@ -1,9 +1,10 @@
 #include "zenko/conditions/RelationRow.h"
 
+#include "zenko/collocation/IntIndex.h"
 namespace zenko {
 
 std::size_t RelationRow::Insert(std::size_t k, char relation) {
-    const auto at = separators_.begin() + static_cast<std::ptrdiff_t>(k) + 1;
+    const auto at = IteratorAt(separators_, k + 1);
     Relation added;
     if (IsLast(k) && k >= 1) {
         added.relation = separators_[k].relation;
@@ -19,7 +20,7 @@ std::size_t RelationRow::Insert(std::size_t k, char relation) {
 void RelationRow::Erase(std::size_t k) {
     if (k >= ElementCount()) return;
     if (IsLast(k + 1)) separators_[k].relation = separators_[k + 1].relation;
-    separators_.erase(separators_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    separators_.erase(IteratorAt(separators_, k + 1));
     Normalize();
 }
 

@@ -11,7 +11,7 @@ bool TakeNumber(std::string_view& text, int& number) {
     if (text.size() > 1 && text[0] == '+' && text[1] != '-') start = 1;
     const auto [next, error] = std::from_chars(text.data() + start, text.data() + text.size(), number);
     if (error != std::errc()) return false;
-    text.remove_prefix(static_cast<std::size_t>(next - text.data()));
+    text = std::string_view(next, text.data() + text.size());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/text/ListFormatException.h"
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/UnencodableCondition.h"
 
 namespace zenko {
@@ -12,7 +13,7 @@ namespace zenko {
 int TagSearchCondition::CenterIndex() const {
     int center = -1;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].from <= 0 && 0 <= columns[i].to) center = static_cast<int>(i);
+        if (columns[i].from <= 0 && 0 <= columns[i].to) center = ToInt(i);
     }
     return center;
 }
@@ -75,7 +76,7 @@ void TagSearchCondition::InsertCenter() {
         if (columns[at].from <= 0 && 0 <= columns[at].to) return;
         if (columns[at].to > 0) break;
     }
-    columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(at), TagColumn{});
+    columns.insert(IteratorAt(columns, at), TagColumn{});
 }
 
 void TagSearchCondition::AddLeft() {
@@ -89,12 +90,11 @@ void TagSearchCondition::AddRight() {
 }
 
 void TagSearchCondition::Remove(int column) {
-    if (column >= 0 && column < static_cast<int>(columns.size())) columns.erase(columns.begin() + column);
+    if (HoldsIndex(columns, column)) columns.erase(IteratorAt(columns, ToIndex(column)));
 }
 
 void TagSearchCondition::MakeCenter(int column) {
-    if (column < 0 || column >= static_cast<int>(columns.size())) return;
-    Shift(-columns[static_cast<std::size_t>(column)].from);
+    if (HoldsIndex(columns, column)) Shift(-columns[ToIndex(column)].from);
 }
 
 void TagSearchCondition::Shift(int n) {

@@ -26,9 +26,10 @@ CZenkoPropertyColorDlg::CZenkoPropertyColorDlg(engine::Corpus& corpus, QWidget* 
     form->addRow(QStringLiteral("Setting for :"), name);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    for (std::size_t i = 0; i < editors_.size(); ++i) {
-        editors_[i] = new ColourRuleEditor(static_cast<int>(i), corpus, chooser, this);
-        layout->addWidget(editors_[i]);
+    int index = 0;
+    for (ColourRuleEditor*& editor : editors_) {
+        editor = new ColourRuleEditor(index++, corpus, chooser, this);
+        layout->addWidget(editor);
     }
     QDialogButtonBox* buttons = OkCancelButtons(*this);
     layout->addWidget(buttons);

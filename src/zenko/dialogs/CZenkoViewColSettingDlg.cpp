@@ -3,6 +3,9 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
+#include <array>
+#include <tuple>
+
 #include "kwicoption/AppSettings.h"
 #include "platform/ui/Widths.h"
 #include "zenko/dialogs/OkCancelButtons.h"
@@ -10,6 +13,14 @@
 #include "zenko/worksheet/CZenkoView.h"
 
 namespace zenko {
+namespace {
+
+using Titles = std::array<QString, 9>;
+using Widths = std::array<int, 9>;
+// A row for each column of the list; the braces refuse a count that would not fit.
+constexpr int kRows{std::tuple_size_v<Titles>};
+
+}  // namespace
 
 CZenkoViewColSettingDlg::CZenkoViewColSettingDlg(CZenkoView& view, QWidget* parent)
     : QDialog(parent), view_(view), grid_(nullptr) {
@@ -17,12 +28,13 @@ CZenkoViewColSettingDlg::CZenkoViewColSettingDlg(CZenkoView& view, QWidget* pare
     platform::ui::FitTitle(*this);
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
     settings.Set(kwicoption::setting::ColWidths, view.Widths());
-    grid_ = new ZenkoViewSettingGrid(static_cast<int>(settings.Get(kwicoption::setting::ColTitles).size()), this);
-    for (int row = 0; row < grid_->rowCount(); ++row) {
-        const auto column = static_cast<std::size_t>(row);
-        grid_->setItem(row, 0, new QTableWidgetItem(settings.Get(kwicoption::setting::ColTitles)[column]));
-        grid_->setItem(row, 1,
-                       new QTableWidgetItem(QString::number(settings.Get(kwicoption::setting::ColWidths)[column])));
+    const Titles titles = settings.Get(kwicoption::setting::ColTitles);
+    const Widths widths = settings.Get(kwicoption::setting::ColWidths);
+    grid_ = new ZenkoViewSettingGrid(kRows, this);
+    int row = 0;
+    for (std::size_t column = 0; column < titles.size(); ++column, ++row) {
+        grid_->setItem(row, 0, new QTableWidgetItem(titles[column]));
+        grid_->setItem(row, 1, new QTableWidgetItem(QString::number(widths[column])));
     }
     grid_->setMinimumSize(240, 300);
     QDialogButtonBox* buttons = OkCancelButtons(*this);
@@ -33,10 +45,10 @@ CZenkoViewColSettingDlg::CZenkoViewColSettingDlg(CZenkoView& view, QWidget* pare
 
 void CZenkoViewColSettingDlg::accept() {
     kwicoption::AppSettings& settings = kwicoption::GetAppSettings();
-    std::array<QString, 9> titles = settings.Get(kwicoption::setting::ColTitles);
-    std::array<int, 9> widths = settings.Get(kwicoption::setting::ColWidths);
-    for (int row = 0; row < grid_->rowCount(); ++row) {
-        const auto column = static_cast<std::size_t>(row);
+    Titles titles = settings.Get(kwicoption::setting::ColTitles);
+    Widths widths = settings.Get(kwicoption::setting::ColWidths);
+    int row = 0;
+    for (std::size_t column = 0; column < titles.size(); ++column, ++row) {
         titles[column] = grid_->item(row, 0)->text();
         widths[column] = grid_->item(row, 1)->text().trimmed().toInt();
     }

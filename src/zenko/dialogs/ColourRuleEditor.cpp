@@ -55,8 +55,7 @@ ColourRuleEditor::ColourRuleEditor(int index, const engine::Corpus& corpus, cons
     reset->setObjectName(Id(ids::colour_rule::kResetFirst, index));
     text_->setObjectName(Id(ids::colour_rule::kTextColourFirst, index));
     back_->setObjectName(Id(ids::colour_rule::kBackColourFirst, index));
-    for (QWidget* control :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(enable_), static_cast<QWidget*>(reset)}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{this, enable_, reset}) {
         control->setFont(ControlFont());
     }
     sample_->setFixedSize(50, 20);

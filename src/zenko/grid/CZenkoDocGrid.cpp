@@ -7,6 +7,7 @@
 
 #include "engine/text/Encoding.h"
 #include "kwicoption/AppSettings.h"
+#include "zenko/grid/GridColumns.h"
 
 namespace zenko {
 namespace {
@@ -19,8 +20,8 @@ QString CsvCell(const QString& text) {
 // Code unit order, as QStringView::compare gives it, inlined for the short values of a word.
 int CompareUnits(const QString& a, const QString& b) {
     if (a.constData() == b.constData() && a.size() == b.size()) return 0;
-    const std::u16string_view x(reinterpret_cast<const char16_t*>(a.utf16()), static_cast<std::size_t>(a.size()));
-    const std::u16string_view y(reinterpret_cast<const char16_t*>(b.utf16()), static_cast<std::size_t>(b.size()));
+    const std::u16string_view x(reinterpret_cast<const char16_t*>(a.utf16()), ToIndex(a.size()));
+    const std::u16string_view y(reinterpret_cast<const char16_t*>(b.utf16()), ToIndex(b.size()));
     return x.compare(y);
 }
 
@@ -50,14 +51,13 @@ void CZenkoDocGrid::AddRow(GridRow row) {
     MarkChanged();
 }
 
-void CZenkoDocGrid::MergeFrom(int index, int columns, const CZenkoDocGrid& source) {
+void CZenkoDocGrid::MergeFrom(std::size_t index, std::size_t columns, const CZenkoDocGrid& source) {
     for (const GridRow& row : source.rows_) {
         GridRow copy(columns);
         copy.keys = row.keys;
         long long sum = 0;
         for (const std::int32_t count : row.counts) sum += count;
-        if (index >= 0 && index < columns)
-            copy.counts[static_cast<std::size_t>(index)] = static_cast<std::int32_t>(sum);
+        if (index < columns) copy.counts[index] = static_cast<std::int32_t>(sum);
         rows_.push_back(std::move(copy));
     }
 }
@@ -87,7 +87,7 @@ void CZenkoDocGrid::WriteShares(const std::vector<long long>& rowTotals, long lo
     for (std::size_t r = 0; r < rowTotals.size(); ++r) {
         // A count of nothing has no shares.
         const double ratio = grand == 0 ? 0.0 : static_cast<double>(rowTotals[r]) * 100.0 / static_cast<double>(grand);
-        cells_.SetText(static_cast<int>(r) + 2, column, QString::asprintf("%.3lf", ratio));
+        cells_.SetText(ToInt(r) + 2, column, QString::asprintf("%.3lf", ratio));
     }
 }
 
@@ -103,24 +103,21 @@ void CZenkoDocGrid::Regroup() {
     static const QString wildcard = QStringLiteral("*");
     cells_.SetRowCount(2);
     // Grown once to at most a row per source row, and cut to the groups at the end.
-    cells_.SetRowCount(static_cast<int>(rows_.size()) + 2);
+    cells_.SetRowCount(ToInt(rows_.size()) + 2);
     std::vector<long long> rowTotals;
     rowTotals.reserve(rows_.size());
-    std::vector<long long> sums(static_cast<std::size_t>(counts), 0);
-    std::vector<long long> totals(static_cast<std::size_t>(counts) + 1, 0);
+    std::vector<long long> sums(ToIndex(counts), 0);
+    std::vector<long long> totals(sums.size() + 1, 0);
     int row = 1;
     auto flush = [&](const GridRow& first) {
         ++row;
-        for (int a = 0; a < engine::kAttributeCount; ++a) {
-            const auto slot = static_cast<std::size_t>(a);
-            cells_.SetText(row, a + 1, mask[slot] ? first.keys[slot] : wildcard);
-        }
+        for (std::size_t a = 0; a < mask.size(); ++a)
+            cells_.SetText(row, AttributeColumn(a), mask[a] ? first.keys[a] : wildcard);
         long long all = 0;
-        for (int c = 0; c < counts; ++c) {
-            const long long sum = sums[static_cast<std::size_t>(c)];
-            cells_.SetText(row, kFirstCount + c, QString::number(sum));
-            all += sum;
-            totals[static_cast<std::size_t>(c)] += sum;
+        for (std::size_t c = 0; c < sums.size(); ++c) {
+            cells_.SetText(row, kFirstCount + ToInt(c), QString::number(sums[c]));
+            all += sums[c];
+            totals[c] += sums[c];
         }
         cells_.SetText(row, kFirstCount + counts, QString::number(all));
         rowTotals.push_back(all);
@@ -134,14 +131,12 @@ void CZenkoDocGrid::Regroup() {
             first = current;
             std::fill(sums.begin(), sums.end(), 0);
         }
-        for (int c = 0; c < counts && c < static_cast<int>(current->counts.size()); ++c) {
-            sums[static_cast<std::size_t>(c)] += current->counts[static_cast<std::size_t>(c)];
-        }
+        for (std::size_t c = 0; c < sums.size() && c < current->counts.size(); ++c) sums[c] += current->counts[c];
     }
     flush(*first);
     cells_.SetRowCount(row + 1);
-    for (int c = 0; c <= counts; ++c)
-        cells_.SetText(1, kFirstCount + c, QString::number(totals[static_cast<std::size_t>(c)]));
+    for (std::size_t c = 0; c < totals.size(); ++c)
+        cells_.SetText(1, kFirstCount + ToInt(c), QString::number(totals[c]));
     WriteShares(rowTotals, totals.back(), kFirstCount + counts + 1);
     MarkChanged();
     emit cellsChanged();
@@ -163,7 +158,7 @@ bool CZenkoDocGrid::WriteCsv(QIODevice& device, int* altered) const {
         }
         line += u'\n';
         const std::string bytes = engine::ConvertToMS932(line);
-        if (device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        if (device.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes)) {
             return false;
         }
     }

@@ -38,7 +38,7 @@ public:
     // Rebuilds the data rows from the rows and the key mask; the rows themselves stay as they came.
     void Regroup();
     // The source's rows, their counts summed into count column `index` of `columns`.
-    void MergeFrom(int index, int columns, const CZenkoDocGrid& source);
+    void MergeFrom(std::size_t index, std::size_t columns, const CZenkoDocGrid& source);
 
     // Rows 1 … and columns 1 …, each line beginning with ","; in code page 932. `altered` (when given) counts the
     // cells with a character that code page 932 lacks, written as its substitute.

@@ -16,6 +16,7 @@
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/CounterListing.h"
+#include "zenko/grid/GridColumns.h"
 #include "zenko/grid/GridFill.h"
 #include "zenko/grid/GridModel.h"
 #include "zenko/grid/GridWorkbook.h"
@@ -111,10 +112,8 @@ void CZenkoViewGrid::SetUpMerge(const std::vector<CZenkoViewGrid*>& sources, con
         }
         if (source->blank_.empty()) blank_.assign(engine::kAttributeCount, false);
     }
-    for (int a = 0; a < engine::kAttributeCount; ++a)
-        document_->Cells().SetHidden(a + 1, blank_[static_cast<std::size_t>(a)]);
-    const int count = static_cast<int>(sources.size());
-    for (int i = 0; i < count; ++i) document_->MergeFrom(i, count, *sources[static_cast<std::size_t>(i)]->document_);
+    for (std::size_t a = 0; a < blank_.size(); ++a) document_->Cells().SetHidden(AttributeColumn(a), blank_[a]);
+    for (std::size_t i = 0; i < sources.size(); ++i) document_->MergeFrom(i, sources.size(), *sources[i]->document_);
     kind_ = Merged;
     canList_ = false;
     canFold_ = true;
@@ -139,7 +138,7 @@ void CZenkoViewGrid::Regroup(int /*corpusRow*/) {
 
 void CZenkoViewGrid::ExpandColumn(int column, bool expand) {
     if (column < 1 || column > engine::kAttributeCount) return;
-    CZenkoDocGrid::Mask()[static_cast<std::size_t>(column - 1)] = expand;
+    CZenkoDocGrid::Mask()[ColumnAttribute(column)] = expand;
     Regroup(-1);
 }
 
@@ -147,7 +146,7 @@ void CZenkoViewGrid::OnHeaderClicked(int section) {
     const int column = section + 1;
     if (kind_ == Collocation || kind_ == NotSetUp || column < 1 || column > engine::kAttributeCount) return;
     // The box shows this grid's grouping, which the shared mask may no longer match.
-    AfterListing([this, column] { ExpandColumn(column, !document_->Grouped()[static_cast<std::size_t>(column - 1)]); });
+    AfterListing([this, column] { ExpandColumn(column, !document_->Grouped()[ColumnAttribute(column)]); });
 }
 
 void CZenkoViewGrid::contextMenuEvent(QContextMenuEvent* event) {
@@ -185,10 +184,9 @@ bool CZenkoViewGrid::BuildWordCountQuery(int row, OccurrenceQuery& query) const 
     for (std::size_t i = 0; i < queries_.size(); ++i) {
         const std::string& line = queries_[i];
         std::string conditions;
-        for (int a = 0; a < engine::kAttributeCount; ++a) {
-            const auto slot = static_cast<std::size_t>(a);
+        for (std::size_t slot = 0; slot < document_->Grouped().size(); ++slot) {
             if (!document_->Grouped()[slot] || (slot < blank_.size() && blank_[slot])) continue;
-            const QString value = cells.Text(row, a + 1);
+            const QString value = cells.Text(row, AttributeColumn(slot));
             conditions += "(0 0 " + engine::AttributeNames()[slot].toStdString() + ' ';
             conditions += value.isEmpty() ? std::string("\"^$\" (UseRegExp 1)") : std::string();
             if (!value.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/grid/CZenkoDocGrid.h"
 #include "zenko/grid/EscapeWatch.h"
+#include "zenko/grid/GridColumns.h"
 
 namespace zenko {
 namespace {
@@ -22,7 +23,7 @@ CounterListing::CounterListing(CZenkoDocGrid& document, std::unique_ptr<Collocat
       document_(document),
       counter_(std::move(counter)),
       escape_(std::make_unique<EscapeWatch>(window)),
-      totals_(static_cast<std::size_t>(counter_->GetColumnCount()), 0) {
+      totals_(ToIndex(counter_->GetColumnCount()), 0) {
     counter_->Rewind();
 }
 
@@ -50,34 +51,33 @@ bool CounterListing::ListRow() {
     if (counter_->Statistic() == CollocationParams::SequenceMining) {
         cells.SetText(row, 1, key.GetValue(engine::Morph));
     } else {
-        for (int a = 0; a < engine::kAttributeCount; ++a) {
-            if (counter_->Attributes()[static_cast<std::size_t>(a)]) cells.SetText(row, a + 1, key.GetValue(a));
+        const auto& selection = counter_->Attributes();
+        for (std::size_t a = 0; a < selection.size(); ++a) {
+            if (selection[a]) cells.SetText(row, AttributeColumn(a), key.GetValue(ToInt(a)));
         }
     }
-    const int k = static_cast<int>(totals_.size());
-    for (int i = 0; i < k && i < static_cast<int>(values.size()); ++i) {
-        const CollocationCell& cell = values[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < totals_.size() && i < values.size(); ++i) {
+        const CollocationCell& cell = values[i];
         QString text;
         if (const auto* integer = std::get_if<std::int32_t>(&cell)) {
             text = QString::number(*integer);
-            if (counter_->GetColumnType(i) == CollocationCounter::CountColumn)
-                totals_[static_cast<std::size_t>(i)] += *integer;
+            if (counter_->GetColumnType(ToInt(i)) == CollocationCounter::CountColumn) totals_[i] += *integer;
         } else if (const auto* real = std::get_if<double>(&cell)) {
             text = QString::asprintf("%.13g", *real);
         } else {
             text = std::get<QString>(cell);
         }
-        cells.SetText(row, CZenkoDocGrid::kFirstCount + i, text);
+        cells.SetText(row, CZenkoDocGrid::kFirstCount + ToInt(i), text);
     }
     return true;
 }
 
 void CounterListing::Finish(bool escaped) {
     GridCells& cells = document_.Cells();
-    for (int i = 0; i < static_cast<int>(totals_.size()); ++i) {
-        const bool counted = counter_->GetColumnType(i) == CollocationCounter::CountColumn;
-        cells.SetText(1, CZenkoDocGrid::kFirstCount + i,
-                      counted ? QString::number(totals_[static_cast<std::size_t>(i)]) : QString());
+    for (std::size_t i = 0; i < totals_.size(); ++i) {
+        const int column = ToInt(i);
+        const bool counted = counter_->GetColumnType(column) == CollocationCounter::CountColumn;
+        cells.SetText(1, CZenkoDocGrid::kFirstCount + column, counted ? QString::number(totals_[i]) : QString());
     }
     if (row_ > 1 && kwicoption::GetAppSettings().Get(kwicoption::setting::SaveGridOnClose)) document_.SetModified(true);
     escape_.reset();

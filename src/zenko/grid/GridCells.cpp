@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "zenko/collocation/IntIndex.h"
+
 namespace zenko {
 
 namespace {
 
 std::size_t Place(int row, int column, int columns) {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+    return ToIndex(row) * ToIndex(columns) + ToIndex(column);
 }
 
 }  // namespace
@@ -15,7 +17,7 @@ std::size_t Place(int row, int column, int columns) {
 void GridCells::SetColumnCount(int columns) {
     columns = columns < 0 ? 0 : columns;
     if (columns != columns_) {
-        std::vector<QString> texts(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns));
+        std::vector<QString> texts(ToIndex(rows_) * ToIndex(columns));
         for (int r = 0; r < rows_; ++r) {
             for (int c = 0; c < std::min(columns, columns_); ++c)
                 texts[Place(r, c, columns)] = std::move(texts_[Place(r, c, columns_)]);
@@ -23,12 +25,12 @@ void GridCells::SetColumnCount(int columns) {
         texts_ = std::move(texts);
         columns_ = columns;
     }
-    hidden_.resize(static_cast<std::size_t>(columns_), false);
+    hidden_.resize(ToIndex(columns_), false);
 }
 
 void GridCells::SetRowCount(int rows) {
     rows_ = rows < 0 ? 0 : rows;
-    texts_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_));
+    texts_.resize(ToIndex(rows_) * ToIndex(columns_));
 }
 
 const QString& GridCells::Text(int row, int column) const {
@@ -44,11 +46,11 @@ void GridCells::SetText(int row, int column, QString text) {
 }
 
 bool GridCells::Hidden(int column) const {
-    return column >= 0 && column < columns_ && hidden_[static_cast<std::size_t>(column)];
+    return HoldsIndex(hidden_, column) && hidden_[ToIndex(column)];
 }
 
 void GridCells::SetHidden(int column, bool hidden) {
-    if (column >= 0 && column < columns_) hidden_[static_cast<std::size_t>(column)] = hidden;
+    if (HoldsIndex(hidden_, column)) hidden_[ToIndex(column)] = hidden;
 }
 
 }  // namespace zenko

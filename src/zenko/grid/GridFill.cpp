@@ -2,11 +2,10 @@
 
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/grid/CZenkoDocGrid.h"
+#include "zenko/grid/GridColumns.h"
 
 namespace zenko::grid_fill {
 namespace {
-
-constexpr int kAttributes = engine::kAttributeCount;
 
 void Header(GridCells& cells, int columns) {
     cells.SetColumnCount(columns);
@@ -18,18 +17,17 @@ void Header(GridCells& cells, int columns) {
 
 std::vector<bool> SetUpWordCount(CZenkoDocGrid& document, const QStringList& corpusNames, const engine::Corpus* first) {
     GridCells& cells = document.Cells();
-    const int n = static_cast<int>(corpusNames.size());
-    Header(cells, n + 10);
-    for (int a = 0; a < kAttributes; ++a)
-        cells.SetText(0, a + 1, engine::AttributeNames()[static_cast<std::size_t>(a)]);
+    const qsizetype n = corpusNames.size();
+    Header(cells, ToInt(n) + 10);
+    const auto& names = engine::AttributeNames();
+    for (std::size_t a = 0; a < names.size(); ++a) cells.SetText(0, AttributeColumn(a), names[a]);
     for (int i = 0; i < n; ++i) cells.SetText(0, CZenkoDocGrid::kFirstCount + i, corpusNames[i]);
     cells.SetText(0, CZenkoDocGrid::kFirstCount + n, QStringLiteral("All"));
     cells.SetText(0, CZenkoDocGrid::kFirstCount + n + 1, QStringLiteral("Ratio"));
-    std::vector<bool> blank(kAttributes, false);
-    for (int a = 0; first && a < kAttributes; ++a) {
-        blank[static_cast<std::size_t>(a)] =
-            !first->HasAttribute(engine::AttributeNames()[static_cast<std::size_t>(a)]);
-        cells.SetHidden(a + 1, blank[static_cast<std::size_t>(a)]);
+    std::vector<bool> blank(names.size(), false);
+    for (std::size_t a = 0; first && a < names.size(); ++a) {
+        blank[a] = !first->HasAttribute(names[a]);
+        cells.SetHidden(AttributeColumn(a), blank[a]);
     }
     return blank;
 }
@@ -43,13 +41,12 @@ std::vector<bool> SetUpFromCounter(CZenkoDocGrid& document, const CollocationCou
     const int k = counter.GetColumnCount();
     Header(cells, k + CZenkoDocGrid::kFirstCount);
     const bool pattern = counter.Statistic() >= CollocationParams::NgramRight;
-    std::vector<bool> hidden(kAttributes, false);
-    for (int a = 0; a < kAttributes; ++a) {
-        const auto slot = static_cast<std::size_t>(a);
-        const bool selected = counter.Attributes()[slot];
-        if (selected) cells.SetText(0, a + 1, engine::AttributeNames()[slot]);
-        hidden[slot] = pattern ? a > 0 : !selected;
-        cells.SetHidden(a + 1, hidden[slot]);
+    const auto& selection = counter.Attributes();
+    std::vector<bool> hidden(selection.size(), false);
+    for (std::size_t a = 0; a < selection.size(); ++a) {
+        if (selection[a]) cells.SetText(0, AttributeColumn(a), engine::AttributeNames()[a]);
+        hidden[a] = pattern ? a > 0 : !selection[a];
+        cells.SetHidden(AttributeColumn(a), hidden[a]);
     }
     if (pattern) cells.SetText(0, 1, QStringLiteral("pattern"));
     for (int i = 0; i < k; ++i) {

@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 
 #include "zenko/grid/CZenkoDocGrid.h"
+#include "zenko/grid/GridColumns.h"
 
 namespace zenko {
 namespace {
@@ -65,7 +66,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     const int column = section + 1;
     if (role == Qt::DisplayRole) return cells.Text(0, column);
     if (role == Qt::DecorationRole && headerBoxes_ && column <= engine::kAttributeCount) {
-        return document_.Grouped()[static_cast<std::size_t>(column - 1)] ? ticked_ : empty_;
+        return document_.Grouped()[ColumnAttribute(column)] ? ticked_ : empty_;
     }
     return {};
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace zenko {
 
 // One word-count row: the seven key values and one count per count column.
 struct GridRow {
-    explicit GridRow(int columns = 1) : counts(static_cast<std::size_t>(columns < 1 ? 1 : columns), 0) {}
+    explicit GridRow(std::size_t columns = 1) : counts(std::max<std::size_t>(columns, 1), 0) {}
 
     std::array<QString, engine::kAttributeCount> keys;
     std::vector<std::int32_t> counts;

@@ -8,6 +8,7 @@
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterMI.h"
 #include "zenko/collocation/FrequencySource.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/collocation/Items.h"
 
 namespace zenko {
@@ -59,15 +60,14 @@ TEST(CollocationCounterTest, TheFactoryKnowsFiveStatisticsAndTheirColumns) {
         {"Frequency", "Length", "Gaps", "IDs"}};
     const std::vector<std::vector<int>> types = {
         std::vector<int>(11, 0), {0, 0, 2, 2, 2, 2, 2}, {0}, {0}, {0, 1, 1, 3}};
-    for (int statistic = 0; statistic < 5; ++statistic) {
-        const auto counter = createCollocationCounter(items.Pointers(), nullptr, Statistic(statistic));
+    for (std::size_t statistic = 0; statistic < names.size(); ++statistic) {
+        const auto counter = createCollocationCounter(items.Pointers(), nullptr, Statistic(ToInt(statistic)));
         ASSERT_TRUE(counter);
-        const auto& expected = names[static_cast<std::size_t>(statistic)];
-        ASSERT_EQ(counter->GetColumnCount(), static_cast<int>(expected.size()));
-        for (int i = 0; i < counter->GetColumnCount(); ++i) {
-            EXPECT_EQ(counter->GetColumnName(i), QString::fromLatin1(expected[static_cast<std::size_t>(i)]));
-            EXPECT_EQ(counter->GetColumnType(i),
-                      types[static_cast<std::size_t>(statistic)][static_cast<std::size_t>(i)]);
+        const auto& expected = names[statistic];
+        ASSERT_EQ(counter->GetColumnCount(), ToInt(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(counter->GetColumnName(ToInt(i)), QString::fromLatin1(expected[i]));
+            EXPECT_EQ(counter->GetColumnType(ToInt(i)), types[statistic][i]);
         }
         EXPECT_EQ(counter->GetColumnName(counter->GetColumnCount()), QString());
         counter->Count();
@@ -113,9 +113,9 @@ TEST(CollocationCounterTest, RawFrequencyAgreesWithAPlainCountOnSharedAndSeparat
     for (int i = 0; i < 3000; ++i) {
         vocabulary.push_back(Items::Word(QString::number(i % 2000) + (i % 3 ? "/N" : "/V")));
     }
-    const auto words = [&](int count) {
+    const auto words = [&](std::size_t count) {
         std::vector<engine::KwicProperty> made;
-        for (int i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const std::size_t pick = random() % vocabulary.size();
             made.push_back(random() % 4 ? vocabulary[pick] : Items::Word(vocabulary[pick].GetValue(engine::Morph)));
         }
@@ -124,25 +124,25 @@ TEST(CollocationCounterTest, RawFrequencyAgreesWithAPlainCountOnSharedAndSeparat
     Items items;
     for (int i = 0; i < 1500; ++i) {
         engine::KwicItem& item = items.Add({}, {}, {});
-        item.left.Words() = words(static_cast<int>(random() % 8));
-        item.centre.Words() = words(1 + static_cast<int>(random() % 2));
-        item.right.Words() = words(static_cast<int>(random() % 8));
+        item.left.Words() = words(random() % 8);
+        item.centre.Words() = words(1 + random() % 2);
+        item.right.Words() = words(random() % 8);
     }
     CollocationParams params;
     params.windowLeft = 4;
     params.windowRight = 3;
     std::map<QString, std::vector<int>> expected;
-    const auto count = [&](const engine::KwicProperty& word, int cell) {
+    const auto count = [&](const engine::KwicProperty& word, std::size_t cell) {
         auto& cells = expected[word.GetValue(engine::Morph)];
         cells.resize(8);
-        ++cells[static_cast<std::size_t>(cell)];
+        ++cells[cell];
     };
     for (const engine::KwicItem* item : items.Pointers()) {
         const auto& left = item->left.Words();
-        for (std::size_t d = 1; d <= 4 && d <= left.size(); ++d) count(left[left.size() - d], 4 - static_cast<int>(d));
+        for (std::size_t d = 1; d <= 4 && d <= left.size(); ++d) count(left[left.size() - d], 4 - d);
         count(item->centre.Words().front(), 4);
         const auto& right = item->right.Words();
-        for (std::size_t d = 1; d <= 3 && d <= right.size(); ++d) count(right[d - 1], 4 + static_cast<int>(d));
+        for (std::size_t d = 1; d <= 3 && d <= right.size(); ++d) count(right[d - 1], 4 + d);
     }
     const auto counter = createCollocationCounter(items.Pointers(), nullptr, params);
     counter->Count();
@@ -223,7 +223,7 @@ public:
                 break;
             }
             answer.frequencies.push_back(frequencies[query.front().second]);
-            answered(static_cast<int>(answer.frequencies.size()));
+            answered(ToInt(answer.frequencies.size()));
         }
         return answer;
     }

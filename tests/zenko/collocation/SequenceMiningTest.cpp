@@ -6,6 +6,7 @@
 
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
+#include "zenko/collocation/IntIndex.h"
 #include "zenko/collocation/Items.h"
 
 namespace zenko {
@@ -116,18 +117,19 @@ class LiteralMiner {
 public:
     using Sentence = std::vector<unsigned>;
     struct Occ {
-        int s;
-        std::vector<int> pos;
+        std::size_t s;
+        std::vector<std::size_t> pos;
         int gaps;
     };
     struct Db {
         std::vector<Occ> occ;
         int support() const {
-            std::set<int> sentences;
+            std::set<std::size_t> sentences;
             for (const Occ& o : occ) sentences.insert(o.s);
-            return static_cast<int>(sentences.size());
+            return ToInt(sentences.size());
         }
     };
+    using Found = std::map<QString, std::pair<int, std::vector<std::size_t>>>;
 
     LiteralMiner(std::vector<Sentence> sentences, std::vector<QString> names, int minFreq, int maxGaps,
                  unsigned maxWidth, bool exact, int minLength)
@@ -139,9 +141,9 @@ public:
           exact_(exact),
           minLength_(minLength) {}
 
-    std::map<QString, std::pair<int, std::vector<int>>> Run() {
+    Found Run() {
         Db d;
-        for (int s = 0; s < static_cast<int>(sentences_.size()); ++s) d.occ.push_back({s, {}, 0});
+        for (std::size_t s = 0; s < sentences_.size(); ++s) d.occ.push_back({s, {}, 0});
         Mine(d, true);
         return out_;
     }
@@ -151,11 +153,11 @@ private:
 
     std::vector<unsigned> Block() const {
         std::vector<unsigned> b;
-        int start = 0;
-        for (int i = 0; i < static_cast<int>(pattern_.size()); ++i) {
-            if (pattern_[static_cast<std::size_t>(i)].first & kGap) start = i;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < pattern_.size(); ++i) {
+            if (pattern_[i].first & kGap) start = i;
         }
-        for (std::size_t i = static_cast<std::size_t>(start); i < pattern_.size(); ++i) {
+        for (std::size_t i = start; i < pattern_.size(); ++i) {
             b.push_back(pattern_[i].first & ~kGap);
         }
         return b;
@@ -172,12 +174,12 @@ private:
         }
         return false;
     }
-    static void Prune(Db& d, std::size_t blockLength, int extra) {
+    static void Prune(Db& d, std::size_t blockLength, std::size_t extra) {
         std::vector<Occ> kept;
         for (const Occ& o : d.occ) {
-            const long long k = static_cast<long long>(o.pos.size()) - static_cast<long long>(blockLength) - extra;
-            if (k == 0) continue;
-            if (o.pos[static_cast<std::size_t>(k)] - o.pos[static_cast<std::size_t>(k - 1)] - 1 > 1) continue;
+            if (o.pos.size() <= blockLength + extra) continue;
+            const std::size_t k = o.pos.size() - blockLength - extra;
+            if (o.pos[k] - o.pos[k - 1] - 1 > 1) continue;
             kept.push_back(o);
         }
         d.occ = kept;
@@ -186,17 +188,18 @@ private:
     std::map<unsigned, Db> Extensions(const Db& d, bool first) const {
         std::map<unsigned, Db> x;
         for (const Occ& o : d.occ) {
-            const Sentence& s = sentences_[static_cast<std::size_t>(o.s)];
-            const int last = o.pos.empty() ? -1 : o.pos.back();
-            for (unsigned i = 0; static_cast<std::size_t>(last + 1) + i < s.size(); ++i) {
+            const Sentence& s = sentences_[o.s];
+            // The first word after the last one taken.
+            const std::size_t after = o.pos.empty() ? 0 : o.pos.back() + 1;
+            for (unsigned i = 0; after + i < s.size(); ++i) {
                 if (!first && i > maxWidth_) break;
-                const std::size_t w = static_cast<std::size_t>(last + 1) + i;
+                const std::size_t w = after + i;
                 if (s[w] == 0) continue;
                 unsigned key = s[w];
                 if (!first && i > 0) key |= kGap;
                 Occ n = o;
-                if (!n.pos.empty() && static_cast<int>(w) - last > 1) ++n.gaps;
-                n.pos.push_back(static_cast<int>(w));
+                if (!n.pos.empty() && w > after) ++n.gaps;
+                n.pos.push_back(w);
                 if (n.gaps <= maxGaps_) x[key].occ.push_back(n);
             }
         }
@@ -236,7 +239,7 @@ private:
             return;
         }
         if (LeftExtendable(Block())) Prune(d, Block().size(), 0);
-        if (d.support() >= minFreq_ && !pattern_.empty() && static_cast<int>(pattern_.size()) >= minLength_) Emit(d);
+        if (d.support() >= minFreq_ && !pattern_.empty() && ToInt(pattern_.size()) >= minLength_) Emit(d);
     }
     void Emit(const Db& d) {
         QString text = QStringLiteral("[ ");
@@ -251,7 +254,7 @@ private:
         }
         text += QStringLiteral(" ]");
         if (exact_ && gaps != maxGaps_) return;
-        std::vector<int> ids;
+        std::vector<std::size_t> ids;
         for (const Occ& o : d.occ) {
             if (ids.empty() || ids.back() != o.s) ids.push_back(o.s);
         }
@@ -265,7 +268,7 @@ private:
     bool exact_;
     int minLength_;
     std::vector<std::pair<unsigned, int>> pattern_;
-    std::map<QString, std::pair<int, std::vector<int>>> out_;
+    Found out_;
 };
 
 TEST(SequenceMiningTest, AgreesWithALiteralReadingOnSeededRandomInput) {
@@ -314,7 +317,7 @@ TEST(SequenceMiningTest, AgreesWithALiteralReadingOnSeededRandomInput) {
             for (const auto& [text, row] : expected) {
                 ASSERT_TRUE(mined.contains(text)) << text.toStdString();
                 QStringList records;
-                for (const int s : row.second) records << QString::number(s * 10);
+                for (const std::size_t s : row.second) records << QString::number(s * 10);
                 EXPECT_EQ(std::get<0>(mined.at(text)), row.first) << text.toStdString();
                 EXPECT_EQ(std::get<3>(mined.at(text)), records.join(u',')) << text.toStdString();
             }

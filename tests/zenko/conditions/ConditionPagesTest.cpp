@@ -296,8 +296,9 @@ TEST_F(ConditionPagesTest, ReturnOnTheStringPageStartsTheSearchOnce) {
     frame_->addAction(search);
     QSignalSpy searches(search, &QAction::triggered);
     bar_->ShowPage(kString);
-    for (QWidget* target : {static_cast<QWidget*>(Field(kString, zenko::ids::string_page::kExpression)),
-                            static_cast<QWidget*>(Check(kString, zenko::ids::string_page::kRegularExpression))}) {
+    for (QWidget* target :
+         std::initializer_list<QWidget*>{Field(kString, zenko::ids::string_page::kExpression),
+                                         Check(kString, zenko::ids::string_page::kRegularExpression)}) {
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
         EXPECT_TRUE(searches.wait(5000));

@@ -23,7 +23,7 @@ namespace zenko {
 namespace {
 
 GridRow Row(const QString& morph, const QString& pos, std::vector<std::int32_t> counts) {
-    GridRow row(static_cast<int>(counts.size()));
+    GridRow row(counts.size());
     row.keys[engine::Morph] = morph;
     row.keys[engine::Pos] = pos;
     row.counts = std::move(counts);

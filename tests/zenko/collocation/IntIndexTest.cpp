@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <stdexcept>
+#include <vector>
+
+#include "zenko/collocation/IntIndex.h"
+
+namespace zenko {
+namespace {
+
+// A value that does not fit on the other side is refused rather than wrapped.
+TEST(IntIndexTest, CrossesBetweenIntsAndIndexesOnlyWhatFits) {
+    EXPECT_EQ(ToInt(std::size_t{0}), 0);
+    EXPECT_EQ(ToInt(std::size_t{INT_MAX}), INT_MAX);
+    EXPECT_THROW(ToInt(std::size_t{INT_MAX} + 1), std::out_of_range);
+    EXPECT_THROW(ToInt(SIZE_MAX), std::out_of_range);
+
+    EXPECT_EQ(ToIndex(0), 0u);
+    EXPECT_EQ(ToIndex(INT_MAX), std::size_t{INT_MAX});
+    EXPECT_EQ(ToIndex(qsizetype{1} << 40), std::size_t{1} << 40);
+    EXPECT_THROW(ToIndex(-1), std::out_of_range);
+    EXPECT_THROW(ToIndex(qsizetype{-1}), std::out_of_range);
+}
+
+TEST(IntIndexTest, HoldsIndexIsFalseBelowZeroAndFromTheSizeOn) {
+    const std::vector<int> three{1, 2, 3};
+    for (const auto& [n, held] : {std::pair{-1, false}, {0, true}, {2, true}, {3, false}, {INT_MAX, false}}) {
+        EXPECT_EQ(HoldsIndex(three, n), held) << n;
+    }
+    EXPECT_FALSE(HoldsIndex(std::vector<int>{}, 0));
+}
+
+TEST(IntIndexTest, IteratorAtReachesEveryElementAndTheEndButNotBeyond) {
+    std::vector<int> row{10, 20, 30};
+    EXPECT_EQ(*IteratorAt(row, 0), 10);
+    EXPECT_EQ(*IteratorAt(row, 2), 30);
+    EXPECT_EQ(IteratorAt(row, 3), row.end());
+    EXPECT_THROW(IteratorAt(row, 4), std::out_of_range);
+    row.insert(IteratorAt(row, 1), 15);
+    row.erase(IteratorAt(row, 3));
+    EXPECT_EQ(row, (std::vector<int>{10, 15, 20}));
+    std::vector<int> empty;
+    EXPECT_EQ(IteratorAt(empty, 0), empty.end());
+}
+
+}  // namespace
+}  // namespace zenko
