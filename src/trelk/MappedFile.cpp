@@ -1,0 +1,31 @@
+#include "trelk/MappedFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace trelk {
+
+std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    void* address = MAP_FAILED;
+    std::size_t size = 0;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        size = static_cast<std::size_t>(status.st_size);
+        // Populated at once: the image is read whole as it is checked, and one call maps its pages in fewer steps
+        // than a fault each.
+        address = ::mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);
+    }
+    ::close(fd);
+    if (address == MAP_FAILED) return nullptr;
+    return std::shared_ptr<const MappedFile>(new MappedFile(address, size));
+}
+
+MappedFile::~MappedFile() {
+    ::munmap(address_, size_);
+}
+
+}  // namespace trelk
