@@ -8,6 +8,7 @@
 
 #include "store/Charsets.h"
 #include "store/Error.h"
+#include "trelk/ImageChecksum.h"
 
 namespace trelk {
 
@@ -104,6 +105,7 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
     words_ = std::move(words);
     postings_.reset();
     text_.reset();
+    mappedText_.reset();
 }
 
 // Gallops from `from`: the places of a frequent word skip a few sentences, those of a rare one many.
@@ -161,6 +163,7 @@ const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) co
 const SurfaceText& CorpusData::Text(Charset charset) const {
     if (text_ && textCharset_ == charset) return *text_;
     text_.reset();
+    if (TakeMappedText(charset)) return *text_;
     const std::vector<std::uint32_t>& lengths = SurfaceLengths(charset);
     const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
     auto text = std::make_unique<SurfaceText>();
@@ -172,9 +175,10 @@ const SurfaceText& CorpusData::Text(Charset charset) const {
         if (text->blanks && !words.empty()) size += words.size() - 1;
         for (const WordId word : words) size += lengths[word];
     }
-    text->bytes.resize(size);
+    std::vector<char>& bytes = text->bytes.Own();
+    bytes.resize(size);
     text->starts.reserve(sentences_.size() + 1);
-    char* at = text->bytes.data();
+    char* at = bytes.data();
     const char* const begin = at;
     for (const SentenceData& sentence : sentences_) {
         text->starts.push_back(static_cast<std::uint32_t>(at - begin));
@@ -192,6 +196,18 @@ const SurfaceText& CorpusData::Text(Charset charset) const {
     text_ = std::move(text);
     textCharset_ = charset;
     return *text_;
+}
+
+bool CorpusData::TakeMappedText(Charset charset) const {
+    if (charset != Charset::Utf8 || !mappedText_) return false;
+    if (!mappedText_->checked && Checksum(mappedText_->bytes) != mappedText_->checksum) {
+        mappedText_.reset();
+        return false;
+    }
+    mappedText_->checked = true;
+    text_ = std::make_unique<SurfaceText>(mappedText_->text);
+    textCharset_ = charset;
+    return true;
 }
 
 const WordPostings& CorpusData::Postings() const {

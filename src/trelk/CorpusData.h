@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -124,6 +125,8 @@ private:
     void AddPhrases(std::span<const PhraseLink> links, SentenceData& data);
     std::uint32_t InternLabel(const std::string& label);
     std::span<const store::WordId> ValueIndex(store::Charset charset, std::size_t attribute) const;
+    // Whether the text in that encoding is the image's, which then becomes text_.
+    bool TakeMappedText(store::Charset charset) const;
     void Count(std::span<const store::WordId> words, int sign);
 
     // The image that the arrays read in place, if any.
@@ -158,6 +161,15 @@ private:
     // About as large as the word ids: one byte a byte of text, and four a sentence.
     mutable std::unique_ptr<SurfaceText> text_;
     mutable store::Charset textCharset_ = store::Charset::Utf8;
+    // The running text in UTF-8 that an image holds, read in place once its own checksum has passed: the rest of an
+    // image is checked as it is mapped, this part only when a string search first needs it.
+    struct MappedText {
+        SurfaceText text;
+        std::span<const std::byte> bytes;  // what the checksum covers
+        std::uint64_t checksum = 0;
+        bool checked = false;
+    };
+    mutable std::optional<MappedText> mappedText_;
     // Built when first asked for, and dropped when a sentence changes.
     mutable std::unique_ptr<WordPostings> postings_;
     // Brought up to date when the lexicon grows, which only adds words.

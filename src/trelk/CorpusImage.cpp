@@ -43,7 +43,10 @@ enum Section : std::uint32_t {
     kPostingBytes,
     // The UTF-8 index of each attribute's values.
     kValueIndexes,
-    kSectionCount = kValueIndexes + store::kAttributeCount,
+    // The running text in UTF-8, last, since its own checksum covers it: it is checked only when first needed.
+    kTextBytes = kValueIndexes + store::kAttributeCount,
+    kTextStarts,
+    kSectionCount,
 };
 
 struct Extent {
@@ -58,10 +61,11 @@ struct SourceRecord {
     std::uint32_t nameEnd = 0;
 };
 
-// The checksum covers every byte after it.
+// The checksum covers every byte after it up to the running text, which textChecksum covers.
 struct Header {
     std::array<char, 8> magic{};
     std::uint64_t checksum = 0;
+    std::uint64_t textChecksum = 0;
     std::uint32_t version = 0;
     std::uint32_t byteOrder = 0;
     // The sizes of what the sections hold, which differ between builds if their layout does.
@@ -106,6 +110,8 @@ struct CorpusImage::Contents {
     std::string sourceNames;
     std::vector<std::uint32_t> labelEnds;
     std::string labelBytes;
+    std::span<const std::byte> text;  // the part of the image that the text's checksum covers
+    std::uint64_t textChecksum = 0;
 };
 
 namespace {
@@ -125,12 +131,12 @@ bool WriteAll(int fd, std::span<const std::byte> bytes) {
     return true;
 }
 
-// The checksum of what the file holds after kChecked, read back as Checksum() reads a mapping.
-std::optional<std::uint64_t> FileChecksum(int fd, std::uint64_t fileSize) {
+// The checksum of what the file holds from `from` to `to`, read back as Checksum() reads a mapping.
+std::optional<std::uint64_t> FileChecksum(int fd, std::uint64_t from, std::uint64_t to) {
     std::vector<std::byte> block(kChecksumBlock);
     std::vector<std::uint64_t> sums;
-    for (std::uint64_t at = kChecked; at < fileSize; at += kChecksumBlock) {
-        const std::size_t size = std::min<std::uint64_t>(kChecksumBlock, fileSize - at);
+    for (std::uint64_t at = from; at < to; at += kChecksumBlock) {
+        const std::size_t size = std::min<std::uint64_t>(kChecksumBlock, to - at);
         if (::pread(fd, block.data(), size, static_cast<off_t>(at)) != static_cast<ssize_t>(size)) return std::nullopt;
         sums.push_back(BlockChecksum({block.data(), size}));
     }
@@ -154,15 +160,21 @@ bool WriteSections(int fd, Header header, std::span<const std::span<const std::b
         if (!WriteAll(fd, sections[s])) return false;
         at = next + sections[s].size();
     }
-    const auto checksum = FileChecksum(fd, header.fileSize);
-    return checksum && ::pwrite(fd, &*checksum, sizeof *checksum, offsetof(Header, checksum)) == sizeof *checksum;
+    // The text's checksum first, since the other one covers it.
+    const std::uint64_t textOffset = header.sections[kTextBytes].offset;
+    const auto put = [&](std::optional<std::uint64_t> checksum, std::size_t field) {
+        return checksum && ::pwrite(fd, &*checksum, sizeof *checksum, static_cast<off_t>(field)) == sizeof *checksum;
+    };
+    return put(FileChecksum(fd, textOffset, header.fileSize), offsetof(Header, textChecksum)) &&
+           put(FileChecksum(fd, kChecked, textOffset), offsetof(Header, checksum));
 }
 
 // The size of each element of each section, so that a section's size can be checked.
 constexpr std::array<std::size_t, kSectionCount> ElementSizes() {
     std::array<std::size_t, kSectionCount> sizes{};
     sizes.fill(sizeof(std::uint32_t));
-    sizes[kKey] = sizes[kSourceNames] = sizes[kLabelBytes] = sizes[kLexiconBytes] = sizes[kPostingBytes] = 1;
+    sizes[kKey] = sizes[kSourceNames] = sizes[kLabelBytes] = sizes[kLexiconBytes] = sizes[kPostingBytes] =
+        sizes[kTextBytes] = 1;
     sizes[kSources] = sizeof(SourceRecord);
     sizes[kSentences] = sizeof(SentenceData);
     sizes[kWidePhrases] = sizeof(PhraseLink);
@@ -186,7 +198,8 @@ bool Fits(const Header& header, std::size_t fileSize) {
     const auto count = [&](Section s) { return header.sections[s].size / kElementSizes[s]; };
     const std::uint64_t words = (count(kLexiconEnds) - 1) / store::kAttributeCount;
     if (count(kLexiconEnds) != words * store::kAttributeCount + 1 || count(kFrequencies) != words ||
-        count(kPostingBegins) != words + 1 || count(kSentences) != header.info.sentenceCount)
+        count(kPostingBegins) != words + 1 || count(kSentences) != header.info.sentenceCount ||
+        count(kTextStarts) != std::uint64_t{header.info.sentenceCount} + 1)
         return false;
     for (std::size_t c = 0; c < store::kCharsets.size(); ++c) {
         if (count(static_cast<Section>(kLengths + c)) != words) return false;
@@ -245,7 +258,9 @@ std::unique_ptr<CorpusData> CorpusImage::Map(const Key& key) {
     Header header;
     if (bytes.size() < sizeof header) return nullptr;
     std::memcpy(&header, bytes.data(), sizeof header);
-    if (!Fits(header, bytes.size()) || Checksum(bytes.subspan(kChecked)) != header.checksum) return nullptr;
+    if (!Fits(header, bytes.size())) return nullptr;
+    const std::uint64_t textOffset = header.sections[kTextBytes].offset;
+    if (Checksum(bytes.subspan(kChecked, textOffset - kChecked)) != header.checksum) return nullptr;
     const Extent& keyExtent = header.sections[kKey];
     const std::string_view keyText(reinterpret_cast<const char*>(bytes.data() + keyExtent.offset),  // NOLINT
                                    keyExtent.size);
@@ -253,6 +268,8 @@ std::unique_ptr<CorpusData> CorpusImage::Map(const Key& key) {
     Contents contents;
     for (std::size_t s = 0; s < kSectionCount; ++s)
         contents.sections[s] = bytes.subspan(header.sections[s].offset, header.sections[s].size);
+    contents.text = bytes.subspan(textOffset);
+    contents.textChecksum = header.textChecksum;
     return Read(std::move(file), contents, header.info, header.sourceEnd);
 }
 
@@ -287,6 +304,9 @@ CorpusImage::Contents CorpusImage::Gather(const CorpusData& data, const Key& key
     sections[kPostingBytes] = BytesOf(postings.Bytes());
     for (std::size_t a = 0; a < store::kAttributeCount; ++a)
         sections[kValueIndexes + a] = BytesOf(data.ValueIndex(Charset::Utf8, a));
+    const SurfaceText& text = data.Text(Charset::Utf8);
+    sections[kTextBytes] = BytesOf(text.bytes.View());
+    sections[kTextStarts] = BytesOf(text.starts.View());
     return contents;
 }
 
@@ -325,6 +345,10 @@ std::unique_ptr<CorpusData> CorpusImage::Read(std::shared_ptr<const MappedFile> 
     for (std::size_t a = 0; a < store::kAttributeCount; ++a) {
         data->valueIndexes_[{Charset::Utf8, a}] = MappedArray<WordId>::Viewing(As<WordId>(sections[kValueIndexes + a]));
     }
+    SurfaceText text{MappedArray<char>::Viewing(As<char>(sections[kTextBytes])),
+                     MappedArray<std::uint32_t>::Viewing(As<std::uint32_t>(sections[kTextStarts])),
+                     info.spacing == store::Spacing::English};
+    data->mappedText_ = CorpusData::MappedText{std::move(text), contents.text, contents.textChecksum};
     return data;
 }
 

@@ -164,12 +164,16 @@ TEST_F(CorpusImageTest, ADamagedTruncatedOrForeignImageIsNotReadAndIsWrittenAgai
     std::swap(corpus_, other);
     ASSERT_EQ(cache.Images().size(), 2u);
     const fs::path foreign = cache.Images().front() == image ? cache.Images().back() : cache.Images().front();
-    std::string flipped = good;
-    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x10);
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = good;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+        return bytes;
+    };
     std::string version = good;
-    version[16] = static_cast<char>(version[16] + 1);
+    version[24] = static_cast<char>(version[24] + 1);  // the format's number, after the name and two checksums
     const std::vector<std::pair<std::string, std::string>> damages{
-        {"one bit flipped", flipped},
+        {"one bit flipped in the header", flipped(30)},
+        {"one bit flipped after it", flipped(good.size() / 4)},
         {"cut in half", good.substr(0, good.size() / 2)},
         {"cut in its header", good.substr(0, 40)},
         {"of another format", version},
@@ -182,6 +186,13 @@ TEST_F(CorpusImageTest, ADamagedTruncatedOrForeignImageIsNotReadAndIsWrittenAgai
         EXPECT_EQ(Answers(), expected);
         EXPECT_EQ(Bytes(image), good);
     }
+    // The running text, in which the first sentence's 鳴 is damaged here, is checked only when a string search
+    // needs it: the engine then makes it again, and the image stays.
+    const std::size_t text = good.rfind("猫が鳴く\n");
+    ASSERT_NE(text, std::string::npos);
+    Put(image, flipped(text + 8));
+    EXPECT_EQ(Answers(), expected);
+    EXPECT_EQ(Bytes(image), flipped(text + 8));
 }
 
 // Another engine stores while the image exists: an engine that has mapped it, and a new one that maps it, lay the
