@@ -260,6 +260,7 @@ std::unique_ptr<CorpusData> CorpusImage::Map(const Key& key) {
     std::memcpy(&header, bytes.data(), sizeof header);
     if (!Fits(header, bytes.size())) return nullptr;
     const std::uint64_t textOffset = header.sections[kTextBytes].offset;
+    MappedFile::Populate(bytes.first(textOffset));
     if (Checksum(bytes.subspan(kChecked, textOffset - kChecked)) != header.checksum) return nullptr;
     const Extent& keyExtent = header.sections[kKey];
     const std::string_view keyText(reinterpret_cast<const char*>(bytes.data() + keyExtent.offset),  // NOLINT

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+
 namespace trelk {
 
 std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& path) {
@@ -15,13 +17,21 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     std::size_t size = 0;
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
         size = static_cast<std::size_t>(status.st_size);
-        // Populated at once: the image is read whole as it is checked, and one call maps its pages in fewer steps
-        // than a fault each.
-        address = ::mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);
+        address = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
     }
     ::close(fd);
     if (address == MAP_FAILED) return nullptr;
     return std::shared_ptr<const MappedFile>(new MappedFile(address, size));
+}
+
+void MappedFile::Populate(std::span<const std::byte> part) {
+    if (part.empty()) return;
+    // madvise takes whole pages: from the page that holds the part's first byte.
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(part.data()) / page * page;  // NOLINT: an address as a number
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(part.data()) + part.size();  // NOLINT
+    // An older kernel does not know the advice: the pages then come as they are read.
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_READ);  // NOLINT
 }
 
 MappedFile::~MappedFile() {
