@@ -118,7 +118,8 @@ namespace {
 
 template <typename T>
 std::span<const T> As(std::span<const std::byte> bytes) {
-    return {reinterpret_cast<const T*>(bytes.data()), bytes.size() / sizeof(T)};  // NOLINT: the image's own layout
+    return {reinterpret_cast<const T*>(bytes.data()),
+            bytes.size() / sizeof(T)};  // the image holds them as laid out here
 }
 
 bool WriteAll(int fd, std::span<const std::byte> bytes) {
@@ -263,8 +264,7 @@ std::unique_ptr<CorpusData> CorpusImage::Map(const Key& key) {
     MappedFile::Populate(bytes.first(textOffset));
     if (Checksum(bytes.subspan(kChecked, textOffset - kChecked)) != header.checksum) return nullptr;
     const Extent& keyExtent = header.sections[kKey];
-    const std::string_view keyText(reinterpret_cast<const char*>(bytes.data() + keyExtent.offset),  // NOLINT
-                                   keyExtent.size);
+    const std::string_view keyText(reinterpret_cast<const char*>(bytes.data() + keyExtent.offset), keyExtent.size);
     if (header.info.loadId != key.loadId || keyText != KeyText(key)) return nullptr;
     Contents contents;
     for (std::size_t s = 0; s < kSectionCount; ++s)

@@ -12,7 +12,8 @@ template <typename T>
 class MappedArray {
 public:
     MappedArray() = default;
-    MappedArray(std::vector<T> owned) : owned_(std::move(owned)) {}  // NOLINT(google-explicit-constructor)
+    // Implicit, so that a vector can stand where an array is set.
+    MappedArray(std::vector<T> owned) : owned_(std::move(owned)) {}
 
     static MappedArray Viewing(std::span<const T> mapped) {
         MappedArray array;

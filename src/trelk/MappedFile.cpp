@@ -28,10 +28,10 @@ void MappedFile::Populate(std::span<const std::byte> part) {
     if (part.empty()) return;
     // madvise takes whole pages: from the page that holds the part's first byte.
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(part.data()) / page * page;  // NOLINT: an address as a number
-    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(part.data()) + part.size();  // NOLINT
+    const auto first = reinterpret_cast<std::uintptr_t>(part.data()) / page * page;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(part.data()) + part.size();
     // An older kernel does not know the advice: the pages then come as they are read.
-    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_READ);  // NOLINT
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_READ);
 }
 
 MappedFile::~MappedFile() {
