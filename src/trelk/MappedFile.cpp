@@ -28,10 +28,9 @@ void MappedFile::Populate(std::span<const std::byte> part) {
     if (part.empty()) return;
     // madvise takes whole pages: from the page that holds the part's first byte.
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(part.data()) / page * page;
-    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(part.data()) + part.size();
+    const std::size_t skew = reinterpret_cast<std::uintptr_t>(part.data()) % page;
     // An older kernel does not know the advice: the pages then come as they are read.
-    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_READ);
+    ::madvise(const_cast<std::byte*>(part.data() - skew), part.size() + skew, MADV_POPULATE_READ);
 }
 
 MappedFile::~MappedFile() {
