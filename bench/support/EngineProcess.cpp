@@ -36,4 +36,12 @@ double EngineProcess::PeakMegabytes() const {
     return 0;
 }
 
+double EngineProcess::ProportionalMegabytes() const {
+    std::ifstream rollup("/proc/" + std::to_string(process_.processId()) + "/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        if (line.starts_with("Pss:")) return std::stod(line.substr(4)) / 1024.0;
+    }
+    return 0;
+}
+
 }  // namespace bench

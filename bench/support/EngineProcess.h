@@ -17,6 +17,8 @@ public:
     void Ask(const std::string& lines, bool query);
     // The process's peak resident memory so far, in MB.
     double PeakMegabytes() const;
+    // Its proportional set size now, in MB: what it holds alone, and an equal share of the pages it shares.
+    double ProportionalMegabytes() const;
 
 private:
     QProcess process_;

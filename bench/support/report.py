@@ -149,7 +149,9 @@ FIGURES = [
     ("Morvane's peak memory", "MB",
      lambda m: m.counter("morvane_benchmarks", morvane_case(m, 4), "peak_MB"), fixed(400), True),
     ("Inserts alone", "s", lambda m: m.seconds("morvane_benchmarks", f"Inserts/{m.words}"), linear(5), True),
-    ("Trelk: first query, load included", "s", seconds_of("trelk_benchmark", "FirstQuery"), passes(330), True),
+    ("Trelk: first query, load included", "s", seconds_of("trelk_benchmark", "FirstQuery/Cold"), passes(330), True),
+    ("Trelk: first query, corpus image mapped", "s", seconds_of("trelk_benchmark", "FirstQuery/Warm"), passes(2),
+     True),
     ("Trelk: a rare word", "s", seconds_of("trelk_benchmark", "Query/TagRareWord"), passes(0.04), True),
     ("Trelk: one Z", "s", seconds_of("trelk_benchmark", "Query/OneZ"), passes(0.04), True),
     ("Trelk: a frequent word", "s", seconds_of("trelk_benchmark", "Query/TagFrequentWord"), passes(1), True),
@@ -178,7 +180,8 @@ FIGURES = [
     ("Trelk's peak memory, EUC_JP", "MB", counter_of("trelk_benchmark", "EngineMemory/EucJp", "peak_MB"), fixed(250),
      True),
     # On the real corpus that TAVIK_BENCH_REAL names, repeated to the size: real shapes, goals in the same passes.
-    ("Real: first query, load included", "s", seconds_of(REAL, "Real/FirstQuery"), passes(2), True),
+    ("Real: first query, load included", "s", seconds_of(REAL, "Real/FirstQuery/Cold"), passes(330), True),
+    ("Real: first query, corpus image mapped", "s", seconds_of(REAL, "Real/FirstQuery/Warm"), passes(2), True),
     ("Real: の, a word of several entries", "s", seconds_of(REAL, "Real/FrequentWord"), passes(1), True),
     ("Real: a noun, then を", "s", seconds_of(REAL, "Real/NounThenWo"), passes(4), True),
     ("Real: を, then a verb within four", "s", seconds_of(REAL, "Real/WoThenVerbWithinFour"), passes(4), True),
@@ -196,6 +199,11 @@ FIGURES = [
     # A string search keeps the running text besides, as large again as the word ids.
     ("Real: that memory after a string search", "MB", counter_of(REAL, "Real/EngineMemory", "peak_with_text_MB"),
      fixed(250), True),
+    # Engines on one corpus share the pages of its image: three hold little more than one.
+    ("Real: one engine's proportional set size", "MB", counter_of(REAL, "Real/SharedMemory", "one_engine_MB"),
+     fixed(150), True),
+    ("Real: three engines' proportional set sizes", "MB", counter_of(REAL, "Real/SharedMemory", "three_engines_MB"),
+     lambda m: 2 * m.counter(REAL, "Real/SharedMemory", "one_engine_MB"), True),
     ("Tavik's window appears", "s", seconds_of("tavik_bench", "Window"), fixed(0.5), True),
     ("Tavik: first rows after F5", "s", seconds_of("tavik_bench", "FirstRows"), fixed(0.1), True),
     ("Tavik: 100,000 hits in the list", "s", seconds_of("tavik_bench", "HundredThousandRows"), fixed(1.5), True),

@@ -17,6 +17,7 @@
 #include "engine/text/Encoding.h"
 #include "store/Loader.h"
 #include "store/Snapshot.h"
+#include "support/CorpusImages.h"
 #include "support/EngineProcess.h"
 #include "support/GeneratedCorpus.h"
 #include "trelk/Session.h"
@@ -31,6 +32,7 @@ void LoadOnce() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
+    bench::UsePrivateCache();
     bench::LoadGeneratedCorpus(kCorpus);
 }
 
@@ -67,14 +69,24 @@ BENCHMARK(Pass)
     ->Arg(static_cast<std::int64_t>(bench::kDefaultGeneratedWords))
     ->Unit(benchmark::kMillisecond);
 
-void FirstQuery(benchmark::State& state) {
+// A new engine's first query: with `cold`, no image is left, so that the engine reads the corpus from the database
+// and writes the image; else the engine maps the image that the one before it left.
+void FirstQuery(benchmark::State& state, bool cold) {
     LoadOnce();
+    const std::string query = Search("E1", bench::GeneratedSurface(150'000));
+    if (!cold) Engine().session.Handle(query);
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            bench::RemoveCorpusImages();
+            state.ResumeTiming();
+        }
         Engine engine;
-        engine.session.Handle(Search("E1", bench::GeneratedSurface(150'000)));
+        engine.session.Handle(query);
     }
 }
-BENCHMARK(FirstQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(FirstQuery, Cold, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(FirstQuery, Warm, false)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Query(benchmark::State& state, const std::string& line) {
     LoadOnce();

@@ -34,6 +34,7 @@ std::vector<std::uint32_t> PlainStarts(const CorpusData& data, const SentenceDat
 }  // namespace
 
 CompoundView::CompoundView(const CorpusData& plain, const std::vector<store::Compound>& compounds) {
+    data_.image_ = plain.image_;
     data_.info_ = plain.info_;
     data_.sources_ = plain.sources_;
     data_.sourceEnd_ = plain.sourceEnd_;
@@ -47,11 +48,12 @@ CompoundView::CompoundView(const CorpusData& plain, const std::vector<store::Com
     data_.words_.reserve(plain.words_.size());
     data_.phrases_.reserve(plain.phrases_.size());
     data_.widePhrases_.reserve(plain.widePhrases_.size());
-    data_.sentences_.resize(plain.sentences_.size());
+    std::vector<SentenceData>& sentences = data_.sentences_.Own();
+    sentences.resize(plain.sentences_.size());
     for (std::size_t id = 0; id < plain.sentences_.size(); ++id)
-        ReadSentence(plain, plain.sentences_[id], data_.sentences_[id]);
-    data_.frequencies_.assign(data_.lexicon_.size(), 0);
-    data_.Count(data_.words_, 1);
+        ReadSentence(plain, plain.sentences_[id], sentences[id]);
+    data_.frequencies_.Own().assign(data_.lexicon_.size(), 0);
+    data_.Count(data_.words_.View(), 1);
 }
 
 // Compounds with the same values and the same number of leaves are one word.

@@ -8,6 +8,7 @@
 
 #include "store/Charsets.h"
 #include "store/Error.h"
+#include "trelk/ImageChecksum.h"
 
 namespace trelk {
 
@@ -43,18 +44,20 @@ CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sour
     frequencies_.reserve(info_.lexiconSize);
     for (auto& lengths : lengths_) lengths.reserve(info_.lexiconSize);
     ReadWords(snapshot, 0);
-    sentences_.reserve(info_.sentenceCount);
-    words_.reserve(std::size_t{info_.wordCount} + 2 * std::size_t{info_.sentenceCount});
+    std::vector<SentenceData>& sentences = sentences_.Own();
+    std::vector<WordId>& words = words_.Own();
+    sentences.reserve(info_.sentenceCount);
+    words.reserve(std::size_t{info_.wordCount} + 2 * std::size_t{info_.sentenceCount});
     // The searches rely on every id from 0 standing for a sentence, in the order of their words: a gap, which no
     // load or edit leaves, is refused rather than read as an empty sentence out of place.
     snapshot.ForEachSentence([&](const store::Sentence& sentence) {
-        if (sentence.id != sentences_.size()) throw store::Error(MissingSentence(sentences_.size()));
-        Append(sentence, words_, sentences_.emplace_back());
+        if (sentence.id != sentences.size()) throw store::Error(MissingSentence(sentences.size()));
+        Append(sentence, words, sentences.emplace_back());
     });
-    if (sentences_.size() != info_.sentenceCount) throw store::Error(MissingSentence(sentences_.size()));
-    phrases_.shrink_to_fit();
-    widePhrases_.shrink_to_fit();
-    Count(words_, 1);
+    if (sentences.size() != info_.sentenceCount) throw store::Error(MissingSentence(sentences.size()));
+    phrases_.Own().shrink_to_fit();
+    widePhrases_.Own().shrink_to_fit();
+    Count(words_.View(), 1);
 }
 
 void CorpusData::Refresh(store::Snapshot& snapshot) {
@@ -66,14 +69,18 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
     });
     info_ = snapshot.Info();
     if (changed.empty()) return;
-    // A changed sentence may have another number of words, so the flat array is laid out again.
+    // A changed sentence may have another number of words, so the flat array is laid out again, and the arrays
+    // read from an image become the engine's own.
     std::vector<WordId> words;
     words.reserve(words_.size());
-    std::vector<std::uint32_t> oldPhrases = std::exchange(phrases_, {});
-    std::vector<PhraseLink> oldWidePhrases = std::exchange(widePhrases_, {});
-    phrases_.reserve(oldPhrases.size());
-    for (std::uint32_t id = 0; id < sentences_.size(); ++id) {
-        SentenceData& sentence = sentences_[id];
+    const MappedArray<std::uint32_t> oldPhrases = std::exchange(phrases_, {});
+    const MappedArray<PhraseLink> oldWidePhrases = std::exchange(widePhrases_, {});
+    std::vector<std::uint32_t>& phrases = phrases_.Own();
+    std::vector<PhraseLink>& widePhrases = widePhrases_.Own();
+    phrases.reserve(oldPhrases.size());
+    std::vector<SentenceData>& sentences = sentences_.Own();
+    for (std::uint32_t id = 0; id < sentences.size(); ++id) {
+        SentenceData& sentence = sentences[id];
         const auto found = changed.find(id);
         if (found == changed.end()) {
             const auto begin = words_.begin() + sentence.first;
@@ -81,13 +88,13 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
             words.insert(words.end(), begin, begin + sentence.size);
             const std::uint32_t from = sentence.firstPhrase;
             if (sentence.widePhrases) {
-                sentence.firstPhrase = static_cast<std::uint32_t>(widePhrases_.size());
-                widePhrases_.insert(widePhrases_.end(), oldWidePhrases.begin() + from,
-                                    oldWidePhrases.begin() + from + sentence.phraseCount);
+                sentence.firstPhrase = static_cast<std::uint32_t>(widePhrases.size());
+                widePhrases.insert(widePhrases.end(), oldWidePhrases.begin() + from,
+                                   oldWidePhrases.begin() + from + sentence.phraseCount);
             } else {
-                sentence.firstPhrase = static_cast<std::uint32_t>(phrases_.size());
-                phrases_.insert(phrases_.end(), oldPhrases.begin() + from,
-                                oldPhrases.begin() + from + sentence.phraseCount);
+                sentence.firstPhrase = static_cast<std::uint32_t>(phrases.size());
+                phrases.insert(phrases.end(), oldPhrases.begin() + from,
+                               oldPhrases.begin() + from + sentence.phraseCount);
             }
         } else {
             Count({words_.data() + sentence.first, sentence.size}, -1);
@@ -98,6 +105,7 @@ void CorpusData::Refresh(store::Snapshot& snapshot) {
     words_ = std::move(words);
     postings_.reset();
     text_.reset();
+    mappedText_.reset();
 }
 
 // Gallops from `from`: the places of a frequent word skip a few sentences, those of a rare one many.
@@ -115,8 +123,8 @@ std::uint32_t CorpusData::SearchSentence(std::uint32_t place, std::uint32_t from
     return static_cast<std::uint32_t>(next - sentences_.begin() - 1);
 }
 
-const std::vector<std::uint32_t>& CorpusData::Lengths(Charset charset) const {
-    return lengths_[static_cast<std::size_t>(charset)];
+std::span<const std::uint32_t> CorpusData::Lengths(Charset charset) const {
+    return lengths_[static_cast<std::size_t>(charset)].View();
 }
 
 const ReceivedWords& CorpusData::Received(Charset charset) const {
@@ -155,6 +163,7 @@ const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) co
 const SurfaceText& CorpusData::Text(Charset charset) const {
     if (text_ && textCharset_ == charset) return *text_;
     text_.reset();
+    if (TakeMappedText(charset)) return *text_;
     const std::vector<std::uint32_t>& lengths = SurfaceLengths(charset);
     const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
     auto text = std::make_unique<SurfaceText>();
@@ -166,9 +175,10 @@ const SurfaceText& CorpusData::Text(Charset charset) const {
         if (text->blanks && !words.empty()) size += words.size() - 1;
         for (const WordId word : words) size += lengths[word];
     }
-    text->bytes.resize(size);
+    std::vector<char>& bytes = text->bytes.Own();
+    bytes.resize(size);
     text->starts.reserve(sentences_.size() + 1);
-    char* at = text->bytes.data();
+    char* at = bytes.data();
     const char* const begin = at;
     for (const SentenceData& sentence : sentences_) {
         text->starts.push_back(static_cast<std::uint32_t>(at - begin));
@@ -188,8 +198,21 @@ const SurfaceText& CorpusData::Text(Charset charset) const {
     return *text_;
 }
 
+bool CorpusData::TakeMappedText(Charset charset) const {
+    if (charset != Charset::Utf8 || !mappedText_) return false;
+    if (!mappedText_->checked) MappedFile::Populate(mappedText_->bytes);
+    if (!mappedText_->checked && Checksum(mappedText_->bytes) != mappedText_->checksum) {
+        mappedText_.reset();
+        return false;
+    }
+    mappedText_->checked = true;
+    text_ = std::make_unique<SurfaceText>(mappedText_->text);
+    textCharset_ = charset;
+    return true;
+}
+
 const WordPostings& CorpusData::Postings() const {
-    if (!postings_) postings_ = std::make_unique<WordPostings>(words_, lexicon_.size());
+    if (!postings_) postings_ = std::make_unique<WordPostings>(words_.View(), lexicon_.size());
     return *postings_;
 }
 
@@ -199,17 +222,19 @@ SurfaceFinder CorpusData::Surfaces(Charset charset) const {
     return {pool.bytes, pool.starts};
 }
 
-std::vector<WordId>& CorpusData::ValueIndex(Charset charset, std::size_t attribute) const {
-    std::vector<WordId>& ids = valueIndexes_[{charset, attribute}];
+std::span<const WordId> CorpusData::ValueIndex(Charset charset, std::size_t attribute) const {
+    MappedArray<WordId>& ids = valueIndexes_[{charset, attribute}];
     const auto& received = Received(charset);
-    AddSorted(ids, received.size(),
-              [&](WordId a, WordId b) { return received.Value(a, attribute) < received.Value(b, attribute); });
-    return ids;
+    if (ids.size() < received.size()) {
+        AddSorted(ids.Own(), received.size(),
+                  [&](WordId a, WordId b) { return received.Value(a, attribute) < received.Value(b, attribute); });
+    }
+    return ids.View();
 }
 
 std::span<const WordId> CorpusData::WithValue(Charset charset, std::size_t attribute, const std::string& value) const {
     const auto& received = Received(charset);
-    const auto& ids = ValueIndex(charset, attribute);
+    const auto ids = ValueIndex(charset, attribute);
     const auto first =
         std::partition_point(ids.begin(), ids.end(), [&](WordId id) { return received.Value(id, attribute) < value; });
     const auto last =
@@ -220,7 +245,7 @@ std::span<const WordId> CorpusData::WithValue(Charset charset, std::size_t attri
 std::span<const WordId> CorpusData::WithPrefix(Charset charset, std::size_t attribute,
                                                const std::string& prefix) const {
     const auto& received = Received(charset);
-    const auto& ids = ValueIndex(charset, attribute);
+    const auto ids = ValueIndex(charset, attribute);
     const auto first =
         std::partition_point(ids.begin(), ids.end(), [&](WordId id) { return received.Value(id, attribute) < prefix; });
     const auto last = std::partition_point(
@@ -280,10 +305,10 @@ void CorpusData::AddPhrases(std::span<const PhraseLink> links, SentenceData& dat
     for (const PhraseLink& link : links) {
         const auto packed = PhraseLinks::Pack(link);
         if (!packed) {
-            phrases_.resize(data.firstPhrase);
+            phrases_.Own().resize(data.firstPhrase);
             data.widePhrases = true;
             data.firstPhrase = static_cast<std::uint32_t>(widePhrases_.size());
-            widePhrases_.insert(widePhrases_.end(), links.begin(), links.end());
+            widePhrases_.Own().insert(widePhrases_.Own().end(), links.begin(), links.end());
             return;
         }
         phrases_.push_back(*packed);
@@ -302,7 +327,8 @@ std::uint32_t CorpusData::InternLabel(const std::string& label) {
 }
 
 void CorpusData::Count(std::span<const WordId> words, int sign) {
-    for (const WordId id : words) frequencies_[id] += sign;
+    std::vector<std::uint32_t>& frequencies = frequencies_.Own();
+    for (const WordId id : words) frequencies[id] += sign;
 }
 
 }  // namespace trelk

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,8 @@
 
 #include "store/Records.h"
 #include "store/Snapshot.h"
+#include "trelk/MappedArray.h"
+#include "trelk/MappedFile.h"
 #include "trelk/PackedLexicon.h"
 #include "trelk/PhraseLinks.h"
 #include "trelk/ReceivedWords.h"
@@ -35,7 +38,9 @@ struct SentenceData {
 
 // A whole corpus in memory. Every word id of every sentence stands in one flat array, each sentence between its
 // BOS and EOS, so that a search is a scan over one buffer: four bytes a word, plus the lexicon, and the indexes
-// below, built when a search first needs them.
+// below, built when a search first needs them. Read from a corpus image (CorpusImage), the arrays and the indexes
+// that the image holds are read in place from its mapping, shared with every engine that maps it, and copied only
+// where a refresh changes them.
 class CorpusData {
 public:
     // Reads everything the snapshot shows.
@@ -49,11 +54,11 @@ public:
 
     const store::CorpusInfo& Info() const { return info_; }
     const std::vector<store::Source>& Sources() const { return sources_; }
-    const std::vector<SentenceData>& Sentences() const { return sentences_; }
+    std::span<const SentenceData> Sentences() const { return sentences_.View(); }
     // At least one past the highest source id that a sentence has.
     std::uint32_t SourceEnd() const { return sourceEnd_; }
     // Every sentence's words, boundary words included, in corpus order.
-    const std::vector<store::WordId>& Words() const { return words_; }
+    std::span<const store::WordId> Words() const { return words_.View(); }
     // A sentence's words without its boundary words.
     std::span<const store::WordId> InnerWords(const SentenceData& sentence) const {
         return {words_.data() + sentence.first + 1, sentence.size < 2 ? 0 : sentence.size - 2};
@@ -73,9 +78,9 @@ public:
     const PackedLexicon& Lexicon() const { return lexicon_; }
     const std::string& Label(std::uint32_t index) const { return labels_[index]; }
     // How often each word occurs, boundary words included.
-    const std::vector<std::uint32_t>& Frequencies() const { return frequencies_; }
+    std::span<const std::uint32_t> Frequencies() const { return frequencies_.View(); }
     // The bytes of each word's surface in the encoding; 0 for the boundary words.
-    const std::vector<std::uint32_t>& Lengths(store::Charset charset) const;
+    std::span<const std::uint32_t> Lengths(store::Charset charset) const;
     // The lexicon as an engine in that encoding receives it back: the values that plain conditions compare with.
     const ReceivedWords& Received(store::Charset charset) const;
     // The bytes of each word's surface as received in that encoding, in UTF-8; 0 for the boundary words.
@@ -110,6 +115,7 @@ public:
 
 private:
     friend class CompoundView;
+    friend class CorpusImage;
     CorpusData() = default;
 
     std::uint32_t SearchSentence(std::uint32_t place, std::uint32_t from) const;
@@ -118,25 +124,29 @@ private:
     // Adds a sentence's phrases after those held, packed if they all fit.
     void AddPhrases(std::span<const PhraseLink> links, SentenceData& data);
     std::uint32_t InternLabel(const std::string& label);
-    std::vector<store::WordId>& ValueIndex(store::Charset charset, std::size_t attribute) const;
+    std::span<const store::WordId> ValueIndex(store::Charset charset, std::size_t attribute) const;
+    // Whether the text in that encoding is the image's, which then becomes text_.
+    bool TakeMappedText(store::Charset charset) const;
     void Count(std::span<const store::WordId> words, int sign);
 
+    // The image that the arrays read in place, if any.
+    std::shared_ptr<const MappedFile> image_;
     store::CorpusInfo info_;
     std::vector<store::Source> sources_;
-    std::vector<SentenceData> sentences_;
+    MappedArray<SentenceData> sentences_;
     std::uint32_t sourceEnd_ = 0;
-    std::vector<store::WordId> words_;
+    MappedArray<store::WordId> words_;
     // Every sentence's phrases in one array, in corpus order, packed: one allocation per sentence would cost half as
     // much again, and a phrase in full three times as much. The rare sentence whose phrases do not pack has them in
     // the second.
-    std::vector<std::uint32_t> phrases_;
-    std::vector<PhraseLink> widePhrases_;
+    MappedArray<std::uint32_t> phrases_;
+    MappedArray<PhraseLink> widePhrases_;
     std::vector<PhraseLink> links_;  // a sentence's phrases while it is added
     PackedLexicon lexicon_;
-    std::vector<std::uint32_t> frequencies_;
+    MappedArray<std::uint32_t> frequencies_;
     std::vector<std::string> labels_;
     std::unordered_map<std::string, std::uint32_t> labelIndexes_;
-    std::array<std::vector<std::uint32_t>, store::kCharsets.size()> lengths_;
+    std::array<MappedArray<std::uint32_t>, store::kCharsets.size()> lengths_;
     // Filled when first asked for, and extended when the lexicon grows.
     mutable std::array<ReceivedWords, store::kCharsets.size()> received_{
         ReceivedWords(lexicon_), ReceivedWords(lexicon_), ReceivedWords(lexicon_)};
@@ -151,10 +161,19 @@ private:
     // About as large as the word ids: one byte a byte of text, and four a sentence.
     mutable std::unique_ptr<SurfaceText> text_;
     mutable store::Charset textCharset_ = store::Charset::Utf8;
+    // The running text in UTF-8 that an image holds, read in place once its own checksum has passed: the rest of an
+    // image is checked as it is mapped, this part only when a string search first needs it.
+    struct MappedText {
+        SurfaceText text;
+        std::span<const std::byte> bytes;  // what the checksum covers
+        std::uint64_t checksum = 0;
+        bool checked = false;
+    };
+    mutable std::optional<MappedText> mappedText_;
     // Built when first asked for, and dropped when a sentence changes.
     mutable std::unique_ptr<WordPostings> postings_;
     // Brought up to date when the lexicon grows, which only adds words.
-    mutable std::map<std::pair<store::Charset, std::size_t>, std::vector<store::WordId>> valueIndexes_;
+    mutable std::map<std::pair<store::Charset, std::size_t>, MappedArray<store::WordId>> valueIndexes_;
     struct RankedWords {
         std::vector<store::WordId> order;  // the ids sorted by their received words
         std::vector<std::uint32_t> ranks;

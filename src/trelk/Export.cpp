@@ -23,7 +23,7 @@ void WriteOut(QSaveFile& file, std::string& text) {
 
 // The sentence whose bytes, its closing extra byte included, hold the position; none past the text.
 std::optional<std::uint32_t> SentenceHolding(const CorpusData& data, store::Charset charset, std::uint32_t position) {
-    const std::vector<SentenceData>& sentences = data.Sentences();
+    const std::span<const SentenceData> sentences = data.Sentences();
     if (position >= data.Info().textLength[charset]) return std::nullopt;
     const auto next = std::ranges::upper_bound(sentences, position, {},
                                                [&](const SentenceData& sentence) { return sentence.start[charset]; });

@@ -1,5 +1,7 @@
 #include "trelk/OpenCorpus.h"
 
+#include "trelk/CorpusImage.h"
+
 namespace trelk {
 
 OpenCorpus::OpenCorpus(std::string name, store::Account account, store::Charset charset, engine::Encoding encoding)
@@ -43,21 +45,44 @@ void OpenCorpus::WithSnapshot(const std::function<void(store::Snapshot&)>& work)
 const CorpusData& OpenCorpus::Data(bool compounds) {
     const bool compoundsRead = compounds_ && data_ && compoundsLoad_ == data_->Info().loadId;
     if (current_ && data_ && (!compounds || compoundsRead)) return *data_;
-    WithSnapshot([&](store::Snapshot& snapshot) {
-        if (data_ && data_->Info().loadId == snapshot.Info().loadId) {
-            data_->Refresh(snapshot);
-        } else {
-            compoundView_.reset();
-            data_.reset();
-            data_ = std::make_unique<CorpusData>(snapshot);
-        }
-        if (compounds && (!compounds_ || compoundsLoad_ != snapshot.Info().loadId)) {
-            compounds_ = snapshot.Compounds();
-            compoundsLoad_ = snapshot.Info().loadId;
-        }
-    });
+    bool read = false;
+    WithSnapshot([&](store::Snapshot& snapshot) { read = BringUp(snapshot, compounds); });
+    // Read from the database, the corpus is kept as an image and then read in place from there, so that this
+    // engine's pages are those that the others share; the copy read is dropped first, so that both are never held
+    // at once. Should the image be gone again, the corpus is read once more.
+    if (read && CorpusImage::Write(*data_, ImageKey())) {
+        compoundView_.reset();
+        data_.reset();
+        WithSnapshot([&](store::Snapshot& snapshot) { BringUp(snapshot, compounds); });
+    }
     current_ = true;
     return *data_;
+}
+
+bool OpenCorpus::BringUp(store::Snapshot& snapshot, bool compounds) {
+    bool read = false;
+    if (data_ && data_->Info().loadId == snapshot.Info().loadId) {
+        data_->Refresh(snapshot);
+    } else {
+        compoundView_.reset();
+        data_.reset();
+        data_ = CorpusImage::Map(CorpusImage::KeyOf(account_.server, name_, snapshot.Info().loadId));
+        if (data_) {
+            data_->Refresh(snapshot);
+        } else {
+            data_ = std::make_unique<CorpusData>(snapshot);
+            read = true;
+        }
+    }
+    if (compounds && (!compounds_ || compoundsLoad_ != snapshot.Info().loadId)) {
+        compounds_ = snapshot.Compounds();
+        compoundsLoad_ = snapshot.Info().loadId;
+    }
+    return read;
+}
+
+CorpusImage::Key OpenCorpus::ImageKey() const {
+    return CorpusImage::KeyOf(account_.server, name_, data_->Info().loadId);
 }
 
 const CorpusData& OpenCorpus::Read(char mode) {

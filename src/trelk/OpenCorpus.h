@@ -8,6 +8,7 @@
 #include "store/Snapshot.h"
 #include "trelk/CompoundView.h"
 #include "trelk/CorpusData.h"
+#include "trelk/CorpusImage.h"
 #include "trelk/RecordWriter.h"
 
 namespace trelk {
@@ -29,8 +30,9 @@ public:
     // The same within a snapshot.
     void WithSnapshot(const std::function<void(store::Snapshot&)>& work);
 
-    // The whole corpus, read when first needed and then brought up to date, once after each O and after this
-    // engine's own stores, with what was stored since. Between those it asks the database nothing, so that a run
+    // The whole corpus, read when first needed, from its image when there is one for its load (else from the
+    // database, and then kept as an image), and then brought up to date, once after each O and after this engine's
+    // own stores, with what was stored since. Between those it asks the database nothing, so that a run
     // of commands after one O costs no round trip each. With `compounds`, the compound lexicon is read in the same
     // snapshot, so that Read('c') matches it.
     const CorpusData& Data(bool compounds = false);
@@ -44,6 +46,10 @@ public:
     RecordWriter& Records(const CorpusData& data);
 
 private:
+    // Brings the corpus up to the snapshot; true when it was read whole from the database.
+    bool BringUp(store::Snapshot& snapshot, bool compounds);
+    CorpusImage::Key ImageKey() const;
+
     std::string name_;
     store::Account account_;
     store::Charset charset_;

@@ -3,9 +3,11 @@
 namespace trelk {
 
 void PackedLexicon::push_back(const store::Word& word) {
+    std::vector<char>& bytes = bytes_.Own();
+    std::vector<std::uint32_t>& ends = ends_.Own();
     for (const std::string& value : word) {
-        bytes_ += value;
-        ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+        bytes.insert(bytes.end(), value.begin(), value.end());
+        ends.push_back(static_cast<std::uint32_t>(bytes.size()));
     }
 }
 

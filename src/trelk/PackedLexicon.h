@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/Records.h"
+#include "trelk/MappedArray.h"
 
 namespace trelk {
 
@@ -23,6 +24,11 @@ inline WordView ViewOf(const store::Word& word) {
 // 200,000 words in about a third of the memory that seven strings a word take. Views of it hold until it grows.
 class PackedLexicon {
 public:
+    PackedLexicon() = default;
+    // The words whose values are `bytes`, ending at `ends`: both as Bytes() and Ends() gave them, read in place.
+    PackedLexicon(std::span<const char> bytes, std::span<const std::uint32_t> ends)
+        : bytes_(MappedArray<char>::Viewing(bytes)), ends_(MappedArray<std::uint32_t>::Viewing(ends)) {}
+
     std::size_t size() const { return (ends_.size() - 1) / store::kAttributeCount; }
     void push_back(const store::Word& word);
     void reserve(std::size_t words);
@@ -33,11 +39,13 @@ public:
     }
     WordView operator[](std::size_t id) const;
     store::Word Word(std::size_t id) const;
+    std::span<const char> Bytes() const { return bytes_.View(); }
+    std::span<const std::uint32_t> Ends() const { return ends_.View(); }
 
 private:
-    std::string bytes_;
+    MappedArray<char> bytes_;
     // The start of the first value, and then the end of each: seven a word.
-    std::vector<std::uint32_t> ends_{0};
+    MappedArray<std::uint32_t> ends_{std::vector<std::uint32_t>{0}};
 };
 
 }  // namespace trelk

@@ -143,7 +143,7 @@ void StringSearch::FindLiteral(const SearchScope& scope, const SurfaceText& text
             return;
         }
     }
-    const std::string_view bytes = text.bytes;
+    const std::string_view bytes = text.Bytes();
     const std::size_t size = literal_.Needle().size();
     std::uint32_t id = 0;
     bool included = !sentences.empty() && scope.Includes(sentences[0]);
@@ -170,7 +170,8 @@ void StringSearch::AddLeftmost(const SearchScope& scope, const SurfaceText& text
     for (const std::uint32_t offset : places) {
         if (offset < free) continue;
         if (text.Start(id + 1) <= offset)
-            id = static_cast<std::uint32_t>(std::ranges::upper_bound(text.starts, offset) - text.starts.begin() - 1);
+            id = static_cast<std::uint32_t>(std::ranges::upper_bound(text.starts.View(), offset) - text.starts.begin() -
+                                            1);
         if (scope.Includes(sentences[id])) maker.Add(text, id, offset, offset + literal_.Needle().size());
         free = offset + literal_.Needle().size();
     }
@@ -181,7 +182,7 @@ void StringSearch::AddLeftmost(const SearchScope& scope, const SurfaceText& text
 void StringSearch::FindRequired(const SearchScope& scope, const SurfaceText& text, HitMaker& maker,
                                 UErrorCode& status) {
     const auto& sentences = scope.data.Sentences();
-    const std::string_view bytes = text.bytes;
+    const std::string_view bytes = text.Bytes();
     std::uint32_t id = 0;
     for (std::size_t offset = required_.Find(bytes, 0); offset != ByteSearch::npos && U_SUCCESS(status);) {
         while (text.Start(id + 1) <= offset) ++id;

@@ -326,7 +326,7 @@ std::span<const std::uint32_t> TagSearch::Candidates(const SearchScope& scope,
 // When the anchor column has one place, so has the centre, and each other column of one place needs its word at a
 // known distance: a place where that word does not meet the column is no hit, and is dropped before the matching.
 // A word looked at in the next sentence only keeps a place that the matching then refuses.
-void TagSearch::DropMisfits(const Column& anchor, const std::vector<store::WordId>& words,
+void TagSearch::DropMisfits(const Column& anchor, std::span<const store::WordId> words,
                             std::vector<std::uint32_t>& places) const {
     if (anchor.from != anchor.to) return;
     std::vector<std::pair<std::int64_t, const std::vector<std::uint8_t>*>> fixed;

@@ -48,7 +48,7 @@ private:
                    ResultFilter& hits) const;
     std::size_t CheapestAnchor(const SearchScope& scope) const;
     std::span<const std::uint32_t> Candidates(const SearchScope& scope, std::vector<std::uint32_t>& storage) const;
-    void DropMisfits(const Column& anchor, const std::vector<store::WordId>& words,
+    void DropMisfits(const Column& anchor, std::span<const store::WordId> words,
                      std::vector<std::uint32_t>& places) const;
 
     std::vector<Column> columns_;

@@ -39,18 +39,20 @@ WordPostings::WordPostings(std::span<const store::WordId> words, std::size_t lex
         cursor.bytes += GroupCount(at - cursor.last);
         cursor.last = at;
     }
-    begins_.resize(lexiconSize + 1);
+    std::vector<std::uint64_t>& begins = begins_.Own();
+    begins.resize(lexiconSize + 1);
     std::uint64_t total = 0;
     for (std::size_t id = 0; id < lexiconSize; ++id) {
-        begins_[id] = total;
+        begins[id] = total;
         // The boundary words have no places: where they stand follows from the sentences.
         if (id > store::kEos) total += cursors[id].bytes;
         total += kSlack;
-        cursors[id] = {0, begins_[id]};
+        cursors[id] = {0, begins[id]};
     }
-    begins_[lexiconSize] = total;
-    bytes_.resize(total);
-    std::uint8_t* const out = bytes_.data();
+    begins[lexiconSize] = total;
+    std::vector<std::uint8_t>& bytes = bytes_.Own();
+    bytes.resize(total);
+    std::uint8_t* const out = bytes.data();
     for (std::uint32_t at = 0; at < words.size(); ++at) {
         const store::WordId id = words[at];
         if (id <= store::kEos) continue;

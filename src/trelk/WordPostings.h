@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/Records.h"
+#include "trelk/MappedArray.h"
 
 namespace trelk {
 
@@ -16,6 +17,12 @@ public:
     WordPostings() = default;
     // `words` holds ids below `lexiconSize`.
     WordPostings(std::span<const store::WordId> words, std::size_t lexiconSize);
+    // Postings as Begins() and Bytes() gave them, read in place.
+    WordPostings(std::span<const std::uint64_t> begins, std::span<const std::uint8_t> bytes)
+        : begins_(MappedArray<std::uint64_t>::Viewing(begins)), bytes_(MappedArray<std::uint8_t>::Viewing(bytes)) {}
+
+    std::span<const std::uint64_t> Begins() const { return begins_.View(); }
+    std::span<const std::uint8_t> Bytes() const { return bytes_.View(); }
 
     // Calls `visit` with each place of the id, in order.
     template <typename Visit>
@@ -43,8 +50,8 @@ private:
     // The bytes after each id's own, which its last distance may have been written over.
     static constexpr std::size_t kSlack = 8;
 
-    std::vector<std::uint64_t> begins_;  // where each id's bytes begin, and the end
-    std::vector<std::uint8_t> bytes_;
+    MappedArray<std::uint64_t> begins_;  // where each id's bytes begin, and the end
+    MappedArray<std::uint8_t> bytes_;
 };
 
 }  // namespace trelk

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    // The engines that a test starts keep their corpus images in a cache folder of the test's own.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     testing::InitGoogleTest(&argc, argv);
     const platform::ui::QueuedAnswers unexpected([](const platform::ui::PromptRequest& request) {
         ADD_FAILURE() << "Unexpected prompt: " << request.text.toStdString();

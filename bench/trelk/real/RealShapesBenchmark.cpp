@@ -17,6 +17,7 @@
 
 #include "engine/text/Encoding.h"
 #include "store/Snapshot.h"
+#include "support/CorpusImages.h"
 #include "support/EngineProcess.h"
 #include "support/GeneratedCorpus.h"
 #include "support/RealCorpus.h"
@@ -93,8 +94,16 @@ void Query(benchmark::State& state, const std::string& lines) {
     state.counters["hits"] = hits;
 }
 
-void FirstQuery(benchmark::State& state, const std::string& lines) {
+// A new engine's first query: with `cold`, no image is left, so that the engine reads the corpus from the database
+// and writes the image; else the engine maps the image that the one before it left.
+void FirstQuery(benchmark::State& state, const std::string& lines, bool cold) {
+    if (!cold) Engine().Send(lines);
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            bench::RemoveCorpusImages();
+            state.ResumeTiming();
+        }
         Engine engine;
         engine.Send(lines);
         state.PauseTiming();
@@ -152,6 +161,23 @@ void EngineMemory(benchmark::State& state, const std::vector<std::string>& queri
     }
 }
 
+// The proportional set size of one engine process after the searches, alone and then with two more engines on the
+// same corpus beside it, in MB: engines that map one image share its pages.
+void SharedMemory(benchmark::State& state, const std::vector<std::string>& queries) {
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<bench::EngineProcess>> engines;
+        for (int e = 0; e < 3; ++e) {
+            engines.push_back(std::make_unique<bench::EngineProcess>());
+            engines.back()->Ask(OpenLine(), false);
+            for (const std::string& query : queries) engines.back()->Ask(query, true);
+            if (e == 0) state.counters["one_engine_MB"] = engines.back()->ProportionalMegabytes();
+        }
+        double total = 0;
+        for (const auto& engine : engines) total += engine->ProportionalMegabytes();
+        state.counters["three_engines_MB"] = total;
+    }
+}
+
 std::string Tag(const std::string& conditions) {
     return "G (" + kName + " E1 (" + conditions + " ))";
 }
@@ -173,9 +199,12 @@ void Register() {
     };
     for (const auto& [name, lines] : queries)
         benchmark::RegisterBenchmark(("Real/" + name).c_str(), Query, lines)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Real/FirstQuery", FirstQuery, queries.front().second)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+    for (const bool cold : {true, false}) {
+        benchmark::RegisterBenchmark(cold ? "Real/FirstQuery/Cold" : "Real/FirstQuery/Warm", FirstQuery,
+                                     queries.front().second, cold)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
     for (const char* format : {"Plain", "CaboCha", "XML"})
         benchmark::RegisterBenchmark((std::string("Real/Export/") + format).c_str(), Export, format)
             ->Unit(benchmark::kMillisecond);
@@ -187,12 +216,16 @@ void Register() {
     benchmark::RegisterBenchmark("Real/EngineMemory", EngineMemory, heavy, queries.back().second)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    benchmark::RegisterBenchmark("Real/SharedMemory", SharedMemory, heavy)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    bench::UsePrivateCache();
     const std::vector<bench::RealSource> sources = bench::RealSources();
     if (!sources.empty()) {
         bench::LoadRealCorpus(kCorpus, sources);

@@ -1,0 +1,356 @@
+#include "trelk/CorpusImage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "trelk/ImageChecksum.h"
+
+namespace trelk {
+namespace {
+
+using store::Charset;
+using store::WordId;
+
+constexpr std::array<char, 8> kMagic{'T', 'R', 'E', 'L', 'K', 'I', 'M', 'G'};
+constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kByteOrder = 0x01020304;
+
+enum Section : std::uint32_t {
+    kKey,
+    kSources,
+    kSourceNames,
+    kLabelEnds,
+    kLabelBytes,
+    kSentences,
+    kWords,
+    kPhrases,
+    kWidePhrases,
+    kLexiconBytes,
+    kLexiconEnds,
+    kFrequencies,
+    kLengths,
+    kPostingBegins = kLengths + store::kCharsets.size(),
+    kPostingBytes,
+    // The UTF-8 index of each attribute's values.
+    kValueIndexes,
+    // The running text in UTF-8, last, since its own checksum covers it: it is checked only when first needed.
+    kTextBytes = kValueIndexes + store::kAttributeCount,
+    kTextStarts,
+    kSectionCount,
+};
+
+struct Extent {
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;  // in bytes
+};
+
+struct SourceRecord {
+    std::uint32_t id = 0;
+    std::uint32_t firstSentence = 0;
+    std::uint32_t sentenceCount = 0;
+    std::uint32_t nameEnd = 0;
+};
+
+// The checksum covers every byte after it up to the running text, which textChecksum covers.
+struct Header {
+    std::array<char, 8> magic{};
+    std::uint64_t checksum = 0;
+    std::uint64_t textChecksum = 0;
+    std::uint32_t version = 0;
+    std::uint32_t byteOrder = 0;
+    // The sizes of what the sections hold, which differ between builds if their layout does.
+    std::array<std::uint32_t, 4> layout{};
+    std::uint64_t fileSize = 0;
+    store::CorpusInfo info;
+    std::uint32_t sourceEnd = 0;
+    std::uint32_t sectionCount = 0;
+    std::array<Extent, kSectionCount> sections{};
+};
+constexpr std::size_t kChecked = offsetof(Header, version);
+constexpr std::array<std::uint32_t, 4> kLayout{sizeof(SentenceData), sizeof(PhraseLink), sizeof(store::CorpusInfo),
+                                               sizeof(SourceRecord)};
+
+std::uint64_t Align(std::uint64_t offset) {
+    return (offset + 7) & ~std::uint64_t{7};
+}
+
+template <typename T>
+std::span<const std::byte> BytesOf(std::span<const T> values) {
+    return std::as_bytes(values);
+}
+
+std::string KeyText(const CorpusImage::Key& key) {
+    return key.server + '\0' + key.database;
+}
+
+std::filesystem::path CacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && std::filesystem::path(cache).is_absolute()) return cache;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : "/") / ".cache";
+}
+
+}  // namespace
+
+// The sections of an image, some of them made for it.
+struct CorpusImage::Contents {
+    std::array<std::span<const std::byte>, kSectionCount> sections{};
+    std::string key;
+    std::vector<SourceRecord> sources;
+    std::string sourceNames;
+    std::vector<std::uint32_t> labelEnds;
+    std::string labelBytes;
+    std::span<const std::byte> text;  // the part of the image that the text's checksum covers
+    std::uint64_t textChecksum = 0;
+};
+
+namespace {
+
+template <typename T>
+std::span<const T> As(std::span<const std::byte> bytes) {
+    return {reinterpret_cast<const T*>(bytes.data()),
+            bytes.size() / sizeof(T)};  // the image holds them as laid out here
+}
+
+bool WriteAll(int fd, std::span<const std::byte> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The checksum of what the file holds from `from` to `to`, read back as Checksum() reads a mapping.
+std::optional<std::uint64_t> FileChecksum(int fd, std::uint64_t from, std::uint64_t to) {
+    std::vector<std::byte> block(kChecksumBlock);
+    std::vector<std::uint64_t> sums;
+    for (std::uint64_t at = from; at < to; at += kChecksumBlock) {
+        const std::size_t size = std::min<std::uint64_t>(kChecksumBlock, to - at);
+        if (::pread(fd, block.data(), size, static_cast<off_t>(at)) != static_cast<ssize_t>(size)) return std::nullopt;
+        sums.push_back(BlockChecksum({block.data(), size}));
+    }
+    return FoldChecksums(sums);
+}
+
+bool WriteSections(int fd, Header header, std::span<const std::span<const std::byte>> sections) {
+    std::uint64_t offset = Align(sizeof(Header));
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        header.sections[s] = {offset, sections[s].size()};
+        offset = Align(offset + sections[s].size());
+    }
+    header.fileSize = offset;
+    if (!WriteAll(fd, std::as_bytes(std::span(&header, 1)))) return false;
+    constexpr std::array<std::byte, 8> kZeros{};
+    std::uint64_t at = sizeof(Header);
+    for (std::size_t s = 0; s <= sections.size(); ++s) {
+        const std::uint64_t next = s < sections.size() ? header.sections[s].offset : header.fileSize;
+        if (!WriteAll(fd, std::span(kZeros).first(next - at))) return false;
+        if (s == sections.size()) break;
+        if (!WriteAll(fd, sections[s])) return false;
+        at = next + sections[s].size();
+    }
+    // The text's checksum first, since the other one covers it.
+    const std::uint64_t textOffset = header.sections[kTextBytes].offset;
+    const auto put = [&](std::optional<std::uint64_t> checksum, std::size_t field) {
+        return checksum && ::pwrite(fd, &*checksum, sizeof *checksum, static_cast<off_t>(field)) == sizeof *checksum;
+    };
+    return put(FileChecksum(fd, textOffset, header.fileSize), offsetof(Header, textChecksum)) &&
+           put(FileChecksum(fd, kChecked, textOffset), offsetof(Header, checksum));
+}
+
+// The size of each element of each section, so that a section's size can be checked.
+constexpr std::array<std::size_t, kSectionCount> ElementSizes() {
+    std::array<std::size_t, kSectionCount> sizes{};
+    sizes.fill(sizeof(std::uint32_t));
+    sizes[kKey] = sizes[kSourceNames] = sizes[kLabelBytes] = sizes[kLexiconBytes] = sizes[kPostingBytes] =
+        sizes[kTextBytes] = 1;
+    sizes[kSources] = sizeof(SourceRecord);
+    sizes[kSentences] = sizeof(SentenceData);
+    sizes[kWidePhrases] = sizeof(PhraseLink);
+    sizes[kPostingBegins] = sizeof(std::uint64_t);
+    return sizes;
+}
+
+// Whether the header is of this format, and every section lies in the file, holds whole elements and, where the
+// searches rely on it, as many as the corpus has sentences or words in its lexicon.
+bool Fits(const Header& header, std::size_t fileSize) {
+    if (header.magic != kMagic || header.version != kVersion || header.byteOrder != kByteOrder ||
+        header.layout != kLayout || header.sectionCount != kSectionCount || header.fileSize != fileSize)
+        return false;
+    constexpr auto kElementSizes = ElementSizes();
+    for (std::size_t s = 0; s < kSectionCount; ++s) {
+        const Extent& extent = header.sections[s];
+        if (extent.offset < sizeof(Header) || extent.offset % 8 != 0 || extent.offset > fileSize ||
+            extent.size > fileSize - extent.offset || extent.size % kElementSizes[s] != 0)
+            return false;
+    }
+    const auto count = [&](Section s) { return header.sections[s].size / kElementSizes[s]; };
+    const std::uint64_t words = (count(kLexiconEnds) - 1) / store::kAttributeCount;
+    if (count(kLexiconEnds) != words * store::kAttributeCount + 1 || count(kFrequencies) != words ||
+        count(kPostingBegins) != words + 1 || count(kSentences) != header.info.sentenceCount ||
+        count(kTextStarts) != std::uint64_t{header.info.sentenceCount} + 1)
+        return false;
+    for (std::size_t c = 0; c < store::kCharsets.size(); ++c) {
+        if (count(static_cast<Section>(kLengths + c)) != words) return false;
+    }
+    for (std::size_t a = 0; a < store::kAttributeCount; ++a) {
+        if (count(static_cast<Section>(kValueIndexes + a)) != words) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CorpusImage::Key CorpusImage::KeyOf(const std::string& server, const std::string& database, std::uint64_t loadId) {
+    // Two private servers are both "localhost": their sockets tell them apart.
+    const char* socket = std::getenv("MYSQL_UNIX_PORT");
+    std::string place = server;
+    if (server == "localhost" && socket) place += std::string("\n") + socket;
+    return {place, database, loadId};
+}
+
+std::filesystem::path CorpusImage::PathOf(const Key& key) {
+    std::uint64_t hash = 0xCBF29CE484222325;  // FNV-1a, stable from one build to the next
+    for (const char c : KeyText(key)) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+    std::array<char, 17> name{};
+    std::snprintf(name.data(), name.size(), "%016llx", static_cast<unsigned long long>(hash));
+    return CacheFolder() / "tavik" / "trelk" / (std::string(name.data()) + ".image");
+}
+
+bool CorpusImage::Write(const CorpusData& data, const Key& key) {
+    const std::filesystem::path path = PathOf(key);
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::string temporary = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    const Contents contents = Gather(data, key);
+    Header header;
+    header.magic = kMagic;
+    header.version = kVersion;
+    header.byteOrder = kByteOrder;
+    header.layout = kLayout;
+    header.info = data.info_;
+    header.sourceEnd = data.sourceEnd_;
+    header.sectionCount = kSectionCount;
+    const bool written = WriteSections(fd, header, contents.sections) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+std::unique_ptr<CorpusData> CorpusImage::Map(const Key& key) {
+    std::shared_ptr<const MappedFile> file = MappedFile::Open(PathOf(key));
+    if (!file) return nullptr;
+    const std::span<const std::byte> bytes = file->Bytes();
+    Header header;
+    if (bytes.size() < sizeof header) return nullptr;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (!Fits(header, bytes.size())) return nullptr;
+    const std::uint64_t textOffset = header.sections[kTextBytes].offset;
+    MappedFile::Populate(bytes.first(textOffset));
+    if (Checksum(bytes.subspan(kChecked, textOffset - kChecked)) != header.checksum) return nullptr;
+    const Extent& keyExtent = header.sections[kKey];
+    const std::string_view keyText(reinterpret_cast<const char*>(bytes.data() + keyExtent.offset), keyExtent.size);
+    if (header.info.loadId != key.loadId || keyText != KeyText(key)) return nullptr;
+    Contents contents;
+    for (std::size_t s = 0; s < kSectionCount; ++s)
+        contents.sections[s] = bytes.subspan(header.sections[s].offset, header.sections[s].size);
+    contents.text = bytes.subspan(textOffset);
+    contents.textChecksum = header.textChecksum;
+    return Read(std::move(file), contents, header.info, header.sourceEnd);
+}
+
+CorpusImage::Contents CorpusImage::Gather(const CorpusData& data, const Key& key) {
+    Contents contents;
+    auto& sections = contents.sections;
+    contents.key = KeyText(key);
+    sections[kKey] = std::as_bytes(std::span(contents.key));
+    for (const store::Source& source : data.sources_) {
+        contents.sourceNames += source.name;
+        contents.sources.push_back({source.id, source.firstSentence, source.sentenceCount,
+                                    static_cast<std::uint32_t>(contents.sourceNames.size())});
+    }
+    sections[kSources] = BytesOf(std::span<const SourceRecord>(contents.sources));
+    sections[kSourceNames] = std::as_bytes(std::span(contents.sourceNames));
+    for (const std::string& label : data.labels_) {
+        contents.labelBytes += label;
+        contents.labelEnds.push_back(static_cast<std::uint32_t>(contents.labelBytes.size()));
+    }
+    sections[kLabelEnds] = BytesOf(std::span<const std::uint32_t>(contents.labelEnds));
+    sections[kLabelBytes] = std::as_bytes(std::span(contents.labelBytes));
+    sections[kSentences] = BytesOf(data.sentences_.View());
+    sections[kWords] = BytesOf(data.words_.View());
+    sections[kPhrases] = BytesOf(data.phrases_.View());
+    sections[kWidePhrases] = BytesOf(data.widePhrases_.View());
+    sections[kLexiconBytes] = BytesOf(data.lexicon_.Bytes());
+    sections[kLexiconEnds] = BytesOf(data.lexicon_.Ends());
+    sections[kFrequencies] = BytesOf(data.frequencies_.View());
+    for (std::size_t c = 0; c < store::kCharsets.size(); ++c) sections[kLengths + c] = BytesOf(data.lengths_[c].View());
+    const WordPostings& postings = data.Postings();
+    sections[kPostingBegins] = BytesOf(postings.Begins());
+    sections[kPostingBytes] = BytesOf(postings.Bytes());
+    for (std::size_t a = 0; a < store::kAttributeCount; ++a)
+        sections[kValueIndexes + a] = BytesOf(data.ValueIndex(Charset::Utf8, a));
+    const SurfaceText& text = data.Text(Charset::Utf8);
+    sections[kTextBytes] = BytesOf(text.bytes.View());
+    sections[kTextStarts] = BytesOf(text.starts.View());
+    return contents;
+}
+
+std::unique_ptr<CorpusData> CorpusImage::Read(std::shared_ptr<const MappedFile> file, const Contents& contents,
+                                              const store::CorpusInfo& info, std::uint32_t sourceEnd) {
+    std::unique_ptr<CorpusData> data(new CorpusData());
+    const auto& sections = contents.sections;
+    data->image_ = std::move(file);
+    data->info_ = info;
+    data->sourceEnd_ = sourceEnd;
+    const auto names = As<char>(sections[kSourceNames]);
+    std::uint32_t from = 0;
+    for (const SourceRecord& record : As<SourceRecord>(sections[kSources])) {
+        const std::uint32_t end = std::clamp<std::uint32_t>(record.nameEnd, from, names.size());
+        data->sources_.push_back(
+            {record.id, std::string(names.data() + from, end - from), record.firstSentence, record.sentenceCount});
+        from = end;
+    }
+    const auto labels = As<char>(sections[kLabelBytes]);
+    from = 0;
+    for (const std::uint32_t labelEnd : As<std::uint32_t>(sections[kLabelEnds])) {
+        const std::uint32_t end = std::clamp<std::uint32_t>(labelEnd, from, labels.size());
+        data->InternLabel(std::string(labels.data() + from, end - from));
+        from = end;
+    }
+    data->sentences_ = MappedArray<SentenceData>::Viewing(As<SentenceData>(sections[kSentences]));
+    data->words_ = MappedArray<WordId>::Viewing(As<WordId>(sections[kWords]));
+    data->phrases_ = MappedArray<std::uint32_t>::Viewing(As<std::uint32_t>(sections[kPhrases]));
+    data->widePhrases_ = MappedArray<PhraseLink>::Viewing(As<PhraseLink>(sections[kWidePhrases]));
+    data->lexicon_ = PackedLexicon(As<char>(sections[kLexiconBytes]), As<std::uint32_t>(sections[kLexiconEnds]));
+    data->frequencies_ = MappedArray<std::uint32_t>::Viewing(As<std::uint32_t>(sections[kFrequencies]));
+    for (std::size_t c = 0; c < store::kCharsets.size(); ++c)
+        data->lengths_[c] = MappedArray<std::uint32_t>::Viewing(As<std::uint32_t>(sections[kLengths + c]));
+    data->postings_ = std::make_unique<WordPostings>(As<std::uint64_t>(sections[kPostingBegins]),
+                                                     As<std::uint8_t>(sections[kPostingBytes]));
+    for (std::size_t a = 0; a < store::kAttributeCount; ++a) {
+        data->valueIndexes_[{Charset::Utf8, a}] = MappedArray<WordId>::Viewing(As<WordId>(sections[kValueIndexes + a]));
+    }
+    SurfaceText text{MappedArray<char>::Viewing(As<char>(sections[kTextBytes])),
+                     MappedArray<std::uint32_t>::Viewing(As<std::uint32_t>(sections[kTextStarts])),
+                     info.spacing == store::Spacing::English};
+    data->mappedText_ = CorpusData::MappedText{std::move(text), contents.text, contents.textChecksum};
+    return data;
+}
+
+}  // namespace trelk

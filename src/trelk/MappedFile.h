@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace trelk {
+
+// A whole file mapped for reading, shared with every process that maps it. Replacing the file by another, as
+// corpus images are replaced, leaves this mapping as it was.
+class MappedFile {
+public:
+    // Nothing when the file cannot be opened or mapped.
+    static std::shared_ptr<const MappedFile> Open(const std::filesystem::path& path);
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    std::span<const std::byte> Bytes() const { return {static_cast<const std::byte*>(address_), size_}; }
+    // Maps the pages of `part`, a part of Bytes(), in one call rather than a fault each, for a part that is about
+    // to be read whole. Parts never read stay out of the process's resident set.
+    static void Populate(std::span<const std::byte> part);
+
+private:
+    MappedFile(void* address, std::size_t size) : address_(address), size_(size) {}
+
+    void* address_;
+    std::size_t size_;
+};
+
+}  // namespace trelk
