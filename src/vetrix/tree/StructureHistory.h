@@ -25,9 +25,11 @@ public:
     // Above 0: edited since the load or since the last KeepCurrent.
     int Index() const { return index_; }
     int Count() const { return static_cast<int>(snapshots_.size()); }
-    const std::string& Current() const { return snapshots_.at(static_cast<std::size_t>(index_)); }
+    const std::string& Current() const { return snapshots_.at(Shown()); }
 
 private:
+    std::size_t Shown() const { return static_cast<std::size_t>(index_); }
+
     std::vector<std::string> snapshots_;
     int index_ = -1;
 };
