@@ -31,7 +31,7 @@ CLunetGrid::CLunetGrid(const engine::Corpus& corpus, QWidget* parent)
     storedWidths_ = kwicoption::GetAppSettings().Get(kwicoption::setting::CandidatesColWidths);
     QStringList titles;
     for (int attribute = 0; attribute < engine::kAttributeCount; ++attribute) {
-        const QString& name = engine::AttributeNames()[static_cast<std::size_t>(attribute)];
+        const QString& name = engine::AttributeName(attribute);
         const bool shown = corpus_.attributes.empty() || corpus_.HasAttribute(name);
         titles << (shown ? name : QString());
     }

@@ -21,9 +21,9 @@ void StructureModel::AddArrow(Dependency arrow) {
 }
 
 std::optional<int> StructureModel::ArrowFrom(int source) const {
-    const Dependency* arrow = Leaving(source);
-    if (!arrow) return std::nullopt;
-    return static_cast<int>(arrow - arrows_.data());
+    const int index = platform::IntFind(arrows_, [&](const Dependency& arrow) { return arrow.source == source; });
+    if (index < 0) return std::nullopt;
+    return index;
 }
 
 const Dependency* StructureModel::Leaving(int source) const {

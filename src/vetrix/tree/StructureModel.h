@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/model/KwicProperty.h"
+#include "platform/Positions.h"
 #include "vetrix/tree/Dependency.h"
 
 namespace vetrix {
@@ -18,7 +19,7 @@ public:
     // The phrases with words; the final phrase is not among them.
     const std::vector<Phrase>& Phrases() const { return phrases_; }
     const std::vector<Dependency>& Arrows() const { return arrows_; }
-    int PhraseCount() const { return static_cast<int>(phrases_.size()); }
+    int PhraseCount() const { return platform::IntSize(phrases_); }
     int FinalPhrase() const { return PhraseCount() + 1; }
     // The phrase that carries `number` (1 to PhraseCount()); phrase numbers start at 1, the vector at 0.
     const Phrase& Numbered(int number) const { return phrases_.at(Slot(number)); }
