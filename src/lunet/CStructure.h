@@ -70,6 +70,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The place of a word that WordAt found.
+    const WordPlace& Place(int word) const { return places_.at(static_cast<std::size_t>(word)); }
     QPoint ToLayout(QPoint point) const;
     int WordAt(QPoint layoutPoint, bool widened) const;
     void PlaceChildren();
