@@ -9,6 +9,7 @@
 
 #include "TreeRecords.h"
 #include "kwicoption/CFontManager.h"
+#include "platform/Positions.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "vetrix/tree/CBaseFormView.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
@@ -38,7 +39,7 @@ protected:
         view.LoadStructure(Chain());
     }
 
-    QPoint Centre(int box) const { return tree.Layout().Boxes()[static_cast<std::size_t>(box)].frame.center(); }
+    QPoint Centre(int box) const { return tree.Layout().At(box).frame.center(); }
 
     void Drag(QPoint from, QPoint to) {
         QTest::mousePress(&tree, Qt::LeftButton, {}, from);
@@ -127,7 +128,7 @@ std::vector<std::pair<char, std::string>> ShownAndStored(const CStructure& tree)
     const StructureModel& model = tree.Document().Model();
     for (const Dependency& arrow : model.Arrows()) {
         std::string stored;
-        for (const auto& word : model.Phrases()[static_cast<std::size_t>(arrow.source - 1)]) {
+        for (const auto& word : model.Numbered(arrow.source)) {
             stored += word.Relation();
         }
         labels.emplace_back(arrow.label, stored);
@@ -334,7 +335,7 @@ TEST_F(CStructureTest, FaultyAndVeryLongTreesAreDrawnInBothModes) {
         for (const TreeMode mode : {TreeMode::Horizontal, TreeMode::Diagonal}) {
             tree.SetDisplayMode(mode);
             view.ResetScroll();
-            ASSERT_EQ(tree.Layout().Boxes().size(), static_cast<std::size_t>(phrases) + 1) << name;
+            ASSERT_EQ(platform::IntSize(tree.Layout().Boxes()), phrases + 1) << name;
             for (std::size_t i = 0; i < tree.Document().Model().Arrows().size(); ++i) {
                 if (const IDepArrow* arrow = tree.Arrow(static_cast<int>(i))) {
                     EXPECT_TRUE(tree.rect().contains(arrow->EndPoint())) << name << " " << i;
