@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 
 namespace engine {
 namespace {
@@ -71,7 +70,8 @@ bool KwicPortion::IsMorphOnly() const {
 
 int KwicPortion::CountCommonWords(const KwicPortion& other, bool backwards) const {
     if (backwards) {
-        const auto common = std::ranges::mismatch(words_ | std::views::reverse, other.words_ | std::views::reverse);
+        const auto common =
+            std::ranges::mismatch(words_.rbegin(), words_.rend(), other.words_.rbegin(), other.words_.rend());
         return static_cast<int>(common.in1 - words_.rbegin());
     }
     return static_cast<int>(std::ranges::mismatch(words_, other.words_).in1 - words_.begin());
