@@ -1,6 +1,7 @@
 #include "vetrix/tree/StructureModel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -57,7 +58,8 @@ void StructureModel::SetLabel(int index, char label, char wordLabel) {
 bool StructureModel::SplitPhrase(int phrase, int word) {
     if (phrase < 1 || phrase > PhraseCount()) return false;
     Phrase& first = EditNumbered(phrase);
-    if (word < 0 || std::cmp_greater_equal(word + 1, first.size())) return false;
+    // Widened before the addition, so that the largest int cannot overflow.
+    if (word < 0 || std::cmp_greater_equal(std::int64_t{word} + 1, first.size())) return false;
     const auto cut = first.begin() + word + 1;
     Phrase second(std::make_move_iterator(cut), std::make_move_iterator(first.end()));
     first.erase(cut, first.end());
