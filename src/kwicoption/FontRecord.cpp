@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace kwicoption {
 
@@ -15,7 +16,7 @@ FontRecord FontRecord::Make(const QString& face, int height, int weight, bool it
 }
 
 bool FontRecord::FromBytes(const QByteArray& bytes, FontRecord& record) {
-    if (bytes.size() != static_cast<qsizetype>(sizeof(FontRecord))) return false;
+    if (std::cmp_not_equal(bytes.size(), sizeof(FontRecord))) return false;
     std::memcpy(&record, bytes.constData(), sizeof(FontRecord));
     record.faceName[31] = 0;
     return true;

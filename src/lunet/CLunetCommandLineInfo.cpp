@@ -11,8 +11,9 @@ void CLunetCommandLineInfo::ParseParam(const QString& parameter) {
         corpusFile = parameter;
     } else if (parameters == 1) {
         if (const int count = parameter.toInt(); count >= 0 && count < 100000) {
-            begins.reserve(static_cast<std::size_t>(count));
-            ends.reserve(static_cast<std::size_t>(count));
+            const auto pairs = static_cast<std::size_t>(count);
+            begins.reserve(pairs);
+            ends.reserve(pairs);
         }
     } else {
         (parameters % 2 == 0 ? begins : ends).push_back(parameter.toLongLong());

@@ -31,14 +31,14 @@ CLunetGrid::CLunetGrid(const engine::Corpus& corpus, QWidget* parent)
     storedWidths_ = kwicoption::GetAppSettings().Get(kwicoption::setting::CandidatesColWidths);
     QStringList titles;
     for (int attribute = 0; attribute < engine::kAttributeCount; ++attribute) {
-        const QString& name = engine::AttributeNames()[static_cast<std::size_t>(attribute)];
+        const QString& name = engine::AttributeName(attribute);
         const bool shown = corpus_.attributes.empty() || corpus_.HasAttribute(name);
         titles << (shown ? name : QString());
     }
     setHorizontalHeaderLabels(titles);
     // A stored width never cuts the column's title.
     for (int column = 0; column < engine::kAttributeCount; ++column) {
-        setColumnWidth(column, std::max(storedWidths_[static_cast<std::size_t>(column)],
+        setColumnWidth(column, std::max(storedWidths_[engine::AttributeSlot(column)],
                                         horizontalHeader()->sectionSizeHint(column)));
         setColumnHidden(column, titles[column].isEmpty());
     }
@@ -59,7 +59,7 @@ void CLunetGrid::Fill(const CandidateList* list) {
     const int rows = list ? list->Size() : 0;
     setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
-        const engine::KwicProperty& candidate = list->candidates[static_cast<std::size_t>(row)];
+        const engine::KwicProperty& candidate = list->At(row);
         const bool current = row == list->current;
         const bool last = row + 1 == rows;
         const QColor background = current ? kCurrent : last ? QColor(Qt::white) : kOther;
@@ -82,7 +82,7 @@ void CLunetGrid::Fill(const CandidateList* list) {
 std::array<int, 7> CLunetGrid::ColumnWidths() const {
     std::array<int, 7> widths = storedWidths_;
     for (int column = 0; column < engine::kAttributeCount; ++column) {
-        if (!isColumnHidden(column)) widths[static_cast<std::size_t>(column)] = columnWidth(column);
+        if (!isColumnHidden(column)) widths[engine::AttributeSlot(column)] = columnWidth(column);
     }
     return widths;
 }

@@ -7,10 +7,13 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "engine/model/Corpus.h"
 #include "lunet/Commands.h"
 #include "lunet/Icons.h"
+#include "platform/Positions.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/RecordFont.h"
@@ -122,7 +125,7 @@ void CStructure::PlaceChildren() {
         button->setToolTip(QStringLiteral("Join with the next word"));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        const int index = static_cast<int>(joinButtons_.size());
+        const int index = platform::IntSize(joinButtons_);
         button->setObjectName(QStringLiteral("join-%1").arg(index));
         connect(button, &QToolButton::clicked, this, [this, index] { JoinWords(index); });
         joinButtons_.push_back(button);
@@ -140,7 +143,7 @@ void CStructure::PlaceChildren() {
         joinButtons_[i]->setGeometry(QRect(ToWindow(join.topLeft()), join.size() * zoom_));
         joinButtons_[i]->setIconSize(join.size() * zoom_ - QSize(2, 2));
         details_[i]->move(ToWindow(places_[i].detail.topLeft()));
-        const auto& chosen = sentence_.Word(static_cast<int>(i)).Chosen();
+        const auto& chosen = sentence_.Words()[i].Chosen();
         for (int attribute = 0; attribute < engine::kAttributeCount; ++attribute)
             details_[i]->SetValue(attribute, chosen ? chosen->GetValue(attribute) : QString());
         details_[i]->update();
@@ -156,16 +159,14 @@ QPoint CStructure::ToLayout(QPoint point) const {
 }
 
 QToolButton* CStructure::JoinButton(int word) const {
-    return word >= 0 && word < static_cast<int>(joinButtons_.size()) ? joinButtons_[static_cast<std::size_t>(word)]
-                                                                     : nullptr;
+    return word >= 0 && word < platform::IntSize(joinButtons_) ? *std::next(joinButtons_.begin(), word) : nullptr;
 }
 
 int CStructure::WordAt(QPoint point, bool widened) const {
-    for (std::size_t i = 0; i < places_.size(); ++i) {
-        const QRect rect = widened ? places_[i].Whole(detailMode_).adjusted(-2, -20, 2, 20) : places_[i].box;
-        if (rect.contains(point)) return static_cast<int>(i);
-    }
-    return -1;
+    return platform::IntFind(places_, [&](const WordPlace& place) {
+        const QRect rect = widened ? place.Whole(detailMode_).adjusted(-2, -20, 2, 20) : place.box;
+        return rect.contains(point);
+    });
 }
 
 void CStructure::paintEvent(QPaintEvent*) {
@@ -174,19 +175,22 @@ void CStructure::paintEvent(QPaintEvent*) {
     painter.scale(zoom_, zoom_);
     for (std::size_t i = 0; i < places_.size(); ++i) {
         const WordPlace& place = places_[i];
-        const TagWord& word = sentence_.Word(static_cast<int>(i));
+        const TagWord& word = sentence_.Words()[i];
         painter.setFont(numberFont_);
         painter.setPen(Qt::black);
         painter.drawText(QPoint(place.box.left(), place.box.top() - 10), QString::number(i + 1));
         const bool unchosen = !word.Chosen() || word.Chosen()->Third() == TagWord::kNone;
         painter.fillRect(place.box, unchosen ? kUnchosen : kChosen);
-        const bool current = static_cast<int>(i) == sentence_.Current();
+        const bool current = std::cmp_equal(i, sentence_.Current());
         painter.setPen(current ? QPen(kRed, 2) : QPen(kGrey, 1));
         painter.drawRect(current ? QRectF(place.box).adjusted(1, 1, -1, -1) : QRectF(place.box).adjusted(0, 0, -1, -1));
         painter.setFont(charFont_);
         painter.setPen(Qt::black);
-        for (qsizetype c = 0; c < word.Characters().size(); ++c)
-            painter.drawText(place.chars[static_cast<std::size_t>(c)], Qt::AlignCenter, word.Characters()[c]);
+        auto cell = place.chars.cbegin();
+        for (const QString& character : word.Characters()) {
+            if (cell == place.chars.cend()) break;
+            painter.drawText(*cell++, Qt::AlignCenter, character);
+        }
     }
 }
 
@@ -202,7 +206,7 @@ void CStructure::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint point = ToLayout(event->position().toPoint());
     const int word = WordAt(point, false);
     if (word < 0) return;
-    const int gap = places_[static_cast<std::size_t>(word)].SplitGapAt(point);
+    const int gap = Place(word).SplitGapAt(point);
     if (gap > 0) {
         SplitWord(word, gap);
     } else if (word != sentence_.Current()) {
@@ -213,7 +217,7 @@ void CStructure::mouseReleaseEvent(QMouseEvent* event) {
 void CStructure::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = ToLayout(event->position().toPoint());
     const int word = WordAt(point, false);
-    const bool inGap = word >= 0 && places_[static_cast<std::size_t>(word)].SplitGapAt(point) > 0;
+    const bool inGap = word >= 0 && Place(word).SplitGapAt(point) > 0;
     setCursor(inGap ? Qt::SplitHCursor : Qt::ArrowCursor);
     if (word != hovered_ && word >= 0 && sentence_.Word(word).Chosen())
         emit wordHovered(*sentence_.Word(word).Chosen());

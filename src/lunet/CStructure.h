@@ -51,6 +51,7 @@ public:
     void Layout();
 
     const std::vector<WordPlace>& Places() const { return places_; }
+    const WordPlace& Place(int word) const { return places_.at(static_cast<std::size_t>(word)); }
     // A point of the window, in its own pixels, at the middle of a place given at zoom 1.
     QPoint ToWindow(QPoint point) const;
     QToolButton* JoinButton(int word) const;

@@ -5,8 +5,7 @@
 namespace lunet {
 
 int CandidateList::Find(const engine::KwicProperty& analysis) const {
-    const auto found = std::ranges::find(candidates, analysis);
-    return found == candidates.end() ? -1 : static_cast<int>(found - candidates.begin());
+    return platform::IntPosition(candidates, std::ranges::find(candidates, analysis));
 }
 
 void CandidateList::Clear() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/model/KwicProperty.h"
+#include "platform/Positions.h"
 
 namespace lunet {
 
@@ -16,8 +17,10 @@ struct CandidateList {
     // The first candidate with the same seven values, else -1.
     int Find(const engine::KwicProperty& analysis) const;
     void Clear();
-    int Size() const { return static_cast<int>(candidates.size()); }
+    int Size() const { return platform::IntSize(candidates); }
     bool Has(int row) const { return row >= 0 && row < Size(); }
+    // The candidate in a row of the grid; Has(row) holds.
+    const engine::KwicProperty& At(int row) const { return candidates.at(static_cast<std::size_t>(row)); }
 };
 
 }  // namespace lunet

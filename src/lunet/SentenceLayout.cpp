@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Positions.h"
+
 namespace lunet {
 namespace {
 
@@ -31,12 +33,14 @@ QRect WordPlace::Whole(bool detailMode) const {
 
 int WordPlace::SplitGapAt(QPoint point) const {
     if (!box.contains(point)) return -1;
-    for (std::size_t i = 1; i < chars.size(); ++i) {
-        const int from = chars[i - 1].right() + 1 - SentenceLayout::kGapReach;
-        const int to = chars[i].left() + SentenceLayout::kGapReach;
-        if (point.x() >= from && point.x() < to) return static_cast<int>(i);
-    }
-    return -1;
+    // The gap is numbered by the character after it.
+    const int before =
+        platform::IntPosition(chars, std::ranges::adjacent_find(chars, [&](const QRect& left, const QRect& right) {
+                                  const int from = left.right() + 1 - SentenceLayout::kGapReach;
+                                  const int to = right.left() + SentenceLayout::kGapReach;
+                                  return point.x() >= from && point.x() < to;
+                              }));
+    return before < 0 ? -1 : before + 1;
 }
 
 std::vector<WordPlace> SentenceLayout::Place(const std::vector<std::vector<QSize>>& charSizes, QSize detailSize,

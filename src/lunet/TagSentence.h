@@ -9,6 +9,7 @@
 
 #include "engine/text/Encoding.h"
 #include "lunet/TagWord.h"
+#include "platform/Positions.h"
 #include "vetrix/tree/StructureHistory.h"
 
 namespace lunet {
@@ -41,7 +42,8 @@ public:
     bool Redo();
     void PushHistory() { history_.Push(WriteText(true)); }
 
-    int Size() const { return static_cast<int>(words_.size()); }
+    int Size() const { return platform::IntSize(words_); }
+    const std::vector<TagWord>& Words() const { return words_; }
     TagWord& Word(int i) { return words_[static_cast<std::size_t>(i)]; }
     const TagWord& Word(int i) const { return words_[static_cast<std::size_t>(i)]; }
     int Current() const { return current_; }

@@ -30,7 +30,7 @@ void TagWord::SelectCandidate(int row) {
     candidates_.current = row;
     chosen_.reset();
     if (!candidates_.Has(row)) return;
-    chosen_ = candidates_.candidates[static_cast<std::size_t>(row)];
+    chosen_ = candidates_.At(row);
     chosen_->SetThird(static_cast<std::int16_t>(row));
 }
 

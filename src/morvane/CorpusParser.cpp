@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 #include "morvane/ParseError.h"
 #include "morvane/WordLine.h"
@@ -173,10 +174,9 @@ void CorpusParser::EndSentence() {
 // Published corpora hold heads that point past their sentence; they are kept, as none, so that the tree can be
 // mended. Cycles and phrases that depend on themselves are kept as they stand.
 void CorpusParser::SetHeads() {
-    const auto count = static_cast<std::int64_t>(sentence_.phrases.size());
     for (std::size_t i = 0; i < heads_.size(); ++i) {
         const std::int64_t head = heads_[i].head;
-        const bool inside = head >= 0 && head < count;
+        const bool inside = head >= 0 && std::cmp_less(head, sentence_.phrases.size());
         if (!inside && head != -1) {
             onWarning_(heads_[i].line,
                        "the head " + std::to_string(head) + " lies outside the sentence; stored as none");

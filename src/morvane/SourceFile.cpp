@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "morvane/ParseError.h"
@@ -54,7 +55,7 @@ std::size_t Utf8Prefix(std::string_view text) {
         } else {
             break;
         }
-        if (static_cast<std::size_t>(end - byte) < length || byte[1] < low || byte[1] > high) break;
+        if (std::cmp_less(end - byte, length) || byte[1] < low || byte[1] > high) break;
         bool whole = true;
         for (std::size_t i = 2; i < length; ++i) whole = whole && byte[i] >= 0x80 && byte[i] <= 0xBF;
         if (!whole) break;

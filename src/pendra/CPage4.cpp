@@ -43,8 +43,8 @@ CPage4::CPage4(CorpusDefinition& record, QWidget* parent)
 void CPage4::Show() {
     posList_->setText(record_.posList);
     posType_->setCurrentIndex(record_.posType);
-    for (int i = 0; i < engine::kAttributeCount; ++i) {
-        attributes_->item(i)->setSelected(record_.attributes[static_cast<std::size_t>(i)]);
+    for (int attribute = 0; attribute < engine::kAttributeCount; ++attribute) {
+        attributes_->item(attribute)->setSelected(record_.attributes[engine::AttributeSlot(attribute)]);
     }
     depList_->setText(record_.depList);
 }
@@ -52,8 +52,8 @@ void CPage4::Show() {
 void CPage4::Take() {
     record_.posList = posList_->text();
     if (posType_->currentIndex() >= 0) record_.posType = posType_->currentIndex();
-    for (int i = 0; i < engine::kAttributeCount; ++i) {
-        record_.attributes[static_cast<std::size_t>(i)] = attributes_->item(i)->isSelected();
+    for (int attribute = 0; attribute < engine::kAttributeCount; ++attribute) {
+        record_.attributes[engine::AttributeSlot(attribute)] = attributes_->item(attribute)->isSelected();
     }
     record_.depList = depList_->text();
 }

@@ -30,7 +30,8 @@ CPendraSheet::CPendraSheet(QWidget* parent) : QWizard(parent) {
     setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoDefaultButton);
     pages_ = {new CPage1(record_, this), new CPage2(record_, this), new CPage3(record_, this),
               new CPage4(record_, this)};
-    for (std::size_t i = 0; i < pages_.size(); ++i) setPage(static_cast<int>(i), pages_[i]);
+    int id = 0;
+    for (DefinitionPage* page : pages_) setPage(id++, page);
     // As wide as the widest page throughout, so that the window keeps its size from page to page.
     int width = 0;
     for (const DefinitionPage* page : pages_) width = std::max(width, page->sizeHint().width());

@@ -109,7 +109,7 @@ void CorpusDefinition::Apply(const QString& key, const QString& value) {
         depList = value;
     else if (key == QLatin1String("attrs")) {
         const int index = engine::GetAttributeIndex(value);
-        if (index >= 0) attributes[static_cast<std::size_t>(index)] = true;
+        if (index >= 0) attributes[engine::AttributeSlot(index)] = true;
     }
 }
 
@@ -129,8 +129,8 @@ QByteArray CorpusDefinition::Text() const {
     line("password", password);
     if (!posList.isEmpty()) line("poslist", posList);
     line("postype", QString::number(posType));
-    for (int i = 0; i < engine::kAttributeCount; ++i) {
-        if (attributes[static_cast<std::size_t>(i)]) line("attrs", engine::AttributeNames()[i]);
+    for (int attribute = 0; attribute < engine::kAttributeCount; ++attribute) {
+        if (attributes[engine::AttributeSlot(attribute)]) line("attrs", engine::AttributeName(attribute));
     }
     if (!depList.isEmpty()) line("deplist", depList);
     return text.toUtf8();

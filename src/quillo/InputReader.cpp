@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace quillo {
 
@@ -49,33 +48,31 @@ void InputReader::Run() {
         const ssize_t got = ::read(descriptor_, block, sizeof block);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (got <= 0) break;
-        Take(block, static_cast<std::size_t>(got));
+        Take(std::string_view(block, static_cast<std::size_t>(got)));
     }
     if (!pending_.empty()) Deliver();
     if (ended_) ended_();
 }
 
-void InputReader::Take(const char* bytes, std::size_t size) {
-    const char* end = bytes + size;
-    while (bytes < end) {
-        const char* feed = static_cast<const char*>(std::memchr(bytes, '\n', static_cast<std::size_t>(end - bytes)));
-        const char* stop = feed ? feed : end;
+void InputReader::Take(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t feed = bytes.find('\n');
+        const std::string_view part = bytes.substr(0, feed);
         if (!dropping_) {
-            const auto length = static_cast<std::size_t>(stop - bytes);
-            if (pending_.size() + length > kMaxLine) {
+            if (pending_.size() + part.size() > kMaxLine) {
                 pending_.clear();
                 dropping_ = true;
             } else {
-                pending_.append(bytes, length);
+                pending_.append(part);
             }
         }
-        if (!feed) return;
+        if (feed == std::string_view::npos) return;
         if (dropping_) {
             dropping_ = false;
         } else {
             Deliver();
         }
-        bytes = feed + 1;
+        bytes.remove_prefix(feed + 1);
     }
 }
 

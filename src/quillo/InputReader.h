@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace quillo {
@@ -28,7 +29,7 @@ private:
     void Run();
     // False when the input has ended or the reader was stopped.
     bool WaitForInput();
-    void Take(const char* bytes, std::size_t size);
+    void Take(std::string_view bytes);
     void Deliver();
 
     int descriptor_;

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <iterator>
+
 #include "engine/model/AttributeNames.h"
 #include "platform/ui/Fonts.h"
 
@@ -51,7 +53,7 @@ void TreeDraw::Draw(QPainter& painter, const QRect& exposed) const {
     painter.setPen(QPen(Qt::black, 2));
     for (const TreeLayout::Box& box : layout_.boxes) {
         if (box.parent < 0) continue;
-        const QPoint from = layout_.boxes[static_cast<std::size_t>(box.parent)].centre + QPoint(0, half);
+        const QPoint from = std::next(layout_.boxes.begin(), box.parent)->centre + QPoint(0, half);
         if (QRect(from, box.centre).normalized().adjusted(-2, -2, 2, 2).intersects(visible)) {
             painter.drawLine(from, box.centre);
         }

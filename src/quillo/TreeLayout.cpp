@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/Positions.h"
+
 namespace quillo {
 namespace {
 
@@ -18,13 +20,13 @@ struct Subtree {
     std::vector<Placed> boxes;
     std::vector<int> left, right;
 
-    void Widen(int depth, int l, int r) {
-        if (static_cast<int>(left.size()) <= depth) {
-            left.resize(static_cast<std::size_t>(depth) + 1, std::numeric_limits<int>::max());
-            right.resize(static_cast<std::size_t>(depth) + 1, std::numeric_limits<int>::min());
+    void Widen(std::size_t depth, int l, int r) {
+        if (left.size() <= depth) {
+            left.resize(depth + 1, std::numeric_limits<int>::max());
+            right.resize(depth + 1, std::numeric_limits<int>::min());
         }
-        left[static_cast<std::size_t>(depth)] = std::min(left[static_cast<std::size_t>(depth)], l);
-        right[static_cast<std::size_t>(depth)] = std::max(right[static_cast<std::size_t>(depth)], r);
+        left[depth] = std::min(left[depth], l);
+        right[depth] = std::max(right[depth], r);
     }
 };
 
@@ -37,24 +39,27 @@ public:
         const int width = std::max(TreeLayout::kBaseWidth, width_(node));
         tree.boxes.push_back({&node, -1, 0, 0, width});
         tree.Widen(0, -TreeLayout::kBaseWidth / 2, -TreeLayout::kBaseWidth / 2 + width);
-        const auto n = static_cast<int>(node.children.size());
-        if (n == 0) return tree;
+        if (node.children.empty()) return tree;
         std::vector<Subtree> children;
         children.reserve(node.children.size());
         for (const WordNode& child : node.children) children.push_back(Lay(child));
-        std::vector<int> offsets = Offsets(n);
+        std::vector<int> offsets = Offsets(children.size());
         Separate(children, offsets);
-        for (int i = 0; i < n; ++i)
-            Attach(tree, children[static_cast<std::size_t>(i)], offsets[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 0; i < children.size(); ++i) Attach(tree, children[i], offsets[i]);
         return tree;
     }
 
 private:
-    std::vector<int> Offsets(int n) const {
+    // `n` children one spacing apart, centred on their parent; n is at least 1.
+    std::vector<int> Offsets(std::size_t n) const {
         const int spacing = TreeLayout::kBaseWidth + params_.HorizontalGap();
         std::vector<int> offsets;
-        offsets.reserve(static_cast<std::size_t>(std::max(n, 0)));
-        for (int i = 0; i < n; ++i) offsets.push_back(-(spacing * (n - 1)) / 2 + i * spacing);
+        offsets.reserve(n);
+        int offset = 0;
+        for (std::size_t i = 0; i < n; ++i, offset += spacing) offsets.push_back(offset);
+        // As far left of the parent as the last child is right, half the span cut toward zero.
+        const int half = offsets.back() / 2;
+        for (int& placed : offsets) placed -= half;
         return offsets;
     }
 
@@ -77,7 +82,7 @@ private:
                 moved = true;
             }
             for (std::size_t d = 0; d < child.left.size(); ++d) {
-                before.Widen(static_cast<int>(d), offsets[i] + child.left[d], offsets[i] + child.right[d]);
+                before.Widen(d, offsets[i] + child.left[d], offsets[i] + child.right[d]);
             }
         }
         if (!moved) return;
@@ -86,13 +91,13 @@ private:
     }
 
     static void Attach(Subtree& tree, const Subtree& child, int offset) {
-        const auto base = static_cast<int>(tree.boxes.size());
+        const int base = platform::IntSize(tree.boxes);
         for (const Subtree::Placed& box : child.boxes) {
             tree.boxes.push_back(
                 {box.node, box.parent < 0 ? 0 : box.parent + base, box.x + offset, box.depth + 1, box.width});
         }
         for (std::size_t d = 0; d < child.left.size(); ++d) {
-            tree.Widen(static_cast<int>(d) + 1, child.left[d] + offset, child.right[d] + offset);
+            tree.Widen(d + 1, child.left[d] + offset, child.right[d] + offset);
         }
     }
 

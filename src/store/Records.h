@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,12 +12,17 @@ namespace store {
 enum class Charset { ShiftJis, EucJp, Utf8 };
 inline constexpr std::array kCharsets{Charset::ShiftJis, Charset::EucJp, Charset::Utf8};
 
+// An encoding's place in a table of one entry for each of kCharsets.
+constexpr std::size_t CharsetSlot(Charset charset) {
+    return static_cast<std::size_t>(charset);
+}
+
 // A position, or a length, in each of the encodings.
 struct ByteCounts {
     std::array<std::uint32_t, kCharsets.size()> values{};
 
-    std::uint32_t& operator[](Charset charset) { return values[static_cast<std::size_t>(charset)]; }
-    std::uint32_t operator[](Charset charset) const { return values[static_cast<std::size_t>(charset)]; }
+    std::uint32_t& operator[](Charset charset) { return values[CharsetSlot(charset)]; }
+    std::uint32_t operator[](Charset charset) const { return values[CharsetSlot(charset)]; }
     bool operator==(const ByteCounts&) const = default;
 };
 

@@ -43,7 +43,7 @@ std::string SequenceViewDefinition() {
 
 std::string StartColumn(Charset charset) {
     constexpr std::array kNames{"start_sjis", "start_eucjp", "start_utf8"};
-    return kNames[static_cast<std::size_t>(charset)];
+    return kNames[CharsetSlot(charset)];
 }
 
 }  // namespace store::schema

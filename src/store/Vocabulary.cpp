@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "store/Charsets.h"
 #include "store/Error.h"
@@ -89,15 +90,12 @@ std::uint32_t Vocabulary::HashOf(const Word& word) {
 }
 
 bool Vocabulary::Matches(const Slot& slot, const Word& word) const {
-    const char* key = keys_.data() + slot.offset;
-    const char* const end = key + slot.length;
+    std::string_view key(keys_.data() + slot.offset, slot.length);
     for (const std::string& value : word) {
-        if (static_cast<std::size_t>(end - key) <= value.size() || key[value.size()] != kSeparator ||
-            std::memcmp(key, value.data(), value.size()) != 0)
-            return false;
-        key += value.size() + 1;
+        if (key.size() <= value.size() || key[value.size()] != kSeparator || !key.starts_with(value)) return false;
+        key.remove_prefix(value.size() + 1);
     }
-    return key == end;
+    return key.empty();
 }
 
 WordId Vocabulary::Find(const Word& word, std::uint32_t hash) {

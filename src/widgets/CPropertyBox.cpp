@@ -48,7 +48,7 @@ QFont HintFont(const std::vector<int>& rows, int room) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
         const bool fits = std::all_of(rows.begin(), rows.end(), [&](int attribute) {
-            return metrics.horizontalAdvance(" <" + engine::AttributeNames()[std::size_t(attribute)] + ">") <= room;
+            return metrics.horizontalAdvance(" <" + engine::AttributeName(attribute) + ">") <= room;
         });
         if (fits) break;
     }
@@ -177,7 +177,7 @@ void CPropertyBox::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const QFont hintFont = HintFont(rows_, RowRect(0).adjusted(2, 0, -1, 0).width());
     for (int row = 0; row < RowCount(); ++row) {
-        const auto slot = static_cast<std::size_t>(RowAttribute(row));
+        const std::size_t slot = engine::AttributeSlot(RowAttribute(row));
         const QRect cell = RowRect(row).adjusted(2, 0, -1, 0);
         const QString& value = condition_.values[slot];
         if (value.isEmpty()) {
@@ -202,7 +202,7 @@ void CPropertyBox::mousePressEvent(QMouseEvent* event) {
 void CPropertyBox::mouseMoveEvent(QMouseEvent* event) {
     const int row = RowAt(event->position().toPoint());
     if (row < 0) return;
-    const auto slot = static_cast<std::size_t>(RowAttribute(row));
+    const std::size_t slot = engine::AttributeSlot(RowAttribute(row));
     const QString text = QStringLiteral("[%1] %2").arg(engine::AttributeNames()[slot], condition_.values[slot]);
     emit hovered(text);
 }
@@ -214,7 +214,7 @@ void CPropertyBox::contextMenuEvent(QContextMenuEvent* event) {
 void CPropertyBox::EditRow(int row) {
     const int attribute = RowAttribute(row);
     if (attribute < 0) return;
-    const auto slot = static_cast<std::size_t>(attribute);
+    const std::size_t slot = engine::AttributeSlot(attribute);
     const QPoint offset = RowRect(row).bottomLeft() + QPoint(0, 1);
     std::unique_ptr<CPropertyDlg> dialog;
     if (attribute == engine::Morph) {
@@ -243,7 +243,7 @@ void CPropertyBox::Copy() const {
     std::string bytes;
     engine::StreamWriter writer(bytes, engine::Encoding::Utf8());
     condition_.Write(writer);
-    QApplication::clipboard()->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QApplication::clipboard()->setText(QString::fromUtf8(QByteArrayView(bytes)));
 }
 
 // Whatever was read before a format error stays.
@@ -251,8 +251,7 @@ void CPropertyBox::Paste() {
     const QString text = QApplication::clipboard()->text();
     if (text.isEmpty()) return;
     const QByteArray bytes = text.toUtf8();
-    engine::StreamReader reader(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                engine::Encoding::Utf8());
+    engine::StreamReader reader(std::string_view(bytes.cbegin(), bytes.cend()), engine::Encoding::Utf8());
     try {
         condition_.Read(reader, nullptr, nullptr);
     } catch (const engine::ListFormatException&) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/model/KwicObject.h"
+#include "platform/Positions.h"
 #include "widgets/PropertyCondition.h"
 
 class QMenu;
@@ -39,7 +40,7 @@ public:
     void ReadConditions(engine::StreamReader& reader, int* x, int* y);
     void ReadItem(engine::StreamReader& reader);
 
-    QString GetValue(int attribute) const { return condition_.values[static_cast<std::size_t>(attribute)]; }
+    QString GetValue(int attribute) const { return condition_.values[engine::AttributeSlot(attribute)]; }
     // Repaints nothing by itself.
     void SetValue(int attribute, const QString& value) { condition_.SetValue(attribute, value); }
     const PropertyCondition& Condition() const { return condition_; }
@@ -54,7 +55,7 @@ public:
 
     // The attribute shown in that row, or -1.
     int RowAttribute(int row) const;
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const { return platform::IntSize(rows_); }
     // Taken from the setting "General.PropertyBoxRowHeight" when the box is made.
     int RowHeight() const { return rowHeight_; }
     QRect RowRect(int row) const;

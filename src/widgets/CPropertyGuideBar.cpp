@@ -3,6 +3,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <iterator>
+#include <utility>
+
 #include "engine/model/AttributeNames.h"
 #include "engine/model/Corpus.h"
 #include "widgets/Ids.h"
@@ -15,6 +18,14 @@ const QColor kBackground(224, 210, 194);
 bool SameWord(const engine::KwicProperty& a, const engine::KwicProperty& b) {
     return a == b && a.Flags() == b.Flags() && a.Phrase() == b.Phrase() && a.Head() == b.Head() &&
            a.Relation() == b.Relation();
+}
+
+// Without a corpus the rows name the attributes in their order; with one, the attributes that it has.
+QString RowName(const engine::Corpus* corpus, int row) {
+    if (!corpus) return engine::AttributeName(row);
+    if (!std::cmp_less(row, corpus->attributes.size())) return {};
+    const int attribute = *std::next(corpus->attributes.begin(), row);
+    return attribute >= 0 && attribute < engine::kAttributeCount ? engine::AttributeName(attribute) : QString();
 }
 
 }  // namespace
@@ -41,20 +52,7 @@ CPropertyGuideBar::CPropertyGuideBar(QWidget* parent) : QDockWidget(QStringLiter
 }
 
 void CPropertyGuideBar::SetAttributes(const engine::Corpus* corpus) {
-    const auto& names = engine::AttributeNames();
-    for (int row = 0; row < kRows; ++row) {
-        const auto index = static_cast<std::size_t>(row);
-        if (!corpus) {
-            SetRow(row, names[index]);
-        } else if (index < corpus->attributes.size()) {
-            const int attribute = corpus->attributes[index];
-            SetRow(row, attribute >= 0 && attribute < engine::kAttributeCount
-                            ? names[static_cast<std::size_t>(attribute)]
-                            : QString());
-        } else {
-            SetRow(row, QString());
-        }
-    }
+    for (int row = 0; row < kRows; ++row) SetRow(row, RowName(corpus, row));
 }
 
 void CPropertyGuideBar::SetRow(int row, const QString& attribute) {

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/model/AttributeNames.h"
+#include "platform/Positions.h"
 #include "platform/ui/Fonts.h"
 
 namespace widgets {
@@ -80,7 +81,7 @@ void CWordTip::Resize() {
             width = std::max(width, metrics.horizontalAdvance(word_->GetValue(attribute)) + 6);
         }
     }
-    resize(width, kLineHeight * static_cast<int>(Lines().size()) + 4);
+    resize(width, kLineHeight * platform::IntSize(Lines()) + 4);
 }
 
 void CWordTip::paintEvent(QPaintEvent*) {
@@ -90,13 +91,13 @@ void CWordTip::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!word_) return;
     const QFontMetrics metrics(font());
-    const std::vector<int> lines = Lines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int attribute = lines[i];
+    int baseline = 2 + metrics.ascent() - kLineHeight;
+    for (const int attribute : Lines()) {
+        baseline += kLineHeight;
         if (attribute < 0 || attribute >= engine::kAttributeCount) continue;
         const QString& value = word_->GetValue(attribute);
         if (value.isEmpty()) continue;
-        painter.drawText(2, 2 + kLineHeight * static_cast<int>(i) + metrics.ascent(), value);
+        painter.drawText(2, baseline, value);
     }
 }
 

@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QMenu>
 
+#include <iterator>
 #include <map>
 #include <vector>
 
 #include "engine/model/Corpus.h"
 #include "engine/text/TextLines.h"
+#include "platform/Positions.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/POSNode.h"
 
@@ -90,13 +92,13 @@ QMenu* BuildPOSMenu(const QString& corpusName, QWidget* parent) {
 
 QString POSPath(const QString& corpusName, int leaf) {
     const auto found = Menus().find(corpusName);
-    if (found == Menus().end() || leaf < 0 || leaf >= static_cast<int>(found->second.paths.size())) return {};
-    return found->second.paths[static_cast<std::size_t>(leaf)];
+    if (found == Menus().end() || leaf < 0 || leaf >= platform::IntSize(found->second.paths)) return {};
+    return *std::next(found->second.paths.begin(), leaf);
 }
 
 int POSLeafCount(const QString& corpusName) {
     const auto found = Menus().find(corpusName);
-    return found == Menus().end() ? 0 : static_cast<int>(found->second.paths.size());
+    return found == Menus().end() ? 0 : platform::IntSize(found->second.paths);
 }
 
 QString POSListText(const QString& corpusName) {

@@ -6,7 +6,7 @@
 namespace widgets {
 
 void PropertyCondition::SetValue(int attribute, const QString& value) {
-    const auto slot = static_cast<std::size_t>(attribute);
+    const std::size_t slot = engine::AttributeSlot(attribute);
     values[slot] = value;
     regularExpression[slot] = false;
     caseSensitive[slot] = true;
@@ -75,8 +75,8 @@ void PropertyCondition::ReadItem(engine::StreamReader& reader) {
         const int number = reader.ReadInt();
         reader.ReadCloseParen();
         if (attribute < 0 || number != 1) continue;
-        if (option == u"UseRegExp") regularExpression[static_cast<std::size_t>(attribute)] = true;
-        if (option == u"IgnoreCase") caseSensitive[static_cast<std::size_t>(attribute)] = false;
+        if (option == u"UseRegExp") regularExpression[engine::AttributeSlot(attribute)] = true;
+        if (option == u"IgnoreCase") caseSensitive[engine::AttributeSlot(attribute)] = false;
     }
     reader.ReadCloseParen();
     reader.SetQuote(quote);

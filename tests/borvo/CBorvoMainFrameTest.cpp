@@ -129,7 +129,7 @@ protected:
 };
 
 QPoint Centre(const vetrix::CStructure& tree, int box) {
-    return tree.Layout().Boxes()[static_cast<std::size_t>(box)].frame.center();
+    return tree.Layout().At(box).frame.center();
 }
 
 void Drag(vetrix::CStructure& tree, QPoint from, QPoint to) {
@@ -242,8 +242,8 @@ TEST_P(Editor, WordTipComesAtTheTopRightAndGoesAfterFiveSecondsOrWithTheSentence
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     vetrix::CStructure& tree = frame->View().Structure();
     const auto wordAt = [&](int box) {
-        const QRect frameOf = tree.Layout().Boxes()[static_cast<std::size_t>(box)].frame;
-        return tree.Layout().Boxes()[static_cast<std::size_t>(box)].words[0].translated(frameOf.topLeft()).center();
+        const vetrix::TreeLayout::Box& at = tree.Layout().At(box);
+        return at.words[0].translated(at.frame.topLeft()).center();
     };
     auto* tip = frame->findChild<widgets::CWordTip*>();
     ASSERT_TRUE(tip);

@@ -142,13 +142,13 @@ protected:
 
     // Presses the mouse between the first two characters of the word.
     static void ClickGap(CStructure& structure, int word) {
-        const WordPlace& place = structure.Places()[static_cast<std::size_t>(word)];
+        const WordPlace& place = structure.Place(word);
         const QPoint gap = structure.ToWindow({place.chars[0].right(), place.box.center().y()});
         QTest::mouseClick(&structure, Qt::LeftButton, {}, gap);
     }
 
     static void ClickWord(CStructure& structure, int word) {
-        const QPoint at = structure.ToWindow(structure.Places()[static_cast<std::size_t>(word)].chars[0].center());
+        const QPoint at = structure.ToWindow(structure.Place(word).chars[0].center());
         QTest::mouseClick(&structure, Qt::LeftButton, {}, at);
     }
 

@@ -27,7 +27,7 @@ TEST(WordStructureParserTest, ALineGivesItsTreeWithEveryValue) {
     const std::array<const char*, 7> values{"東京都", "トウキョウト", "トーキョート", "東京都", "名詞-固有", "ct",
                                             "cf"};
     for (int attribute = 0; attribute < 7; ++attribute) {
-        EXPECT_EQ(tree->word.GetValue(attribute), QString::fromUtf8(values[static_cast<std::size_t>(attribute)]));
+        EXPECT_EQ(tree->word.GetValue(attribute), QString::fromUtf8(values[engine::AttributeSlot(attribute)]));
     }
     ASSERT_EQ(tree->children.size(), 2u);
     EXPECT_EQ(Morph(tree->children[0]), "東京");

@@ -227,9 +227,9 @@ TEST_F(PropertyBoxTest, ReturnConfirmsAfterAClickOnAnOption) {
         const int attribute = box->RowAttribute(row);
         EXPECT_EQ(box->GetValue(attribute), "a.") << option;
         if (option == widgets::ids::property_dialog::kRegularExpression) {
-            EXPECT_TRUE(box->Condition().regularExpression[static_cast<std::size_t>(attribute)]) << row;
+            EXPECT_TRUE(box->Condition().regularExpression[engine::AttributeSlot(attribute)]) << row;
         } else {
-            EXPECT_FALSE(box->Condition().caseSensitive[static_cast<std::size_t>(attribute)]);
+            EXPECT_FALSE(box->Condition().caseSensitive[engine::AttributeSlot(attribute)]);
         }
         box->SetValue(attribute, QString());
     }

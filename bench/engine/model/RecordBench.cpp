@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr int kRecords = 100000;
-constexpr int kVocabulary = 30000;
+constexpr std::size_t kVocabulary = 30000;
 
 QString RandomText(std::mt19937& random, char16_t first, int range, int length) {
     QString text;
@@ -49,14 +49,14 @@ std::vector<KwicProperty> MakeVocabulary(std::mt19937& random) {
 // Zipf with exponent 1 over the vocabulary, by inverting its cumulative weights.
 class Zipf {
 public:
-    explicit Zipf(int size) : cumulative_(static_cast<std::size_t>(size)) {
+    explicit Zipf(std::size_t size) : cumulative_(size) {
         double sum = 0;
-        for (int i = 0; i < size; ++i) cumulative_[static_cast<std::size_t>(i)] = sum += 1.0 / (i + 1);
+        double rank = 0;
+        for (double& weight : cumulative_) weight = sum += 1.0 / ++rank;
     }
     std::size_t operator()(std::mt19937& random) const {
         const double target = std::uniform_real_distribution<double>(0, cumulative_.back())(random);
-        return static_cast<std::size_t>(std::lower_bound(cumulative_.begin(), cumulative_.end(), target) -
-                                        cumulative_.begin());
+        return static_cast<std::size_t>(std::ranges::lower_bound(cumulative_, target) - cumulative_.begin());
     }
 
 private:
@@ -67,7 +67,7 @@ std::vector<KwicItem> MakeItems() {
     std::mt19937 random(7);
     const std::vector<KwicProperty> vocabulary = MakeVocabulary(random);
     const Zipf zipf(kVocabulary);
-    std::vector<KwicItem> items(kRecords);
+    std::vector<KwicItem> items(static_cast<std::size_t>(kRecords));
     int phrase = 1;
     const auto draw = [&](KwicPortion& portion, int count) {
         for (int i = 0; i < count; ++i) {
@@ -79,8 +79,8 @@ std::vector<KwicItem> MakeItems() {
             portion.Words().push_back(word);
         }
     };
-    for (int i = 0; i < kRecords; ++i) {
-        KwicItem& item = items[static_cast<std::size_t>(i)];
+    int i = 0;
+    for (KwicItem& item : items) {
         phrase = 1;
         draw(item.left, 12);
         draw(item.centre, 1 + i % 2);
@@ -88,6 +88,7 @@ std::vector<KwicItem> MakeItems() {
         item.recordNumber = i;
         item.position = i * 90;
         item.target = KwicTarget::Get(QStringLiteral("corpus"));
+        ++i;
     }
     return items;
 }

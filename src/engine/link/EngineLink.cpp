@@ -139,7 +139,7 @@ void EngineLink::OnFinished(int exitCode) {
 QString EngineLink::DecodeLine(std::string_view line) const {
     if (setup_.kind == ConsoleSetup::Kind::RunWindow) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+        QString text = utf8.decode(QByteArrayView(line));
         if (!utf8.hasError()) return text;
     }
     return encoding_.Decode(line);

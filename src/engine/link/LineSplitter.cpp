@@ -1,6 +1,6 @@
 #include "engine/link/LineSplitter.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace engine {
 
@@ -8,9 +8,8 @@ std::span<const std::string_view> LineSplitter::Split(std::string_view block) {
     lines_.clear();
     std::size_t start = 0;
     for (;;) {
-        const void* found = std::memchr(block.data() + start, '\n', block.size() - start);
-        if (!found) break;
-        const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - block.data());
+        const std::size_t end = block.find('\n', start);
+        if (end == std::string_view::npos) break;
         if (start == 0 && !rest_.empty()) {
             joined_.swap(rest_);
             rest_.clear();

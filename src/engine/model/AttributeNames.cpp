@@ -1,5 +1,7 @@
 #include "engine/model/AttributeNames.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const std::array<QString, kAttributeCount>& AttributeNames() {
@@ -11,16 +13,16 @@ const std::array<QString, kAttributeCount>& AttributeNames() {
 }
 
 int GetAttributeIndex(QStringView name) {
-    const auto& names = AttributeNames();
-    for (int i = 0; i < kAttributeCount; ++i) {
-        if (names[static_cast<std::size_t>(i)] == name) return i;
+    for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+        if (AttributeName(attribute) == name) return attribute;
     }
     return -1;
 }
 
 const QString* FindAttributeName(QStringView name) {
-    const int index = GetAttributeIndex(name);
-    return index < 0 ? nullptr : &AttributeNames()[static_cast<std::size_t>(index)];
+    const auto& names = AttributeNames();
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? nullptr : &*found;
 }
 
 }  // namespace engine

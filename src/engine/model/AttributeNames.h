@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstddef>
 
 namespace engine {
 
@@ -11,7 +12,16 @@ namespace engine {
 enum Attribute : int { Morph, Reading, Pronunciation, Base, Pos, CType, CForm };
 inline constexpr int kAttributeCount = 7;
 
+// An attribute's place in a table of seven, such as AttributeNames(): the one place where an attribute, an int as
+// the windows and the files hold it, becomes an index.
+constexpr std::size_t AttributeSlot(int attribute) {
+    return static_cast<std::size_t>(attribute);
+}
+
 const std::array<QString, kAttributeCount>& AttributeNames();
+inline const QString& AttributeName(int attribute) {
+    return AttributeNames()[AttributeSlot(attribute)];
+}
 
 // The index 0-6 of the attribute of that name, compared exactly, or -1.
 int GetAttributeIndex(QStringView name);

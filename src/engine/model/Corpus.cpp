@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <iterator>
+#include <utility>
+
 #include "engine/text/StreamWriter.h"
 #include "engine/text/TextLines.h"
 
@@ -148,7 +151,7 @@ bool Corpus::HasAttribute(const QString& name) const {
 }
 
 char Corpus::GetDependencyLabelChar(unsigned n) const {
-    if (n >= static_cast<unsigned>(dependencyLabels.size()) || dependencyLabels[n].isEmpty()) return '?';
+    if (std::cmp_greater_equal(n, dependencyLabels.size()) || dependencyLabels[n].isEmpty()) return '?';
     return static_cast<char>(dependencyLabels[n][0].unicode() & 0xFF);
 }
 
@@ -174,10 +177,12 @@ bool Corpus::LoadColorRules(QString* error) {
         if (error) *error = QStringLiteral("Cannot read the colour rules %1\n%2").arg(path, reason);
         return false;
     }
-    for (int i = 0; i < kColorRuleCount && i < lines->size(); ++i) {
+    auto line = lines->cbegin();
+    for (AttributeColorRule& stored : colorRules) {
+        if (line == lines->cend()) break;
         AttributeColorRule rule;
-        rule.Parse((*lines)[i]);
-        colorRules[static_cast<std::size_t>(i)] = rule;
+        rule.Parse(*line++);
+        stored = rule;
     }
     return true;
 }
@@ -192,8 +197,8 @@ bool Corpus::SaveColorRules() const {
     if (!file.open(QIODevice::WriteOnly)) return false;
     // The explicit flush matters: a write that fails while QSaveFile empties its buffer in commit would not stop
     // it from replacing the old file with the part that was written.
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
+    const qint64 size = std::ssize(bytes);
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -69,16 +69,12 @@ bool KwicPortion::IsMorphOnly() const {
 }
 
 int KwicPortion::CountCommonWords(const KwicPortion& other, bool backwards) const {
-    const auto size = std::min(words_.size(), other.words_.size());
     if (backwards) {
-        return static_cast<int>(
-            std::mismatch(words_.rbegin(), words_.rbegin() + static_cast<std::ptrdiff_t>(size), other.words_.rbegin())
-                .first -
-            words_.rbegin());
+        const auto common =
+            std::ranges::mismatch(words_.rbegin(), words_.rend(), other.words_.rbegin(), other.words_.rend());
+        return static_cast<int>(common.in1 - words_.rbegin());
     }
-    return static_cast<int>(
-        std::mismatch(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(size), other.words_.begin()).first -
-        words_.begin());
+    return static_cast<int>(std::ranges::mismatch(words_, other.words_).in1 - words_.begin());
 }
 
 }  // namespace engine

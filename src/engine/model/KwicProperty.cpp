@@ -33,7 +33,7 @@ KwicProperty::KwicProperty() : values_(EmptyValues()) {}
 
 void KwicProperty::SetValue(int attribute, QString value) {
     WordValues& values = *values_;
-    values.values[Slot(attribute)] = std::move(value);
+    values.values[AttributeSlot(attribute)] = std::move(value);
     values.encoded.clear();
     values.encoding.clear();
 }
@@ -205,7 +205,7 @@ bool KwicProperty::IsMorphOnly() const {
 
 void KwicProperty::SetWildcards(const Selection& selected) {
     for (int i = 0; i < kAttributeCount; ++i) {
-        if (!selected[Slot(i)]) SetValue(i, QStringLiteral("*"));
+        if (!selected[AttributeSlot(i)]) SetValue(i, QStringLiteral("*"));
     }
 }
 
@@ -224,7 +224,7 @@ void KwicProperty::FromText(const QString& text) {
 QString KwicProperty::JoinSelected(const Selection& selected) const {
     QString text;
     for (int i = 0; i < kAttributeCount; ++i) {
-        if (!selected[Slot(i)]) continue;
+        if (!selected[AttributeSlot(i)]) continue;
         if (!text.isEmpty()) text += u'/';
         text += GetValue(i);
     }

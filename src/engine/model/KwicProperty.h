@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/model/AttributeNames.h"
 #include "engine/model/WordValues.h"
 #include "engine/text/Encoding.h"
 #include "engine/text/StreamReader.h"
@@ -25,7 +26,7 @@ public:
 
     KwicProperty();
 
-    const QString& GetValue(int attribute) const { return values_->values[Slot(attribute)]; }
+    const QString& GetValue(int attribute) const { return values_->values[AttributeSlot(attribute)]; }
     void SetValue(int attribute, QString value);
     // Empties the seven values.
     void Clear();
@@ -76,7 +77,6 @@ public:
     int GetMorphByteLength(const Encoding& encoding) const;
 
 private:
-    static std::size_t Slot(int attribute) { return static_cast<std::size_t>(attribute); }
     explicit KwicProperty(QSharedDataPointer<WordValues> values) : values_(std::move(values)) {}
     static QSharedDataPointer<WordValues> ReadValues(StreamReader& reader);
     // The values that these bytes of seven values carry: the table's, or decoded and added to it.

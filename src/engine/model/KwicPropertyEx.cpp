@@ -73,15 +73,15 @@ void KwicPropertyEx::ReadItem(StreamReader& reader) {
         reader.ReadString(option).ReadNumber(on).ReadCloseParen();
         reader.SetQuote(true);
         if (attribute < 0 || on != 1) continue;
-        if (option == u"UseRegExp") regex_[Slot(attribute)] = true;
-        if (option == u"IgnoreCase") caseSensitive_[Slot(attribute)] = false;
+        if (option == u"UseRegExp") regex_[AttributeSlot(attribute)] = true;
+        if (option == u"IgnoreCase") caseSensitive_[AttributeSlot(attribute)] = false;
     }
     reader.ReadCloseParen();
     if (attribute >= 0) Compile(attribute);
 }
 
 void KwicPropertyEx::Compile(int attribute) {
-    const std::size_t slot = Slot(attribute);
+    const std::size_t slot = AttributeSlot(attribute);
     deadlines_[slot].reset();
     matchers_[slot].reset();
     broken_[slot] = false;
@@ -103,7 +103,7 @@ bool KwicPropertyEx::Match(const KwicProperty& word) const {
     for (int i = 0; i < kAttributeCount; ++i) {
         const QString& condition = GetValue(i);
         if (condition.isEmpty()) continue;
-        const std::size_t slot = Slot(i);
+        const std::size_t slot = AttributeSlot(i);
         if (broken_[slot]) return false;
         const QString& value = word.GetValue(i);
         if (!matchers_[slot]) {

@@ -32,11 +32,10 @@ public:
     // their last match.
     bool Match(const KwicProperty& word) const;
 
-    bool IsRegularExpression(int attribute) const { return regex_[Slot(attribute)]; }
-    bool IsCaseSensitive(int attribute) const { return caseSensitive_[Slot(attribute)]; }
+    bool IsRegularExpression(int attribute) const { return regex_[AttributeSlot(attribute)]; }
+    bool IsCaseSensitive(int attribute) const { return caseSensitive_[AttributeSlot(attribute)]; }
 
 private:
-    static std::size_t Slot(int attribute) { return static_cast<std::size_t>(attribute); }
     void ReadItem(StreamReader& reader);
     void Compile(int attribute);
 

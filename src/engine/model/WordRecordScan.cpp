@@ -1,6 +1,6 @@
 #include "engine/model/WordRecordScan.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "engine/model/AttributeNames.h"
 
@@ -50,11 +50,12 @@ bool WordRecordScan::Scan(std::string_view input) {
     for (int i = 0; i < kAttributeCount; ++i) {
         while (p != end && *p == ' ') ++p;
         if (p == end || *p != '"') return false;
-        const void* close = std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1));
-        if (!close) return false;
-        p = static_cast<const char*>(close) + 1;
+        const std::string_view rest(p + 1, end);
+        const std::size_t close = rest.find('"');
+        if (close == std::string_view::npos) return false;
+        p = rest.data() + close + 1;
     }
-    values = std::string_view(begin, static_cast<std::size_t>(p - begin));
+    values = std::string_view(begin, p);
     if (!ScanNumber(p, end, flags)) return false;
     const char* afterFlags = p;
     full = !ScanCloseParen(afterFlags, end);
@@ -64,7 +65,7 @@ bool WordRecordScan::Scan(std::string_view input) {
         while (p != end && *p == ' ') ++p;
         const char* atom = p;
         while (p != end && *p != ' ' && *p != '\t' && *p != ')' && *p != '"') ++p;
-        head = std::string_view(atom, static_cast<std::size_t>(p - atom));
+        head = std::string_view(atom, p);
         if (p != end && *p == '"') ++p;
         if (!ScanCloseParen(p, end)) return false;
     } else {

@@ -1,5 +1,7 @@
 #include "engine/text/CSVFile.h"
 
+#include <iterator>
+
 namespace engine {
 
 void CSVFile::ClearRow() {
@@ -8,9 +10,10 @@ void CSVFile::ClearRow() {
 
 bool CSVFile::WriteRow() {
     std::string row;
-    for (int i = 0; i < columns_; ++i) {
-        if (i > 0) row += ',';
-        const QString& cell = cells_[static_cast<std::size_t>(i)];
+    const auto end = cells_.cbegin() + columns_;
+    for (auto column = cells_.cbegin(); column != end; ++column) {
+        if (column != cells_.cbegin()) row += ',';
+        const QString& cell = *column;
         if (cell.isEmpty()) continue;
         row += '"';
         if (cell.contains(u'"')) {
@@ -22,7 +25,8 @@ bool CSVFile::WriteRow() {
         row += '"';
     }
     row += "\r\n";
-    return device_.write(row.data(), static_cast<qint64>(row.size())) == static_cast<qint64>(row.size());
+    const qint64 size = std::ssize(row);
+    return device_.write(row.data(), size) == size;
 }
 
 }  // namespace engine

@@ -68,7 +68,7 @@ bool Encoding::AppendEncoded(std::string& out, QStringView text) const {
     if (text.isEmpty()) return true;
     if (utf8_) {
         const QByteArray bytes = text.toUtf8();
-        out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        out.append(bytes.cbegin(), bytes.cend());
         return true;
     }
     UConverter* converter = ConverterFor(name_);
@@ -82,14 +82,15 @@ bool Encoding::AppendEncoded(std::string& out, QStringView text) const {
 }
 
 bool Encoding::IsValid(std::string_view bytes) const {
-    if (utf8_) return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
+    if (utf8_) return QByteArrayView(bytes).isValidUtf8();
     // A converter of its own, since the stopping callback would change the kept one for every later caller.
     UErrorCode status = U_ZERO_ERROR;
     const ConverterPointer converter(ucnv_open(name_.c_str(), &status));
     char substitution[8];
     int8_t substitutionLength = sizeof substitution;
     ucnv_getSubstChars(converter.get(), substitution, &substitutionLength, &status);
-    const std::string ownSubstitution(substitution, U_SUCCESS(status) ? std::size_t(substitutionLength) : 0);
+    const std::string ownSubstitution(substitution,
+                                      U_SUCCESS(status) ? static_cast<std::size_t>(substitutionLength) : 0);
     ucnv_setToUCallBack(converter.get(), StopUnlessSubstitution, &ownSubstitution, nullptr, nullptr, &status);
     if (U_FAILURE(status)) return false;
     UChar block[1 << 14];
@@ -111,10 +112,10 @@ bool Encoding::SameAs(const Encoding& other) const {
 
 QString Encoding::Decode(std::string_view bytes) const {
     if (bytes.empty()) return {};
-    if (utf8_) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (utf8_) return QString::fromUtf8(QByteArrayView(bytes));
     UConverter* converter = ConverterFor(name_);
     // One byte gives at most two code units (a surrogate pair, or a substitution), whatever the encoding.
-    QString text(static_cast<qsizetype>(bytes.size()) * 2 + 1, Qt::Uninitialized);
+    QString text(std::ssize(bytes) * 2 + 1, Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length =
         ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()), bytes.data(),

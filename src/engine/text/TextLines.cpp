@@ -7,7 +7,7 @@ namespace engine {
 std::optional<QStringList> ReadTextLines(const QString& path, const Encoding& encoding, QString* error) {
     const std::optional<QByteArray> bytes = ReadRegularFile(path, kTextFileLimit, error);
     if (!bytes) return std::nullopt;
-    return DecodeTextLines(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), encoding);
+    return DecodeTextLines(std::string_view(bytes->cbegin(), bytes->cend()), encoding);
 }
 
 QStringList DecodeTextLines(std::string_view bytes, const Encoding& encoding) {

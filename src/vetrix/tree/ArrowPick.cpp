@@ -7,15 +7,17 @@ ArrowPick PickArrow(const std::vector<std::unique_ptr<IDepArrow>>& arrows, QPoin
     constexpr double kSame = 0.5;
     ArrowPick pick;
     double nearest = 0;
-    for (std::size_t i = 0; i < arrows.size(); ++i) {
-        if (!arrows[i]) continue;
-        const IDepArrow::Hit hit = arrows[i]->HitTest(point);
+    int index = -1;
+    for (const std::unique_ptr<IDepArrow>& arrow : arrows) {
+        ++index;
+        if (!arrow) continue;
+        const IDepArrow::Hit hit = arrow->HitTest(point);
         if (hit == IDepArrow::Nothing) continue;
-        if (hit == IDepArrow::Label) return {static_cast<int>(i), hit};
-        const double distance = arrows[i]->Distance(point);
+        if (hit == IDepArrow::Label) return {index, hit};
+        const double distance = arrow->Distance(point);
         if (pick.index < 0 || distance < nearest - kSame) {
             nearest = distance;
-            pick = {static_cast<int>(i), hit};
+            pick = {index, hit};
         }
     }
     return pick;

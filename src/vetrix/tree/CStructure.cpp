@@ -11,8 +11,10 @@
 #include <QSvgGenerator>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/model/AttributeNames.h"
+#include "platform/Positions.h"
 #include "platform/ui/Prompt.h"
 #include "vetrix/tree/ArrowPick.h"
 #include "vetrix/tree/CDepArrow.h"
@@ -138,19 +140,19 @@ int CStructure::ArcRise() const {
 
 void CStructure::MakeArrows() {
     arrows_.clear();
-    const auto& boxes = layout_.Boxes();
+    const int count = platform::IntSize(layout_.Boxes());
     for (const Dependency& dependency : document_.Model().Arrows()) {
         std::unique_ptr<IDepArrow> arrow;
-        const bool placed = dependency.source >= 1 && dependency.source <= static_cast<int>(boxes.size()) &&
-                            dependency.target >= 1 && dependency.target <= static_cast<int>(boxes.size());
+        const bool placed = dependency.source >= 1 && dependency.source <= count && dependency.target >= 1 &&
+                            dependency.target <= count;
         if (placed) {
             if (mode_ == TreeMode::Diagonal) {
                 arrow = std::make_unique<CDepArrow>();
             } else {
                 arrow = std::make_unique<CDepArrow_Arc>();
             }
-            arrow->SetSourceRect(boxes[static_cast<std::size_t>(dependency.source - 1)].Rect());
-            arrow->SetTargetRect(boxes[static_cast<std::size_t>(dependency.target - 1)].Rect());
+            arrow->SetSourceRect(layout_.At(dependency.source - 1).Rect());
+            arrow->SetTargetRect(layout_.At(dependency.target - 1).Rect());
         }
         arrows_.push_back(std::move(arrow));
     }
@@ -177,9 +179,9 @@ void CStructure::PlaceLabels() {
 
 void CStructure::PlaceJoinButtons() {
     const int phrases = document_.Model().PhraseCount();
-    while (static_cast<int>(joins_.size()) < phrases) {
+    while (platform::IntSize(joins_) < phrases) {
         auto* button = new QPushButton(QStringLiteral("+"), this);
-        const int phrase = static_cast<int>(joins_.size()) + 1;
+        const int phrase = platform::IntSize(joins_) + 1;
         button->setObjectName(QStringLiteral("join-%1").arg(phrase));
         button->setToolTip(tr("Join this phrase with the next"));
         button->setFocusPolicy(Qt::NoFocus);
@@ -187,7 +189,7 @@ void CStructure::PlaceJoinButtons() {
         joins_.push_back(button);
     }
     for (std::size_t i = 0; i < joins_.size(); ++i) {
-        const bool shown = static_cast<int>(i) + 1 < phrases;  // none on the last phrase or the final box
+        const bool shown = std::cmp_less(i + 1, phrases);  // none on the last phrase or the final box
         joins_[i]->setVisible(shown);
         if (shown) joins_[i]->setGeometry(layout_.Boxes()[i].button);
     }
@@ -209,7 +211,7 @@ void CStructure::Join(int phrase) {
 void CStructure::Split(QPoint point) {
     const int box = layout_.BoxAt(point);
     if (box < 0 || box != pressedBox_) return;
-    const int word = layout_.GapAt(box, point.x() - layout_.Boxes()[static_cast<std::size_t>(box)].frame.left());
+    const int word = layout_.GapAt(box, point.x() - layout_.At(box).frame.left());
     if (word < 0) return;
     current_ = dragged_ = -1;
     if (document_.SplitPhrase(box + 1, word)) RecalcLayout();

@@ -54,6 +54,7 @@ public:
     void SetPanner(std::function<void(QPoint)> pan) { pan_ = std::move(pan); }
 
     const TreeLayout& Layout() const { return layout_; }
+    // Null for an arrow not drawn.
     IDepArrow* Arrow(int index) const { return arrows_.at(static_cast<std::size_t>(index)).get(); }
     int CurrentArrow() const { return current_; }
     QPushButton* JoinButton(int phrase) const { return joins_.at(static_cast<std::size_t>(phrase - 1)); }
@@ -79,6 +80,8 @@ protected:
 private:
     enum class Mouse { None, Drag, Pan };
 
+    // The current arrow, when there is one and it is drawn.
+    IDepArrow* CurrentDrawn() const { return current_ >= 0 ? Arrow(current_) : nullptr; }
     void RecalcLayout();
     void MakeArrows();
     // Moves each arc's label off the lines it would cover.

@@ -17,8 +17,8 @@ void CStructure::LeftPress(QPoint point) {
     mouse_ = Mouse::None;
     dropBox_ = -1;
     pressedBox_ = -1;
-    if (current_ >= 0 && arrows_[static_cast<std::size_t>(current_)]) {
-        const IDepArrow::Hit hit = arrows_[static_cast<std::size_t>(current_)]->HitTest(point);
+    if (const IDepArrow* current = CurrentDrawn()) {
+        const IDepArrow::Hit hit = current->HitTest(point);
         if (hit == IDepArrow::End) {
             dragged_ = current_;
             mouse_ = Mouse::Drag;
@@ -50,8 +50,7 @@ void CStructure::LeftPress(QPoint point) {
 
 void CStructure::RightPress(QPoint point, QPoint global) {
     bool menu = false;
-    if (current_ >= 0 && arrows_[static_cast<std::size_t>(current_)] &&
-        arrows_[static_cast<std::size_t>(current_)]->HitTest(point) == IDepArrow::Label) {
+    if (const IDepArrow* current = CurrentDrawn(); current && current->HitTest(point) == IDepArrow::Label) {
         menu = ShowLabelMenu(point);
     } else {
         IDepArrow::Hit hit = IDepArrow::Nothing;
@@ -68,8 +67,7 @@ void CStructure::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     const QPoint global = event->globalPosition().toPoint();
     if (mouse_ == Mouse::Drag && dragged_ >= 0) {
-        IDepArrow& arrow = *arrows_[static_cast<std::size_t>(dragged_)];
-        arrow.SetEndPoint(point);
+        Arrow(dragged_)->SetEndPoint(point);
         dropBox_ = layout_.BoxAt(point);
         update();
     } else if (mouse_ == Mouse::Pan) {
@@ -115,8 +113,7 @@ void CStructure::Hover(QPoint point) {
     }
     if (word < 0 || std::pair(box, word) == hovered_) return;
     hovered_ = {box, word};
-    const engine::KwicProperty& hoveredWord =
-        document_.Model().Phrases()[static_cast<std::size_t>(box)][static_cast<std::size_t>(word)];
+    const engine::KwicProperty& hoveredWord = *std::next(document_.Model().Numbered(box + 1).begin(), word);
     emit wordHovered(hoveredWord, hoveredWord.ToText(), mapToGlobal(point));
 }
 
@@ -129,8 +126,7 @@ void CStructure::UpdateCursor(QPoint point) {
         return;
     }
     const int box = layout_.BoxAt(point);
-    const bool gap =
-        box >= 0 && layout_.GapAt(box, point.x() - layout_.Boxes()[static_cast<std::size_t>(box)].frame.left()) >= 0;
+    const bool gap = box >= 0 && layout_.GapAt(box, point.x() - layout_.At(box).frame.left()) >= 0;
     if (gap) {
         setCursor(Qt::SplitHCursor);
     } else {

@@ -11,11 +11,13 @@ void StructureHistory::Push(std::string snapshot) {
 }
 
 const std::string& StructureHistory::StepBack() {
-    return snapshots_.at(static_cast<std::size_t>(--index_));
+    --index_;
+    return snapshots_.at(Shown());
 }
 
 const std::string& StructureHistory::StepForward() {
-    return snapshots_.at(static_cast<std::size_t>(++index_));
+    ++index_;
+    return snapshots_.at(Shown());
 }
 
 void StructureHistory::Clear() {
@@ -25,7 +27,7 @@ void StructureHistory::Clear() {
 
 void StructureHistory::KeepCurrent() {
     if (index_ < 0) return;
-    std::string shown = std::move(snapshots_[static_cast<std::size_t>(index_)]);
+    std::string shown = std::move(snapshots_[Shown()]);
     snapshots_.clear();
     snapshots_.push_back(std::move(shown));
     index_ = 0;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Positions.h"
+
 namespace vetrix {
 
 // The undo memory of one tree: whole snapshot texts, oldest first, and the index of the one shown (-1 when
@@ -24,10 +26,12 @@ public:
     bool CanRedo() const { return index_ + 1 < Count(); }
     // Above 0: edited since the load or since the last KeepCurrent.
     int Index() const { return index_; }
-    int Count() const { return static_cast<int>(snapshots_.size()); }
-    const std::string& Current() const { return snapshots_.at(static_cast<std::size_t>(index_)); }
+    int Count() const { return platform::IntSize(snapshots_); }
+    const std::string& Current() const { return snapshots_.at(Shown()); }
 
 private:
+    std::size_t Shown() const { return static_cast<std::size_t>(index_); }
+
     std::vector<std::string> snapshots_;
     int index_ = -1;
 };

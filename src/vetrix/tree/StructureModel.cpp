@@ -1,16 +1,11 @@
 #include "vetrix/tree/StructureModel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
 namespace vetrix {
-
-int StructureModel::WordCount() const {
-    int count = 0;
-    for (const Phrase& phrase : phrases_) count += static_cast<int>(phrase.size());
-    return count;
-}
 
 void StructureModel::Clear() {
     phrases_.clear();
@@ -27,10 +22,14 @@ void StructureModel::AddArrow(Dependency arrow) {
 }
 
 std::optional<int> StructureModel::ArrowFrom(int source) const {
-    for (std::size_t i = 0; i < arrows_.size(); ++i) {
-        if (arrows_[i].source == source) return static_cast<int>(i);
-    }
-    return std::nullopt;
+    const int index = platform::IntFind(arrows_, [&](const Dependency& arrow) { return arrow.source == source; });
+    if (index < 0) return std::nullopt;
+    return index;
+}
+
+const Dependency* StructureModel::Leaving(int source) const {
+    const auto found = std::ranges::find(arrows_, source, &Dependency::source);
+    return found == arrows_.end() ? nullptr : &*found;
 }
 
 bool StructureModel::HasDependency(int a, int b) const {
@@ -40,7 +39,7 @@ bool StructureModel::HasDependency(int a, int b) const {
 }
 
 bool StructureModel::SetHead(int index, int target) {
-    Dependency& arrow = arrows_.at(static_cast<std::size_t>(index));
+    Dependency& arrow = EditArrowAt(index);
     if (target < 1 || target > FinalPhrase() || target == arrow.source) return false;
     arrow.target = target;
     Renumber();
@@ -48,43 +47,43 @@ bool StructureModel::SetHead(int index, int target) {
 }
 
 void StructureModel::SetLabel(int index, char label, char wordLabel) {
-    Dependency& arrow = arrows_.at(static_cast<std::size_t>(index));
+    Dependency& arrow = EditArrowAt(index);
     arrow.label = label;
     if (arrow.source < 1 || arrow.source > PhraseCount()) return;
-    for (engine::KwicProperty& word : phrases_[static_cast<std::size_t>(arrow.source - 1)]) {
+    for (engine::KwicProperty& word : EditNumbered(arrow.source)) {
         word.SetRelation(wordLabel);
     }
 }
 
 bool StructureModel::SplitPhrase(int phrase, int word) {
     if (phrase < 1 || phrase > PhraseCount()) return false;
-    Phrase& first = phrases_[static_cast<std::size_t>(phrase - 1)];
-    const auto cut = static_cast<std::ptrdiff_t>(word) + 1;
-    if (word < 0 || cut >= static_cast<std::ptrdiff_t>(first.size())) return false;
-    Phrase second(std::make_move_iterator(first.begin() + cut), std::make_move_iterator(first.end()));
-    first.erase(first.begin() + cut, first.end());
+    Phrase& first = EditNumbered(phrase);
+    // Widened before the addition, so that the largest int cannot overflow.
+    if (word < 0 || std::cmp_greater_equal(std::int64_t{word} + 1, first.size())) return false;
+    const auto cut = first.begin() + word + 1;
+    Phrase second(std::make_move_iterator(cut), std::make_move_iterator(first.end()));
+    first.erase(cut, first.end());
     phrases_.insert(phrases_.begin() + phrase, std::move(second));
     ShiftArrowsAfter(phrase);
     // The second half takes the phrase's arrow and its label; the first half's new arrow has none, and neither
     // have its words, which would otherwise store the old label under an arrow that shows none.
     arrows_.push_back({phrase, phrase + 1, ' '});
-    for (engine::KwicProperty& kept : phrases_[static_cast<std::size_t>(phrase - 1)]) kept.SetRelation(' ');
+    for (engine::KwicProperty& kept : EditNumbered(phrase)) kept.SetRelation(' ');
     Renumber();
     return true;
 }
 
 bool StructureModel::ConcatenatePhrases(int phrase) {
     if (phrase < 1 || phrase >= PhraseCount()) return false;
-    const auto at = static_cast<std::size_t>(phrase - 1);
-    Phrase& first = phrases_[at];
-    Phrase& next = phrases_[at + 1];
+    Phrase& first = EditNumbered(phrase);
+    Phrase& next = EditNumbered(phrase + 1);
     const char firstLabel = first.front().Relation();
     const char nextLabel = next.front().Relation();
     first.insert(first.end(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
-    phrases_.erase(phrases_.begin() + static_cast<std::ptrdiff_t>(at + 1));
+    phrases_.erase(phrases_.begin() + phrase);
 
-    const std::optional<int> nexts = ArrowFrom(phrase + 1);
-    const bool keepsOwn = nexts && arrows_[static_cast<std::size_t>(*nexts)].target == phrase;
+    const Dependency* nexts = Leaving(phrase + 1);
+    const bool keepsOwn = nexts && nexts->target == phrase;
     if (keepsOwn) {
         // The next phrase depended on this one: joined, that arrow would loop, so the joined phrase keeps its own.
         RemoveArrowsFrom(phrase + 1);
@@ -97,10 +96,7 @@ bool StructureModel::ConcatenatePhrases(int phrase) {
         if (arrow.source > phrase) --arrow.source;
         if (arrow.target > phrase) --arrow.target;
     }
-    if (const std::optional<int> kept = ArrowFrom(phrase)) {
-        const Dependency& arrow = arrows_[static_cast<std::size_t>(*kept)];
-        if (arrow.target == phrase) RemoveArrowsFrom(phrase);
-    }
+    if (const Dependency* kept = Leaving(phrase); kept && kept->target == phrase) RemoveArrowsFrom(phrase);
     Renumber();
     return true;
 }
@@ -126,13 +122,14 @@ bool StructureModel::HasCrossing() const {
 }
 
 void StructureModel::Renumber() {
-    for (std::size_t i = 0; i < phrases_.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        const std::optional<int> arrow = ArrowFrom(number);
-        const int head = arrow ? arrows_[static_cast<std::size_t>(*arrow)].target : 0;
-        for (engine::KwicProperty& word : phrases_[i]) {
+    int number = 0;
+    for (Phrase& phrase : phrases_) {
+        ++number;
+        const Dependency* arrow = Leaving(number);
+        const auto head = static_cast<std::int16_t>(arrow ? arrow->target : 0);
+        for (engine::KwicProperty& word : phrase) {
             word.SetPhrase(static_cast<std::int16_t>(number));
-            word.SetHead(static_cast<std::int16_t>(head));
+            word.SetHead(head);
         }
     }
 }

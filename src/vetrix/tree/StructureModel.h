@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/model/KwicProperty.h"
+#include "platform/Positions.h"
 #include "vetrix/tree/Dependency.h"
 
 namespace vetrix {
@@ -18,9 +19,10 @@ public:
     // The phrases with words; the final phrase is not among them.
     const std::vector<Phrase>& Phrases() const { return phrases_; }
     const std::vector<Dependency>& Arrows() const { return arrows_; }
-    int PhraseCount() const { return static_cast<int>(phrases_.size()); }
+    int PhraseCount() const { return platform::IntSize(phrases_); }
     int FinalPhrase() const { return PhraseCount() + 1; }
-    int WordCount() const;
+    // The phrase that carries `number` (1 to PhraseCount()); phrase numbers start at 1, the vector at 0.
+    const Phrase& Numbered(int number) const { return phrases_.at(Slot(number)); }
 
     void Clear();
     // Appends a phrase; its words take its number when the model is next renumbered.
@@ -52,6 +54,12 @@ public:
     void Renumber();
 
 private:
+    static std::size_t Slot(int number) { return static_cast<std::size_t>(number - 1); }
+    Phrase& EditNumbered(int number) { return phrases_.at(Slot(number)); }
+    // An index into Arrows(), which the windows hold as an int.
+    Dependency& EditArrowAt(int index) { return arrows_.at(static_cast<std::size_t>(index)); }
+    // The arrow leaving `source`, or null.
+    const Dependency* Leaving(int source) const;
     void RemoveArrowsFrom(int source);
     // Makes room for a phrase after `phrase`, whose own arrow then leaves from the new one.
     void ShiftArrowsAfter(int phrase);

@@ -1,5 +1,7 @@
 #include "vetrix/tree/TreeDocument.h"
 
+#include "platform/Positions.h"
+
 namespace vetrix {
 
 std::optional<engine::ListFormatException> TreeDocument::Load(std::string_view record) {
@@ -28,7 +30,7 @@ bool TreeDocument::ConcatenatePhrases(int phrase) {
 
 bool TreeDocument::ChooseLabel(int arrow, int index) {
     const std::optional<char> label = labels_.LabelChar(index, GetEncoding());
-    if (!label || arrow < 0 || arrow >= static_cast<int>(model_.Arrows().size())) return false;
+    if (!label || arrow < 0 || arrow >= platform::IntSize(model_.Arrows())) return false;
     model_.SetLabel(arrow, *label, *label == '-' ? ' ' : *label);
     PushHistory();
     return true;

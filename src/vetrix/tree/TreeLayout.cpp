@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Positions.h"
+
 namespace vetrix {
 
 TreeLayout::Box TreeLayout::Arrange(const std::vector<int>& widths, int wordHeight, double zoom) {
@@ -74,27 +76,20 @@ int TreeLayout::AlignToBottom(int bottom) {
 }
 
 int TreeLayout::BoxAt(QPoint point) const {
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        if (boxes_[i].frame.contains(point)) return static_cast<int>(i);
-    }
-    return -1;
+    return platform::IntFind(boxes_, [&](const Box& box) { return box.frame.contains(point); });
 }
 
 int TreeLayout::GapAt(int box, int x) const {
-    const std::vector<QRect>& words = boxes_.at(static_cast<std::size_t>(box)).words;
-    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-        if (x > words[i].right() + 1 - 3 && x < words[i + 1].left() + 3) return static_cast<int>(i);
-    }
-    return -1;
+    const std::vector<QRect>& words = At(box).words;
+    return platform::IntPosition(words, std::ranges::adjacent_find(words, [&](const QRect& left, const QRect& right) {
+                                     return x > left.right() + 1 - 3 && x < right.left() + 3;
+                                 }));
 }
 
 int TreeLayout::WordAt(int box, QPoint point) const {
-    const Box& at = boxes_.at(static_cast<std::size_t>(box));
+    const Box& at = At(box);
     const QPoint inside = point - at.frame.topLeft();
-    for (std::size_t i = 0; i < at.words.size(); ++i) {
-        if (at.words[i].contains(inside)) return static_cast<int>(i);
-    }
-    return -1;
+    return platform::IntFind(at.words, [&](const QRect& word) { return word.contains(inside); });
 }
 
 }  // namespace vetrix

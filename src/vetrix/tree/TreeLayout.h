@@ -30,6 +30,8 @@ public:
     static constexpr int kNumberMargin = 3;
 
     const std::vector<Box>& Boxes() const { return boxes_; }
+    // The box at a 0-based position that the windows hold as an int.
+    const Box& At(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }
     QRect Extent() const { return extent_; }
     // In horizontal mode the row moves so that its top stands 100 pixels above `bottom`; returns the offset.
     int AlignToBottom(int bottom);

@@ -3,8 +3,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/model/AttributeNames.h"
+#include "platform/Positions.h"
 
 namespace vetrix {
 
@@ -22,12 +25,15 @@ void TreePainter::Paint(QPainter& painter, const QRect& area) const {
     const auto draw = [&](std::size_t i, IDepArrow::State state) {
         if (arrows[i]) arrows[i]->Draw(painter, zoom, dragging, state, labels[i]);
     };
+    std::optional<std::size_t> selected;
     for (std::size_t i = 0; i < arrows.size(); ++i) {
-        if (static_cast<int>(i) != current) draw(i, crossing[i] ? IDepArrow::State::Crossing : IDepArrow::State::Plain);
+        if (std::cmp_equal(i, current)) {
+            selected = i;
+        } else {
+            draw(i, crossing[i] ? IDepArrow::State::Crossing : IDepArrow::State::Plain);
+        }
     }
-    if (current >= 0 && current < static_cast<int>(arrows.size())) {
-        draw(static_cast<std::size_t>(current), IDepArrow::State::Selected);
-    }
+    if (selected) draw(*selected, IDepArrow::State::Selected);
 }
 
 QRect TreePainter::NumberRect(std::size_t box) const {
@@ -44,13 +50,13 @@ QSize TreePainter::NumberSize(const QFont& font, std::size_t count) {
     const QFontMetrics metrics(font);
     int digit = 0;
     for (char c = '0'; c <= '9'; ++c) digit = std::max(digit, metrics.horizontalAdvance(QChar(c)));
-    return {digit * static_cast<int>(QString::number(count).size()), metrics.ascent()};
+    return {digit * platform::IntSize(QString::number(count)), metrics.ascent()};
 }
 
 void TreePainter::PaintBox(QPainter& painter, std::size_t box) const {
     const TreeLayout::Box& at = layout.Boxes()[box];
     painter.fillRect(at.frame, kBackground);
-    if (static_cast<int>(box) == dropBox) {
+    if (std::cmp_equal(box, dropBox)) {
         painter.setPen(QPen(QColor(255, 0, 0), 2));
         painter.drawRect(at.frame.adjusted(1, 1, -1, -1));
     } else {

@@ -5,6 +5,7 @@
 #include "engine/model/KwicPortion.h"
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
+#include "platform/Positions.h"
 
 namespace vetrix {
 namespace {
@@ -25,12 +26,13 @@ void Build(const std::vector<KwicProperty>& words, bool ownNumbers, StructureMod
             previous = word.Phrase();
             phrases.emplace_back();
             heads.push_back(word.Head());
-            boxOf.try_emplace(previous, static_cast<int>(phrases.size()));
+            boxOf.try_emplace(previous, platform::IntSize(phrases));
         }
         phrases.back().push_back(std::move(word));
     }
+    int source = 0;
     for (std::size_t i = 0; i < phrases.size(); ++i) {
-        const int source = static_cast<int>(i) + 1;
+        ++source;
         const char label = phrases[i].front().Relation();
         model.AddPhrase(std::move(phrases[i]));
         int target = heads[i];
@@ -148,8 +150,7 @@ void AddRootArrow(StructureModel& model) {
     for (int phrase = 1; phrase <= model.PhraseCount(); ++phrase) {
         if (!model.ArrowFrom(phrase)) {
             // Its words may store a label, which the arrow then shows, so that what is saved is what was seen.
-            model.AddArrow({phrase, model.FinalPhrase(),
-                            model.Phrases()[static_cast<std::size_t>(phrase - 1)].front().Relation()});
+            model.AddArrow({phrase, model.FinalPhrase(), model.Numbered(phrase).front().Relation()});
             return;
         }
     }

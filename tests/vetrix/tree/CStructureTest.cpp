@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "TreeRecords.h"
 #include "kwicoption/CFontManager.h"
+#include "platform/Positions.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "vetrix/tree/CBaseFormView.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
@@ -38,7 +41,7 @@ protected:
         view.LoadStructure(Chain());
     }
 
-    QPoint Centre(int box) const { return tree.Layout().Boxes()[static_cast<std::size_t>(box)].frame.center(); }
+    QPoint Centre(int box) const { return tree.Layout().At(box).frame.center(); }
 
     void Drag(QPoint from, QPoint to) {
         QTest::mousePress(&tree, Qt::LeftButton, {}, from);
@@ -127,7 +130,7 @@ std::vector<std::pair<char, std::string>> ShownAndStored(const CStructure& tree)
     const StructureModel& model = tree.Document().Model();
     for (const Dependency& arrow : model.Arrows()) {
         std::string stored;
-        for (const auto& word : model.Phrases()[static_cast<std::size_t>(arrow.source - 1)]) {
+        for (const auto& word : model.Numbered(arrow.source)) {
             stored += word.Relation();
         }
         labels.emplace_back(arrow.label, stored);
@@ -193,8 +196,8 @@ TEST_F(CStructureTest, EachLabelOfACrowdedRowOpensTheMenuOfItsOwnArc) {
                                {"。", 9, 0}}));
     static_cast<void>(tree.grab());  // painting gives every label its area
     const auto arrows = tree.Document().Model().Arrows();
-    for (std::size_t i = 0; i < arrows.size(); ++i) {
-        const auto* arc = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(static_cast<int>(i)));
+    for (int i = 0; i < platform::IntSize(arrows); ++i) {
+        const auto* arc = dynamic_cast<const CDepArrow_Arc*>(tree.Arrow(i));
         ASSERT_TRUE(arc);
         QTimer::singleShot(0, [] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -205,7 +208,8 @@ TEST_F(CStructureTest, EachLabelOfACrowdedRowOpensTheMenuOfItsOwnArc) {
         QTest::mouseClick(&tree, Qt::LeftButton, {}, arc->LabelRect().center());
         QTest::mouseClick(&tree, Qt::LeftButton, {}, QPoint(3, 3));  // and away, to select nothing
         for (std::size_t j = 0; j < arrows.size(); ++j) {
-            EXPECT_EQ(tree.Document().Model().Arrows()[j].label, j <= i ? 'A' : arrows[j].label) << i << " " << j;
+            EXPECT_EQ(tree.Document().Model().Arrows()[j].label, std::cmp_less_equal(j, i) ? 'A' : arrows[j].label)
+                << i << " " << j;
         }
     }
 }
@@ -334,9 +338,9 @@ TEST_F(CStructureTest, FaultyAndVeryLongTreesAreDrawnInBothModes) {
         for (const TreeMode mode : {TreeMode::Horizontal, TreeMode::Diagonal}) {
             tree.SetDisplayMode(mode);
             view.ResetScroll();
-            ASSERT_EQ(tree.Layout().Boxes().size(), static_cast<std::size_t>(phrases) + 1) << name;
-            for (std::size_t i = 0; i < tree.Document().Model().Arrows().size(); ++i) {
-                if (const IDepArrow* arrow = tree.Arrow(static_cast<int>(i))) {
+            ASSERT_EQ(platform::IntSize(tree.Layout().Boxes()), phrases + 1) << name;
+            for (int i = 0; i < platform::IntSize(tree.Document().Model().Arrows()); ++i) {
+                if (const IDepArrow* arrow = tree.Arrow(i)) {
                     EXPECT_TRUE(tree.rect().contains(arrow->EndPoint())) << name << " " << i;
                 }
             }
@@ -376,8 +380,8 @@ TEST_F(CStructureTest, HorizontalRowOfALongSentenceOpensInViewWithEveryArcInside
     ASSERT_GT(tree.height(), view.viewport()->height());
     EXPECT_TRUE(firstBoxInView());
     int top = tree.height();
-    for (std::size_t i = 0; i < tree.Document().Model().Arrows().size(); ++i) {
-        if (tree.Arrow(static_cast<int>(i))) top = std::min(top, tree.Arrow(static_cast<int>(i))->Bounds().top());
+    for (int i = 0; i < platform::IntSize(tree.Document().Model().Arrows()); ++i) {
+        if (const IDepArrow* arrow = tree.Arrow(i)) top = std::min(top, arrow->Bounds().top());
     }
     EXPECT_GE(top, 0);
     EXPECT_LT(top, 100);

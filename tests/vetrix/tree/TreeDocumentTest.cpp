@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TreeRecords.h"
 #include "vetrix/tree/TreeDocument.h"
 
@@ -26,6 +28,7 @@ TEST_F(TreeDocumentTest, SplitMovesTheArrowToTheSecondHalf) {
     TreeDocument two(engine::Encoding::Utf8());
     two.Load(Record({{"a", 1, 2}, {"b", 2, 3, 'D'}, {"c", 2, 3, 'D'}, {"d", 3, 4}, {"e", 4, 0}}));
     EXPECT_FALSE(two.SplitPhrase(2, 1));  // nothing after the last word
+    EXPECT_FALSE(two.SplitPhrase(2, std::numeric_limits<int>::max()));
     ASSERT_TRUE(two.SplitPhrase(2, 0));
     EXPECT_EQ(Of(two), (Spans{{1, 2}, {3, 4}, {4, 5}, {5, 6}, {2, 3}}));
     EXPECT_EQ(two.Model().Phrases()[2].front().Phrase(), 3);

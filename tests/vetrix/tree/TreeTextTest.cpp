@@ -83,7 +83,7 @@ TEST(TreeText, FaultyTreesGiveTheBestTreeThatCanBeDrawn) {
         const Loaded loaded = Read(Record(c.words));
         EXPECT_EQ(Spans(loaded.model), c.spans) << c.name;
         for (int phrase = 1; phrase <= loaded.model.PhraseCount(); ++phrase) {
-            for (const engine::KwicProperty& word : loaded.model.Phrases()[static_cast<std::size_t>(phrase - 1)]) {
+            for (const engine::KwicProperty& word : loaded.model.Numbered(phrase)) {
                 EXPECT_EQ(word.Phrase(), phrase) << c.name;
             }
         }
