@@ -315,7 +315,7 @@ bool CMainFrame::SaveWorksheet(CChildFrame* child, bool choosePath) {
     if (!child) return false;
     QString path = child->Document()->PathName();
     if (choosePath) {
-        const SaveAsChoice choice = SaveAsChoice::Ask(*child->Document(), child->parentWidget()->windowTitle(), this);
+        const SaveAsChoice choice = SaveAsChoice::Ask(*child->Document(), child->Document()->Title(), this);
         if (choice.path.isEmpty()) return false;
         // An export leaves the worksheet's own path and modified flag alone.
         if (choice.IsEngineFormat()) return child->ExportThroughEngine(choice.path, choice.filter);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -103,6 +104,8 @@ TEST_F(EngineExportTest, TheEngineWritesTheHitsSentencesAndTheWorksheetKeepsItsP
     const QString path = folder_.filePath(QStringLiteral("文書 1.txt"));
     QSignalSpy ended(child_, &CChildFrame::answerEnded);
     SaveAs(path, 2);
+    // The name offered is the worksheet's title, without the mark that its window shows for a change.
+    EXPECT_EQ(QFileInfo(answers_.Asked().front().place).fileName(), "Tavik.kwc");
     ASSERT_TRUE(ended.wait(10000));
     EXPECT_EQ(Contents(path), QByteArray("犬\n猫が鳴く\n"));
     EXPECT_TRUE(child_->Document()->PathName().isEmpty());
