@@ -22,12 +22,12 @@ using store::Charset;
 using store::WordId;
 
 constexpr std::array<char, 8> kMagic{'T', 'R', 'E', 'L', 'K', 'I', 'M', 'G'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr std::uint32_t kByteOrder = 0x01020304;
 
 enum Section : std::uint32_t {
     kKey,
-    kSources,
+    kSourceEnds,
     kSourceNames,
     kLabelEnds,
     kLabelBytes,
@@ -54,13 +54,6 @@ struct Extent {
     std::uint64_t size = 0;  // in bytes
 };
 
-struct SourceRecord {
-    std::uint32_t id = 0;
-    std::uint32_t firstSentence = 0;
-    std::uint32_t sentenceCount = 0;
-    std::uint32_t nameEnd = 0;
-};
-
 // The checksum covers every byte after it up to the running text, which textChecksum covers.
 struct Header {
     std::array<char, 8> magic{};
@@ -69,7 +62,7 @@ struct Header {
     std::uint32_t version = 0;
     std::uint32_t byteOrder = 0;
     // The sizes of what the sections hold, which differ between builds if their layout does.
-    std::array<std::uint32_t, 4> layout{};
+    std::array<std::uint32_t, 3> layout{};
     std::uint64_t fileSize = 0;
     store::CorpusInfo info;
     std::uint32_t sourceEnd = 0;
@@ -77,8 +70,7 @@ struct Header {
     std::array<Extent, kSectionCount> sections{};
 };
 constexpr std::size_t kChecked = offsetof(Header, version);
-constexpr std::array<std::uint32_t, 4> kLayout{sizeof(SentenceData), sizeof(PhraseLink), sizeof(store::CorpusInfo),
-                                               sizeof(SourceRecord)};
+constexpr std::array<std::uint32_t, 3> kLayout{sizeof(SentenceData), sizeof(PhraseLink), sizeof(store::CorpusInfo)};
 
 std::uint64_t Align(std::uint64_t offset) {
     return (offset + 7) & ~std::uint64_t{7};
@@ -106,8 +98,6 @@ std::filesystem::path CacheFolder() {
 struct CorpusImage::Contents {
     std::array<std::span<const std::byte>, kSectionCount> sections{};
     std::string key;
-    std::vector<SourceRecord> sources;
-    std::string sourceNames;
     std::vector<std::uint32_t> labelEnds;
     std::string labelBytes;
     std::span<const std::byte> text;  // the part of the image that the text's checksum covers
@@ -176,7 +166,6 @@ constexpr std::array<std::size_t, kSectionCount> ElementSizes() {
     sizes.fill(sizeof(std::uint32_t));
     sizes[kKey] = sizes[kSourceNames] = sizes[kLabelBytes] = sizes[kLexiconBytes] = sizes[kPostingBytes] =
         sizes[kTextBytes] = 1;
-    sizes[kSources] = sizeof(SourceRecord);
     sizes[kSentences] = sizeof(SentenceData);
     sizes[kWidePhrases] = sizeof(PhraseLink);
     sizes[kPostingBegins] = sizeof(std::uint64_t);
@@ -199,7 +188,8 @@ bool Fits(const Header& header, std::size_t fileSize) {
     const auto count = [&](Section s) { return header.sections[s].size / kElementSizes[s]; };
     const std::uint64_t words = (count(kLexiconEnds) - 1) / store::kAttributeCount;
     if (count(kLexiconEnds) != words * store::kAttributeCount + 1 || count(kFrequencies) != words ||
-        count(kPostingBegins) != words + 1 || count(kSentences) != header.info.sentenceCount ||
+        count(kPostingBegins) != words + 1 || count(kSourceEnds) == 0 ||
+        count(kSentences) != header.info.sentenceCount ||
         count(kTextStarts) != std::uint64_t{header.info.sentenceCount} + 1)
         return false;
     for (std::size_t c = 0; c < store::kCharsets.size(); ++c) {
@@ -279,13 +269,8 @@ CorpusImage::Contents CorpusImage::Gather(const CorpusData& data, const Key& key
     auto& sections = contents.sections;
     contents.key = KeyText(key);
     sections[kKey] = std::as_bytes(std::span(contents.key));
-    for (const store::Source& source : data.sources_) {
-        contents.sourceNames += source.name;
-        contents.sources.push_back({source.id, source.firstSentence, source.sentenceCount,
-                                    static_cast<std::uint32_t>(contents.sourceNames.size())});
-    }
-    sections[kSources] = BytesOf(std::span<const SourceRecord>(contents.sources));
-    sections[kSourceNames] = std::as_bytes(std::span(contents.sourceNames));
+    sections[kSourceEnds] = BytesOf(data.sources_.Ends());
+    sections[kSourceNames] = BytesOf(data.sources_.Bytes());
     for (const std::string& label : data.labels_) {
         contents.labelBytes += label;
         contents.labelEnds.push_back(static_cast<std::uint32_t>(contents.labelBytes.size()));
@@ -318,16 +303,9 @@ std::unique_ptr<CorpusData> CorpusImage::Read(std::shared_ptr<const MappedFile> 
     data->image_ = std::move(file);
     data->info_ = info;
     data->sourceEnd_ = sourceEnd;
-    const auto names = As<char>(sections[kSourceNames]);
-    std::uint32_t from = 0;
-    for (const SourceRecord& record : As<SourceRecord>(sections[kSources])) {
-        const std::uint32_t end = std::clamp<std::uint32_t>(record.nameEnd, from, names.size());
-        data->sources_.push_back(
-            {record.id, std::string(names.data() + from, end - from), record.firstSentence, record.sentenceCount});
-        from = end;
-    }
+    data->sources_ = SourceNames(As<char>(sections[kSourceNames]), As<std::uint32_t>(sections[kSourceEnds]));
     const auto labels = As<char>(sections[kLabelBytes]);
-    from = 0;
+    std::uint32_t from = 0;
     for (const std::uint32_t labelEnd : As<std::uint32_t>(sections[kLabelEnds])) {
         const std::uint32_t end = std::clamp<std::uint32_t>(labelEnd, from, labels.size());
         data->InternLabel(std::string(labels.data() + from, end - from));
