@@ -1,11 +1,13 @@
 #include "trelk/CorpusImage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -201,6 +203,32 @@ bool Fits(const Header& header, std::size_t fileSize) {
     return true;
 }
 
+// A writer locks its new file until the file has its name. One that nobody holds was left by a writer that was
+// killed, unless it is so new that its writer may not yet have locked it.
+constexpr std::chrono::minutes kLockTaken{1};
+
+bool IsLeftover(const std::filesystem::directory_entry& entry) {
+    const std::filesystem::path name = entry.path().filename();
+    if (!entry.is_regular_file() || !name.stem().string().ends_with(".image") || name.extension().string().size() != 7)
+        return false;
+    std::error_code error;
+    const auto written = entry.last_write_time(error);
+    if (error || std::filesystem::file_time_type::clock::now() - written < kLockTaken) return false;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return !held;
+}
+
+// Removes the new files that killed writers left in `folder`.
+void RemoveLeftovers(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (IsLeftover(entry)) std::filesystem::remove(entry.path(), error);
+    }
+}
+
 }  // namespace
 
 CorpusImage::Key CorpusImage::KeyOf(const std::string& server, const std::string& database, std::uint64_t loadId) {
@@ -223,9 +251,11 @@ bool CorpusImage::Write(const CorpusData& data, const Key& key) {
     const std::filesystem::path path = PathOf(key);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
+    RemoveLeftovers(path.parent_path());
     std::string temporary = path.string() + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
+    ::flock(fd, LOCK_EX);
     const Contents contents = Gather(data, key);
     Header header;
     header.magic = kMagic;
