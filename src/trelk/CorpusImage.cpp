@@ -1,11 +1,13 @@
 #include "trelk/CorpusImage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -22,12 +24,12 @@ using store::Charset;
 using store::WordId;
 
 constexpr std::array<char, 8> kMagic{'T', 'R', 'E', 'L', 'K', 'I', 'M', 'G'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr std::uint32_t kByteOrder = 0x01020304;
 
 enum Section : std::uint32_t {
     kKey,
-    kSources,
+    kSourceEnds,
     kSourceNames,
     kLabelEnds,
     kLabelBytes,
@@ -54,13 +56,6 @@ struct Extent {
     std::uint64_t size = 0;  // in bytes
 };
 
-struct SourceRecord {
-    std::uint32_t id = 0;
-    std::uint32_t firstSentence = 0;
-    std::uint32_t sentenceCount = 0;
-    std::uint32_t nameEnd = 0;
-};
-
 // The checksum covers every byte after it up to the running text, which textChecksum covers.
 struct Header {
     std::array<char, 8> magic{};
@@ -69,7 +64,7 @@ struct Header {
     std::uint32_t version = 0;
     std::uint32_t byteOrder = 0;
     // The sizes of what the sections hold, which differ between builds if their layout does.
-    std::array<std::uint32_t, 4> layout{};
+    std::array<std::uint32_t, 3> layout{};
     std::uint64_t fileSize = 0;
     store::CorpusInfo info;
     std::uint32_t sourceEnd = 0;
@@ -77,8 +72,7 @@ struct Header {
     std::array<Extent, kSectionCount> sections{};
 };
 constexpr std::size_t kChecked = offsetof(Header, version);
-constexpr std::array<std::uint32_t, 4> kLayout{sizeof(SentenceData), sizeof(PhraseLink), sizeof(store::CorpusInfo),
-                                               sizeof(SourceRecord)};
+constexpr std::array<std::uint32_t, 3> kLayout{sizeof(SentenceData), sizeof(PhraseLink), sizeof(store::CorpusInfo)};
 
 std::uint64_t Align(std::uint64_t offset) {
     return (offset + 7) & ~std::uint64_t{7};
@@ -106,8 +100,6 @@ std::filesystem::path CacheFolder() {
 struct CorpusImage::Contents {
     std::array<std::span<const std::byte>, kSectionCount> sections{};
     std::string key;
-    std::vector<SourceRecord> sources;
-    std::string sourceNames;
     std::vector<std::uint32_t> labelEnds;
     std::string labelBytes;
     std::span<const std::byte> text;  // the part of the image that the text's checksum covers
@@ -176,7 +168,6 @@ constexpr std::array<std::size_t, kSectionCount> ElementSizes() {
     sizes.fill(sizeof(std::uint32_t));
     sizes[kKey] = sizes[kSourceNames] = sizes[kLabelBytes] = sizes[kLexiconBytes] = sizes[kPostingBytes] =
         sizes[kTextBytes] = 1;
-    sizes[kSources] = sizeof(SourceRecord);
     sizes[kSentences] = sizeof(SentenceData);
     sizes[kWidePhrases] = sizeof(PhraseLink);
     sizes[kPostingBegins] = sizeof(std::uint64_t);
@@ -199,7 +190,8 @@ bool Fits(const Header& header, std::size_t fileSize) {
     const auto count = [&](Section s) { return header.sections[s].size / kElementSizes[s]; };
     const std::uint64_t words = (count(kLexiconEnds) - 1) / store::kAttributeCount;
     if (count(kLexiconEnds) != words * store::kAttributeCount + 1 || count(kFrequencies) != words ||
-        count(kPostingBegins) != words + 1 || count(kSentences) != header.info.sentenceCount ||
+        count(kPostingBegins) != words + 1 || count(kSourceEnds) == 0 ||
+        count(kSentences) != header.info.sentenceCount ||
         count(kTextStarts) != std::uint64_t{header.info.sentenceCount} + 1)
         return false;
     for (std::size_t c = 0; c < store::kCharsets.size(); ++c) {
@@ -209,6 +201,32 @@ bool Fits(const Header& header, std::size_t fileSize) {
         if (count(static_cast<Section>(kValueIndexes + a)) != words) return false;
     }
     return true;
+}
+
+// A writer locks its new file until the file has its name. One that nobody holds was left by a writer that was
+// killed, unless it is so new that its writer may not yet have locked it.
+constexpr std::chrono::minutes kLockTaken{1};
+
+bool IsLeftover(const std::filesystem::directory_entry& entry) {
+    const std::filesystem::path name = entry.path().filename();
+    if (!entry.is_regular_file() || !name.stem().string().ends_with(".image") || name.extension().string().size() != 7)
+        return false;
+    std::error_code error;
+    const auto written = entry.last_write_time(error);
+    if (error || std::filesystem::file_time_type::clock::now() - written < kLockTaken) return false;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return !held;
+}
+
+// Removes the new files that killed writers left in `folder`.
+void RemoveLeftovers(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (IsLeftover(entry)) std::filesystem::remove(entry.path(), error);
+    }
 }
 
 }  // namespace
@@ -233,9 +251,11 @@ bool CorpusImage::Write(const CorpusData& data, const Key& key) {
     const std::filesystem::path path = PathOf(key);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
+    RemoveLeftovers(path.parent_path());
     std::string temporary = path.string() + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
+    ::flock(fd, LOCK_EX);
     const Contents contents = Gather(data, key);
     Header header;
     header.magic = kMagic;
@@ -279,13 +299,8 @@ CorpusImage::Contents CorpusImage::Gather(const CorpusData& data, const Key& key
     auto& sections = contents.sections;
     contents.key = KeyText(key);
     sections[kKey] = std::as_bytes(std::span(contents.key));
-    for (const store::Source& source : data.sources_) {
-        contents.sourceNames += source.name;
-        contents.sources.push_back({source.id, source.firstSentence, source.sentenceCount,
-                                    static_cast<std::uint32_t>(contents.sourceNames.size())});
-    }
-    sections[kSources] = BytesOf(std::span<const SourceRecord>(contents.sources));
-    sections[kSourceNames] = std::as_bytes(std::span(contents.sourceNames));
+    sections[kSourceEnds] = BytesOf(data.sources_.Ends());
+    sections[kSourceNames] = BytesOf(data.sources_.Bytes());
     for (const std::string& label : data.labels_) {
         contents.labelBytes += label;
         contents.labelEnds.push_back(static_cast<std::uint32_t>(contents.labelBytes.size()));
@@ -318,16 +333,9 @@ std::unique_ptr<CorpusData> CorpusImage::Read(std::shared_ptr<const MappedFile> 
     data->image_ = std::move(file);
     data->info_ = info;
     data->sourceEnd_ = sourceEnd;
-    const auto names = As<char>(sections[kSourceNames]);
-    std::uint32_t from = 0;
-    for (const SourceRecord& record : As<SourceRecord>(sections[kSources])) {
-        const std::uint32_t end = std::clamp<std::uint32_t>(record.nameEnd, from, names.size());
-        data->sources_.push_back(
-            {record.id, std::string(names.data() + from, end - from), record.firstSentence, record.sentenceCount});
-        from = end;
-    }
+    data->sources_ = SourceNames(As<char>(sections[kSourceNames]), As<std::uint32_t>(sections[kSourceEnds]));
     const auto labels = As<char>(sections[kLabelBytes]);
-    from = 0;
+    std::uint32_t from = 0;
     for (const std::uint32_t labelEnd : As<std::uint32_t>(sections[kLabelEnds])) {
         const std::uint32_t end = std::clamp<std::uint32_t>(labelEnd, from, labels.size());
         data->InternLabel(std::string(labels.data() + from, end - from));

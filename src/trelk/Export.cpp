@@ -94,7 +94,7 @@ void Export::Write(const CorpusData& data, store::Charset charset) const {
     format.AppendHead(text, corpus_);
     for (const std::uint32_t id : ids) {
         const store::Sentence& sentence = maker.Make(id);
-        format.AppendSentence(text, sentence, maker.Words(), data.Sources().at(sentence.source).name);
+        format.AppendSentence(text, sentence, maker.Words(), std::string(data.Sources().at(sentence.source)));
         if (text.size() >= kWriteBytes) WriteOut(file, text);
     }
     format.AppendTail(text);

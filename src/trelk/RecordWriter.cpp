@@ -72,7 +72,7 @@ void RecordWriter::AppendWord(std::string& out, const RecordWord& word) {
     out += " )";
 }
 
-void RecordWriter::AppendRecord(std::string& out, const std::string& corpus, const std::string& bibliography,
+void RecordWriter::AppendRecord(std::string& out, const std::string& corpus, std::string_view bibliography,
                                 const RecordSentence& sentence, std::size_t begin, std::size_t end) {
     std::uint64_t position = sentence.start;
     for (std::size_t i = 0; i < begin; ++i) position += sentence.words[i].length;

@@ -24,7 +24,7 @@ public:
     void AppendString(std::string& out, std::string_view utf8) const;
     void AppendWord(std::string& out, const RecordWord& word);
     // The record of a hit whose centre is the words from `begin` to `end`, without the letter.
-    void AppendRecord(std::string& out, const std::string& corpus, const std::string& bibliography,
+    void AppendRecord(std::string& out, const std::string& corpus, std::string_view bibliography,
                       const RecordSentence& sentence, std::size_t begin, std::size_t end);
 
 private:

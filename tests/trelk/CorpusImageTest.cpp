@@ -1,8 +1,12 @@
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -239,6 +243,33 @@ TEST_F(CorpusImageTest, EnginesThatWriteTheImageAtOnceLeaveOneWholeImage) {
     const ino_t written = InodeOf(cache.Images().front());
     EXPECT_EQ(Answers(), expected);
     EXPECT_EQ(InodeOf(cache.Images().front()), written);
+}
+
+// A writer killed half-way leaves its new file: the next engine that writes an image removes it once no writer
+// holds it, and leaves those that a writer still holds or has only just made.
+TEST_F(CorpusImageTest, WritingAnImageRemovesTheNewFilesThatKilledWritersLeft) {
+    const CacheFolder cache;
+    const fs::path folder = cache.Folder() / "tavik" / "trelk";
+    fs::create_directories(folder);
+    const auto made = [&](const std::string& name, std::chrono::minutes age) {
+        Put(folder / name, "part of an image");
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+        return folder / name;
+    };
+    const fs::path left = made("0123456789abcdef.image.Ab12Cd", std::chrono::minutes(90));
+    const fs::path held = made("0123456789abcdef.image.Ef34Gh", std::chrono::minutes(90));
+    const fs::path fresh = made("0123456789abcdef.image.Ij56Kl", std::chrono::minutes(0));
+    const fs::path other = made("notes.txt", std::chrono::minutes(90));
+    const int writer = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    Answers();
+    ::close(writer);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(cache.Images().size(), 4u);  // the image, and the three it kept
 }
 
 }  // namespace
