@@ -67,9 +67,14 @@ bool OpenCorpus::BringUp(store::Snapshot& snapshot, bool compounds) {
         compoundView_.reset();
         data_.reset();
         data_ = CorpusImage::Map(CorpusImage::KeyOf(account_.server, name_, snapshot.Info().loadId));
-        if (data_) {
+        // An image that stores have outdated is read again rather than laid over: laying the stores over it would
+        // copy what it holds into this engine's memory beside its mapped pages, and every engine after this one
+        // would do the same, so the image is made anew for them. An engine that has the corpus already lays later
+        // stores over it, as Refresh does.
+        if (data_ && !Outdated(*data_, snapshot)) {
             data_->Refresh(snapshot);
         } else {
+            data_.reset();
             data_ = std::make_unique<CorpusData>(snapshot);
             read = true;
         }
@@ -79,6 +84,10 @@ bool OpenCorpus::BringUp(store::Snapshot& snapshot, bool compounds) {
         compoundsLoad_ = snapshot.Info().loadId;
     }
     return read;
+}
+
+bool OpenCorpus::Outdated(const CorpusData& data, store::Snapshot& snapshot) {
+    return data.Info().revision != snapshot.Info().revision || data.Info().lexiconSize != snapshot.Info().lexiconSize;
 }
 
 CorpusImage::Key OpenCorpus::ImageKey() const {

@@ -48,6 +48,8 @@ public:
 private:
     // Brings the corpus up to the snapshot; true when it was read whole from the database.
     bool BringUp(store::Snapshot& snapshot, bool compounds);
+    // Whether stores made since the image was written, or words added, leave it behind the snapshot.
+    static bool Outdated(const CorpusData& data, store::Snapshot& snapshot);
     CorpusImage::Key ImageKey() const;
 
     std::string name_;

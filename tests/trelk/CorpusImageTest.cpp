@@ -199,8 +199,8 @@ TEST_F(CorpusImageTest, ADamagedTruncatedOrForeignImageIsNotReadAndIsWrittenAgai
     EXPECT_EQ(Bytes(image), flipped(text + 8));
 }
 
-// Another engine stores while the image exists: an engine that has mapped it, and a new one that maps it, lay the
-// stores over it, and answer as one that reads the database.
+// Another engine stores while the image exists: an engine that has mapped it lays the stores over it, a new one
+// makes the image anew from the database, and the next maps that one; all answer as one that reads the database.
 TEST_F(CorpusImageTest, StoresMadeByAnotherEngineAreLaidOverTheImage) {
     const CacheFolder cache;
     EngineProcess watcher;
@@ -221,7 +221,13 @@ TEST_F(CorpusImageTest, StoresMadeByAnotherEngineAreLaidOverTheImage) {
     const std::vector<std::string> expected = AnswersFromTheDatabase();
     EXPECT_NE(expected, before);
     EXPECT_EQ(Answers(watcher), expected);
+    const fs::path image = cache.Images().front();
+    const ino_t outdated = InodeOf(image);
     EXPECT_EQ(Answers(), expected);
+    const ino_t renewed = InodeOf(image);
+    EXPECT_NE(renewed, outdated);
+    EXPECT_EQ(Answers(), expected);
+    EXPECT_EQ(InodeOf(image), renewed);
 }
 
 // Engines that find no image all write one at once: each answers, and what is left is an image that the next
