@@ -19,6 +19,7 @@
 #include "store/Snapshot.h"
 #include "support/CorpusImages.h"
 #include "support/EngineProcess.h"
+#include "support/FirstAnswer.h"
 #include "support/GeneratedCorpus.h"
 #include "trelk/Session.h"
 
@@ -69,21 +70,12 @@ BENCHMARK(Pass)
     ->Arg(static_cast<std::int64_t>(bench::kDefaultGeneratedWords))
     ->Unit(benchmark::kMillisecond);
 
-// A new engine's first query: with `cold`, no image is left, so that the engine reads the corpus from the database
-// and writes the image; else the engine maps the image that the one before it left.
 void FirstQuery(benchmark::State& state, bool cold) {
     LoadOnce();
-    const std::string query = Search("E1", bench::GeneratedSurface(150'000));
-    if (!cold) Engine().session.Handle(query);
-    for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            bench::RemoveCorpusImages();
-            state.ResumeTiming();
-        }
-        Engine engine;
-        engine.session.Handle(query);
-    }
+    const store::Account account = bench::ServerAccount();
+    bench::TimeFirstAnswer(
+        state, "O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password + "\" \"UTF-8\" )",
+        Search("E1", bench::GeneratedSurface(150'000)), cold);
 }
 BENCHMARK_CAPTURE(FirstQuery, Cold, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(FirstQuery, Warm, false)->Unit(benchmark::kMillisecond)->Iterations(3);

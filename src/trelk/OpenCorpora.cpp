@@ -39,4 +39,8 @@ OpenCorpus& OpenCorpora::LastOpened() {
     return *corpora_.at(lastOpened_);
 }
 
+void OpenCorpora::KeepImages() {
+    for (auto& [name, corpus] : corpora_) corpus->KeepImage();
+}
+
 }  // namespace trelk

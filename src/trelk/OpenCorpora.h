@@ -25,6 +25,8 @@ public:
     // The corpus that the latest O named; a Refusal when there was none or it failed.
     OpenCorpus& LastOpened();
     OpenCorpus& At(const std::string& name) { return *corpora_.at(name); }
+    // Keeps as images the corpora that the last command read from the database.
+    void KeepImages();
 
 private:
     std::map<std::string, std::unique_ptr<OpenCorpus>> corpora_;

@@ -1,5 +1,7 @@
 #include "trelk/OpenCorpus.h"
 
+#include <utility>
+
 #include "trelk/CorpusImage.h"
 
 namespace trelk {
@@ -45,18 +47,23 @@ void OpenCorpus::WithSnapshot(const std::function<void(store::Snapshot&)>& work)
 const CorpusData& OpenCorpus::Data(bool compounds) {
     const bool compoundsRead = compounds_ && data_ && compoundsLoad_ == data_->Info().loadId;
     if (current_ && data_ && (!compounds || compoundsRead)) return *data_;
-    bool read = false;
-    WithSnapshot([&](store::Snapshot& snapshot) { read = BringUp(snapshot, compounds); });
-    // Read from the database, the corpus is kept as an image and then read in place from there, so that this
-    // engine's pages are those that the others share; the copy read is dropped first, so that both are never held
-    // at once. Should the image be gone again, the corpus is read once more.
-    if (read && CorpusImage::Write(*data_, ImageKey())) {
-        compoundView_.reset();
-        data_.reset();
-        WithSnapshot([&](store::Snapshot& snapshot) { BringUp(snapshot, compounds); });
-    }
+    WithSnapshot([&](store::Snapshot& snapshot) { imageWanted_ = BringUp(snapshot, compounds) || imageWanted_; });
     current_ = true;
     return *data_;
+}
+
+// Read from the database, the corpus is kept as an image once the command that needed it has been answered, and
+// then read in place from there, as it was, so that this engine's pages are those that the others share. The copy
+// read is dropped first, so that both are never held at once. Should the image be gone again, the next command
+// reads the corpus once more.
+void OpenCorpus::KeepImage() {
+    if (!std::exchange(imageWanted_, false) || !data_) return;
+    const CorpusImage::Key key = ImageKey();
+    if (!CorpusImage::Write(*data_, key)) return;
+    compoundView_.reset();
+    data_.reset();
+    data_ = CorpusImage::Map(key);
+    if (!data_) current_ = false;
 }
 
 bool OpenCorpus::BringUp(store::Snapshot& snapshot, bool compounds) {

@@ -38,6 +38,8 @@ public:
     const CorpusData& Data(bool compounds = false);
     // This engine has stored into the corpus: the next Data() reads what changed.
     void Stored() { current_ = false; }
+    // Writes the image of a corpus that was read from the database, once its command has been answered.
+    void KeepImage();
     // The corpus as Data() last gave it, in mode 'w' as it is, in mode 'c' with its compounds as single words.
     const CorpusData& Read(char mode);
     // The writer of records in this corpus's encoding, valid for the load that Data() or a snapshot last showed.
@@ -60,6 +62,8 @@ private:
     std::unique_ptr<CorpusData> data_;
     // Whether data_ holds all that was stored before the last O and by this engine since.
     bool current_ = false;
+    // Whether data_ was read from the database, and is to be kept as an image.
+    bool imageWanted_ = false;
     std::optional<RecordWriter> records_;
     std::uint64_t recordsLoad_ = 0;
     // The compound lexicon of the load it was read in, and the reading made from it with its own writer, since

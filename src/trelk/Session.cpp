@@ -64,6 +64,8 @@ void Session::Handle(const std::string& line) {
         Dispatch(letter, arguments);
     }
     out_.Flush();
+    // After the answer, so that a first query does not wait for the image.
+    corpora_.KeepImages();
 }
 
 void Session::RefuseLongLine(char letter) {

@@ -19,6 +19,7 @@
 #include "store/Snapshot.h"
 #include "support/CorpusImages.h"
 #include "support/EngineProcess.h"
+#include "support/FirstAnswer.h"
 #include "support/GeneratedCorpus.h"
 #include "support/RealCorpus.h"
 #include "trelk/Session.h"
@@ -97,24 +98,7 @@ void Query(benchmark::State& state, const std::string& lines) {
 // A new engine's first query: with `cold`, no image is left, so that the engine reads the corpus from the database
 // and writes the image; else the engine maps the image that the one before it left.
 void FirstQuery(benchmark::State& state, const std::string& lines, bool cold) {
-    if (!cold) Engine().Send(lines);
-    for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            bench::RemoveCorpusImages();
-            state.ResumeTiming();
-        }
-        Engine engine;
-        engine.Send(lines);
-        state.PauseTiming();
-        try {
-            HitsOf(engine.Replies());
-        } catch (const std::exception& refusal) {
-            state.SkipWithError(refusal.what());
-            return;
-        }
-        state.ResumeTiming();
-    }
+    bench::TimeFirstAnswer(state, OpenLine(), lines, cold);
 }
 
 // The position of every step-th sentence, so that the export holds about that many sentences.
