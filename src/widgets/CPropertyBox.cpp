@@ -119,6 +119,11 @@ void CPropertyBox::SetAttributes(const engine::Corpus* corpus) {
     Resize();
 }
 
+void CPropertyBox::ApplyRowHeight() {
+    rowHeight_ = RowHeightOfSetting();
+    Resize();
+}
+
 void CPropertyBox::Resize() {
     setFixedSize(kWidth, RowCount() * rowHeight_ + 5);
     update();

@@ -56,8 +56,10 @@ public:
     // The attribute shown in that row, or -1.
     int RowAttribute(int row) const;
     int RowCount() const { return platform::IntSize(rows_); }
-    // Taken from the setting "General.PropertyBoxRowHeight" when the box is made.
+    // Taken from the setting "General.PropertyBoxRowHeight" when the box is made, and again by ApplyRowHeight.
     int RowHeight() const { return rowHeight_; }
+    // Takes the row height that the setting gives now, and resizes the box; its pane then lays itself out again.
+    void ApplyRowHeight();
     QRect RowRect(int row) const;
     // The commands of the context menu, by their ids in widgets/Ids.h.
     QAction* Command(int id) const;

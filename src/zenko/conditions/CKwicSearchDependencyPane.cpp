@@ -9,6 +9,7 @@
 #include "engine/model/Corpus.h"
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
+#include "kwicoption/AppSettings.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
 #include "zenko/collocation/IntIndex.h"
@@ -35,6 +36,11 @@ CKwicSearchDependencyPane::CKwicSearchDependencyPane(CKwicSearchDlg& page, QWidg
     : QWidget(parent), page_(page), condition_(0), linkMenu_(new QMenu(this)), labelMenu_(new QMenu(this)) {
     setObjectName(widgets::IdName(ids::kDependencyPane));
     setFocusPolicy(Qt::StrongFocus);
+    // A new row margin reaches the boxes that stand here too, so that they keep one height.
+    kwicoption::GetAppSettings().Watch(kwicoption::setting::PropertyBoxRowHeight, this, [this] {
+        for (const auto& phrase : phrases_) phrase->ApplyRowHeight();
+        RecalcLayout();
+    });
     QAction* erase = linkMenu_->addAction(QStringLiteral("Delete this arrow"));
     erase->setObjectName(widgets::IdName(ids::kDeleteArrow));
     connect(erase, &QAction::triggered, this, &CKwicSearchDependencyPane::DeleteSelectedLinks);

@@ -6,6 +6,7 @@
 #include <QRubberBand>
 
 #include "engine/model/Corpus.h"
+#include "kwicoption/AppSettings.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
 #include "zenko/collocation/IntIndex.h"
@@ -35,6 +36,11 @@ CKwicSearchGraphPane::CKwicSearchGraphPane(QWidget* parent)
     addLeft_->setObjectName(widgets::IdName(ids::tag_page::kAddLeft));
     addRight_->setObjectName(widgets::IdName(ids::tag_page::kAddRight));
     connect(addLeft_, &QPushButton::clicked, this, &CKwicSearchGraphPane::OnAddLeft);
+    // A new row margin reaches the boxes that stand here too, so that they keep one height.
+    kwicoption::GetAppSettings().Watch(kwicoption::setting::PropertyBoxRowHeight, this, [this] {
+        for (const Column& column : columns_) column.box->ApplyRowHeight();
+        Changed();
+    });
     connect(addRight_, &QPushButton::clicked, this, &CKwicSearchGraphPane::OnAddRight);
     Reset(true);
 }

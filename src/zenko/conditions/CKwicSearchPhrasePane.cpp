@@ -143,6 +143,11 @@ void CKwicSearchPhrasePane::RenumberIds() {
     for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, ids::kPhraseSeparatorFirst);
 }
 
+void CKwicSearchPhrasePane::ApplyRowHeight() {
+    for (const auto& box : boxes_) box->ApplyRowHeight();
+    RecalcLayout();
+}
+
 void CKwicSearchPhrasePane::RecalcLayout() {
     const int h = boxes_.empty() ? 0 : boxes_.front()->GetHeight();
     resize(BoxCount() * kBoxPitch + 42, h + 30);

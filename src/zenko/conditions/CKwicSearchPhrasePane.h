@@ -44,6 +44,8 @@ public:
     // No word, one separator.
     void Clear();
     void RecalcLayout();
+    // Gives the boxes the row height that the setting gives now, and lays them out again.
+    void ApplyRowHeight();
     // Phrase colour n of the settings, as background and behind the brackets.
     void SetColour(std::size_t n);
     QColor Colour() const { return colour_; }

@@ -6,6 +6,7 @@
 
 #include "engine/text/ListFormatException.h"
 #include "engine/text/StreamReader.h"
+#include "kwicoption/ScopedSetting.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
@@ -72,6 +73,17 @@ TEST_F(DependencyPage, ANewPageWritesOnePhraseOfOneWord) {
     EXPECT_EQ(Lines(), "D (\"\" B0:0 1 2 0 1 1 )\nH (* () *)\nE (0 1 *)\nE (1 2 *)\n");
     EXPECT_EQ(Lines(ConditionMode::WordCount), "W (\"\" 1 2 0 1 1 )\nH (* () *)\nE (0 1 *)\nE (1 2 *)\n");
     ASSERT_TRUE(Pane().Phrase(0)->GetBox(0)->IsCenter());
+}
+
+// A new row margin reaches the phrases' boxes, and the phrases and the pane grow to hold them.
+TEST_F(DependencyPage, TheBoxesFollowTheRowMargin) {
+    const kwicoption::ScopedSetting margin(kwicoption::setting::PropertyBoxRowHeight, 14);
+    const int before = Pane().height();
+    kwicoption::GetAppSettings().Set(kwicoption::setting::PropertyBoxRowHeight, 22);
+    const widgets::CPropertyBox* box = Pane().Phrase(0)->GetBox(0);
+    EXPECT_EQ(box->RowHeight(), 23);
+    EXPECT_GE(Pane().Phrase(0)->height(), box->geometry().bottom());
+    EXPECT_EQ(Pane().height(), before + 8 * box->RowCount());
 }
 
 TEST_F(DependencyPage, ADragBetweenTwoPhrasesDrawsALinkThatTakesALabel) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "engine/text/Encoding.h"
+#include "kwicoption/ScopedSetting.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/CPropertyDlg.h"
 #include "widgets/Ids.h"
@@ -70,6 +71,19 @@ protected:
     CKwicSearchDlgGraph* page_ = nullptr;
     CKwicSearchGraphPane* pane_ = nullptr;
 };
+
+// A new row margin reaches the boxes on the page, old and new alike, and the pane grows to hold them.
+TEST_F(TagPageTest, TheBoxesFollowTheRowMargin) {
+    const kwicoption::ScopedSetting margin(kwicoption::setting::PropertyBoxRowHeight, 14);
+    Click(pane_->AddRightButton());
+    ASSERT_EQ(pane_->ColumnCount(), 2);
+    kwicoption::GetAppSettings().Set(kwicoption::setting::PropertyBoxRowHeight, 22);
+    for (int column = 0; column < 2; ++column) {
+        EXPECT_EQ(pane_->Box(column)->RowHeight(), 23) << column;
+        EXPECT_EQ(pane_->Box(column)->GetHeight(), 3 * 23 + 5) << column;
+    }
+    EXPECT_GE(pane_->height(), pane_->Box(0)->geometry().bottom());
+}
 
 TEST_F(TagPageTest, ANounThenWoIsDrawnWithTheMouse) {
     EXPECT_EQ(Line(), "G (\"a\" B0:0 ())\n");
