@@ -46,6 +46,9 @@ public:
         linksFrom_.resize(query_.phrases.size());
         for (std::size_t index = 0; index < query_.links.size(); ++index)
             linksFrom_[query_.links[index].dependent].push_back(index);
+        settled_ = oneWord_.size() == 2 && oneWord_[0] && oneWord_[1] && query_.links.size() == 1 &&
+                   query_.links[0].dependent == query_.centrePhrase &&
+                   std::ranges::all_of(query_.separators, [](char separator) { return separator == '*'; });
     }
 
     // Takes the next sentence to fit, with a budget of its own. Returns whether each box has a phrase that holds a
@@ -69,7 +72,39 @@ public:
         return known;
     }
 
+    // The phrases that the centre's line may take, judged from which boxes each phrase and the heads that its links
+    // ask for hold words for, in a run without branches, which the processor would mispredict: most phrases are
+    // settled here, and when Settled() all are.
+    const std::vector<std::uint32_t>& Centres() {
+        const std::size_t line = query_.centrePhrase;
+        const std::size_t count = phrases_.size();
+        const std::uint64_t wanted = lineBoxes_[line];
+        centres_.resize(count);
+        std::size_t taken = 0;
+        for (std::size_t phrase = 0; phrase < count; ++phrase) {
+            bool may = (phraseBoxes_[phrase] & wanted) == wanted;
+            for (const std::size_t index : linksFrom_[line]) {
+                const DependencyQuery::Link& link = query_.links[index];
+                const PhraseLink& dependent = links_[phrase];
+                // Past the phrases, for none, is a phrase that holds no word; nor can the line's own phrase be
+                // another line's.
+                const std::size_t head = std::min<std::size_t>(dependent.head - 1, count);
+                const std::uint64_t headWants = lineBoxes_[link.head];
+                may = may & (head < count) & (head != phrase) & ((phraseBoxes_[head] & headWants) == headWants) &
+                      LabelHolds(link, dependent);
+            }
+            centres_[taken] = static_cast<std::uint32_t>(phrase);
+            taken += may ? 1 : 0;
+        }
+        centres_.resize(taken);
+        return centres_;
+    }
+    // Whether a phrase that Centres() gives is a match, with no trial: two lines of one box each, the centre's
+    // linked to the other, in any order.
+    bool Settled() const { return settled_; }
+
     std::size_t PhraseCount() const { return phrases_.size(); }
+    const store::WordId* Words() const { return words_; }  // of the sentence, BOS first
     // Whether query phrase `line` takes a word of a phrase that it fits as soon as the word meets its one box.
     bool OneWord(std::size_t line) const { return oneWord_[line] != 0; }
     std::pair<std::uint32_t, std::uint32_t> PhraseWords(std::size_t phrase) const { return phrases_[phrase]; }
@@ -99,7 +134,7 @@ private:
     void LayPhrases(const PhraseLinks& links, std::uint32_t size) {
         phrases_.resize(links.size());
         links_.resize(links.size());
-        phraseBoxes_.resize(links.size());
+        phraseBoxes_.resize(links.size() + 1);  // and none past the last, for a head that is none
         if (opens_.size() < size) opens_.resize(size, 0);
         std::uint32_t at = 1;
         for (std::size_t p = 0; p < links.size(); ++p) {
@@ -128,6 +163,7 @@ private:
             met |= word;
         }
         for (const auto& phrase : phrases_) opens_[phrase.first] = 0;
+        phraseBoxes_.back() = 0;
         return met;
     }
 
@@ -244,10 +280,9 @@ private:
         return true;
     }
 
+    // An empty label's first character is its terminating zero, which no link asks for.
     bool LabelHolds(const DependencyQuery::Link& link, const PhraseLink& dependent) const {
-        if (link.label == 'd') return true;
-        const std::string& label = data_.Label(dependent.label);
-        return !label.empty() && label[0] == link.label;
+        return link.label == 'd' || data_.Label(dependent.label)[0] == link.label;
     }
 
     // Whether each link from query phrase `line` may hold when it takes `phrase`: the phrase has a head, with the
@@ -279,7 +314,9 @@ private:
     std::uint64_t allBoxes_ = 0;
     std::vector<std::vector<std::size_t>> linksFrom_;  // by line, the links whose dependent it is
     std::vector<std::uint8_t> oneWord_;  // by line: a phrase fits as soon as a word of it meets the line's one box
-    bool trials_ = false;                // whether some line is not, and so has its fits kept in `fits_`
+    bool settled_ = false;
+    std::vector<std::uint32_t> centres_;
+    bool trials_ = false;  // whether some line is not, and so has its fits kept in `fits_`
     std::vector<std::uint32_t> taken_;
     std::vector<std::size_t> chosen_;
     static constexpr std::uint8_t kUnknown = 2;
@@ -321,8 +358,8 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     for (std::uint32_t id = 0; id < sentences.size(); ++id) {
         const SentenceData& sentence = sentences[id];
         if (!scope.Includes(sentence) || sentence.phraseCount < lines || !fit.Reset(sentence)) continue;
-        for (std::size_t phrase = 0; phrase < fit.PhraseCount(); ++phrase) {
-            if (fit.Fits(query_.centrePhrase, phrase) && fit.FitPhrases(phrase)) AddHits(fit, id, phrase, hits);
+        for (const std::uint32_t phrase : fit.Centres()) {
+            if (fit.Settled() || fit.FitPhrases(phrase)) AddHits(fit, id, phrase, hits);
         }
     }
 }
@@ -330,11 +367,11 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
 // The words of sentence phrase `phrase`, which the centre's line takes in a match, that the centre box can take.
 void DependencySearch::AddHits(SentenceFit& fit, std::uint32_t id, std::size_t phrase, ResultFilter& hits) {
     const auto [from, to] = fit.PhraseWords(phrase);
-    const store::WordId* const words = data_->Words().data() + data_->Sentences()[id].first;
+    const store::WordId* const words = fit.Words();
     // A word that the centre box's condition refuses is no hit, whatever the other boxes take; one that it meets is
     // when it needs no other box. Gathered without a branch, since a phrase mixes both.
     const std::uint8_t* const centre = query_.phrases[query_.centrePhrase].boxes[query_.centreBox].meets.data();
-    centres_.resize(to - from);
+    if (centres_.size() < to - from) centres_.resize(to - from);
     std::size_t count = 0;
     for (std::uint32_t at = from; at < to; ++at) {
         centres_[count] = at;
