@@ -76,13 +76,10 @@ public:
         hits_.Add({id, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
     }
 
-    // Sentence `id` may have matches: its record and then its words, which lie far from its text and from the last
-    // sentence's, are asked of memory while the matcher works, in two steps since the words' place is in the record.
-    void Expect(std::uint32_t id) {
+    // Sentence `id` may have matches: its words, which lie far from its text and from the last sentence's, are
+    // asked of memory while the matcher works.
+    void ExpectWords(std::uint32_t id) {
         expected_ = &data_.Sentences()[id];
-        __builtin_prefetch(expected_);
-    }
-    void ExpectWords() {
         expectedWords_ = data_.InnerWords(*expected_);
         // A cache line holds sixteen words.
         for (std::size_t at = 0; at < expectedWords_.size(); at += 16) __builtin_prefetch(expectedWords_.data() + at);
@@ -218,8 +215,14 @@ void StringSearch::FindRequired(const SearchScope& scope, const SurfaceText& tex
         } else if (requiredFirst_) {
             offset = required_.Find(bytes, MatchAt(text, id, offset, maker, status));
         } else {
+            // The next sentence that holds the text is found first, so that its record, which lies far from its
+            // text, is asked of memory while this one is matched.
+            const std::size_t next = required_.Find(bytes, text.Start(id + 1));
+            std::uint32_t ahead = id;
+            while (next != ByteSearch::npos && text.Start(ahead + 1) <= next) ++ahead;
+            __builtin_prefetch(&sentences[ahead]);
             MatchSentence(text, id, offset, maker, status);
-            offset = required_.Find(bytes, text.Start(id + 1));
+            offset = next;
         }
     }
 }
@@ -258,9 +261,8 @@ void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, std:
     const std::uint32_t start = text.Start(id);
     const std::uint32_t end = text.Start(id + 1) - 1;
     const std::string_view sentence(text.bytes.data(), end);
-    maker.Expect(id);
+    maker.ExpectWords(id);
     Decode(text.bytes.data() + start, (requiredLast_ ? LastRequiredEnd(sentence, required) : end) - start);
-    maker.ExpectWords();
     for (std::size_t from = start;;) {
         if (required < from) required = required_.Find(sentence, from);
         if (required == ByteSearch::npos) return;
