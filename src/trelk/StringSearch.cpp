@@ -27,6 +27,17 @@ bool SeesNothingPastItsMatch(const QString& expression) {
            !expression.contains(u"?+") && !expression.contains(u"}+");
 }
 
+// The character of three bytes at `at`, as most of a Japanese text is, read without the general decoder's checks;
+// 0 when the bytes there are no such character, which that decoder then reads.
+UChar32 ThreeByteCharacter(const std::uint8_t* bytes, int32_t at, int32_t size) {
+    if ((bytes[at] & 0xF0) != 0xE0 || at + 3 > size) return 0;
+    const unsigned second = bytes[at + 1];
+    const unsigned third = bytes[at + 2];
+    if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return 0;
+    const auto c = static_cast<UChar32>((bytes[at] & 0x0Fu) << 12 | (second & 0x3Fu) << 6 | (third & 0x3Fu));
+    return c >= 0x800 && !U_IS_SURROGATE(c) ? c : 0;
+}
+
 icu::UnicodeString Unicode(const QString& text) {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
 }
@@ -298,6 +309,12 @@ void StringSearch::Decode(const char* bytes, std::size_t length) {
     int32_t count = 0;
     for (int32_t at = 0; at < size;) {
         const auto begin = static_cast<std::uint32_t>(at);
+        if (const UChar32 three = ThreeByteCharacter(from, at, size); three != 0) {
+            units[count] = static_cast<UChar>(three);
+            unitBytes[count++] = begin;
+            at += 3;
+            continue;
+        }
         UChar32 c = 0;
         U8_NEXT_OR_FFFD(from, at, size, c);
         if (U_IS_BMP(c)) {
