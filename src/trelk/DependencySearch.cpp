@@ -1,12 +1,17 @@
 #include "trelk/DependencySearch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "trelk/Refusal.h"
 
 namespace trelk {
 namespace {
+
+// The share of sentences, expected from its words' frequency, that must lack a word for the rarest box before
+// they are looked for it first.
+constexpr double kRareBoxLacking = 0.25;
 
 // The bit of the box that is the query's `index`-th, counting every line's boxes in order; none past the 64th.
 std::uint64_t BoxBit(unsigned index) {
@@ -346,6 +351,31 @@ std::vector<std::uint64_t> DependencySearch::WordBoxes(const CorpusData& data) c
     return boxes;
 }
 
+// The map of the box whose condition the fewest words of the corpus meet, when so few do that a quarter of the
+// sentences or more lack one: those are then settled by a look for such a word, which stops at the first one and
+// reads a byte a word, before the full look of Reset(). Else null, since nearly every sentence would take both.
+const std::uint8_t* DependencySearch::RareBox(const CorpusData& data) const {
+    const std::uint8_t* rarest = nullptr;
+    std::uint64_t fewest = std::numeric_limits<std::uint64_t>::max();
+    for (const auto& phrase : query_.phrases) {
+        for (const auto& box : phrase.boxes) {
+            std::uint64_t words = 0;
+            const std::size_t ids = std::min(box.meets.size(), data.Frequencies().size());
+            for (std::size_t id = 0; id < ids; ++id) words += box.meets[id] ? data.Frequencies()[id] : 0;
+            if (words < fewest) {
+                fewest = words;
+                rarest = box.meets.data();
+            }
+        }
+    }
+    const std::size_t sentences = data.Sentences().size();
+    const std::size_t inner = data.Words().size() - 2 * sentences;
+    if (rarest == nullptr || inner == 0) return rarest;
+    const double share = static_cast<double>(fewest) / static_cast<double>(inner);
+    const double lacking = std::pow(1 - share, static_cast<double>(inner) / static_cast<double>(sentences));
+    return lacking >= kRareBoxLacking ? rarest : nullptr;
+}
+
 void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     data_ = &scope.data;
     for (auto& phrase : query_.phrases) {
@@ -355,9 +385,13 @@ void DependencySearch::Run(const SearchScope& scope, ResultFilter& hits) {
     const auto& sentences = scope.data.Sentences();
     wordBoxes_ = WordBoxes(scope.data);
     SentenceFit fit(query_, scope.data, wordBoxes_, stepBudget_);
+    const std::uint8_t* const rare = RareBox(scope.data);
     for (std::uint32_t id = 0; id < sentences.size(); ++id) {
         const SentenceData& sentence = sentences[id];
-        if (!scope.Includes(sentence) || sentence.phraseCount < lines || !fit.Reset(sentence)) continue;
+        if (!scope.Includes(sentence) || sentence.phraseCount < lines) continue;
+        if (rare && std::ranges::none_of(scope.data.InnerWords(sentence), [&](store::WordId w) { return rare[w]; }))
+            continue;
+        if (!fit.Reset(sentence)) continue;
         for (const std::uint32_t phrase : fit.Centres()) {
             if (fit.Settled() || fit.FitPhrases(phrase)) AddHits(fit, id, phrase, hits);
         }

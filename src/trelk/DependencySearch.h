@@ -35,6 +35,7 @@ private:
     class SentenceFit;
 
     std::vector<std::uint64_t> WordBoxes(const CorpusData& data) const;
+    const std::uint8_t* RareBox(const CorpusData& data) const;
     void AddHits(SentenceFit& fit, std::uint32_t id, std::size_t phrase, ResultFilter& hits);
 
     DependencyQuery query_;
