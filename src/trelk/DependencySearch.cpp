@@ -87,7 +87,8 @@ public:
         centres_.resize(count);
         std::size_t taken = 0;
         for (std::size_t phrase = 0; phrase < count; ++phrase) {
-            bool may = (phraseBoxes_[phrase] & wanted) == wanted;
+            // Each test gives 1 or 0, and they are all made, so that no branch depends on the phrase.
+            auto may = static_cast<unsigned>((phraseBoxes_[phrase] & wanted) == wanted);
             for (const std::size_t index : linksFrom_[line]) {
                 const DependencyQuery::Link& link = query_.links[index];
                 const PhraseLink& dependent = links_[phrase];
@@ -95,11 +96,12 @@ public:
                 // another line's.
                 const std::size_t head = std::min<std::size_t>(dependent.head - 1, count);
                 const std::uint64_t headWants = lineBoxes_[link.head];
-                may = may & (head < count) & (head != phrase) & ((phraseBoxes_[head] & headWants) == headWants) &
-                      LabelHolds(link, dependent);
+                may &= static_cast<unsigned>(head < count) & static_cast<unsigned>(head != phrase) &
+                       static_cast<unsigned>((phraseBoxes_[head] & headWants) == headWants) &
+                       static_cast<unsigned>(LabelHolds(link, dependent));
             }
             centres_[taken] = static_cast<std::uint32_t>(phrase);
-            taken += may ? 1 : 0;
+            taken += may;
         }
         centres_.resize(taken);
         return centres_;
