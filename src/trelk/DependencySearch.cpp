@@ -322,8 +322,8 @@ private:
     std::vector<std::vector<std::size_t>> linksFrom_;  // by line, the links whose dependent it is
     std::vector<std::uint8_t> oneWord_;  // by line: a phrase fits as soon as a word of it meets the line's one box
     bool settled_ = false;
-    std::vector<std::uint32_t> centres_;
-    bool trials_ = false;  // whether some line is not, and so has its fits kept in `fits_`
+    std::vector<std::uint32_t> centres_;  // what Centres() last gave
+    bool trials_ = false;  // whether a line needs more than one look at a phrase's words, kept in `fits_`
     std::vector<std::uint32_t> taken_;
     std::vector<std::size_t> chosen_;
     static constexpr std::uint8_t kUnknown = 2;
@@ -407,20 +407,20 @@ void DependencySearch::AddHits(SentenceFit& fit, std::uint32_t id, std::size_t p
     // A word that the centre box's condition refuses is no hit, whatever the other boxes take; one that it meets is
     // when it needs no other box. Gathered without a branch, since a phrase mixes both.
     const std::uint8_t* const centre = query_.phrases[query_.centrePhrase].boxes[query_.centreBox].meets.data();
-    if (centres_.size() < to - from) centres_.resize(to - from);
+    if (phraseHits_.size() < to - from) phraseHits_.resize(to - from);
     std::size_t count = 0;
     for (std::uint32_t at = from; at < to; ++at) {
-        centres_[count] = at;
+        phraseHits_[count] = at;
         count += centre[words[at]] != 0 ? 1 : 0;
     }
     if (!fit.OneWord(query_.centrePhrase)) {
         const auto refused = [&](std::uint32_t at) {
             return !fit.FitWords(query_.centrePhrase, phrase, static_cast<std::int64_t>(query_.centreBox), at);
         };
-        count = static_cast<std::size_t>(std::remove_if(centres_.begin(), centres_.begin() + count, refused) -
-                                         centres_.begin());
+        count = static_cast<std::size_t>(std::remove_if(phraseHits_.begin(), phraseHits_.begin() + count, refused) -
+                                         phraseHits_.begin());
     }
-    hits.AddMany(count, [&](std::uint64_t k) { return Hit{id, centres_[k], centres_[k] + 1}; });
+    hits.AddMany(count, [&](std::uint64_t k) { return Hit{id, phraseHits_[k], phraseHits_[k] + 1}; });
 }
 
 void DependencySearch::Mark(const Hit& hit, RecordSentence& record) {

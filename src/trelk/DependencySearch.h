@@ -41,8 +41,8 @@ private:
     DependencyQuery query_;
     std::uint64_t stepBudget_;
     const CorpusData* data_ = nullptr;
-    std::vector<std::uint64_t> wordBoxes_;  // by word id, which boxes the word meets; see WordBoxes()
-    std::vector<std::uint32_t> centres_;    // the hits of one phrase, while they are found
+    std::vector<std::uint64_t> wordBoxes_;   // by word id, which boxes the word meets; see WordBoxes()
+    std::vector<std::uint32_t> phraseHits_;  // the centre words of one phrase, while they are found
 };
 
 }  // namespace trelk
