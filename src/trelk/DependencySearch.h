@@ -34,11 +34,15 @@ public:
 private:
     class SentenceFit;
 
-    const std::uint8_t* RarestBox(const CorpusData& data) const;
+    std::vector<std::uint64_t> WordBoxes(const CorpusData& data) const;
+    const std::uint8_t* RareBox(const CorpusData& data) const;
+    void AddHits(SentenceFit& fit, std::uint32_t id, std::size_t phrase, ResultFilter& hits);
 
     DependencyQuery query_;
     std::uint64_t stepBudget_;
     const CorpusData* data_ = nullptr;
+    std::vector<std::uint64_t> wordBoxes_;   // by word id, which boxes the word meets; see WordBoxes()
+    std::vector<std::uint32_t> phraseHits_;  // the centre words of one phrase, while they are found
 };
 
 }  // namespace trelk

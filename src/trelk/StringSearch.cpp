@@ -19,6 +19,25 @@ constexpr std::chrono::milliseconds kTimeAllowed{2000};
 // The bytes from a place where a match may begin that the matcher first sees; more only when it reaches their end.
 constexpr std::size_t kWindow = 24;
 
+// Whether a pattern that RequiredText() accepts (no alternative, escape or look-around) matches a text cut short
+// after the end of a match as it matches the whole. An end anchor looks at where the text ends, and a possessive
+// quantifier keeps what it took, even past the end of every match, so that cutting the text would let it match.
+bool SeesNothingPastItsMatch(const QString& expression) {
+    return !expression.contains(u'$') && !expression.contains(u"*+") && !expression.contains(u"++") &&
+           !expression.contains(u"?+") && !expression.contains(u"}+");
+}
+
+// The character of three bytes at `at`, as most of a Japanese text is, read without the general decoder's checks;
+// 0 when the bytes there are no such character, which that decoder then reads.
+UChar32 ThreeByteCharacter(const std::uint8_t* bytes, int32_t at, int32_t size) {
+    if ((bytes[at] & 0xF0) != 0xE0 || at + 3 > size) return 0;
+    const unsigned second = bytes[at + 1];
+    const unsigned third = bytes[at + 2];
+    if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return 0;
+    const auto c = static_cast<UChar32>((bytes[at] & 0x0Fu) << 12 | (second & 0x3Fu) << 6 | (third & 0x3Fu));
+    return c >= 0x800 && !U_IS_SURROGATE(c) ? c : 0;
+}
+
 icu::UnicodeString Unicode(const QString& text) {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
 }
@@ -68,11 +87,21 @@ public:
         hits_.Add({id, static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(last + 1)});
     }
 
+    // Sentence `id` may have matches: its words, which lie far from its text and from the last sentence's, are
+    // asked of memory while the matcher works.
+    void ExpectWords(std::uint32_t id) {
+        expected_ = &data_.Sentences()[id];
+        expectedWords_ = data_.InnerWords(*expected_);
+        // A cache line holds sixteen words.
+        for (std::size_t at = 0; at < expectedWords_.size(); at += 16) __builtin_prefetch(expectedWords_.data() + at);
+    }
+
 private:
     void Start(std::uint32_t id, bool blanks) {
         sentence_ = id;
         blank_ = blanks ? 1 : 0;
-        words_ = data_.InnerWords(data_.Sentences()[id]);
+        const SentenceData* const sentence = &data_.Sentences()[id];
+        words_ = sentence == expected_ ? expectedWords_ : data_.InnerWords(*sentence);
         word_ = 0;
         offset_ = 0;
         next_ = words_.empty() ? 0 : Next(0, 0);
@@ -86,6 +115,9 @@ private:
     const CorpusData& data_;
     const std::vector<std::uint32_t>& lengths_;
     ResultFilter& hits_;
+    // The sentence that the next matches are expected in, and its words, once asked of memory.
+    const SentenceData* expected_ = nullptr;
+    std::span<const store::WordId> expectedWords_;
     std::uint32_t sentence_ = 0;
     std::size_t blank_ = 0;  // the bytes between two words
     std::span<const store::WordId> words_;
@@ -118,6 +150,7 @@ StringSearch::StringSearch(const QString& expression, bool ignoreCase, bool useR
         const QStringView after = QStringView(expression).mid(required.size());
         requiredFirst_ = !required.isEmpty() && expression.startsWith(required) && !after.startsWith(u'?') &&
                          !after.startsWith(u'*') && !after.startsWith(u'{');
+        requiredLast_ = !required.isEmpty() && expression.endsWith(required) && SeesNothingPastItsMatch(expression);
     }
 }
 
@@ -183,16 +216,24 @@ void StringSearch::FindRequired(const SearchScope& scope, const SurfaceText& tex
                                 UErrorCode& status) {
     const auto& sentences = scope.data.Sentences();
     const std::string_view bytes = text.Bytes();
+    // A sentence's record lies far from its text, so it is read only when a filter may leave it out.
+    const bool all = scope.IncludesAll();
     std::uint32_t id = 0;
     for (std::size_t offset = required_.Find(bytes, 0); offset != ByteSearch::npos && U_SUCCESS(status);) {
         while (text.Start(id + 1) <= offset) ++id;
-        if (!scope.Includes(sentences[id])) {
+        if (!all && !scope.Includes(sentences[id])) {
             offset = required_.Find(bytes, text.Start(id + 1));
         } else if (requiredFirst_) {
             offset = required_.Find(bytes, MatchAt(text, id, offset, maker, status));
         } else {
+            // The next sentence that holds the text is found first, so that its record, which lies far from its
+            // text, is asked of memory while this one is matched.
+            const std::size_t next = required_.Find(bytes, text.Start(id + 1));
+            std::uint32_t ahead = id;
+            while (next != ByteSearch::npos && text.Start(ahead + 1) <= next) ++ahead;
+            __builtin_prefetch(&sentences[ahead]);
             MatchSentence(text, id, offset, maker, status);
-            offset = required_.Find(bytes, text.Start(id + 1));
+            offset = next;
         }
     }
 }
@@ -231,7 +272,8 @@ void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, std:
     const std::uint32_t start = text.Start(id);
     const std::uint32_t end = text.Start(id + 1) - 1;
     const std::string_view sentence(text.bytes.data(), end);
-    Decode(text.bytes.data() + start, end - start);
+    maker.ExpectWords(id);
+    Decode(text.bytes.data() + start, (requiredLast_ ? LastRequiredEnd(sentence, required) : end) - start);
     for (std::size_t from = start;;) {
         if (required < from) required = required_.Find(sentence, from);
         if (required == ByteSearch::npos) return;
@@ -243,6 +285,15 @@ void StringSearch::MatchSentence(const SurfaceText& text, std::uint32_t id, std:
         // An empty match, which needs no required text, sends the matcher on from the next character.
         from = start + unitBytes_[matchEnd] + (matchEnd > matchBegin ? 0 : 1);
     }
+}
+
+// Where the last place of the required text in `sentence`, the first being `required`, ends. A pattern that ends
+// with that text and sees nothing past its match matches the sentence up to there as it matches the whole, and a
+// pattern such as ".*する" spares the matcher the rest, which it would run to and back from.
+std::size_t StringSearch::LastRequiredEnd(std::string_view sentence, std::size_t required) const {
+    for (std::size_t next = required; next != ByteSearch::npos; next = required_.Find(sentence, next + 1))
+        required = next;
+    return required + required_.Needle().size();
 }
 
 // Makes `length` bytes of UTF-8 the matcher's input. No UTF-8 character has fewer bytes than UTF-16 units.
@@ -258,6 +309,12 @@ void StringSearch::Decode(const char* bytes, std::size_t length) {
     int32_t count = 0;
     for (int32_t at = 0; at < size;) {
         const auto begin = static_cast<std::uint32_t>(at);
+        if (const UChar32 three = ThreeByteCharacter(from, at, size); three != 0) {
+            units[count] = static_cast<UChar>(three);
+            unitBytes[count++] = begin;
+            at += 3;
+            continue;
+        }
         UChar32 c = 0;
         U8_NEXT_OR_FFFD(from, at, size, c);
         if (U_IS_BMP(c)) {

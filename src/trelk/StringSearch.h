@@ -38,6 +38,7 @@ private:
                        UErrorCode& status);
     std::size_t MatchAt(const SurfaceText& text, std::uint32_t id, std::size_t offset, HitMaker& maker,
                         UErrorCode& status);
+    std::size_t LastRequiredEnd(std::string_view sentence, std::size_t required) const;
     void Decode(const char* bytes, std::size_t length);
 
     ByteSearch literal_{""};  // UTF-8; used when there is no pattern
@@ -45,6 +46,9 @@ private:
     ByteSearch required_{""};
     // Whether every match also begins with that text, so that the matcher need only try where it stands.
     bool requiredFirst_ = false;
+    // Whether every match ends with it, and the matcher looks at nothing past a match's end, so that it need see a
+    // sentence only up to where the text last stands.
+    bool requiredLast_ = false;
     std::unique_ptr<icu::RegexPattern> pattern_;
     std::unique_ptr<icu::RegexMatcher> matcher_;
     std::unique_ptr<engine::MatchDeadline> deadline_;

@@ -89,6 +89,22 @@ Query RandomQuery(std::mt19937& random) {
     return query;
 }
 
+// Two phrases of one box each, the centre's linked to the other: the shape that the search takes as a match from
+// which words each phrase and its head hold, without a trial, when nothing anchors or orders them.
+Query TwoLinkedBoxes(std::mt19937& random) {
+    Query query;
+    for (int p = 0; p < 2; ++p) {
+        Phrase& phrase = query.phrases.emplace_back();
+        phrase.boxes.push_back(kBoxes[random() % kBoxes.size()]);
+        phrase.separators = random() % 4 == 0 ? RandomSeparators(random, 1) : std::vector<char>{'*', '*'};
+    }
+    query.separators = random() % 4 == 0 ? RandomSeparators(random, 2) : std::vector<char>{'*', '*', '*'};
+    query.centrePhrase = static_cast<int>(random() % 2);
+    query.centreBox = 0;
+    query.links.push_back({query.centrePhrase, 1 - query.centrePhrase, "dDO"[random() % 3]});
+    return query;
+}
+
 std::string Lines(char letter, const Query& query, const engine::Encoding& encoding,
                   const std::string& corpus = "trelk_dependency") {
     const std::size_t edges = query.separators.size() + query.links.size();
@@ -222,14 +238,15 @@ std::vector<std::pair<int, int>> SlowSearch(const TestCorpus& corpus, const Quer
 
 // Compares `queries` random queries on the corpus in each encoding; returns how many hits it compared.
 std::size_t CompareRandomQueries(EngineProcess& engine, const std::string& name, const TestCorpus& corpus,
-                                 std::mt19937& random, const std::vector<std::string>& encodings, int queries) {
+                                 std::mt19937& random, const std::vector<std::string>& encodings, int queries,
+                                 Query (*makeQuery)(std::mt19937&) = RandomQuery) {
     std::size_t compared = 0;
     for (const std::string& encodingName : encodings) {
         const engine::Encoding encoding(encodingName);
         engine.Send(EngineProcess::OpenLine(name, encodingName));
         EXPECT_EQ(engine.ReadLine(), "y ");
         for (int q = 0; q < queries; ++q) {
-            const Query query = RandomQuery(random);
+            const Query query = makeQuery(random);
             const std::string lines = Lines('D', query, encoding, name);
             SCOPED_TRACE(lines + encodingName);
             const auto expected = SlowSearch(corpus, query, encoding);
@@ -268,6 +285,19 @@ TEST(DependencySearchTest, AgreesWithAPlainSearchOverRandomQueriesAndCorporaInEv
         Load(corpus, "trelk_dependency");
         compared +=
             CompareRandomQueries(engine, "trelk_dependency", corpus, random, {"Shift_JIS", "EUC_JP", "UTF-8"}, 60);
+    }
+    EXPECT_GT(compared, 500u);
+}
+
+TEST(DependencySearchTest, AgreesWithAPlainSearchOnTwoLinkedPhrasesOfOneBoxEach) {
+    EngineProcess engine;
+    std::size_t compared = 0;
+    for (const unsigned seed : {4u, 5u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const TestCorpus corpus = RandomCorpus(random, 16);
+        Load(corpus, "trelk_dependency_two");
+        compared += CompareRandomQueries(engine, "trelk_dependency_two", corpus, random, {"UTF-8"}, 80, TwoLinkedBoxes);
     }
     EXPECT_GT(compared, 500u);
 }

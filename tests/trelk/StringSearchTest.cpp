@@ -172,6 +172,11 @@ TEST(StringSearchTest, AgreesWithAPlainSearchOverRandomCorporaInEveryEncoding) {
                                         {"[^漢]*あ", false, true},
                                         {".?いあ", false, true},
                                         {"漢?.い", false, true},
+                                        // Plain text at the end: the matcher sees a sentence only up to where
+                                        // it last stands, unless a possessive quantifier would have taken more.
+                                        {".*あい", false, true},
+                                        {"[あい]+?あ", false, true},
+                                        {"(あい)*+あ", false, true},
                                         // No plain text: case folded, look-ahead, alternation, empty matches.
                                         {".*ab", true, true},
                                         {".*い(?=あ)", false, true},
