@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Positions.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CKwicContextBar.h"
 #include "zenko/app/CChildFrame.h"
@@ -77,8 +78,8 @@ void ChildFrameReplies::AddWordCountRow(reply::WordCountRow& row) {
     if (!grid_) return;
     GridRow gridRow(std::max(1, pane.GetCorpusCount()));
     gridRow.keys = row.values;
-    if (gridColumn_ < static_cast<int>(gridRow.counts.size())) {
-        gridRow.counts[static_cast<std::size_t>(gridColumn_)] = static_cast<std::int32_t>(row.count);
+    if (platform::HoldsIndex(gridRow.counts, gridColumn_)) {
+        gridRow.counts[platform::ToIndex(gridColumn_)] = static_cast<std::int32_t>(row.count);
     }
     grid_->AddRow(std::move(gridRow));
 }
