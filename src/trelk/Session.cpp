@@ -268,9 +268,10 @@ void Session::CollocateCount(std::string_view arguments) {
         args.Close();
         static constexpr std::array<std::string_view, store::kAttributeCount> kNames{
             "morph", "reading", "pronunciation", "base", "pos", "ctype", "cform"};
-        const auto found = std::ranges::find(kNames, name);
-        if (found == kNames.end()) throw Refusal("Unknown attribute '" + name + "'");
-        values.emplace_back(static_cast<std::size_t>(found - kNames.begin()), value);
+        std::size_t attribute = 0;
+        while (attribute < kNames.size() && kNames[attribute] != name) ++attribute;
+        if (attribute == kNames.size()) throw Refusal("Unknown attribute '" + name + "'");
+        values.emplace_back(attribute, value);
     }
     args.Close();
     const CorpusData& data = ShownReading(corpus, settings_.displayMode);
