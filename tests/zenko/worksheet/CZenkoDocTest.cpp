@@ -28,7 +28,7 @@ protected:
     void WriteFile(const QString& path, const std::string& bytes) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.write(bytes.data(), std::ssize(bytes));
     }
     QTemporaryDir folder;
     CZenkoDoc document;
