@@ -188,7 +188,7 @@ bool CChildFrame::ExportThroughEngine(const QString& path, int filter) {
     }
     if (!positions) return false;
     pane_->EnableButtons(false);
-    export_ = new ExportProgress(path, static_cast<int>(positions->size()), this);
+    export_ = new ExportProgress(path, platform::IntSize(*positions), this);
     auto* run = new ExportRun(pane_->Link(), engine::EngineEncoding(), std::move(*positions), export_);
     connect(run, &ExportRun::progressed, export_, &ExportProgress::ShowPositions);
     connect(run, &ExportRun::positionsWritten, export_, &ExportProgress::ShowEngineWriting);

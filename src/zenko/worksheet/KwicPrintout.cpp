@@ -74,7 +74,7 @@ void KwicPrintout::PaintTitles(QPainter& painter) const {
         const auto alignment =
             view_.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         const QRect cell(x + 2, 0, width - 4, titleHeight_ - 2);
-        painter.drawText(cell, static_cast<int>(alignment), titles_[column]);
+        painter.drawText(cell, alignment.toInt(), titles_[column]);
         x += width;
     }
     painter.drawLine(0, titleHeight_ - 2, rowWidth_ - 1, titleHeight_ - 2);
