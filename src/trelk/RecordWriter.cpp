@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 #include "engine/text/StreamWriter.h"

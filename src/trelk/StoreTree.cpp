@@ -1,5 +1,7 @@
 #include "trelk/StoreTree.h"
 
+#include <iterator>
+
 #include "store/Charsets.h"
 #include "trelk/RecordWriter.h"
 #include "trelk/Refusal.h"

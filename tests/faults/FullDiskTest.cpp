@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/model/Corpus.h"
 #include "faults/FullDisk.h"
 #include "pendra/CorpusDefinition.h"

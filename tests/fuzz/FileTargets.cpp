@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/model/Corpus.h"

@@ -3,6 +3,7 @@
 #include <QDockWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/Positions.h"
@@ -45,7 +46,7 @@ void ChildFrameReplies::Apply(reply::Event& event, QStringList& messages) {
         frame_.ShowHitCount(count->hits, grid_ != nullptr);
     } else if (auto* items = std::get_if<reply::Items>(&event)) {
         if (std::exchange(replaceItems_, false)) view.DeleteAll();
-        pane.AddRetrieved(static_cast<long long>(items->items.size()));
+        pane.AddRetrieved(std::ssize(items->items));
         view.AddItems(std::move(items->items));
         frame_.SearchBar()->AutoIncrementFrom(items->lastRecordNumber + 1);
     } else if (auto* info = std::get_if<reply::Info>(&event)) {

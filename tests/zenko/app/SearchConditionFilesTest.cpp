@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/text/Encoding.h"
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/ScopedSetting.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/model/KwicItemLess.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/worksheet/CZenkoDoc.h"
