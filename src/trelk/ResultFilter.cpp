@@ -4,6 +4,7 @@
 #include <charconv>
 #include <span>
 #include <tuple>
+#include <utility>
 
 namespace trelk {
 namespace {
@@ -31,14 +32,12 @@ ResultFilter ResultFilter::Parse(std::string_view atom) {
         filter.random_.seed(std::random_device{}());
     }
     std::string_view rest = atom.substr(1);
-    std::int64_t maximum = 0;
     std::int64_t to = 0;
-    if (ReadNumber(rest, false, maximum) && ReadNumber(rest, true, filter.from_) && ReadNumber(rest, true, to) &&
-        to >= filter.from_) {
+    if (ReadNumber(rest, false, filter.maximum_) && ReadNumber(rest, true, filter.from_) &&
+        ReadNumber(rest, true, to) && to >= filter.from_) {
         filter.to_ = to;
     }
-    // A negative maximum is none, like 0.
-    filter.maximum_ = maximum > 0 ? static_cast<std::uint64_t>(maximum) : 0;
+    if (filter.maximum_ < 0) filter.maximum_ = 0;
     return filter;
 }
 
@@ -78,23 +77,23 @@ void ResultFilter::AddFromBeginning(const Hit& hit) {
 
 void ResultFilter::CloseSentence() {
     if (sentence_.empty()) return;
-    if (maximum_ != 0 && !kept_.empty() && kept_.size() + sentence_.size() > maximum_) {
+    if (maximum_ != 0 && !kept_.empty() && std::cmp_greater(kept_.size() + sentence_.size(), maximum_)) {
         full_ = true;
     } else {
         kept_.insert(kept_.end(), sentence_.begin(), sentence_.end());
-        if (maximum_ != 0 && kept_.size() >= maximum_) full_ = true;
+        if (maximum_ != 0 && std::cmp_greater_equal(kept_.size(), maximum_)) full_ = true;
     }
     sentence_.clear();
 }
 
 // Every hit has the same chance to be kept (reservoir sampling); they are put back in corpus order at the end.
 void ResultFilter::AddRandom(const Hit& hit) {
-    if (kept_.size() < maximum_) {
+    if (std::cmp_less(kept_.size(), maximum_)) {
         kept_.push_back(hit);
         return;
     }
     const std::uint64_t slot = std::uniform_int_distribution<std::uint64_t>(0, total_ - 1)(random_);
-    if (slot < maximum_) kept_[slot] = hit;
+    if (std::cmp_less(slot, maximum_)) kept_[slot] = hit;
 }
 
 }  // namespace trelk

@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "trelk/Hit.h"
@@ -25,7 +26,7 @@ public:
     // last ones takes no call.
     void Add(const Hit& hit) {
         ++total_;
-        if (mode_ == Mode::FromEnd && maximum_ != 0 && last_.size() == maximum_) {
+        if (mode_ == Mode::FromEnd && maximum_ != 0 && std::cmp_equal(last_.size(), maximum_)) {
             last_[oldest_] = hit;
             if (++oldest_ == last_.size()) oldest_ = 0;
             return;
@@ -38,7 +39,7 @@ public:
     void AddMany(std::uint64_t count, HitAt hitAt) {
         std::uint64_t at = 0;
         if (mode_ == Mode::FromEnd && maximum_ != 0) {
-            const std::uint64_t skipped = count - std::min(count, maximum_);
+            const std::uint64_t skipped = count - std::min(count, static_cast<std::uint64_t>(maximum_));
             total_ += skipped;
             at = skipped;
         }
@@ -63,7 +64,7 @@ private:
     void AddRandom(const Hit& hit);
 
     Mode mode_ = Mode::FromBeginning;
-    std::uint64_t maximum_ = 0;
+    std::int64_t maximum_ = 0;
     std::int64_t from_ = 0;
     std::int64_t to_ = std::numeric_limits<std::int64_t>::max();
 
