@@ -20,7 +20,7 @@ struct CandidateList {
     int Size() const { return platform::IntSize(candidates); }
     bool Has(int row) const { return row >= 0 && row < Size(); }
     // The candidate in a row of the grid; Has(row) holds.
-    const engine::KwicProperty& At(int row) const { return candidates.at(static_cast<std::size_t>(row)); }
+    const engine::KwicProperty& At(int row) const { return candidates.at(platform::ToIndex(row)); }
 };
 
 }  // namespace lunet

@@ -44,8 +44,8 @@ public:
 
     int Size() const { return platform::IntSize(words_); }
     const std::vector<TagWord>& Words() const { return words_; }
-    TagWord& Word(int i) { return words_[static_cast<std::size_t>(i)]; }
-    const TagWord& Word(int i) const { return words_[static_cast<std::size_t>(i)]; }
+    TagWord& Word(int i) { return words_[platform::ToIndex(i)]; }
+    const TagWord& Word(int i) const { return words_[platform::ToIndex(i)]; }
     int Current() const { return current_; }
     // -1, or an index out of range, leaves no word current.
     void SetCurrent(int i) { current_ = i >= 0 && i < Size() ? i : -1; }

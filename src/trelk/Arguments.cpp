@@ -1,5 +1,7 @@
 #include "trelk/Arguments.h"
 
+#include <utility>
+
 namespace trelk {
 
 QString Arguments::Text() {
@@ -26,6 +28,13 @@ std::int64_t Arguments::Number() {
     reader_.ReadNumber(number);
     if (reader_.Failed()) throw Refusal("The command does not parse: a number was expected");
     return number;
+}
+
+std::uint32_t Arguments::Position() {
+    const std::int64_t position = Number();
+    if (!std::in_range<std::uint32_t>(position))
+        throw Refusal("The position " + std::to_string(position) + " lies outside the corpus's text");
+    return static_cast<std::uint32_t>(position);
 }
 
 }  // namespace trelk

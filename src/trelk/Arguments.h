@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/text/StreamReader.h"
@@ -26,6 +27,8 @@ public:
     // An atom as it stands.
     std::string Atom();
     std::int64_t Number();
+    // A byte position in a corpus's text; one that no text can hold is refused rather than wrapped into one.
+    std::uint32_t Position();
 
     engine::StreamReader& Reader() { return reader_; }
 

@@ -74,7 +74,7 @@ void CompoundView::AddCompound(const store::Compound& compound) {
         data_.widths_.push_back(static_cast<std::uint32_t>(leaves.size()));
         const store::ByteCounts lengths = store::EncodedLengths(word[store::kMorph]);
         for (const store::Charset charset : store::kCharsets)
-            data_.lengths_[static_cast<std::size_t>(charset)].push_back(lengths[charset]);
+            data_.lengths_[store::CharsetSlot(charset)].push_back(lengths[charset]);
     }
     candidates_.push_back({std::move(leaves), id});
 }

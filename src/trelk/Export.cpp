@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <unordered_map>
 
 #include "trelk/Refusal.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr std::size_t kWriteBytes = std::size_t{1} << 20;
 
 void WriteOut(QSaveFile& file, std::string& text) {
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+    if (file.write(text.data(), std::ssize(text)) != std::ssize(text))
         throw Refusal("Cannot write the export file: " + file.errorString().toStdString());
     text.clear();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 #include "engine/text/StreamWriter.h"
@@ -35,7 +36,7 @@ void RecordWriter::AppendString(std::string& out, std::string_view utf8) const {
     if (encoding_.IsUtf8() && !NeedsEscape(utf8)) {
         out += utf8;
     } else {
-        QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        QString text = QString::fromUtf8(utf8.data(), std::ssize(utf8));
         if (NeedsEscape(utf8)) text = engine::EscapeListText(text);
         encoding_.AppendEncoded(out, text);
     }

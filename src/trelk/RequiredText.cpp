@@ -2,41 +2,45 @@
 
 #include <QList>
 
+#include <cstddef>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace trelk {
 namespace {
 
-// Skips a character class from its "[" on; nested classes count. Returns the index past its "]", or -1 when it
+// Skips a character class from its "[" on; nested classes count. Returns the index past its "]", or none when it
 // does not close or opens with a "]".
-qsizetype SkipClass(const std::vector<char32_t>& p, qsizetype at) {
+std::optional<std::size_t> SkipClass(const std::vector<char32_t>& p, std::size_t at) {
     int depth = 0;
-    for (; at < static_cast<qsizetype>(p.size()); ++at) {
+    for (; at < p.size(); ++at) {
         if (p[at] == U'[') {
             ++depth;
-            const qsizetype next = at + 1 < static_cast<qsizetype>(p.size()) && p[at + 1] == U'^' ? at + 2 : at + 1;
-            if (next < static_cast<qsizetype>(p.size()) && p[next] == U']') return -1;
+            const std::size_t next = at + 1 < p.size() && p[at + 1] == U'^' ? at + 2 : at + 1;
+            if (next < p.size() && p[next] == U']') return std::nullopt;
         } else if (p[at] == U']' && --depth == 0) {
             return at + 1;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
-// Skips a group from its "(" on. Returns the index past its ")", or -1.
-qsizetype SkipGroup(const std::vector<char32_t>& p, qsizetype at) {
+// Skips a group from its "(" on. Returns the index past its ")", or none.
+std::optional<std::size_t> SkipGroup(const std::vector<char32_t>& p, std::size_t at) {
     int depth = 0;
-    while (at < static_cast<qsizetype>(p.size())) {
+    while (at < p.size()) {
         if (p[at] == U'[') {
-            at = SkipClass(p, at);
-            if (at < 0) return -1;
+            const std::optional<std::size_t> past = SkipClass(p, at);
+            if (!past) return std::nullopt;
+            at = *past;
             continue;
         }
         if (p[at] == U'(') ++depth;
         if (p[at] == U')' && --depth == 0) return at + 1;
         ++at;
     }
-    return -1;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -51,12 +55,13 @@ std::string RequiredText(const QString& pattern) {
         if (run.size() > best.size()) best = run;
         run.clear();
     };
-    for (qsizetype at = 0; at < static_cast<qsizetype>(p.size());) {
+    for (std::size_t at = 0; at < p.size();) {
         const char32_t c = p[at];
         if (c == U'[' || c == U'(') {
             finish();
-            at = c == U'[' ? SkipClass(p, at) : SkipGroup(p, at);
-            if (at < 0) return {};
+            const std::optional<std::size_t> past = c == U'[' ? SkipClass(p, at) : SkipGroup(p, at);
+            if (!past) return {};
+            at = *past;
             continue;
         }
         if (c == U'?' || c == U'*' || c == U'{') {
@@ -64,7 +69,7 @@ std::string RequiredText(const QString& pattern) {
             if (!run.empty()) run.pop_back();
             finish();
             if (c == U'{') {
-                while (at < static_cast<qsizetype>(p.size()) && p[at] != U'}') ++at;
+                while (at < p.size() && p[at] != U'}') ++at;
             }
             ++at;
             continue;
@@ -78,7 +83,7 @@ std::string RequiredText(const QString& pattern) {
         ++at;
     }
     finish();
-    return QString::fromUcs4(best.data(), static_cast<qsizetype>(best.size())).toStdString();
+    return QString::fromUcs4(best.data(), std::ssize(best)).toStdString();
 }
 
 }  // namespace trelk

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <tuple>
+#include <utility>
 
 namespace trelk {
 namespace {
@@ -15,7 +17,7 @@ bool ReadNumber(std::string_view& rest, bool skipSeparator, std::int64_t& number
     }
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
     if (error != std::errc()) return false;
-    rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+    rest = std::string_view(end, rest.data() + rest.size());
     return true;
 }
 
@@ -54,7 +56,8 @@ void ResultFilter::AddOther(const Hit& hit) {
 std::vector<Hit> ResultFilter::Take() {
     if (mode_ == Mode::FromBeginning) CloseSentence();
     if (mode_ == Mode::FromEnd && maximum_ != 0) {
-        std::rotate(last_.begin(), last_.begin() + static_cast<std::ptrdiff_t>(oldest_), last_.end());
+        const std::span ring(last_);
+        std::rotate(ring.begin(), ring.subspan(oldest_).begin(), ring.end());
         oldest_ = 0;
         kept_ = std::move(last_);
     }
@@ -74,24 +77,23 @@ void ResultFilter::AddFromBeginning(const Hit& hit) {
 
 void ResultFilter::CloseSentence() {
     if (sentence_.empty()) return;
-    if (maximum_ != 0 && !kept_.empty() && kept_.size() + sentence_.size() > static_cast<std::size_t>(maximum_)) {
+    if (maximum_ != 0 && !kept_.empty() && std::cmp_greater(kept_.size() + sentence_.size(), maximum_)) {
         full_ = true;
     } else {
         kept_.insert(kept_.end(), sentence_.begin(), sentence_.end());
-        if (maximum_ != 0 && kept_.size() >= static_cast<std::size_t>(maximum_)) full_ = true;
+        if (maximum_ != 0 && std::cmp_greater_equal(kept_.size(), maximum_)) full_ = true;
     }
     sentence_.clear();
 }
 
 // Every hit has the same chance to be kept (reservoir sampling); they are put back in corpus order at the end.
 void ResultFilter::AddRandom(const Hit& hit) {
-    const auto wanted = static_cast<std::uint64_t>(maximum_);
-    if (kept_.size() < wanted) {
+    if (std::cmp_less(kept_.size(), maximum_)) {
         kept_.push_back(hit);
         return;
     }
     const std::uint64_t slot = std::uniform_int_distribution<std::uint64_t>(0, total_ - 1)(random_);
-    if (slot < wanted) kept_[slot] = hit;
+    if (std::cmp_less(slot, maximum_)) kept_[slot] = hit;
 }
 
 }  // namespace trelk

@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "trelk/Hit.h"
@@ -25,7 +26,7 @@ public:
     // last ones takes no call.
     void Add(const Hit& hit) {
         ++total_;
-        if (mode_ == Mode::FromEnd && maximum_ != 0 && last_.size() == static_cast<std::size_t>(maximum_)) {
+        if (mode_ == Mode::FromEnd && maximum_ != 0 && std::cmp_equal(last_.size(), maximum_)) {
             last_[oldest_] = hit;
             if (++oldest_ == last_.size()) oldest_ = 0;
             return;

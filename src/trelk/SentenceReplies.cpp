@@ -118,9 +118,11 @@ std::string ContextOf(store::Snapshot& snapshot, const RecordWriter& records, Ch
     texts[2] = Text(here.record, centre, centre + 1, blanks);
     if (units.words) {
         for (std::size_t i = 1; i < centre; ++i) before.emplace_back(here.record.words[i].word[store::kMorph]);
+        // The centre sentence's words after the centre come before those of the sentences that follow it.
+        std::vector<std::string> rest;
         for (std::size_t i = centre + 1; i + 1 < here.record.words.size(); ++i)
-            after.emplace(after.begin() + static_cast<std::ptrdiff_t>(i - centre - 1),
-                          here.record.words[i].word[store::kMorph]);
+            rest.emplace_back(here.record.words[i].word[store::kMorph]);
+        after.insert(after.begin(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
         const std::size_t from = before.size() > units.before ? before.size() - units.before : 0;
         for (std::size_t i = from; i < before.size(); ++i) Join(texts[1], before[i], blanks);
         for (std::size_t i = 0; i < after.size() && i < units.after; ++i) Join(texts[3], after[i], blanks);

@@ -209,7 +209,7 @@ void Session::SentenceQuery(std::string_view arguments) {
 void Session::Context(std::string_view arguments) {
     Arguments args(arguments, settings_.encoding);
     OpenCorpus& corpus = *corpora_.Named(args);
-    const auto position = static_cast<std::uint32_t>(args.Number());
+    const std::uint32_t position = args.Position();
     ContextUnits units;
     const auto unit = [&](char sign, std::uint32_t& count) {
         const std::string atom = args.Atom();
@@ -245,8 +245,8 @@ void Session::Candidates(std::string_view arguments) {
 void Session::SpanWords(std::string_view arguments) {
     Arguments args(arguments, settings_.encoding);
     OpenCorpus& corpus = *corpora_.Named(args);
-    const auto begin = static_cast<std::uint32_t>(args.Number());
-    const auto end = static_cast<std::uint32_t>(args.Number());
+    const std::uint32_t begin = args.Position();
+    const std::uint32_t end = args.Position();
     std::string payload;
     corpus.WithSnapshot([&](store::Snapshot& snapshot) {
         payload =
@@ -270,9 +270,10 @@ void Session::CollocateCount(std::string_view arguments) {
         args.Close();
         static constexpr std::array<std::string_view, store::kAttributeCount> kNames{
             "morph", "reading", "pronunciation", "base", "pos", "ctype", "cform"};
-        const auto found = std::ranges::find(kNames, name);
-        if (found == kNames.end()) throw Refusal("Unknown attribute '" + name + "'");
-        values.emplace_back(static_cast<std::size_t>(found - kNames.begin()), value);
+        std::size_t attribute = 0;
+        while (attribute < kNames.size() && kNames[attribute] != name) ++attribute;
+        if (attribute == kNames.size()) throw Refusal("Unknown attribute '" + name + "'");
+        values.emplace_back(attribute, value);
     }
     args.Close();
     const CorpusData& data = ShownReading(corpus, settings_.displayMode);
@@ -303,14 +304,11 @@ void Session::StoreWords(std::string_view arguments) {
 void Session::StoreTree(std::string_view arguments) {
     Arguments args(arguments, settings_.encoding);
     OpenCorpus& corpus = *corpora_.Named(args);
-    const std::int64_t start = args.Number();
+    const std::uint32_t start = args.Position();
     args.Number();
     const std::vector<SentWord> words = ReadWordList(args);
-    if (start < 0 || start > UINT32_MAX)
-        throw Refusal("The position " + std::to_string(start) + " lies outside the corpus's text");
-    Edit(corpus, [&](store::Transaction& transaction) {
-        trelk::StoreTree(transaction, corpus.Charset(), static_cast<std::uint32_t>(start), words);
-    });
+    Edit(corpus,
+         [&](store::Transaction& transaction) { trelk::StoreTree(transaction, corpus.Charset(), start, words); });
 }
 
 // One transaction, and the answer only once it is committed.

@@ -1,5 +1,7 @@
 #include "trelk/StoreTree.h"
 
+#include <iterator>
+
 #include "store/Charsets.h"
 #include "trelk/RecordWriter.h"
 #include "trelk/Refusal.h"
@@ -42,8 +44,8 @@ std::vector<TreePhrase> Phrases(const std::vector<SentWord>& words, const std::v
     std::size_t stored = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const SentWord& word = words[i];
-        if (phrases.empty() || word.phrase != static_cast<std::int64_t>(phrases.size())) {
-            if (word.phrase != static_cast<std::int64_t>(phrases.size()) + 1)
+        if (phrases.empty() || word.phrase != std::ssize(phrases)) {
+            if (word.phrase != std::ssize(phrases) + 1)
                 throw Refusal("The tree's phrases are not numbered 1, 2, 3 … in word order");
             phrases.push_back({0, word.head, word.relation, 0});
         }
@@ -76,7 +78,7 @@ void StoreTree(store::Transaction& transaction, Charset charset, std::uint32_t p
     store::Sentence sentence = stored->Sentence();
     sentence.phrases.clear();
     for (const TreePhrase& phrase : tree) {
-        const bool inSentence = phrase.head > 0 && phrase.head <= static_cast<std::int64_t>(tree.size());
+        const bool inSentence = phrase.head > 0 && phrase.head <= std::ssize(tree);
         const std::string sent(1, phrase.relation);
         std::string label = RelationOf(sent) == ' ' ? "" : sent;
         // A label of more than one character travels as its first: keep the stored one when it is what was sent.

@@ -19,13 +19,6 @@ struct SentenceEdit {
     std::vector<std::pair<std::size_t, std::size_t>> ranges;  // word indexes, the end excluded
 };
 
-std::uint32_t ReadPosition(Arguments& arguments) {
-    const std::int64_t position = arguments.Number();
-    if (position < 0 || position > UINT32_MAX)
-        throw Refusal("The position " + std::to_string(position) + " lies outside the corpus's text");
-    return static_cast<std::uint32_t>(position);
-}
-
 std::string SpanText(const StoredSentence& stored, std::size_t first, std::size_t last) {
     std::string text;
     for (std::size_t i = first; i < last; ++i) text += stored.WordAt(i)[kMorph];
@@ -141,8 +134,8 @@ std::vector<Span> ReadSpans(Arguments& arguments) {
     while (arguments.PeekIs('(')) {
         arguments.Open();
         Span& span = spans.emplace_back();
-        span.begin = ReadPosition(arguments);
-        span.end = ReadPosition(arguments);
+        span.begin = arguments.Position();
+        span.end = arguments.Position();
         arguments.Close();
     }
     arguments.Close();

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "trelk/Refusal.h"
 
@@ -16,9 +20,8 @@ void MergeRuns(std::vector<std::uint32_t>& places, std::vector<std::size_t> runs
         std::vector<std::size_t> merged{0};
         for (std::size_t r = 0; r + 1 < runs.size(); r += 2) {
             const std::size_t end = r + 2 < runs.size() ? runs[r + 2] : runs[r + 1];
-            std::inplace_merge(places.begin() + static_cast<std::ptrdiff_t>(runs[r]),
-                               places.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
-                               places.begin() + static_cast<std::ptrdiff_t>(end));
+            const auto pair = std::span(places).subspan(runs[r], end - runs[r]);
+            std::inplace_merge(pair.begin(), pair.subspan(runs[r + 1] - runs[r]).begin(), pair.end());
             merged.push_back(end);
         }
         runs = std::move(merged);
@@ -27,6 +30,32 @@ void MergeRuns(std::vector<std::uint32_t>& places, std::vector<std::size_t> runs
 
 // How many places ahead the matching asks for the words it will need.
 constexpr std::size_t kPrefetchAhead = 16;
+
+// The word at a signed distance from the start of `words`, as the places around a centre are counted, or none when
+// the distance falls outside them.
+std::optional<store::WordId> WordAt(std::span<const store::WordId> words, std::int64_t at) {
+    if (at < 0 || at >= std::ssize(words)) return std::nullopt;
+    return words[static_cast<std::size_t>(at)];
+}
+
+// The place that a signed distance from the start of a sentence's `words` reaches, held to [0, their size]. A
+// sentence's size is a std::uint32_t, so the place fits one.
+std::uint32_t PlaceWithin(std::int64_t at, std::span<const store::WordId> words) {
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(at, 0, std::ssize(words)));
+}
+
+// A column of the search by the number that the matching keeps in an int, with -1 for none.
+template <class Column>
+const Column& ColumnAt(const std::vector<Column>& columns, int column) {
+    if (column < 0) throw std::out_of_range("no column");
+    return columns.at(static_cast<std::size_t>(column));
+}
+
+// The words at the distances [from, to] from the start of `words` that lie among them.
+std::span<const store::WordId> Reach(std::span<const store::WordId> words, std::int64_t from, std::int64_t to) {
+    const std::uint32_t first = PlaceWithin(from, words);
+    return words.subspan(first, std::max(first, PlaceWithin(to + 1, words)) - first);
+}
 
 // About the steps that merging the places of that many words takes, each run read once a round; a scan over the
 // corpus's words costs some four of them a word.
@@ -61,11 +90,11 @@ public:
         centre_ = centre;
         fixed_ = fixed;
         if (fixed >= 0) {
-            if (!Fits(static_cast<std::size_t>(fixed), at)) return false;
-            owner_[static_cast<std::size_t>(at)] = {assignment_, fixed};
+            if (!Fits(fixed, at)) return false;
+            owner_[PlaceWithin(at, words_)] = {assignment_, fixed};
         }
-        for (std::size_t column = 0; column < columns_.size(); ++column) {
-            if (static_cast<int>(column) == fixed) continue;
+        for (int column = 0; column < std::ssize(columns_); ++column) {
+            if (column == fixed) continue;
             ++search_;
             if (!Augment(column)) return false;
         }
@@ -75,16 +104,17 @@ public:
     // After a successful Assign: the column that holds word `at`, or -1.
     int Owner(std::size_t at) const { return owner_[at].assignment == assignment_ ? owner_[at].column : -1; }
 
-    bool Fits(std::size_t column, std::int64_t at) const {
-        const Column& c = columns_[column];
-        return at >= 0 && at < static_cast<std::int64_t>(words_.size()) && at >= centre_ + c.from &&
-               at <= centre_ + c.to && c.meets[words_[static_cast<std::size_t>(at)]];
+    bool Fits(int column, std::int64_t at) const {
+        const Column& c = ColumnAt(columns_, column);
+        const std::optional<store::WordId> word = WordAt(words_, at);
+        return word && at >= centre_ + c.from && at <= centre_ + c.to && c.meets[*word];
     }
 
-    std::pair<std::int64_t, std::int64_t> Window(std::size_t column) const {
-        const Column& c = columns_[column];
-        return {std::max<std::int64_t>(0, centre_ + c.from),
-                std::min<std::int64_t>(static_cast<std::int64_t>(words_.size()) - 1, centre_ + c.to)};
+    // The places of the sentence that the column's range reaches from the centre, as [first, end).
+    std::pair<std::uint32_t, std::uint32_t> Window(int column) const {
+        const Column& c = ColumnAt(columns_, column);
+        const std::uint32_t first = PlaceWithin(centre_ + c.from, words_);
+        return {first, std::max(first, PlaceWithin(centre_ + c.to + 1, words_))};
     }
 
 private:
@@ -93,15 +123,15 @@ private:
         int column = -1;
     };
 
-    bool Augment(std::size_t column) {
-        const auto [low, high] = Window(column);
-        for (std::int64_t at = low; at <= high; ++at) {
-            const auto q = static_cast<std::size_t>(at);
-            if (seen_[q] == search_ || !columns_[column].meets[words_[q]]) continue;
+    bool Augment(int column) {
+        const std::vector<std::uint8_t>& meets = ColumnAt(columns_, column).meets;
+        const auto [first, end] = Window(column);
+        for (std::uint32_t q = first; q < end; ++q) {
+            if (seen_[q] == search_ || !meets[words_[q]]) continue;
             seen_[q] = search_;
             const int holder = Owner(q);
-            if (holder < 0 || (holder != fixed_ && Augment(static_cast<std::size_t>(holder)))) {
-                owner_[q] = {assignment_, static_cast<int>(column)};
+            if (holder < 0 || (holder != fixed_ && Augment(holder))) {
+                owner_[q] = {assignment_, column};
                 return true;
             }
         }
@@ -130,8 +160,8 @@ TagSearch::TagSearch(const std::vector<ConditionItem>& items) {
     }
     // The centre is the 0:0 column's word; without one, the word of the last column whose range holds 0.
     if (std::ranges::none_of(columns_, [](const Column& c) { return c.from == 0 && c.to == 0; })) {
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
-            if (columns_[i].from <= 0 && columns_[i].to >= 0) shown_ = static_cast<int>(i);
+        for (int i = 0; i < std::ssize(columns_); ++i) {
+            if (ColumnAt(columns_, i).from <= 0 && ColumnAt(columns_, i).to >= 0) shown_ = i;
         }
     }
     rangesApart_ = RangesApart();
@@ -188,7 +218,7 @@ bool TagSearch::PlacesAreHits() const {
     if (!AllFixed()) return false;
     if (columns_.size() == 1) return columns_[0].from == 0;
     const auto [low, high] = std::ranges::minmax(columns_, {}, &Column::from);
-    const bool sideBySide = high.from - low.from + 1 == static_cast<std::int64_t>(columns_.size());
+    const bool sideBySide = high.from - low.from + 1 == std::ssize(columns_);
     const bool centreNear = low.from <= 1 && high.from >= -1;
     const bool noBoundary = std::ranges::none_of(
         columns_, [](const Column& c) { return c.meets[store::kBos] != 0 || c.meets[store::kEos] != 0; });
@@ -335,11 +365,10 @@ void TagSearch::DropMisfits(const Column& anchor, std::span<const store::WordId>
             fixed.emplace_back(column.from - anchor.from, &column.meets);
     }
     if (fixed.empty()) return;
-    const auto size = static_cast<std::int64_t>(words.size());
     std::erase_if(places, [&](std::uint32_t place) {
         return std::ranges::any_of(fixed, [&](const auto& column) {
-            const std::int64_t at = place + column.first;
-            return at < 0 || at >= size || !(*column.second)[words[static_cast<std::size_t>(at)]];
+            const std::optional<store::WordId> word = WordAt(words, place + column.first);
+            return !word || !(*column.second)[*word];
         });
     });
 }
@@ -350,12 +379,13 @@ void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::sp
                              Matching& matching, std::vector<std::uint32_t>& around, ResultFilter& hits) const {
     const SentenceData& sentence = scope.data.Sentences()[id];
     const Column& anchor = columns_[anchor_];
+    const std::span<const store::WordId> words{scope.data.Words().data() + sentence.first, sentence.size};
     around.clear();
     for (const std::uint32_t place : places) {
         const std::int64_t at = place - sentence.first;
-        const std::int64_t low = std::max<std::int64_t>(0, at - anchor.to);
-        const std::int64_t high = std::min<std::int64_t>(sentence.size - 1, at - anchor.from);
-        for (std::int64_t w = low; w <= high; ++w) around.push_back(static_cast<std::uint32_t>(w));
+        const std::uint32_t first = PlaceWithin(at - anchor.to, words);
+        const std::uint32_t end = std::max(first, PlaceWithin(at - anchor.from + 1, words));
+        for (std::uint32_t w = first; w < end; ++w) around.push_back(w);
     }
     // The centres of an anchor of one distance come in order, one a place.
     if (anchor.from != anchor.to) {
@@ -364,39 +394,33 @@ void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::sp
     }
     if (rangesApart_) {
         // No two columns can want the same word: the centre is a hit when each column finds a word in its range.
-        const std::span<const store::WordId> words{scope.data.Words().data() + sentence.first, sentence.size};
-        const auto size = static_cast<std::int64_t>(words.size());
         for (const std::uint32_t w : around) {
             if (std::ranges::all_of(columns_, [&](const Column& c) {
-                    for (std::int64_t at = std::max<std::int64_t>(0, w + c.from); at <= w + c.to && at < size; ++at) {
-                        if (c.meets[words[static_cast<std::size_t>(at)]]) return true;
-                    }
-                    return false;
+                    return std::ranges::any_of(Reach(words, w + c.from, w + c.to),
+                                               [&](store::WordId word) { return c.meets[word] != 0; });
                 }))
                 hits.Add({id, w, w + 1});
         }
         return;
     }
-    matching.Reset({scope.data.Words().data() + sentence.first, sentence.size});
+    matching.Reset(words);
     if (shown_ < 0) {
         for (const std::uint32_t w : around) {
             if (matching.Assign(w)) hits.Add({id, w, w + 1});
         }
         return;
     }
-    const auto shown = static_cast<std::size_t>(shown_);
     std::set<std::uint32_t> taken;
     for (const std::uint32_t w : around) {
         if (!matching.Assign(w)) continue;
-        const auto [low, high] = matching.Window(shown);
-        std::int64_t held = low;
-        while (matching.Owner(static_cast<std::size_t>(held)) != shown_) ++held;
-        taken.insert(static_cast<std::uint32_t>(held));
+        const auto [first, end] = matching.Window(shown_);
+        std::uint32_t held = first;
+        while (matching.Owner(held) != shown_) ++held;
+        taken.insert(held);
         // Every other word of the column's range that some match gives it.
-        for (std::int64_t v = low; v <= high; ++v) {
-            const auto q = static_cast<std::uint32_t>(v);
-            if (taken.contains(q) || !matching.Fits(shown, v)) continue;
-            if (matching.Assign(w, shown_, v)) taken.insert(q);
+        for (std::uint32_t v = first; v < end; ++v) {
+            if (taken.contains(v) || !matching.Fits(shown_, v)) continue;
+            if (matching.Assign(w, shown_, v)) taken.insert(v);
         }
     }
     for (const std::uint32_t v : taken) hits.Add({id, v, v + 1});
@@ -407,19 +431,17 @@ void TagSearch::SentenceHits(const SearchScope& scope, std::uint32_t id, std::sp
 // word that ends the centre's sentence, so that no sentence lookup is needed.
 std::vector<std::uint32_t> TagSearch::CentresInReach(std::span<const store::WordId> words,
                                                      std::span<const std::uint32_t> places) const {
-    const auto size = static_cast<std::int64_t>(words.size());
-    const auto finds = [&](std::int64_t centre, const Column& c) {
+    const auto finds = [&](std::uint32_t centre, const Column& c) {
         const std::int64_t step = c.from > 0 ? 1 : -1;
         const store::WordId end = step > 0 ? store::kEos : store::kBos;
-        if (words[static_cast<std::size_t>(centre)] == end) return false;
+        if (words[centre] == end) return false;
         const std::int64_t near = step > 0 ? c.from : -c.to;
         const std::int64_t far = step > 0 ? c.to : -c.from;
         for (std::int64_t distance = 1; distance <= far; ++distance) {
-            const std::int64_t at = centre + step * distance;
-            if (at < 0 || at >= size) return false;
-            const store::WordId word = words[static_cast<std::size_t>(at)];
-            if (distance >= near && c.meets[word]) return true;
-            if (word == end) return false;
+            const std::optional<store::WordId> word = WordAt(words, centre + step * distance);
+            if (!word) return false;
+            if (distance >= near && c.meets[*word]) return true;
+            if (*word == end) return false;
         }
         return false;
     };
@@ -454,15 +476,14 @@ void TagSearch::Mark(const Hit& hit, RecordSentence& record) const {
     if (shown_ < 0) {
         found = matching.Assign(hit.begin);
     } else {
-        const Column& column = columns_[static_cast<std::size_t>(shown_)];
+        const Column& column = ColumnAt(columns_, shown_);
         for (std::int64_t w = hit.begin - column.to; w <= hit.begin - column.from && !found; ++w)
             found = matching.Assign(w, shown_, hit.begin);
     }
     if (!found) return;
     for (std::size_t at = 0; at < record.words.size(); ++at) {
         const int owner = matching.Owner(at);
-        if (owner >= 0 && !columns_[static_cast<std::size_t>(owner)].condition.Empty())
-            record.words[at].flags |= kConditionFlag;
+        if (owner >= 0 && !ColumnAt(columns_, owner).condition.Empty()) record.words[at].flags |= kConditionFlag;
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/model/Corpus.h"
 #include "faults/FullDisk.h"
 #include "pendra/CorpusDefinition.h"
@@ -121,7 +123,7 @@ TEST(FullDiskTest, AnEngineExportAnswersNAndKeepsTheOldFile) {
     const std::string corpus = "\"" + database.Name() + "\"";
     const std::string lines = "O (" + corpus + " \"localhost\" \"" + account.user + "\" \"" + account.password +
                               "\" \"UTF-8\" )\nK (" + corpus + " \"" + path.toStdString() + "\" Plain)\n0\nE\n";
-    engine.write(lines.data(), static_cast<qint64>(lines.size()));
+    engine.write(lines.data(), std::ssize(lines));
     engine.closeWriteChannel();
     ASSERT_TRUE(engine.waitForFinished(60000));
     const QList<QByteArray> replies = engine.readAllStandardOutput().split('\n');

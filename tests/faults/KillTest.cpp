@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -50,7 +51,7 @@ public:
     }
 
     void Send(const std::string& line) {
-        process_.write(line.data(), static_cast<qint64>(line.size()));
+        process_.write(line.data(), std::ssize(line));
         process_.waitForBytesWritten(10000);
     }
     // The next line without its line feed; empty after thirty seconds without one.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -99,7 +100,7 @@ public:
         const off_t end = ::lseek(fd_, 0, SEEK_CUR);
         if (end < read_) throw std::runtime_error("cannot read the replies");
         text_.resize(static_cast<std::size_t>(end - read_));
-        if (::pread(fd_, text_.data(), text_.size(), read_) != static_cast<ssize_t>(text_.size()))
+        if (::pread(fd_, text_.data(), text_.size(), read_) != std::ssize(text_))
             throw std::runtime_error("cannot read the replies");
         read_ = end;
         if (end > kEmptyPast) {
@@ -204,8 +205,7 @@ public:
 
     // The file holding only these bytes, read from its start.
     int Holding(std::string_view bytes) const {
-        if (::ftruncate(fd_, 0) != 0 ||
-            ::pwrite(fd_, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) ||
+        if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, bytes.data(), bytes.size(), 0) != std::ssize(bytes) ||
             ::lseek(fd_, 0, SEEK_SET) != 0) {
             throw std::runtime_error("cannot write the input");
         }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/model/Corpus.h"
@@ -23,7 +24,7 @@ namespace fuzz {
 namespace {
 
 QByteArray Bytes(std::string_view input) {
-    return QByteArray(input.data(), static_cast<qsizetype>(input.size()));
+    return QByteArray(input.data(), std::ssize(input));
 }
 
 // A folder holding a definition, its label file and its colour rules; each target overwrites the file it fuzzes.

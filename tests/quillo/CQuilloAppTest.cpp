@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <memory>
 #include <random>
 
+#include "platform/Positions.h"
 #include "platform/Profile.h"
 #include "quillo/CBaseFormView.h"
 #include "quillo/CDlgCommand.h"
@@ -60,15 +62,13 @@ protected:
         ::close(pipe_[0]);
     }
 
-    void Send(const std::string& bytes) {
-        ASSERT_EQ(::write(pipe_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
+    void Send(const std::string& bytes) { ASSERT_EQ(::write(pipe_[1], bytes.data(), bytes.size()), std::ssize(bytes)); }
     // Sends the lines and waits until this many tabs are there.
     void SendAndWait(const std::string& bytes, int tabs) {
         Send(bytes);
         ASSERT_TRUE(QTest::qWaitFor([&] { return frame_->Tabs()->count() >= tabs; }, 20000));
     }
-    CStructure* Structure(int tab) const { return frame_->Tabs()->Pages()[static_cast<std::size_t>(tab)]->Structure(); }
+    CStructure* Structure(int tab) const { return frame_->Tabs()->Pages().at(platform::ToIndex(tab))->Structure(); }
 
     QTemporaryDir folder_;
     int pipe_[2] = {-1, -1};
@@ -207,7 +207,7 @@ TEST(QuilloProgramTest, AnyBytesOnItsInputAreSurvived) {
     for (int i = 0; i < 500; ++i)
         bytes += "\nT ((\"" + std::string(static_cast<std::size_t>(random() % 40), '(') + "\"";
     bytes += "\nT " + std::string(300000, '(') + "\n" + Line("最後", {"最", "後"});
-    quillo.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    quillo.write(bytes.data(), std::ssize(bytes));
     ASSERT_TRUE(quillo.waitForBytesWritten(30000));
     quillo.closeWriteChannel();
     EXPECT_FALSE(quillo.waitForFinished(2000));

@@ -16,6 +16,7 @@
 
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "system/ForeignWindow.h"
 #include "system/InProcessTavik.h"
@@ -134,13 +135,13 @@ TEST_P(LunetShowTest, ThreeHitsSplitInTheEditorAreFoundSplitByTheNextSearch) {
     ASSERT_EQ(child->Document()->ItemCount(), 3);
     for (int row = 0; row < 3; ++row) {
         const engine::KwicItem& item = *child->Document()->GetItem(row);
-        QString expected = before[static_cast<std::size_t>(row)];
+        QString expected = before.at(platform::ToIndex(row));
         const qsizetype at = expected.indexOf(QStringLiteral("東京/"));
         ASSERT_GE(at, 0);
         const QString link = expected.mid(at + 3).section(u' ', 0, 0);
         expected.replace(at, 3 + link.size(), QStringLiteral("東/%1 京/%1").arg(link));
         EXPECT_EQ(Words(item), expected);
-        EXPECT_EQ(static_cast<long long>(item.position), positions[static_cast<std::size_t>(row)]);
+        EXPECT_EQ(static_cast<long long>(item.position), positions.at(platform::ToIndex(row)));
         ASSERT_EQ(item.centre.Size(), 2);
         EXPECT_EQ(item.centre.Words()[0].GetValue(engine::Pos), QStringLiteral("接頭詞-名詞接続"));
         EXPECT_EQ(item.centre.Words()[1].GetValue(engine::Reading), QStringLiteral("キョウ"));

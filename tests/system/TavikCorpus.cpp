@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/Positions.h"
 #include "platform/ProgramPaths.h"
 #include "support/ChildProcesses.h"
 
@@ -52,7 +53,7 @@ QStringList SampleSentences() {
 
 int Matches(const QStringList& sentences, const QString& text) {
     int matches = 0;
-    for (const QString& sentence : sentences) matches += static_cast<int>(sentence.count(text));
+    for (const QString& sentence : sentences) matches += platform::ToInt(sentence.count(text));
     return matches;
 }
 

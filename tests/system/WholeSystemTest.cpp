@@ -16,6 +16,7 @@
 #include "engine/link/DependencyDb.h"
 #include "engine/model/KwicItem.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "platform/ProgramPaths.h"
 #include "store/Connection.h"
 #include "support/ChildProcesses.h"
@@ -254,8 +255,8 @@ void WholeSystemTest::SearchAndCount() {
     ASSERT_TRUE(Search(QStringLiteral("料理"), rows, hits));
     const int expected = Matches(sentences_, QStringLiteral("料理"));
     ASSERT_GT(expected, 1);
-    if (static_cast<int>(hits.size()) != expected) Shot(shown_, QStringLiteral("tavik-hits-unexpected"));
-    ASSERT_EQ(static_cast<int>(hits.size()), expected) << Listing(hits);
+    if (platform::IntSize(hits) != expected) Shot(shown_, QStringLiteral("tavik-hits-unexpected"));
+    ASSERT_EQ(platform::IntSize(hits), expected) << Listing(hits);
     for (const auto& item : hits)
         EXPECT_TRUE(item->centre.ToText(item->centre.Size(), false, false).contains(QStringLiteral("料理")));
     Shot(tavik_.Window(), QStringLiteral("tavik-hits"));
@@ -287,7 +288,7 @@ void WholeSystemTest::CorrectAWordInLunet() {
     std::vector<std::unique_ptr<engine::KwicItem>> hits;
     ASSERT_TRUE(Search(QStringLiteral("日本"), rows, hits));
     std::vector<int> wanted;
-    for (int row = 0; row < static_cast<int>(hits.size()); ++row) {
+    for (int row = 0; row < platform::IntSize(hits); ++row) {
         const engine::KwicItem& item = *hits[row];
         if (item.centre.Size() == 1 && item.centre.Words().front().GetValue(engine::Morph) == QStringLiteral("日本"))
             wanted.push_back(row);
@@ -295,7 +296,7 @@ void WholeSystemTest::CorrectAWordInLunet() {
     ASSERT_EQ(wanted.size(), 3U);
     // Every row, then the others taken out of the selection with the control key: the list moves a selection of one
     // row along with its current row, so a Ctrl+click that adds a second row to one selected row loses the first.
-    const int count = static_cast<int>(hits.size());
+    const int count = platform::IntSize(hits);
     tavik_.Keys({QStringLiteral("ctrl+l")});
     for (int row = 0; row < count; ++row)
         if (std::find(wanted.begin(), wanted.end(), row) == wanted.end())
@@ -383,12 +384,12 @@ void WholeSystemTest::CorrectATreeInBorvo() {
     ASSERT_TRUE(Step(borvo_.Find(QStringLiteral("Borvo"), 60000), "borvo"));
     std::vector<QPoint> joins;
     ASSERT_TRUE(Shows(borvo_, QStringLiteral("borvo"), [&](const QImage& image) {
-        return static_cast<int>((joins = JoinButtons(image)).size()) == phrases - 1;
+        return platform::IntSize(joins = JoinButtons(image)) == phrases - 1;
     }));
     Shot(borvo_, QStringLiteral("borvo-start"));
     borvo_.Click(joins.front());
     ASSERT_TRUE(Shows(borvo_, QStringLiteral("borvo"),
-                      [&](const QImage& image) { return static_cast<int>(JoinButtons(image).size()) == phrases - 2; }));
+                      [&](const QImage& image) { return platform::IntSize(JoinButtons(image)) == phrases - 2; }));
     Shot(borvo_, QStringLiteral("borvo-joined"));
 
     ForeignWindow question;
@@ -516,7 +517,7 @@ void WholeSystemTest::ExportHoldsBothCorrections() {
     ASSERT_TRUE(tavik_.Press({QStringLiteral("Return")}));
     tavik_.Keys({QStringLiteral("F5")});
     ASSERT_TRUE(Step(tavik_.AnswerEnded(), "every-sentence"));
-    ASSERT_EQ(static_cast<int>(tavik_.CopyAll().size()), static_cast<int>(sentences_.size()));
+    ASSERT_EQ(platform::IntSize(tavik_.CopyAll()), platform::IntSize(sentences_));
 
     const QString path = home_.filePath("corrected.cabocha");
     ASSERT_TRUE(tavik_.OpenMenu(TavikWindow::File));

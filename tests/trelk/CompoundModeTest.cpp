@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/text/Encoding.h"
+#include "platform/Positions.h"
 #include "trelk/EngineProcess.h"
 #include "trelk/ParsedRecord.h"
 #include "trelk/TestCorpus.h"
@@ -70,11 +71,11 @@ struct ReadWord {
 // compound that starts there within its phrase, the first of the file among equally long ones.
 std::vector<ReadWord> SlowRead(const TestSentence& sentence, const std::vector<store::Compound>& compounds,
                                bool compoundMode) {
-    const int size = static_cast<int>(sentence.words.size());
+    const int size = platform::IntSize(sentence.words);
     std::vector<int> phrase(size, 0);
     int at = 0;
     for (std::size_t p = 0; p < sentence.phrases.size(); ++p) {
-        for (std::uint32_t i = 0; i < sentence.phrases[p].wordCount; ++i) phrase[at++] = static_cast<int>(p + 1);
+        for (std::uint32_t i = 0; i < sentence.phrases[p].wordCount; ++i) phrase[at++] = platform::ToInt(p + 1);
     }
     std::vector<ReadWord> read{{"BOS", "BOS", false, 0, 0}};
     for (int w = 0; w < size;) {
@@ -82,7 +83,7 @@ std::vector<ReadWord> SlowRead(const TestSentence& sentence, const std::vector<s
         std::size_t bestSize = 0;
         for (const store::Compound& compound : compounds) {
             const std::vector<std::string> leaves = Leaves(compound);
-            bool spells = compoundMode && w + static_cast<int>(leaves.size()) <= size && leaves.size() > bestSize;
+            bool spells = compoundMode && w + platform::IntSize(leaves) <= size && leaves.size() > bestSize;
             for (std::size_t k = 0; spells && k < leaves.size(); ++k)
                 spells = sentence.words[w + k][store::kMorph] == leaves[k] && phrase[w + k] == phrase[w];
             if (spells) {
@@ -93,8 +94,8 @@ std::vector<ReadWord> SlowRead(const TestSentence& sentence, const std::vector<s
         if (best) {
             std::string morph;
             for (const std::string& leaf : Leaves(*best)) morph += leaf;
-            read.push_back({morph, best->word[store::kPos], true, w + 1, w + 1 + static_cast<int>(bestSize)});
-            w += static_cast<int>(bestSize);
+            read.push_back({morph, best->word[store::kPos], true, w + 1, w + 1 + platform::ToInt(bestSize)});
+            w += platform::ToInt(bestSize);
         } else {
             read.push_back({sentence.words[w][store::kMorph], sentence.words[w][store::kPos], false, w + 1, w + 2});
             ++w;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <iterator>
 
 namespace trelk::test {
 
@@ -30,7 +31,7 @@ void EngineProcess::Kill() {
 }
 
 void EngineProcess::Send(const std::string& bytes) {
-    process_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    process_.write(bytes.data(), std::ssize(bytes));
     process_.waitForBytesWritten(10000);
 }
 

@@ -112,6 +112,10 @@ TEST_F(ProtocolTest, BadInputGivesOneRefusalAndTheNextCommandWorks) {
         {"Q (\"trelk_protocol\" 99999)", false},
         {"Q (\"trelk_protocol\" L99)", false},
         {"C (\"trelk_protocol\" 0 -1X +1S)", false},
+        // Positions that no text can hold, which would otherwise wrap to ones that it does.
+        {"C (\"trelk_protocol\" 4294967299 -1S +1S)", false},
+        {"g (\"trelk_protocol\" 4294967296 4294967302)", false},
+        {"C (\"trelk_protocol\" -1 -1S +1S)", false},
         {"Z (\"trelk_protocol\" ((0 0 colour \"red\") ))", false},
         {"X whatever", false},
         {"M q", false},

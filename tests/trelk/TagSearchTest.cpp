@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/text/Encoding.h"
+#include "platform/Positions.h"
 #include "trelk/EngineProcess.h"
 #include "trelk/ParsedRecord.h"
 #include "trelk/TestCorpus.h"
@@ -94,9 +95,9 @@ bool Assign(const std::vector<Column>& columns, const std::vector<std::vector<bo
             int centre, std::vector<int>& taken, int fixedColumn, int fixedWord) {
     if (column == columns.size()) return true;
     for (int w = centre + columns[column].from; w <= centre + columns[column].to; ++w) {
-        if (w < 0 || w >= static_cast<int>(meets[column].size()) || !meets[column][w]) continue;
+        if (w < 0 || w >= platform::IntSize(meets[column]) || !meets[column][w]) continue;
         if (std::ranges::find(taken, w) != taken.end()) continue;
-        if (static_cast<int>(column) == fixedColumn && w != fixedWord) continue;
+        if (std::cmp_equal(column, fixedColumn) && w != fixedWord) continue;
         taken.push_back(w);
         if (Assign(columns, meets, column + 1, centre, taken, fixedColumn, fixedWord)) return true;
         taken.pop_back();
@@ -117,7 +118,7 @@ std::vector<std::pair<int, int>> SlowSearch(const TestCorpus& corpus, const std:
     int shown = -1;
     if (std::ranges::none_of(columns, [](const Column& c) { return c.from == 0 && c.to == 0; })) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (columns[i].from <= 0 && columns[i].to >= 0) shown = static_cast<int>(i);
+            if (columns[i].from <= 0 && columns[i].to >= 0) shown = platform::ToInt(i);
         }
     }
     std::vector<std::pair<int, int>> hits;
@@ -130,7 +131,7 @@ std::vector<std::pair<int, int>> SlowSearch(const TestCorpus& corpus, const std:
                                  {"pos", Received(word[store::kPos], encoding)},
                                  {"reading", Received(word[store::kReading], encoding)}});
             words.push_back({{"morph", "EOS"}, {"pos", "EOS"}, {"reading", ""}});
-            const int size = static_cast<int>(words.size());
+            const int size = platform::IntSize(words);
             std::vector<std::vector<bool>> meets;
             for (const Column& column : columns) {
                 auto& row = meets.emplace_back();
@@ -207,7 +208,7 @@ TEST(TagSearchTest, AgreesWithAPlainSearchOverRandomQueriesAndCorporaInEveryEnco
                 std::map<QString, int> counts;
                 for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
                     const ParsedRecord record = ParseRecord(lines[i], encodingName);
-                    got.emplace_back(record.sentence, static_cast<int>(record.portions[0].size()));
+                    got.emplace_back(record.sentence, platform::IntSize(record.portions[0]));
                     ASSERT_EQ(record.portions[1].size(), 1u);
                     ++counts[record.portions[1][0].values[0] + "/" + record.portions[1][0].values[4]];
                 }

@@ -22,6 +22,7 @@
 #include "engine/model/Corpus.h"
 #include "engine/text/StreamReader.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "store/Loader.h"
 #include "store/Snapshot.h"
 #include "support/GeneratedCorpus.h"
@@ -188,7 +189,7 @@ private:
 
 std::vector<const engine::KwicItem*> FirstHits(std::size_t count) {
     const Hits& hits = Hits::Get();
-    return {hits.items.begin(), hits.items.begin() + static_cast<std::ptrdiff_t>(std::min(count, hits.items.size()))};
+    return {hits.items.begin(), platform::IteratorAt(hits.items, std::min(count, hits.items.size()))};
 }
 
 void SequenceMining(benchmark::State& state) {

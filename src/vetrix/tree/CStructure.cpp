@@ -256,7 +256,7 @@ TreePainter CStructure::MakePainter(const std::vector<QString>& labels) const {
 
 QRect CStructure::NumberRect(int box) const {
     const std::vector<QString> labels;
-    return MakePainter(labels).NumberRect(static_cast<std::size_t>(box));
+    return MakePainter(labels).NumberRect(platform::ToIndex(box));
 }
 
 void CStructure::Render(QPainter& painter, const QRect& area) const {

@@ -30,7 +30,7 @@ public:
     const std::string& Current() const { return snapshots_.at(Shown()); }
 
 private:
-    std::size_t Shown() const { return static_cast<std::size_t>(index_); }
+    std::size_t Shown() const { return platform::ToIndex(index_); }
 
     std::vector<std::string> snapshots_;
     int index_ = -1;

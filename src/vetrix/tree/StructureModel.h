@@ -54,10 +54,10 @@ public:
     void Renumber();
 
 private:
-    static std::size_t Slot(int number) { return static_cast<std::size_t>(number - 1); }
+    static std::size_t Slot(int number) { return platform::ToIndex(number - 1); }
     Phrase& EditNumbered(int number) { return phrases_.at(Slot(number)); }
     // An index into Arrows(), which the windows hold as an int.
-    Dependency& EditArrowAt(int index) { return arrows_.at(static_cast<std::size_t>(index)); }
+    Dependency& EditArrowAt(int index) { return arrows_.at(platform::ToIndex(index)); }
     // The arrow leaving `source`, or null.
     const Dependency* Leaving(int source) const;
     void RemoveArrowsFrom(int source);

@@ -19,6 +19,7 @@
 #include "engine/model/KwicItem.h"
 #include "engine/text/Encoding.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "platform/Profile.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ui/Prompt.h"
@@ -112,9 +113,9 @@ void CChildFrame::LayOut() {
 
     static constexpr const char* kInitial[] = {"", "", "", "Number of words: ------: -------        ",
                                                "Number of Hits: ------ (--%)        "};
-    for (int i = 0; i < 5; ++i) {
-        panes_[static_cast<std::size_t>(i)] = new QLabel(QString::fromLatin1(kInitial[i]), this);
-        statusBar()->addWidget(panes_[static_cast<std::size_t>(i)], i == 0 ? 1 : 0);
+    for (std::size_t i = 0; i < panes_.size(); ++i) {
+        panes_[i] = new QLabel(QString::fromLatin1(kInitial[i]), this);
+        statusBar()->addWidget(panes_[i], i == 0 ? 1 : 0);
     }
 }
 
@@ -187,7 +188,7 @@ bool CChildFrame::ExportThroughEngine(const QString& path, int filter) {
     }
     if (!positions) return false;
     pane_->EnableButtons(false);
-    export_ = new ExportProgress(path, static_cast<int>(positions->size()), this);
+    export_ = new ExportProgress(path, platform::IntSize(*positions), this);
     auto* run = new ExportRun(pane_->Link(), engine::EngineEncoding(), std::move(*positions), export_);
     connect(run, &ExportRun::progressed, export_, &ExportProgress::ShowPositions);
     connect(run, &ExportRun::positionsWritten, export_, &ExportProgress::ShowEngineWriting);
@@ -269,11 +270,11 @@ void CChildFrame::SaveLayout() {
 }
 
 QString CChildFrame::PaneText(int pane) const {
-    return pane >= 0 && pane < 5 ? panes_[static_cast<std::size_t>(pane)]->text() : QString();
+    return platform::HoldsIndex(panes_, pane) ? panes_[platform::ToIndex(pane)]->text() : QString();
 }
 
 void CChildFrame::SetPaneText(int pane, const QString& text) {
-    if (pane >= 0 && pane < 5) panes_[static_cast<std::size_t>(pane)]->setText(text);
+    if (platform::HoldsIndex(panes_, pane)) panes_[platform::ToIndex(pane)]->setText(text);
 }
 
 void CChildFrame::SetStatusText(const QString& text) {
@@ -487,7 +488,7 @@ void CChildFrame::OnCollocationTable() {
     if (!mainFrame_) return;
     const engine::Corpus* corpus = bar_->GetCurrentCorpus();
     std::vector<const engine::KwicItem*> items;
-    items.reserve(static_cast<std::size_t>(document_->ItemCount()));
+    items.reserve(platform::ToIndex(document_->ItemCount()));
     for (int i = 0; i < document_->ItemCount(); ++i) items.push_back(document_->GetItem(i));
     auto counter = createCollocationCounter(items, corpus, params);
     if (!counter) return;

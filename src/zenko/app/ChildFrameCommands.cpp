@@ -9,6 +9,7 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "widgets/Command.h"
 #include "widgets/Ids.h"
 #include "zenko/app/CChildFrame.h"
@@ -155,7 +156,7 @@ ChildFrameCommands::ChildFrameCommands(CChildFrame& frame, QDockWidget& searchBa
     std::ranges::move(ConditionCommands(&frame), std::back_inserter(table));
     std::ranges::move(ViewCommands(&frame), std::back_inserter(table));
     actions_ = widgets::MakeActions(table, &frame);
-    const int bars = static_cast<int>(actions_.size());
+    const int bars = platform::IntSize(actions_);
     TakeDockAction(actions_, bars - 2, searchBar, QStringLiteral("Sea&rch Bar"));
     TakeDockAction(actions_, bars - 1, queryBar, QStringLiteral("&Query Bar"));
     FollowCompoundMode(ids::kCompoundQueryMode, kwicoption::setting::CompoundWordQueryMode);
@@ -175,7 +176,7 @@ QAction* ChildFrameCommands::Action(QStringView id) const {
 }
 
 void ChildFrameCommands::ShowPage(std::optional<SearchPage> page) {
-    for (int i = 0; i < static_cast<int>(std::size(kPageCommands)); ++i) {
+    for (int i = 0; i < platform::IntSize(kPageCommands); ++i) {
         widgets::FindAction(actions_, kPageCommands[i])->setChecked(page == static_cast<SearchPage>(i));
     }
     const bool searches = page != SearchPage::Filter && page != SearchPage::Collocation;

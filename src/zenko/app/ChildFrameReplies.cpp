@@ -3,8 +3,10 @@
 #include <QDockWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "platform/Positions.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/CKwicContextBar.h"
 #include "zenko/app/CChildFrame.h"
@@ -44,7 +46,7 @@ void ChildFrameReplies::Apply(reply::Event& event, QStringList& messages) {
         frame_.ShowHitCount(count->hits, grid_ != nullptr);
     } else if (auto* items = std::get_if<reply::Items>(&event)) {
         if (std::exchange(replaceItems_, false)) view.DeleteAll();
-        pane.AddRetrieved(static_cast<long long>(items->items.size()));
+        pane.AddRetrieved(std::ssize(items->items));
         view.AddItems(std::move(items->items));
         frame_.SearchBar()->AutoIncrementFrom(items->lastRecordNumber + 1);
     } else if (auto* info = std::get_if<reply::Info>(&event)) {
@@ -77,8 +79,8 @@ void ChildFrameReplies::AddWordCountRow(reply::WordCountRow& row) {
     if (!grid_) return;
     GridRow gridRow(std::max(1, pane.GetCorpusCount()));
     gridRow.keys = row.values;
-    if (gridColumn_ < static_cast<int>(gridRow.counts.size())) {
-        gridRow.counts[static_cast<std::size_t>(gridColumn_)] = static_cast<std::int32_t>(row.count);
+    if (platform::HoldsIndex(gridRow.counts, gridColumn_)) {
+        gridRow.counts[platform::ToIndex(gridColumn_)] = static_cast<std::int32_t>(row.count);
     }
     grid_->AddRow(std::move(gridRow));
 }

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/Positions.h"
+
 class QDBusServiceWatcher;
 
 namespace zenko {
@@ -31,7 +33,7 @@ public:
 
     // Offers the factory on the session bus; false when there is no bus or another process serves already.
     bool Register();
-    int HeldDocuments() const { return static_cast<int>(documents_.size()); }
+    int HeldDocuments() const { return platform::IntSize(documents_); }
 
 public slots:
     // A new, empty grid document, held by the caller; its object path.

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "platform/Positions.h"
 #include "platform/ui/Prompt.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 
@@ -34,7 +35,7 @@ SaveAsChoice SaveAsChoice::Ask(const CZenkoDoc& document, const QString& title, 
     choice.path =
         platform::ui::Prompt::SaveFileName(QStringLiteral("名前を付けて保存"), place, Filters(), &chosen, parent);
     const QStringList filters = Filters().split(QStringLiteral(";;"));
-    choice.filter = std::max(1, static_cast<int>(filters.indexOf(chosen)) + 1);
+    choice.filter = std::max(1, platform::ToInt(filters.indexOf(chosen)) + 1);
     return choice;
 }
 

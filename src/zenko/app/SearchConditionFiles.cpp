@@ -91,7 +91,7 @@ void SearchConditionFiles::Load() {
         Prompt::Warning(QStringLiteral("Error in %1:\n  %2").arg(path, reason), &window_);
         return;
     }
-    const std::string_view text(bytes->constData(), static_cast<std::size_t>(bytes->size()));
+    const std::string_view text(bytes->cbegin(), bytes->cend());
     const engine::Encoding engineEncoding = engine::EngineEncoding();
     // Files written before they were kept in the engine encoding are UTF-8; they, and files from a program set to
     // another encoding, are read in their own, and the next save writes them in the engine's.

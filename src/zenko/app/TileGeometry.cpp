@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Positions.h"
+
 namespace zenko {
 namespace {
 
@@ -14,7 +16,7 @@ int Inside(int start, int length, int low, int high) {
 }  // namespace
 
 QList<QRect> TileRects(const QList<QSize>& minimums, const QRect& area) {
-    const int count = static_cast<int>(minimums.size());
+    const int count = platform::IntSize(minimums);
     if (count == 0 || area.isEmpty()) return {};
     int widest = 0;
     for (const QSize& minimum : minimums) widest = std::max(widest, minimum.width());

@@ -11,11 +11,13 @@ QString VersionLine(const QString& fileVersion) {
     // Read like a scan of "%d, %d, %d, %d": the numbers in order, up to the first part that is not one.
     std::array<int, 4> numbers{};
     const QStringList parts = fileVersion.split(QRegularExpression(QStringLiteral("[.,]")));
-    for (qsizetype i = 0; i < parts.size() && i < 4; ++i) {
+    std::size_t read = 0;
+    for (const QString& part : parts) {
+        if (read == numbers.size()) break;
         bool number = false;
-        const int value = parts[i].trimmed().toInt(&number);
+        const int value = part.trimmed().toInt(&number);
         if (!number) break;
-        numbers[static_cast<std::size_t>(i)] = value;
+        numbers[read++] = value;
     }
     return QStringLiteral("Tavik Version %1.%2.%3 (Build %4)")
         .arg(numbers[0])

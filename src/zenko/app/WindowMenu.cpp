@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "platform/Positions.h"
 #include "zenko/app/TileGeometry.h"
 
 namespace zenko {
@@ -34,7 +35,7 @@ void WindowMenu::Fill() {
     if (windows.isEmpty()) return;
     menu_->addSeparator();
     auto* group = new QActionGroup(menu_);
-    for (int i = 0; i < static_cast<int>(windows.size()); ++i) {
+    for (int i = 0; i < platform::IntSize(windows); ++i) {
         QMdiSubWindow* window = windows[i];
         QAction* entry = menu_->addAction(EntryText(i, window->windowTitle()));
         entry->setCheckable(true);
@@ -56,7 +57,7 @@ void WindowMenu::Tile() {
         minimums << window->minimumSizeHint().expandedTo(window->minimumSize());
     }
     const QList<QRect> rects = TileRects(minimums, area_.viewport()->rect());
-    for (int i = 0; i < static_cast<int>(windows.size()); ++i) windows[i]->setGeometry(rects[i]);
+    for (qsizetype i = 0; i < windows.size(); ++i) windows[i]->setGeometry(rects[i]);
 }
 
 }  // namespace zenko

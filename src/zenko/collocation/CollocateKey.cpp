@@ -1,6 +1,6 @@
 #include "zenko/collocation/CollocateKey.h"
 
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 
 namespace zenko {
 
@@ -8,7 +8,7 @@ CollocateKey MakeKey(const engine::KwicProperty& word, const engine::KwicPropert
     static const QString wildcard = QStringLiteral("*");
     CollocateKey key;
     for (std::size_t slot = 0; slot < key.size(); ++slot)
-        key[slot] = selected[slot] ? word.GetValue(ToInt(slot)) : wildcard;
+        key[slot] = selected[slot] ? word.GetValue(platform::ToInt(slot)) : wildcard;
     return key;
 }
 
@@ -20,7 +20,7 @@ CollocateKey TextKey(const QString& text) {
 
 engine::KwicProperty ToWord(const CollocateKey& key) {
     engine::KwicProperty word;
-    for (std::size_t slot = 0; slot < key.size(); ++slot) word.SetValue(ToInt(slot), key[slot]);
+    for (std::size_t slot = 0; slot < key.size(); ++slot) word.SetValue(platform::ToInt(slot), key[slot]);
     return word;
 }
 

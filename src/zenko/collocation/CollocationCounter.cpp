@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/Positions.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
 #include "zenko/collocation/CollocationCounterMI.h"
 #include "zenko/collocation/CollocationCounterNgram.h"
 #include "zenko/collocation/CollocationCounterSimple.h"
-#include "zenko/collocation/IntIndex.h"
 
 namespace zenko {
 
@@ -39,11 +39,12 @@ void CollocationCounter::ReportItem(std::size_t done, std::size_t total, int& la
     const int percent = static_cast<int>(100.0 * done / total);
     if (percent == lastShown) return;
     lastShown = percent;
-    Progress(QString::asprintf("%2d%% Processed. (%d/%d records)", percent, ToInt(done), ToInt(total)));
+    Progress(
+        QString::asprintf("%2d%% Processed. (%d/%d records)", percent, platform::ToInt(done), platform::ToInt(total)));
 }
 
 std::size_t CollocationCounter::Reach(int width, std::size_t words) {
-    return width < 1 ? 0 : std::min(ToIndex(width), words);
+    return width < 1 ? 0 : std::min(platform::ToIndex(width), words);
 }
 
 std::unique_ptr<CollocationCounter> createCollocationCounter(const std::vector<const engine::KwicItem*>& items,

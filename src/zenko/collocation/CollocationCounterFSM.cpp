@@ -3,7 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 
 namespace zenko {
 
@@ -59,7 +59,7 @@ void CollocationCounterFSM::BuildSentences() {
 }
 
 void CollocationCounterFSM::Output(const SequenceMiner::Pattern& pattern, const SequenceMiner::Database& database) {
-    if (pattern.empty() || ToInt(pattern.size()) < Params().minLength) return;
+    if (pattern.empty() || platform::ToInt(pattern.size()) < Params().minLength) return;
     QString text = QStringLiteral("[ ");
     int gaps = 0;
     for (const auto& [key, support] : pattern) {
@@ -90,7 +90,7 @@ void CollocationCounterFSM::Output(const SequenceMiner::Pattern& pattern, const 
     }
     CollocationCells& cells = results_.Entry(key, 4);
     cells[0] = pattern.back().second;
-    cells[1] = ToInt(pattern.size());
+    cells[1] = platform::ToInt(pattern.size());
     cells[2] = gaps;
     cells[3] = ids.join(u',');
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/model/Corpus.h"
+#include "platform/Positions.h"
 #include "zenko/collocation/EntryCache.h"
 #include "zenko/collocation/FrequencySource.h"
-#include "zenko/collocation/IntIndex.h"
 
 namespace zenko {
 namespace {
@@ -24,7 +24,7 @@ QString Unwrapped(const QString& value) {
 }
 
 std::int32_t& IntCell(CollocationCells& cells, int cell) {
-    return std::get<std::int32_t>(cells[ToIndex(cell)]);
+    return std::get<std::int32_t>(cells[platform::ToIndex(cell)]);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/model/SharedValuesIndex.h"
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 
 namespace zenko {
 
@@ -26,7 +26,7 @@ void CollocationCounterSimple::Count() {
         ReportItem(k + 1, total, shown);
     }
     // Words that share values were counted together; words whose keys are equal meet in their entry here.
-    const std::size_t cellCount = ToIndex(GetColumnCount());
+    const std::size_t cellCount = platform::ToIndex(GetColumnCount());
     results_.Reserve(words.Words().size());
     for (std::size_t number = 0; number < words.Words().size(); ++number) {
         CollocationCells& cells = results_.Entry(MakeKey(*words.Words()[number], Attributes()), cellCount);
@@ -39,8 +39,8 @@ void CollocationCounterSimple::Count() {
 void CollocationCounterSimple::CountItem(const engine::KwicItem& item, engine::SharedValuesIndex& words,
                                          std::vector<std::int32_t>& counts) const {
     // The centre's cell: the left window's width, which is never negative.
-    const std::size_t centre = ToIndex(Params().windowLeft);
-    const std::size_t cellCount = ToIndex(GetColumnCount());
+    const std::size_t centre = platform::ToIndex(Params().windowLeft);
+    const std::size_t cellCount = platform::ToIndex(GetColumnCount());
     auto bump = [&](const engine::KwicProperty& word, std::size_t cell) {
         const std::size_t number = words.Of(word);
         if (number * cellCount == counts.size()) counts.resize(counts.size() + cellCount);

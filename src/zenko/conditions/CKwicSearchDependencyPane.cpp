@@ -10,9 +10,9 @@
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
-#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CKwicSearchDlg.h"
 #include "zenko/conditions/CKwicSearchPhrasePane.h"
 #include "zenko/conditions/CRelBox.h"
@@ -83,14 +83,14 @@ void CKwicSearchDependencyPane::AddSeparator(std::size_t at) {
         separator = std::move(spareSeparators_.back());
         spareSeparators_.pop_back();
     }
-    separators_.insert(IteratorAt(separators_, at), std::move(separator));
+    separators_.insert(platform::IteratorAt(separators_, at), std::move(separator));
 }
 
 // As a phrase does for its words: a new phrase of one empty word right after separator k.
 void CKwicSearchDependencyPane::InsertElement(std::size_t k, char relation) {
     auto phrase = MakePhrase();
     condition_.InsertPhrase(k, relation);
-    phrases_.insert(IteratorAt(phrases_, k), std::move(phrase));
+    phrases_.insert(platform::IteratorAt(phrases_, k), std::move(phrase));
     AddSeparator(k + 1);
     FindCentre();
     RenumberIds();
@@ -102,8 +102,8 @@ void CKwicSearchDependencyPane::DeletePhrase(CKwicSearchPhrasePane* phrase) {
     while (k < phrases_.size() && phrases_[k].get() != phrase) ++k;
     if (k == phrases_.size()) return;
     condition_.ErasePhrase(k);
-    phrases_.erase(IteratorAt(phrases_, k));
-    separators_.erase(IteratorAt(separators_, k + 1));
+    phrases_.erase(platform::IteratorAt(phrases_, k));
+    separators_.erase(platform::IteratorAt(separators_, k + 1));
     FindCentre();
     RenumberIds();
     RecalcLayout();
@@ -111,7 +111,7 @@ void CKwicSearchDependencyPane::DeletePhrase(CKwicSearchPhrasePane* phrase) {
 
 void CKwicSearchDependencyPane::RenumberIds() {
     for (std::size_t i = 0; i < phrases_.size(); ++i)
-        phrases_[i]->setObjectName(QString::number(ids::kPhraseFirst + ToInt(i)));
+        phrases_[i]->setObjectName(QString::number(ids::kPhraseFirst + platform::ToInt(i)));
     for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, ids::kPhraseLinkFirst);
 }
 
@@ -123,7 +123,7 @@ void CKwicSearchDependencyPane::FindCentre() {
         if (const widgets::CPropertyBox* box = phrase.FindCenterBox()) {
             for (int w = 0; w < phrase.BoxCount(); ++w) {
                 if (phrase.GetBox(w) == box) {
-                    centrePhrase_ = ToInt(i);
+                    centrePhrase_ = platform::ToInt(i);
                     centreWord_ = w;
                     return;
                 }
@@ -143,7 +143,7 @@ void CKwicSearchDependencyPane::RecalcLayout() {
     const int h = phrases_.empty() ? 0 : phrases_.back()->height();
     int w = 44;
     for (const auto& phrase : phrases_) w += phrase->width() + 29;
-    resize(w, h + 10 * ToInt(condition_.Links().size()) + 35);
+    resize(w, h + 10 * platform::ToInt(condition_.Links().size()) + 35);
     const int y = (h - 20) / 2 + 10;
     separators_.front()->Place(10, y, 0);
     int x = 34;
@@ -166,7 +166,7 @@ void CKwicSearchDependencyPane::PlaceLinks() {
     auto& links = condition_.Links();
     for (std::size_t n = 0; n < links.size(); ++n) {
         DependencyLink& link = links[n];
-        link.Place(Phrase(link.Source())->geometry(), Phrase(link.Head())->geometry(), ToInt(n),
+        link.Place(Phrase(link.Source())->geometry(), Phrase(link.Head())->geometry(), platform::ToInt(n),
                    LabelSize(link.GetLabel()));
     }
 }
@@ -175,7 +175,7 @@ void CKwicSearchDependencyPane::SetCenter(widgets::CPropertyBox* box) {
     for (std::size_t i = 0; i < phrases_.size(); ++i) {
         const int index = phrases_[i]->MarkCenter(box);
         if (index >= 0) {
-            centrePhrase_ = ToInt(i);
+            centrePhrase_ = platform::ToInt(i);
             centreWord_ = index;
         }
     }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 #include "zenko/conditions/CRelBoxContainer.h"
 #include "zenko/conditions/ConditionMode.h"
 #include "zenko/conditions/DependencyCondition.h"
@@ -71,9 +71,9 @@ public:
     // A word's condition changed.
     void ConditionEdited() { update(); }
 
-    int PhraseCount() const { return ToInt(phrases_.size()); }
-    CKwicSearchPhrasePane* Phrase(int i) const { return phrases_[ToIndex(i)].get(); }
-    CRelBox* Separator(int k) const { return separators_[ToIndex(k)].get(); }
+    int PhraseCount() const { return platform::ToInt(phrases_.size()); }
+    CKwicSearchPhrasePane* Phrase(int i) const { return phrases_[platform::ToIndex(i)].get(); }
+    CRelBox* Separator(int k) const { return separators_[platform::ToIndex(k)].get(); }
     const DependencyCondition& Condition() const { return condition_; }
     // Both from 0; -1 without a centre.
     int CentrePhrase() const { return centrePhrase_; }

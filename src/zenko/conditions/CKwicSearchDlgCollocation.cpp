@@ -14,8 +14,8 @@
 #include "engine/link/Request.h"
 #include "engine/model/Corpus.h"
 #include "engine/text/StreamReader.h"
+#include "platform/Positions.h"
 #include "widgets/Ids.h"
-#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CNumEdit.h"
 #include "zenko/ids/ControlIds.h"
 
@@ -185,7 +185,7 @@ bool CKwicSearchDlgCollocation::SetCorpus(engine::Corpus* corpus) {
     attributes_->clear();
     const std::vector<int> all{0, 1, 2, 3, 4, 5, 6};
     for (const int attribute : corpus ? corpus->attributes : all) {
-        attributes_->addItem(engine::AttributeNames()[ToIndex(attribute)]);
+        attributes_->addItem(engine::AttributeNames()[platform::ToIndex(attribute)]);
     }
     const int row = std::max(15, attributes_->fontMetrics().height() + 2);
     attributes_->setFixedHeight(row * attributes_->count() + 5);
@@ -210,7 +210,7 @@ CollocationParams CKwicSearchDlgCollocation::GetParams() const {
     } else {
         for (int i = 0; i < attributes_->count(); ++i) {
             const int attribute = engine::GetAttributeIndex(attributes_->item(i)->text());
-            if (attribute >= 0) params.attributes[ToIndex(attribute)] = attributes_->item(i)->isSelected();
+            if (attribute >= 0) params.attributes[platform::ToIndex(attribute)] = attributes_->item(i)->isSelected();
         }
     }
     params.windowLeft = windowLeft_->value();

@@ -11,9 +11,9 @@
 #include "engine/link/Commands.h"
 #include "engine/text/StreamReader.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "platform/ui/Prompt.h"
 #include "widgets/Ids.h"
-#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CCorpusDefDlg.h"
 #include "zenko/conditions/KwicSearchBar.h"
 #include "zenko/conditions/UnencodableCondition.h"
@@ -154,7 +154,7 @@ engine::Corpus* CKwicSearchDlgCorpus::GetCurrentCorpus() {
     if (corpora_.empty()) return nullptr;
     int index = SelectedIndex();
     if (index < 0) ShowSelection(index = 0);
-    return corpora_[ToIndex(index)].get();
+    return corpora_[platform::ToIndex(index)].get();
 }
 
 engine::Corpus* CKwicSearchDlgCorpus::FindCorpus(const QString& name) {
@@ -166,8 +166,8 @@ engine::Corpus* CKwicSearchDlgCorpus::FindCorpus(const QString& name) {
 
 engine::Corpus* CKwicSearchDlgCorpus::SelectCorpus(int index) {
     ShowSelection(index);
-    if (HoldsIndex(corpora_, index)) {
-        engine::Corpus* corpus = corpora_[ToIndex(index)].get();
+    if (platform::HoldsIndex(corpora_, index)) {
+        engine::Corpus* corpus = corpora_[platform::ToIndex(index)].get();
         if (Bar()->SetCurrentCorpus(corpus)) return corpus;
     }
     platform::ui::Prompt::Warning(kUpdateFailed, this);
@@ -180,7 +180,7 @@ bool CKwicSearchDlgCorpus::SelectCorpusByName(const QString& name) {
         return false;
     }
     for (std::size_t i = 0; i < corpora_.size(); ++i) {
-        if (corpora_[i]->corpusName == name) return SelectCorpus(ToInt(i)) != nullptr;
+        if (corpora_[i]->corpusName == name) return SelectCorpus(platform::ToInt(i)) != nullptr;
     }
     return false;
 }
@@ -188,14 +188,14 @@ bool CKwicSearchDlgCorpus::SelectCorpusByName(const QString& name) {
 engine::Corpus* CKwicSearchDlgCorpus::AddCorpus(const engine::Corpus& corpus) {
     for (std::size_t i = 0; i < corpora_.size(); ++i) {
         if (corpora_[i]->corpusName == corpus.corpusName && corpora_[i]->server == corpus.server) {
-            return SelectCorpus(ToInt(i));
+            return SelectCorpus(platform::ToInt(i));
         }
     }
     auto copy = std::make_unique<engine::Corpus>(corpus);
     copy->definitionPath = corpus.definitionPath;  // so that the list outlives the program
     corpora_.push_back(std::move(copy));
     RefreshList();
-    return SelectCorpus(ToInt(corpora_.size()) - 1);
+    return SelectCorpus(platform::ToInt(corpora_.size()) - 1);
 }
 
 void CKwicSearchDlgCorpus::ClearCorpora() {
@@ -249,7 +249,7 @@ void CKwicSearchDlgCorpus::OnAdd() {
     if (paths.isEmpty()) return;
     for (const QString& path : paths) LoadDefinition(path);
     RefreshList();
-    SelectCorpus(ToInt(corpora_.size()) - 1);
+    SelectCorpus(platform::ToInt(corpora_.size()) - 1);
 }
 
 void CKwicSearchDlgCorpus::OnDelete() {
@@ -261,29 +261,29 @@ void CKwicSearchDlgCorpus::OnDelete() {
         MakeCurrent(nullptr);
         return;
     }
-    const int next = std::min(index, ToInt(corpora_.size()) - 1);
+    const int next = std::min(index, platform::ToInt(corpora_.size()) - 1);
     ShowSelection(next);
-    MakeCurrent(corpora_[ToIndex(next)].get());
+    MakeCurrent(corpora_[platform::ToIndex(next)].get());
 }
 
 void CKwicSearchDlgCorpus::OnShow() {
     const int index = SelectedIndex();
     if (index < 0) return;
-    CCorpusDefDlg dialog(*corpora_[ToIndex(index)], this);
+    CCorpusDefDlg dialog(*corpora_[platform::ToIndex(index)], this);
     dialog.exec();
 }
 
 void CKwicSearchDlgCorpus::OnMove(int step) {
     const int index = SelectedIndex();
     const int target = index + step;
-    if (!HoldsIndex(corpora_, index) || !HoldsIndex(corpora_, target)) return;
-    std::swap(corpora_[ToIndex(index)], corpora_[ToIndex(target)]);
+    if (!platform::HoldsIndex(corpora_, index) || !platform::HoldsIndex(corpora_, target)) return;
+    std::swap(corpora_[platform::ToIndex(index)], corpora_[platform::ToIndex(target)]);
     RefreshList();
     ShowSelection(target);
 }
 
 void CKwicSearchDlgCorpus::OnSelectionChanged(int row) {
-    if (row >= 0) MakeCurrent(corpora_[ToIndex(row)].get());
+    if (row >= 0) MakeCurrent(corpora_[platform::ToIndex(row)].get());
 }
 
 }  // namespace zenko

@@ -7,9 +7,9 @@
 
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
-#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CRIDButton.h"
 #include "zenko/conditions/PositionRangeEdit.h"
@@ -96,13 +96,13 @@ void CKwicSearchGraphPane::InsertColumn(std::size_t at, const TagColumn& column)
     for (QWidget* widget : std::initializer_list<QWidget*>{box, range, center, rid}) widget->show();
     const Column made{box, range, center, rid};
     FillColumn(made, column);
-    columns_.insert(IteratorAt(columns_, at), made);
+    columns_.insert(platform::IteratorAt(columns_, at), made);
 }
 
 // A box may be asking from inside its own command, so its widgets go once control is back in the event loop.
 void CKwicSearchGraphPane::RemoveColumn(std::size_t at) {
     const Column column = columns_[at];
-    columns_.erase(IteratorAt(columns_, at));
+    columns_.erase(platform::IteratorAt(columns_, at));
     for (QWidget* widget : std::initializer_list<QWidget*>{column.box, column.range, column.center, column.rid}) {
         widget->hide();
         widget->setParent(nullptr);
@@ -126,7 +126,7 @@ void CKwicSearchGraphPane::OnAddRight() {
 
 int CKwicSearchGraphPane::IndexOf(const widgets::CPropertyBox* box) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].box == box) return ToInt(i);
+        if (columns_[i].box == box) return platform::ToInt(i);
     }
     return -1;
 }
@@ -134,7 +134,7 @@ int CKwicSearchGraphPane::IndexOf(const widgets::CPropertyBox* box) const {
 void CKwicSearchGraphPane::DeleteColumn(widgets::CPropertyBox* box) {
     const int index = IndexOf(box);
     if (index < 0) return;
-    RemoveColumn(ToIndex(index));
+    RemoveColumn(platform::ToIndex(index));
     Changed();
 }
 
@@ -146,7 +146,7 @@ void CKwicSearchGraphPane::SetCenter(widgets::CPropertyBox* box) {
     ApplyRanges(condition);
     // Of several columns that hold 0, the chosen one is the centre until the ranges change again.
     RecalcLayout();
-    for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].box->SetCenter(ToInt(i) == index);
+    for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].box->SetCenter(platform::ToInt(i) == index);
     center_ = index;
     update();
     emit layoutChanged();
@@ -171,31 +171,31 @@ void CKwicSearchGraphPane::ShiftPositions(int n) {
 
 QString CKwicSearchGraphPane::GetCenterWordValue(int attribute) const {
     const int center = Condition().CenterIndex();
-    return center < 0 ? QString() : columns_[ToIndex(center)].box->GetValue(attribute);
+    return center < 0 ? QString() : columns_[platform::ToIndex(center)].box->GetValue(attribute);
 }
 
 void CKwicSearchGraphPane::SetCenterWordValue(int attribute, const QString& value) {
     const int center = Condition().CenterIndex();
     if (center < 0) return;
-    widgets::CPropertyBox* box = columns_[ToIndex(center)].box;
+    widgets::CPropertyBox* box = columns_[platform::ToIndex(center)].box;
     box->SetValue(attribute, value);
     box->update();
 }
 
 widgets::CPropertyBox* CKwicSearchGraphPane::Box(int column) const {
-    return columns_.at(ToIndex(column)).box;
+    return columns_.at(platform::ToIndex(column)).box;
 }
 
 PositionRangeEdit* CKwicSearchGraphPane::Range(int column) const {
-    return columns_.at(ToIndex(column)).range;
+    return columns_.at(platform::ToIndex(column)).range;
 }
 
 CCenterizeButton* CKwicSearchGraphPane::CenterButton(int column) const {
-    return columns_.at(ToIndex(column)).center;
+    return columns_.at(platform::ToIndex(column)).center;
 }
 
 CRIDButton* CKwicSearchGraphPane::RidButton(int column) const {
-    return columns_.at(ToIndex(column)).rid;
+    return columns_.at(platform::ToIndex(column)).rid;
 }
 
 void CKwicSearchGraphPane::Changed() {
@@ -212,7 +212,7 @@ void CKwicSearchGraphPane::RecalcLayout() {
     int x = 50;
     for (std::size_t i = 0; i < columns_.size(); ++i, x += kColumnWidth) {
         const Column& column = columns_[i];
-        column.box->SetCenter(ToInt(i) == center_);
+        column.box->SetCenter(platform::ToInt(i) == center_);
         column.box->SetPosition(condition.columns[i].from, condition.columns[i].to);
         column.range->move(x + 10, 0);
         column.box->move(x, 25);

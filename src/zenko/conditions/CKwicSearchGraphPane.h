@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 #include "zenko/conditions/TagSearchCondition.h"
 
 class QPushButton;
@@ -55,7 +55,7 @@ public:
     QString GetCenterWordValue(int attribute) const;
     void SetCenterWordValue(int attribute, const QString& value);
 
-    int ColumnCount() const { return ToInt(columns_.size()); }
+    int ColumnCount() const { return platform::ToInt(columns_.size()); }
     // The centre column by the last layout, or -1.
     int CenterIndex() const { return center_; }
     widgets::CPropertyBox* Box(int column) const;

@@ -9,10 +9,10 @@
 
 #include "engine/text/StreamReader.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "widgets/CPropertyBox.h"
 #include "widgets/Ids.h"
 #include "widgets/PropertyCondition.h"
-#include "zenko/collocation/IntIndex.h"
 #include "zenko/conditions/CCenterizeButton.h"
 #include "zenko/conditions/CKwicSearchDependencyPane.h"
 #include "zenko/conditions/CRelBox.h"
@@ -105,7 +105,7 @@ std::unique_ptr<widgets::CPropertyBox> CKwicSearchPhrasePane::MakeBox() {
 void CKwicSearchPhrasePane::AddSeparator(std::size_t at) {
     auto separator = std::make_unique<CRelBox>(this, *this, true);
     separator->show();
-    separators_.insert(IteratorAt(separators_, at), std::move(separator));
+    separators_.insert(platform::IteratorAt(separators_, at), std::move(separator));
 }
 
 // The new word goes right after separator k, and a new separator right after it.
@@ -114,8 +114,8 @@ void CKwicSearchPhrasePane::InsertElement(std::size_t k, char relation) {
     auto box = MakeBox();
     auto centre = MakeCentreButton(box.get());
     centre->show();
-    boxes_.insert(IteratorAt(boxes_, k), std::move(box));
-    centreButtons_.insert(IteratorAt(centreButtons_, k), std::move(centre));
+    boxes_.insert(platform::IteratorAt(boxes_, k), std::move(box));
+    centreButtons_.insert(platform::IteratorAt(centreButtons_, k), std::move(centre));
     AddSeparator(k + 1);
     RenumberIds();
     RecalcLayout();
@@ -127,9 +127,9 @@ void CKwicSearchPhrasePane::DeleteBox(widgets::CPropertyBox* box) {
     while (k < boxes_.size() && boxes_[k].get() != box) ++k;
     if (k == boxes_.size()) return;
     row_.Erase(k);
-    boxes_.erase(IteratorAt(boxes_, k));
-    centreButtons_.erase(IteratorAt(centreButtons_, k));
-    separators_.erase(IteratorAt(separators_, k + 1));
+    boxes_.erase(platform::IteratorAt(boxes_, k));
+    centreButtons_.erase(platform::IteratorAt(centreButtons_, k));
+    separators_.erase(platform::IteratorAt(separators_, k + 1));
     RenumberIds();
     RecalcLayout();
     container_.PhrasesChanged();
@@ -137,8 +137,8 @@ void CKwicSearchPhrasePane::DeleteBox(widgets::CPropertyBox* box) {
 
 void CKwicSearchPhrasePane::RenumberIds() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i]->setObjectName(QString::number(ids::kWordBoxFirst + ToInt(i)));
-        centreButtons_[i]->setObjectName(QString::number(ids::kCentreButtonFirst + ToInt(i)));
+        boxes_[i]->setObjectName(QString::number(ids::kWordBoxFirst + platform::ToInt(i)));
+        centreButtons_[i]->setObjectName(QString::number(ids::kCentreButtonFirst + platform::ToInt(i)));
     }
     for (std::size_t k = 0; k < separators_.size(); ++k) separators_[k]->SetIndex(k, ids::kPhraseSeparatorFirst);
 }
@@ -172,14 +172,14 @@ void CKwicSearchPhrasePane::SetColour(std::size_t n) {
 }
 
 widgets::CPropertyBox* CKwicSearchPhrasePane::GetBox(int index) const {
-    return HoldsIndex(boxes_, index) ? boxes_[ToIndex(index)].get() : nullptr;
+    return platform::HoldsIndex(boxes_, index) ? boxes_[platform::ToIndex(index)].get() : nullptr;
 }
 
 int CKwicSearchPhrasePane::MarkCenter(const widgets::CPropertyBox* box) {
     int found = -1;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         boxes_[i]->SetCenter(boxes_[i].get() == box);
-        if (boxes_[i].get() == box) found = ToInt(i);
+        if (boxes_[i].get() == box) found = platform::ToInt(i);
     }
     update();
     return found;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 #include "zenko/conditions/CRelBoxContainer.h"
 #include "zenko/conditions/PhraseText.h"
 #include "zenko/conditions/RelationRow.h"
@@ -50,7 +50,7 @@ public:
     void SetColour(std::size_t n);
     QColor Colour() const { return colour_; }
 
-    int BoxCount() const { return ToInt(boxes_.size()); }
+    int BoxCount() const { return platform::ToInt(boxes_.size()); }
     widgets::CPropertyBox* GetBox(int index) const;
     void DeleteBox(widgets::CPropertyBox* box);
     // Sets the centre flag of that box when it is in this phrase and clears the others'; its index, or -1.
@@ -66,7 +66,7 @@ public:
     void ReadCondition(engine::StreamReader& reader);
 
     const RelationRow& Row() const { return row_; }
-    CRelBox* Separator(int k) const { return separators_[ToIndex(k)].get(); }
+    CRelBox* Separator(int k) const { return separators_[platform::ToIndex(k)].get(); }
     // Cut, Copy, Paste, Delete.
     QMenu* Menu() const { return menu_; }
 

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 #include "zenko/conditions/CRelBoxContainer.h"
 #include "zenko/ids/CommandIds.h"
 
@@ -50,7 +50,7 @@ CRelBox::~CRelBox() = default;
 
 void CRelBox::SetIndex(std::size_t k, int idBase) {
     index_ = k;
-    setObjectName(QString::number(idBase + ToInt(k)));
+    setObjectName(QString::number(idBase + platform::ToInt(k)));
     if (left_) left_->SetIndex(k);
     if (right_) right_->SetIndex(k);
     Refresh();

@@ -18,7 +18,7 @@ bool IsRelationChar(char c) {
 
 std::size_t DependencyCondition::InsertPhrase(std::size_t k, char relation) {
     separators_.Insert(k, relation);
-    const int added = ToInt(k);
+    const int added = platform::ToInt(k);
     for (DependencyLink& link : links_) {
         if (link.Source() >= added) link.SetSource(link.Source() + 1);
         if (link.Head() >= added) link.SetHead(link.Head() + 1);
@@ -29,7 +29,7 @@ std::size_t DependencyCondition::InsertPhrase(std::size_t k, char relation) {
 void DependencyCondition::ErasePhrase(std::size_t k) {
     if (k >= separators_.ElementCount()) return;
     separators_.Erase(k);
-    const int erased = ToInt(k);
+    const int erased = platform::ToInt(k);
     std::erase_if(links_,
                   [erased](const DependencyLink& link) { return link.Source() == erased || link.Head() == erased; });
     for (DependencyLink& link : links_) {
@@ -68,7 +68,7 @@ std::size_t DependencyCondition::EraseSelected() {
 void DependencyCondition::WriteHead(engine::Request& request, ConditionMode mode, const QString& corpus,
                                     std::string_view filter, Centre centre) const {
     const char letter = mode == ConditionMode::State ? 'L' : mode == ConditionMode::WordCount ? 'W' : 'D';
-    const int edges = ToInt(links_.size() + separators_.SeparatorCount());
+    const int edges = platform::ToInt(links_.size() + separators_.SeparatorCount());
     engine::commands::DependencyQuery(request, letter, corpus,
                                       mode == ConditionMode::Search ? filter : std::string_view(), PhraseCount(), edges,
                                       centre.phrase, centre.word);
@@ -76,7 +76,7 @@ void DependencyCondition::WriteHead(engine::Request& request, ConditionMode mode
 
 void DependencyCondition::WriteEdges(engine::Request& request, Labels labels) const {
     for (std::size_t k = 0; k < separators_.SeparatorCount(); ++k) {
-        const int position = ToInt(k);
+        const int position = platform::ToInt(k);
         engine::commands::Edge(request, position, position + 1, QString(QLatin1Char(separators_[k].GetQueryChar())));
     }
     for (const DependencyLink& link : links_) {
@@ -117,7 +117,7 @@ void DependencyCondition::ReadEdge(engine::StreamReader& reader) {
     const char c = reader.ReadChar();
     reader.ReadCloseParen();
     if (IsRelationChar(c)) {
-        if (HoldsIndex(separators_.Separators(), a)) separators_[ToIndex(a)].SetFromQueryChar(c);
+        if (platform::HoldsIndex(separators_.Separators(), a)) separators_[platform::ToIndex(a)].SetFromQueryChar(c);
     } else if (a >= 1 && a <= PhraseCount() && b >= 1 && b <= PhraseCount()) {
         links_.emplace_back(a - 1, b - 1, c);
     }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 #include "zenko/conditions/ConditionMode.h"
 #include "zenko/conditions/DependencyLink.h"
 #include "zenko/conditions/RelationRow.h"
@@ -31,7 +31,7 @@ public:
 
     explicit DependencyCondition(std::size_t phrases = 1) : separators_(phrases) {}
 
-    int PhraseCount() const { return ToInt(separators_.ElementCount()); }
+    int PhraseCount() const { return platform::ToInt(separators_.ElementCount()); }
     RelationRow& Separators() { return separators_; }
     const RelationRow& Separators() const { return separators_; }
     std::vector<DependencyLink>& Links() { return links_; }

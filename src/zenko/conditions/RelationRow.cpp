@@ -1,10 +1,10 @@
 #include "zenko/conditions/RelationRow.h"
 
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 namespace zenko {
 
 std::size_t RelationRow::Insert(std::size_t k, char relation) {
-    const auto at = IteratorAt(separators_, k + 1);
+    const auto at = platform::IteratorAt(separators_, k + 1);
     Relation added;
     if (IsLast(k) && k >= 1) {
         added.relation = separators_[k].relation;
@@ -20,7 +20,7 @@ std::size_t RelationRow::Insert(std::size_t k, char relation) {
 void RelationRow::Erase(std::size_t k) {
     if (k >= ElementCount()) return;
     if (IsLast(k + 1)) separators_[k].relation = separators_[k + 1].relation;
-    separators_.erase(IteratorAt(separators_, k + 1));
+    separators_.erase(platform::IteratorAt(separators_, k + 1));
     Normalize();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/text/ListFormatException.h"
 #include "engine/text/StreamReader.h"
 #include "engine/text/StreamWriter.h"
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 #include "zenko/conditions/UnencodableCondition.h"
 
 namespace zenko {
@@ -13,7 +13,7 @@ namespace zenko {
 int TagSearchCondition::CenterIndex() const {
     int center = -1;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].from <= 0 && 0 <= columns[i].to) center = ToInt(i);
+        if (columns[i].from <= 0 && 0 <= columns[i].to) center = platform::ToInt(i);
     }
     return center;
 }
@@ -76,7 +76,7 @@ void TagSearchCondition::InsertCenter() {
         if (columns[at].from <= 0 && 0 <= columns[at].to) return;
         if (columns[at].to > 0) break;
     }
-    columns.insert(IteratorAt(columns, at), TagColumn{});
+    columns.insert(platform::IteratorAt(columns, at), TagColumn{});
 }
 
 void TagSearchCondition::AddLeft() {
@@ -90,11 +90,11 @@ void TagSearchCondition::AddRight() {
 }
 
 void TagSearchCondition::Remove(int column) {
-    if (HoldsIndex(columns, column)) columns.erase(IteratorAt(columns, ToIndex(column)));
+    if (platform::HoldsIndex(columns, column)) columns.erase(platform::IteratorAt(columns, platform::ToIndex(column)));
 }
 
 void TagSearchCondition::MakeCenter(int column) {
-    if (HoldsIndex(columns, column)) Shift(-columns[ToIndex(column)].from);
+    if (platform::HoldsIndex(columns, column)) Shift(-columns[platform::ToIndex(column)].from);
 }
 
 void TagSearchCondition::Shift(int n) {

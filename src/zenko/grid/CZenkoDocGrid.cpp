@@ -20,8 +20,8 @@ QString CsvCell(const QString& text) {
 // Code unit order, as QStringView::compare gives it, inlined for the short values of a word.
 int CompareUnits(const QString& a, const QString& b) {
     if (a.constData() == b.constData() && a.size() == b.size()) return 0;
-    const std::u16string_view x(reinterpret_cast<const char16_t*>(a.utf16()), ToIndex(a.size()));
-    const std::u16string_view y(reinterpret_cast<const char16_t*>(b.utf16()), ToIndex(b.size()));
+    const std::u16string_view x(reinterpret_cast<const char16_t*>(a.utf16()), platform::ToIndex(a.size()));
+    const std::u16string_view y(reinterpret_cast<const char16_t*>(b.utf16()), platform::ToIndex(b.size()));
     return x.compare(y);
 }
 
@@ -87,7 +87,7 @@ void CZenkoDocGrid::WriteShares(const std::vector<long long>& rowTotals, long lo
     for (std::size_t r = 0; r < rowTotals.size(); ++r) {
         // A count of nothing has no shares.
         const double ratio = grand == 0 ? 0.0 : static_cast<double>(rowTotals[r]) * 100.0 / static_cast<double>(grand);
-        cells_.SetText(ToInt(r) + 2, column, QString::asprintf("%.3lf", ratio));
+        cells_.SetText(platform::ToInt(r) + 2, column, QString::asprintf("%.3lf", ratio));
     }
 }
 
@@ -103,10 +103,10 @@ void CZenkoDocGrid::Regroup() {
     static const QString wildcard = QStringLiteral("*");
     cells_.SetRowCount(2);
     // Grown once to at most a row per source row, and cut to the groups at the end.
-    cells_.SetRowCount(ToInt(rows_.size()) + 2);
+    cells_.SetRowCount(platform::ToInt(rows_.size()) + 2);
     std::vector<long long> rowTotals;
     rowTotals.reserve(rows_.size());
-    std::vector<long long> sums(ToIndex(counts), 0);
+    std::vector<long long> sums(platform::ToIndex(counts), 0);
     std::vector<long long> totals(sums.size() + 1, 0);
     int row = 1;
     auto flush = [&](const GridRow& first) {
@@ -115,7 +115,7 @@ void CZenkoDocGrid::Regroup() {
             cells_.SetText(row, AttributeColumn(a), mask[a] ? first.keys[a] : wildcard);
         long long all = 0;
         for (std::size_t c = 0; c < sums.size(); ++c) {
-            cells_.SetText(row, kFirstCount + ToInt(c), QString::number(sums[c]));
+            cells_.SetText(row, kFirstCount + platform::ToInt(c), QString::number(sums[c]));
             all += sums[c];
             totals[c] += sums[c];
         }
@@ -136,7 +136,7 @@ void CZenkoDocGrid::Regroup() {
     flush(*first);
     cells_.SetRowCount(row + 1);
     for (std::size_t c = 0; c < totals.size(); ++c)
-        cells_.SetText(1, kFirstCount + ToInt(c), QString::number(totals[c]));
+        cells_.SetText(1, kFirstCount + platform::ToInt(c), QString::number(totals[c]));
     WriteShares(rowTotals, totals.back(), kFirstCount + counts + 1);
     MarkChanged();
     emit cellsChanged();

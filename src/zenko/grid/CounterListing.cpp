@@ -23,7 +23,7 @@ CounterListing::CounterListing(CZenkoDocGrid& document, std::unique_ptr<Collocat
       document_(document),
       counter_(std::move(counter)),
       escape_(std::make_unique<EscapeWatch>(window)),
-      totals_(ToIndex(counter_->GetColumnCount()), 0) {
+      totals_(platform::ToIndex(counter_->GetColumnCount()), 0) {
     counter_->Rewind();
 }
 
@@ -53,7 +53,7 @@ bool CounterListing::ListRow() {
     } else {
         const auto& selection = counter_->Attributes();
         for (std::size_t a = 0; a < selection.size(); ++a) {
-            if (selection[a]) cells.SetText(row, AttributeColumn(a), key.GetValue(ToInt(a)));
+            if (selection[a]) cells.SetText(row, AttributeColumn(a), key.GetValue(platform::ToInt(a)));
         }
     }
     for (std::size_t i = 0; i < totals_.size() && i < values.size(); ++i) {
@@ -61,13 +61,13 @@ bool CounterListing::ListRow() {
         QString text;
         if (const auto* integer = std::get_if<std::int32_t>(&cell)) {
             text = QString::number(*integer);
-            if (counter_->GetColumnType(ToInt(i)) == CollocationCounter::CountColumn) totals_[i] += *integer;
+            if (counter_->GetColumnType(platform::ToInt(i)) == CollocationCounter::CountColumn) totals_[i] += *integer;
         } else if (const auto* real = std::get_if<double>(&cell)) {
             text = QString::asprintf("%.13g", *real);
         } else {
             text = std::get<QString>(cell);
         }
-        cells.SetText(row, CZenkoDocGrid::kFirstCount + ToInt(i), text);
+        cells.SetText(row, CZenkoDocGrid::kFirstCount + platform::ToInt(i), text);
     }
     return true;
 }
@@ -75,7 +75,7 @@ bool CounterListing::ListRow() {
 void CounterListing::Finish(bool escaped) {
     GridCells& cells = document_.Cells();
     for (std::size_t i = 0; i < totals_.size(); ++i) {
-        const int column = ToInt(i);
+        const int column = platform::ToInt(i);
         const bool counted = counter_->GetColumnType(column) == CollocationCounter::CountColumn;
         cells.SetText(1, CZenkoDocGrid::kFirstCount + column, counted ? QString::number(totals_[i]) : QString());
     }

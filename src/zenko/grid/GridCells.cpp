@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 
 namespace zenko {
 
 namespace {
 
 std::size_t Place(int row, int column, int columns) {
-    return ToIndex(row) * ToIndex(columns) + ToIndex(column);
+    return platform::ToIndex(row) * platform::ToIndex(columns) + platform::ToIndex(column);
 }
 
 }  // namespace
@@ -17,7 +17,7 @@ std::size_t Place(int row, int column, int columns) {
 void GridCells::SetColumnCount(int columns) {
     columns = columns < 0 ? 0 : columns;
     if (columns != columns_) {
-        std::vector<QString> texts(ToIndex(rows_) * ToIndex(columns));
+        std::vector<QString> texts(platform::ToIndex(rows_) * platform::ToIndex(columns));
         for (int r = 0; r < rows_; ++r) {
             for (int c = 0; c < std::min(columns, columns_); ++c)
                 texts[Place(r, c, columns)] = std::move(texts_[Place(r, c, columns_)]);
@@ -25,12 +25,12 @@ void GridCells::SetColumnCount(int columns) {
         texts_ = std::move(texts);
         columns_ = columns;
     }
-    hidden_.resize(ToIndex(columns_), false);
+    hidden_.resize(platform::ToIndex(columns_), false);
 }
 
 void GridCells::SetRowCount(int rows) {
     rows_ = rows < 0 ? 0 : rows;
-    texts_.resize(ToIndex(rows_) * ToIndex(columns_));
+    texts_.resize(platform::ToIndex(rows_) * platform::ToIndex(columns_));
 }
 
 const QString& GridCells::Text(int row, int column) const {
@@ -46,11 +46,11 @@ void GridCells::SetText(int row, int column, QString text) {
 }
 
 bool GridCells::Hidden(int column) const {
-    return HoldsIndex(hidden_, column) && hidden_[ToIndex(column)];
+    return platform::HoldsIndex(hidden_, column) && hidden_[platform::ToIndex(column)];
 }
 
 void GridCells::SetHidden(int column, bool hidden) {
-    if (HoldsIndex(hidden_, column)) hidden_[ToIndex(column)] = hidden;
+    if (platform::HoldsIndex(hidden_, column)) hidden_[platform::ToIndex(column)] = hidden;
 }
 
 }  // namespace zenko

@@ -18,7 +18,7 @@ void Header(GridCells& cells, int columns) {
 std::vector<bool> SetUpWordCount(CZenkoDocGrid& document, const QStringList& corpusNames, const engine::Corpus* first) {
     GridCells& cells = document.Cells();
     const qsizetype n = corpusNames.size();
-    Header(cells, ToInt(n) + 10);
+    Header(cells, platform::ToInt(n) + 10);
     const auto& names = engine::AttributeNames();
     for (std::size_t a = 0; a < names.size(); ++a) cells.SetText(0, AttributeColumn(a), names[a]);
     for (int i = 0; i < n; ++i) cells.SetText(0, CZenkoDocGrid::kFirstCount + i, corpusNames[i]);

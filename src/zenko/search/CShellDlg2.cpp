@@ -15,6 +15,7 @@
 #include "engine/link/KwicBrowser.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "platform/ui/Widths.h"
 #include "widgets/Ids.h"
 #include "zenko/ids/ControlIds.h"
@@ -182,10 +183,11 @@ QString CShellDlg2::CellText(int row, int column) const {
 
 void CShellDlg2::ShowStatistics() {
     const auto& rows = statistics_.Rows();
-    table_->setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    table_->setRowCount(platform::IntSize(rows));
+    int row = 0;
+    for (const CorpusStatistics::Row& cells : rows) {
         for (int column = 0; column < CorpusStatistics::kColumns; ++column) {
-            const QString& text = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const QString& text = cells[platform::ToIndex(column)];
             QTableWidgetItem* item = table_->item(row, column);
             if (!item) {
                 item = new QTableWidgetItem;
@@ -194,6 +196,7 @@ void CShellDlg2::ShowStatistics() {
             }
             if (item->text() != text) item->setText(text);
         }
+        ++row;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Positions.h"
+
 namespace zenko {
 namespace {
 
@@ -35,7 +37,7 @@ int CorpusStatistics::NextCorpusRow() {
 }
 
 CorpusStatistics::Row* CorpusStatistics::Current() {
-    return current_ < CorpusCount() ? &rows_[static_cast<std::size_t>(current_)] : nullptr;
+    return current_ < CorpusCount() ? &rows_[platform::ToIndex(current_)] : nullptr;
 }
 
 void CorpusStatistics::SetCorpusSize(long long nc, long long nd) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/Positions.h"
+
 namespace zenko {
 
 // The engine pane's table of one run: a row per corpus and a TOTAL row, with the corpus sizes, the hits and the
@@ -24,7 +26,7 @@ public:
     void AddRetrieved(long long n);
 
     const std::vector<Row>& Rows() const { return rows_; }
-    int CorpusCount() const { return static_cast<int>(rows_.empty() ? 0 : rows_.size() - 1); }
+    int CorpusCount() const { return rows_.empty() ? 0 : platform::ToInt(rows_.size() - 1); }
     int CurrentRow() const { return current_; }
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/link/EngineLink.h"
 #include "engine/link/Request.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "platform/ui/Prompt.h"
 #include "zenko/conditions/CCorpusHolder.h"
 #include "zenko/search/CShellDlg2.h"
@@ -28,8 +29,7 @@ bool Carries(const engine::Encoding& encoding, const QString& text) {
 
 QString EngineExport::FormatName(int filter) {
     const int index = filter - kFirstFilter;
-    return index >= 0 && index < static_cast<int>(std::size(kFormats)) ? QString::fromLatin1(kFormats[index])
-                                                                       : QString();
+    return platform::HoldsIndex(kFormats, index) ? QString::fromLatin1(kFormats[index]) : QString();
 }
 
 std::optional<std::vector<std::int32_t>> EngineExport::Begin(const CZenkoDoc& document, const QString& path,
@@ -60,7 +60,7 @@ std::optional<std::vector<std::int32_t>> EngineExport::Begin(const CZenkoDoc& do
     engine::commands::Open(request, {corpus->corpusName, corpus->server, corpus->user, corpus->password});
     engine::commands::Export(request, name, path, format);
     std::vector<std::int32_t> positions;
-    positions.reserve(static_cast<std::size_t>(document.ItemCount()));
+    positions.reserve(platform::ToIndex(document.ItemCount()));
     for (int row = 0; row < document.ItemCount(); ++row) positions.push_back(document.GetItem(row)->position);
     // The open command and the export each answer one line.
     dispatcher_.Expect({reply::AnswerKind::Export, *corpus, encoding, 2});

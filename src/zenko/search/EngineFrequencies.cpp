@@ -7,6 +7,7 @@
 #include "engine/model/Corpus.h"
 #include "engine/text/ListFormatException.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "zenko/search/CShellDlg2.h"
 
 namespace zenko {
@@ -45,7 +46,7 @@ FrequencySource::Answer EngineFrequencies::Ask(const engine::Corpus& corpus, con
         while (told < answer_.frequencies.size()) {
             ++told;
             lock.unlock();
-            answered(static_cast<int>(told));
+            answered(platform::ToInt(told));
             lock.lock();
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text/Encoding.h"
+#include "platform/Positions.h"
 
 namespace engine {
 class EngineLink;
@@ -30,8 +31,8 @@ public:
     void Start();
     // Writes nothing more.
     void Stop();
-    int Written() const { return static_cast<int>(next_); }
-    int Total() const { return static_cast<int>(positions_.size()); }
+    int Written() const { return platform::ToInt(next_); }
+    int Total() const { return platform::IntSize(positions_); }
     bool Done() const { return done_; }
 
 signals:

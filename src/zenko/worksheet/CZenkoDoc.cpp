@@ -11,6 +11,7 @@
 #include "engine/text/FileEncoding.h"
 #include "engine/text/RegularFile.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "platform/SafeFile.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
@@ -51,7 +52,7 @@ CZenkoDoc::CZenkoDoc(QObject* parent) : QObject(parent) {}
 CZenkoDoc::~CZenkoDoc() = default;
 
 engine::KwicItem* CZenkoDoc::GetItem(int row) const {
-    return row >= 0 && row < ItemCount() ? items_[static_cast<std::size_t>(row)].get() : nullptr;
+    return platform::HoldsIndex(items_, row) ? items_[platform::ToIndex(row)].get() : nullptr;
 }
 
 void CZenkoDoc::AppendItems(std::vector<std::unique_ptr<engine::KwicItem>> items) {
@@ -82,7 +83,7 @@ void CZenkoDoc::InsertItem(int row, std::unique_ptr<engine::KwicItem> item) {
 }
 
 void CZenkoDoc::ReserveItems(int count) {
-    if (count > 0) items_.reserve(static_cast<std::size_t>(count));
+    if (count > 0) items_.reserve(platform::ToIndex(count));
 }
 
 void CZenkoDoc::DeleteAllItems() {
@@ -204,7 +205,7 @@ bool CZenkoDoc::OnOpenDocument(const QString& path) {
         ShowError(path, error);
         return false;
     }
-    const std::string_view text(bytes->constData(), static_cast<std::size_t>(bytes->size()));
+    const std::string_view text(bytes->cbegin(), bytes->cend());
     const engine::Encoding encoding = engine::EngineEncoding();
     if (InAnotherEncoding(path, text, encoding)) return false;
     return ReadWorksheet(path, text, encoding);
@@ -246,7 +247,7 @@ bool CZenkoDoc::OnSaveDocument(const QString& path) {
     const platform::ui::WaitCursor wait;
     const std::string bytes = WriteWorksheet();
     QString error;
-    if (!platform::SaveFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error)) {
+    if (!platform::SaveFile(path, QByteArray::fromStdString(bytes), &error)) {
         ShowError(path, error);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "engine/model/KwicItem.h"
 #include "engine/model/KwicItemLess.h"
 #include "engine/model/KwicProperty.h"
+#include "platform/Positions.h"
 #include "zenko/worksheet/ItemDisposal.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ public:
     explicit CZenkoDoc(QObject* parent = nullptr);
     ~CZenkoDoc() override;
 
-    int ItemCount() const { return static_cast<int>(items_.size()); }
+    int ItemCount() const { return platform::IntSize(items_); }
     engine::KwicItem* GetItem(int row) const;  // null outside
     // Each item entering the worksheet is numbered from the next index on.
     void AppendItems(std::vector<std::unique_ptr<engine::KwicItem>> items);

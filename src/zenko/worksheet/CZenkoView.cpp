@@ -14,6 +14,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
+#include "platform/Positions.h"
 #include "platform/ui/Widths.h"
 #include "widgets/CWordTip.h"
 #include "zenko/conditions/CCorpusHolder.h"
@@ -165,8 +166,7 @@ void CZenkoView::SetupColumns() {
 ColumnWidths CZenkoView::Widths() const {
     ColumnWidths widths{};
     for (int column = 0; column < kKwicColumnCount; ++column) {
-        widths[static_cast<std::size_t>(column)] =
-            horizontalHeader()->isSectionHidden(column) ? 0 : columnWidth(column);
+        widths[platform::ToIndex(column)] = horizontalHeader()->isSectionHidden(column) ? 0 : columnWidth(column);
     }
     return widths;
 }
@@ -177,17 +177,16 @@ ColumnWidths CZenkoView::Widths() const {
 int CZenkoView::FittedDefaultWidth(int column) const {
     const QFontMetrics metrics(fonts_.title);
     const double measuredDigit = 0.556 * QFontInfo(fonts_.title).pixelSize();
-    const int width =
-        platform::ui::ScaledWidth(kDefaultWidths[static_cast<std::size_t>(column)], metrics, measuredDigit);
+    const int width = platform::ui::ScaledWidth(kDefaultWidths[platform::ToIndex(column)], metrics, measuredDigit);
     if (column != IndexColumn && column != PositionColumn) return width;
     return std::max(width, metrics.horizontalAdvance(QString::asprintf("%6d", 99999999)) + 2);
 }
 
 void CZenkoView::ApplyWidths(const ColumnWidths& widths) {
     for (int column = 0; column < kKwicColumnCount; ++column) {
-        int width = std::max(0, widths[static_cast<std::size_t>(column)]);
+        int width = std::max(0, widths[platform::ToIndex(column)]);
         // A width that is still the default was stored unchanged, so it is fitted to this font like the default.
-        if (width > 0 && width == kDefaultWidths[static_cast<std::size_t>(column)]) width = FittedDefaultWidth(column);
+        if (width > 0 && width == kDefaultWidths[platform::ToIndex(column)]) width = FittedDefaultWidth(column);
         setColumnHidden(column, width == 0);
         // A stored width never cuts the column's title.
         if (width > 0) setColumnWidth(column, std::max(width, horizontalHeader()->sectionSizeHint(column)));
@@ -215,7 +214,7 @@ std::vector<int> CZenkoView::SelectedRows() const {
 std::array<QRect, kKwicColumnCount> CZenkoView::CellRects(int row) const {
     std::array<QRect, kKwicColumnCount> cells;
     for (int column = 0; column < kKwicColumnCount; ++column) {
-        if (!isColumnHidden(column)) cells[static_cast<std::size_t>(column)] = visualRect(model_->index(row, column));
+        if (!isColumnHidden(column)) cells[platform::ToIndex(column)] = visualRect(model_->index(row, column));
     }
     return cells;
 }

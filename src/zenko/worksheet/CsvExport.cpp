@@ -9,7 +9,8 @@ namespace {
 
 bool Write(engine::CSVFile& file, const std::vector<QString>& cells) {
     file.ClearRow();
-    for (std::size_t column = 0; column < cells.size(); ++column) file.Cell(static_cast<int>(column)) = cells[column];
+    int column = 0;
+    for (const QString& cell : cells) file.Cell(column++) = cell;
     return file.WriteRow();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/model/AttributeNames.h"
 #include "engine/model/KwicItem.h"
+#include "platform/Positions.h"
 
 namespace zenko {
 namespace {
@@ -44,7 +45,7 @@ std::vector<QString> KwicExportTable::Header() const {
 }
 
 void KwicExportTable::Row(const engine::KwicItem& item, int ordinal, std::vector<QString>& cells) const {
-    cells.assign(static_cast<std::size_t>(ColumnCount()), QString());
+    cells.assign(platform::ToIndex(ColumnCount()), QString());
     cells[kIndexColumn] = QString::number(ordinal);
     cells[1] = item.GetTargetName();
     cells[kPositionColumn] = QString::number(item.position);

@@ -1,6 +1,7 @@
 #include "zenko/worksheet/KwicListModel.h"
 
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/KwicRowPainter.h"
 
@@ -42,7 +43,7 @@ QVariant KwicListModel::data(const QModelIndex& index, int role) const {
 QVariant KwicListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kKwicColumnCount) return {};
     if (role == Qt::DisplayRole)
-        return kwicoption::GetAppSettings().Get(kwicoption::setting::ColTitles)[static_cast<std::size_t>(section)];
+        return kwicoption::GetAppSettings().Get(kwicoption::setting::ColTitles)[platform::ToIndex(section)];
     if (role == Qt::TextAlignmentRole) {
         const Qt::Alignment horizontal = section == LeftColumn    ? Qt::AlignRight
                                          : section == RightColumn ? Qt::AlignLeft

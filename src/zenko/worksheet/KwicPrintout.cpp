@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/Positions.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/CZenkoView.h"
 
@@ -52,7 +53,7 @@ void KwicPrintout::PaintPage(QPainter& painter, int page) const {
         const int top = titleHeight_ + (row - first) * rowHeight_;
         int x = 0;
         for (int column = 0; column < kKwicColumnCount; ++column) {
-            const int width = widths_[static_cast<std::size_t>(column)];
+            const int width = widths_[platform::ToIndex(column)];
             if (width <= 0) continue;
             rows_.PaintCell(painter, *document.GetItem(row), column, QRect(x, top, width, rowHeight_), rowWidth_,
                             false);
@@ -68,12 +69,12 @@ void KwicPrintout::PaintTitles(QPainter& painter) const {
     painter.setPen(Qt::black);
     int x = 0;
     for (int column = 0; column < kKwicColumnCount; ++column) {
-        const int width = widths_[static_cast<std::size_t>(column)];
+        const int width = widths_[platform::ToIndex(column)];
         if (width <= 0) continue;
         const auto alignment =
             view_.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         const QRect cell(x + 2, 0, width - 4, titleHeight_ - 2);
-        painter.drawText(cell, static_cast<int>(alignment), titles_[column]);
+        painter.drawText(cell, alignment.toInt(), titles_[column]);
         x += width;
     }
     painter.drawLine(0, titleHeight_ - 2, rowWidth_ - 1, titleHeight_ - 2);

@@ -6,6 +6,7 @@
 
 #include "engine/model/AttributeNames.h"
 #include "kwicoption/AppSettings.h"
+#include "platform/Positions.h"
 
 namespace zenko {
 namespace {
@@ -35,10 +36,10 @@ QColor ColourFromRgb(std::uint32_t colour) {
 }
 
 QPen PhrasePen(int matchNumber) {
-    const QColor colour =
-        matchNumber >= 1 && matchNumber <= 8
-            ? ColourFromRgb(kwicoption::AppSettings::kPhraseColours[static_cast<std::size_t>(matchNumber - 1)])
-            : QColor(64, 64, 64);
+    const auto& kPhrases = kwicoption::AppSettings::kPhraseColours;
+    const QColor colour = platform::HoldsIndex(kPhrases, matchNumber - 1)
+                              ? ColourFromRgb(kPhrases[platform::ToIndex(matchNumber - 1)])
+                              : QColor(64, 64, 64);
     QPen pen(colour, 2);
     pen.setCapStyle(Qt::SquareCap);
     return pen;
@@ -220,7 +221,7 @@ std::vector<KwicWordRect> KwicRowPainter::LayOutWords(const engine::KwicItem& it
                                                       const std::array<QRect, kKwicColumnCount>& cells) const {
     std::vector<KwicWordRect> rects;
     for (int column : {LeftColumn, CentreColumn, RightColumn}) {
-        const QRect& cell = cells[static_cast<std::size_t>(column)];
+        const QRect& cell = cells[platform::ToIndex(column)];
         if (cell.width() <= 0) continue;
         const engine::KwicPortion& portion = column == LeftColumn     ? item.left
                                              : column == CentreColumn ? item.centre

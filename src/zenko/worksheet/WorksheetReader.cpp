@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/StreamReader.h"
+#include "platform/Positions.h"
 
 namespace zenko {
 namespace {
@@ -41,7 +42,7 @@ std::optional<WorksheetRecords> WorksheetReader::Read(std::string_view bytes, co
     }
     records.present = RecordLines(bytes);
     const int total = std::max(records.counted, records.present);
-    records.items.reserve(static_cast<std::size_t>(std::min(total, records.present + 1)));
+    records.items.reserve(platform::ToIndex(std::min(total, records.present + 1)));
     for (int k = 0; k < total; ++k) {
         auto item = std::make_unique<engine::KwicItem>();
         engine::StreamReader reader(TakeLine(bytes), encoding);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/text/TextLines.h"
 
 namespace engine {
@@ -29,7 +31,7 @@ TEST(TextLines, SplitsLinesOfEitherEndInTheEncoding) {
         EXPECT_EQ(DecodeTextLines(c.bytes, shiftJis), c.lines) << c.bytes;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+        file.write(c.bytes.data(), std::ssize(c.bytes));
         file.close();
         EXPECT_EQ(ReadTextLines(path, shiftJis), c.lines) << c.bytes;
     }

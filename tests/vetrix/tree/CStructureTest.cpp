@@ -281,7 +281,7 @@ TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons)
                 const auto& boxes = drawn.Layout().Boxes();
                 const QRect inside = drawn.rect().adjusted(2, 2, -2, -2);
                 for (std::size_t k = 0; k < boxes.size(); ++k) {
-                    const QRect number = drawn.NumberRect(static_cast<int>(k));
+                    const QRect number = drawn.NumberRect(platform::ToInt(k));
                     const auto where = [&] {
                         return ::testing::Message()
                                << builtin << " " << static_cast<int>(mode) << " " << zoom << " " << k + 1;
@@ -299,7 +299,7 @@ TEST_F(CStructureTest, EveryPhraseNumberIsPaintedWholeAndClearOfBoxesAndButtons)
                     for (std::size_t j = 0; j < boxes.size(); ++j) {
                         ASSERT_FALSE(number.intersects(boxes[j].frame)) << where();
                         const QPushButton* join =
-                            j + 1 < boxes.size() - 1 ? drawn.JoinButton(static_cast<int>(j) + 1) : nullptr;
+                            j + 1 < boxes.size() - 1 ? drawn.JoinButton(platform::ToInt(j) + 1) : nullptr;
                         if (join && join->isVisible()) {
                             ASSERT_FALSE(number.intersects(join->geometry())) << where() << " button " << j + 1;
                         }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Positions.h"
 #include "vetrix/tree/ArrowPick.h"
 #include "vetrix/tree/CDepArrow.h"
 #include "vetrix/tree/CDepArrow_Arc.h"
@@ -29,7 +30,7 @@ TEST(TreeLayout, RowPushesWiderBoxesRightAndStaircaseStepsEvenly) {
     const TreeLayout stairs = TreeLayout::Compute(widths, 16, 1.5, TreeMode::Diagonal);
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(stairs.Boxes()[k].frame.topLeft(),
-                  QPoint(15 + static_cast<int>(k) * 75, 15 + static_cast<int>(k) * 60));
+                  QPoint(15 + platform::ToInt(k) * 75, 15 + platform::ToInt(k) * 60));
     }
     EXPECT_EQ(stairs.Boxes()[2].frame.size(), QSize(30, 30));
 }
@@ -140,7 +141,7 @@ TEST(ArrowPick, ThePressTakesTheArrowWhoseLineIsNearest) {
         for (const double t : {0.3, 0.6, 0.9}) {
             const QPoint point = OnCurve(arc(i), t);
             const ArrowPick pick = PickArrow(arrows, point);
-            EXPECT_EQ(pick.index, static_cast<int>(i)) << i << " at " << t;
+            EXPECT_EQ(pick.index, platform::ToInt(i)) << i << " at " << t;
             EXPECT_NE(pick.hit, IDepArrow::Nothing);
         }
     }
@@ -148,7 +149,7 @@ TEST(ArrowPick, ThePressTakesTheArrowWhoseLineIsNearest) {
     const QPoint end = arc(0).Curve()[3];
     EXPECT_EQ(PickArrow(arrows, end + QPoint(-6, -3)).hit, IDepArrow::End);
     for (std::size_t i = 0; i < arrows.size(); ++i) {
-        EXPECT_EQ(PickArrow(arrows, arc(i).LabelRect().center()).index, static_cast<int>(i));
+        EXPECT_EQ(PickArrow(arrows, arc(i).LabelRect().center()).index, platform::ToInt(i));
         EXPECT_EQ(PickArrow(arrows, arc(i).LabelRect().center()).hit, IDepArrow::Label);
     }
     EXPECT_EQ(PickArrow(arrows, QPoint(5, 5)).index, -1);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "TreeRecords.h"
+#include "platform/Positions.h"
 #include "vetrix/tree/TreeDocument.h"
 
 namespace vetrix {
@@ -69,7 +70,7 @@ TEST(TreeCrossing, OnlySpansThatStartInsideAndEndOutsideCross) {
         std::vector<testing::W> words;
         static const char* morphs[] = {"a", "b", "c", "d", "e"};
         for (std::size_t i = 0; i < heads.size(); ++i) {
-            words.push_back({morphs[i], static_cast<int>(i) + 1, heads[i]});
+            words.push_back({morphs[i], platform::ToInt(i) + 1, heads[i]});
         }
         TreeDocument document(engine::Encoding::Utf8());
         document.Load(Record(words));

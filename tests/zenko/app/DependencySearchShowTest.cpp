@@ -15,6 +15,7 @@
 #include "engine/model/Corpus.h"
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/ScopedSetting.h"
+#include "platform/Positions.h"
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 #include "platform/ui/QueuedAnswers.h"
@@ -53,7 +54,7 @@ int CountWoPhrasesOnVerbs() {
         std::vector<Phrase> sentence;
         const auto finish = [&] {
             for (const Phrase& phrase : sentence) {
-                if (phrase.last == u"を" && phrase.head >= 0 && sentence[static_cast<std::size_t>(phrase.head)].verb)
+                if (phrase.last == u"を" && phrase.head >= 0 && sentence.at(platform::ToIndex(phrase.head)).verb)
                     ++count;
             }
             sentence.clear();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/text/Encoding.h"
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/ScopedSetting.h"
@@ -59,7 +61,7 @@ protected:
         QString path = folder_.filePath(QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.write(bytes.data(), std::ssize(bytes));
         return path;
     }
     QByteArray Bytes(const QString& path) {

@@ -5,10 +5,10 @@
 #include <random>
 
 #include "engine/model/Corpus.h"
+#include "platform/Positions.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterMI.h"
 #include "zenko/collocation/FrequencySource.h"
-#include "zenko/collocation/IntIndex.h"
 #include "zenko/collocation/Items.h"
 
 namespace zenko {
@@ -61,13 +61,13 @@ TEST(CollocationCounterTest, TheFactoryKnowsFiveStatisticsAndTheirColumns) {
     const std::vector<std::vector<int>> types = {
         std::vector<int>(11, 0), {0, 0, 2, 2, 2, 2, 2}, {0}, {0}, {0, 1, 1, 3}};
     for (std::size_t statistic = 0; statistic < names.size(); ++statistic) {
-        const auto counter = createCollocationCounter(items.Pointers(), nullptr, Statistic(ToInt(statistic)));
+        const auto counter = createCollocationCounter(items.Pointers(), nullptr, Statistic(platform::ToInt(statistic)));
         ASSERT_TRUE(counter);
         const auto& expected = names[statistic];
-        ASSERT_EQ(counter->GetColumnCount(), ToInt(expected.size()));
+        ASSERT_EQ(counter->GetColumnCount(), platform::ToInt(expected.size()));
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(counter->GetColumnName(ToInt(i)), QString::fromLatin1(expected[i]));
-            EXPECT_EQ(counter->GetColumnType(ToInt(i)), types[statistic][i]);
+            EXPECT_EQ(counter->GetColumnName(platform::ToInt(i)), QString::fromLatin1(expected[i]));
+            EXPECT_EQ(counter->GetColumnType(platform::ToInt(i)), types[statistic][i]);
         }
         EXPECT_EQ(counter->GetColumnName(counter->GetColumnCount()), QString());
         counter->Count();
@@ -223,7 +223,7 @@ public:
                 break;
             }
             answer.frequencies.push_back(frequencies[query.front().second]);
-            answered(ToInt(answer.frequencies.size()));
+            answered(platform::ToInt(answer.frequencies.size()));
         }
         return answer;
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/model/KwicItem.h"
-#include "zenko/collocation/IntIndex.h"
+#include "platform/Positions.h"
 
 namespace zenko::test {
 
@@ -20,7 +20,7 @@ public:
         Fill(item->centre, centre);
         Fill(item->right, right);
         item->target = target;
-        item->recordNumber = ToInt(owned_.size()) * 10;
+        item->recordNumber = platform::ToInt(owned_.size()) * 10;
         owned_.push_back(std::move(item));
         pointers_.push_back(owned_.back().get());
         return *owned_.back();

@@ -4,9 +4,9 @@
 #include <random>
 #include <set>
 
+#include "platform/Positions.h"
 #include "zenko/collocation/CollocationCounter.h"
 #include "zenko/collocation/CollocationCounterFSM.h"
-#include "zenko/collocation/IntIndex.h"
 #include "zenko/collocation/Items.h"
 
 namespace zenko {
@@ -126,7 +126,7 @@ public:
         int support() const {
             std::set<std::size_t> sentences;
             for (const Occ& o : occ) sentences.insert(o.s);
-            return ToInt(sentences.size());
+            return platform::ToInt(sentences.size());
         }
     };
     using Found = std::map<QString, std::pair<int, std::vector<std::size_t>>>;
@@ -239,7 +239,7 @@ private:
             return;
         }
         if (LeftExtendable(Block())) Prune(d, Block().size(), 0);
-        if (d.support() >= minFreq_ && !pattern_.empty() && ToInt(pattern_.size()) >= minLength_) Emit(d);
+        if (d.support() >= minFreq_ && !pattern_.empty() && platform::ToInt(pattern_.size()) >= minLength_) Emit(d);
     }
     void Emit(const Db& d) {
         QString text = QStringLiteral("[ ");

@@ -20,6 +20,7 @@
 
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/CFontManager.h"
+#include "platform/Positions.h"
 #include "platform/Profile.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "platform/ui/Widths.h"
@@ -259,7 +260,7 @@ TEST_F(ViewDialogsTest, AnEditedFontReachesTheOpenListsAtOnceAndTheProfile) {
     QTest::mouseClick(Control<QPushButton>(dialog, zenko::ids::font_manager::kEdit), Qt::LeftButton);
     EXPECT_EQ(asked, 0);  // nothing selected
     const int heightBefore = view_.verticalHeader()->defaultSectionSize();
-    list->setCurrentRow(static_cast<int>(names.indexOf("KwicColumnPrimary")));
+    list->setCurrentRow(platform::ToInt(names.indexOf("KwicColumnPrimary")));
     QTest::mouseClick(Control<QPushButton>(dialog, zenko::ids::font_manager::kEdit), Qt::LeftButton);
     EXPECT_EQ(asked, 1);
     EXPECT_GT(view_.verticalHeader()->defaultSectionSize(), heightBefore);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/Positions.h"
 #include "zenko/search/CorpusStatistics.h"
 
 namespace zenko {
 namespace {
 
 QString Cell(const CorpusStatistics& statistics, int row, int column) {
-    return statistics.Rows()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return statistics.Rows().at(platform::ToIndex(row)).at(platform::ToIndex(column));
 }
 
 TEST(CorpusStatistics, TwoCorporaFillTheirOwnRowsAndTheTotalIsTheirSum) {

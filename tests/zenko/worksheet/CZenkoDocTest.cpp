@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/model/KwicItemLess.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/worksheet/CZenkoDoc.h"
@@ -28,7 +30,7 @@ protected:
     void WriteFile(const QString& path, const std::string& bytes) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.write(bytes.data(), std::ssize(bytes));
     }
     QTemporaryDir folder;
     CZenkoDoc document;

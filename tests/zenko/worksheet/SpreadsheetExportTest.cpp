@@ -11,6 +11,7 @@
 #include "engine/model/KwicTarget.h"
 #include "kwicoption/AppSettings.h"
 #include "kwicoption/ScopedSetting.h"
+#include "platform/Positions.h"
 #include "platform/ui/QueuedAnswers.h"
 #include "zenko/worksheet/CZenkoDoc.h"
 #include "zenko/worksheet/ExportOptions.h"
@@ -170,11 +171,11 @@ TEST(KwicExportTableTest, LayoutsSpacingAndPartsOfSpeech) {
         const KwicExportTable table(options);
         std::vector<QString> cells;
         table.Row(*item, 5, cells);
-        ASSERT_EQ(static_cast<int>(cells.size()), table.ColumnCount());
+        ASSERT_EQ(platform::IntSize(cells), table.ColumnCount());
         ASSERT_EQ(table.Header().size(), cells.size());
         std::vector<QString> expected(cells.size());
         expected[0] = "5", expected[1] = "コーパス", expected[2] = "42", expected.back() = "b.txt";
-        for (const auto& [column, text] : test.cells) expected[static_cast<std::size_t>(column)] = text;
+        for (const auto& [column, text] : test.cells) expected[platform::ToIndex(column)] = text;
         EXPECT_EQ(cells, expected);
     }
     ExportOptions wordWise;
