@@ -150,8 +150,10 @@ FIGURES = [
      lambda m: m.counter("morvane_benchmarks", morvane_case(m, 4), "peak_MB"), fixed(400), True),
     ("Inserts alone", "s", lambda m: m.seconds("morvane_benchmarks", f"Inserts/{m.words}"), linear(5), True),
     ("Trelk: first query, load included", "s", seconds_of("trelk_benchmark", "FirstQuery/Cold"), passes(330), True),
-    ("Trelk: first query, corpus image mapped", "s", seconds_of("trelk_benchmark", "FirstQuery/Warm"), passes(2),
-     True),
+    # A mapped image's first query is held to passes over ten million ids at any size: the connection that O makes
+    # and the look at the image's header take as long for a small corpus.
+    ("Trelk: first query, corpus image mapped", "s", seconds_of("trelk_benchmark", "FirstQuery/Warm"),
+     passes(2, True), True),
     ("Trelk: a rare word", "s", seconds_of("trelk_benchmark", "Query/TagRareWord"), passes(0.04), True),
     ("Trelk: one Z", "s", seconds_of("trelk_benchmark", "Query/OneZ"), passes(0.04), True),
     ("Trelk: a frequent word", "s", seconds_of("trelk_benchmark", "Query/TagFrequentWord"), passes(1), True),
@@ -181,7 +183,7 @@ FIGURES = [
      True),
     # On the real corpus that TAVIK_BENCH_REAL names, repeated to the size: real shapes, goals in the same passes.
     ("Real: first query, load included", "s", seconds_of(REAL, "Real/FirstQuery/Cold"), passes(330), True),
-    ("Real: first query, corpus image mapped", "s", seconds_of(REAL, "Real/FirstQuery/Warm"), passes(2), True),
+    ("Real: first query, corpus image mapped", "s", seconds_of(REAL, "Real/FirstQuery/Warm"), passes(2, True), True),
     ("Real: の, a word of several entries", "s", seconds_of(REAL, "Real/FrequentWord"), passes(1), True),
     ("Real: a noun, then を", "s", seconds_of(REAL, "Real/NounThenWo"), passes(4), True),
     ("Real: を, then a verb within four", "s", seconds_of(REAL, "Real/WoThenVerbWithinFour"), passes(4), True),

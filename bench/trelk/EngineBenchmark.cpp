@@ -77,8 +77,8 @@ void FirstQuery(benchmark::State& state, bool cold) {
         state, "O (\"" + kCorpus + "\" \"localhost\" \"" + account.user + "\" \"" + account.password + "\" \"UTF-8\" )",
         Search("E1", bench::GeneratedSurface(150'000)), cold);
 }
-BENCHMARK_CAPTURE(FirstQuery, Cold, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(FirstQuery, Warm, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(FirstQuery, Cold, true)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(FirstQuery, Warm, false)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 void Query(benchmark::State& state, const std::string& line) {
     LoadOnce();

@@ -187,7 +187,8 @@ void Register() {
         benchmark::RegisterBenchmark(cold ? "Real/FirstQuery/Cold" : "Real/FirstQuery/Warm", FirstQuery,
                                      queries.front().second, cold)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+            ->Iterations(3)
+            ->UseManualTime();
     }
     for (const char* format : {"Plain", "CaboCha", "XML"})
         benchmark::RegisterBenchmark((std::string("Real/Export/") + format).c_str(), Export, format)
