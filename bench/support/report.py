@@ -150,8 +150,8 @@ FIGURES = [
      lambda m: m.counter("morvane_benchmarks", morvane_case(m, 4), "peak_MB"), fixed(400), True),
     ("Inserts alone", "s", lambda m: m.seconds("morvane_benchmarks", f"Inserts/{m.words}"), linear(5), True),
     ("Trelk: first query, load included", "s", seconds_of("trelk_benchmark", "FirstQuery/Cold"), passes(330), True),
-    # A mapped image's first query is held to passes over ten million ids at any size: the connection that O makes
-    # and the look at the image's header take as long for a small corpus.
+    # A mapped image's first query is held to passes over ten million ids at any size, since the connection that O
+    # makes takes as long for a small corpus.
     ("Trelk: first query, corpus image mapped", "s", seconds_of("trelk_benchmark", "FirstQuery/Warm"),
      passes(2, True), True),
     ("Trelk: a rare word", "s", seconds_of("trelk_benchmark", "Query/TagRareWord"), passes(0.04), True),
