@@ -13,6 +13,9 @@ namespace {
 // In the matcher's steps, and in time, for one value.
 constexpr int32_t kTimeLimit = 200;
 constexpr std::chrono::milliseconds kTimeAllowed{200};
+// A distance beyond any sentence, to which the ranges are held, so that a centre plus a distance cannot overflow:
+// a range that reaches further means the same.
+constexpr std::int64_t kFarthest = std::int64_t{1} << 32;
 // The distinct values that an item remembers its judgement of: the surfaces of a large corpus are too many.
 constexpr std::size_t kJudgedLimit = 4096;
 
@@ -48,8 +51,8 @@ std::vector<ConditionItem> ReadConditionItems(Arguments& arguments) {
     while (arguments.PeekIs('(')) {
         arguments.Open();
         ConditionItem item;
-        item.from = arguments.Number();
-        item.to = arguments.Number();
+        item.from = std::clamp(arguments.Number(), -kFarthest, kFarthest);
+        item.to = std::clamp(arguments.Number(), -kFarthest, kFarthest);
         const std::string name = arguments.Atom();
         if (name == "rid") {
             arguments.Close();

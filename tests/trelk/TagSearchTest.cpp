@@ -251,6 +251,12 @@ TEST(TagSearchTest, FlagsTheWordsThatMetAConditionAndRefusesABackwardRange) {
     EXPECT_EQ(record.portions[1][0].values[0], "が");
     EXPECT_EQ(record.position, 3);
 
+    // A range that reaches beyond any sentence means as much as one that reaches to its ends.
+    engine.Send("G (\"trelk_tag_flags\" 0 ((0 0 pos \"名詞\" ) (1 9223372036854775807 pos \"動詞\" ) ))\n");
+    EXPECT_EQ(engine.ReadUntilE().front(), "N (1 1)");
+    engine.Send("G (\"trelk_tag_flags\" 0 ((-9223372036854775807 -1 pos \"名詞\" ) (0 0 pos \"動詞\" ) ))\n");
+    EXPECT_EQ(engine.ReadUntilE().front(), "N (1 1)");
+
     engine.Send("G (\"trelk_tag_flags\" 0 ((2 1 pos \"名詞\" ) ))\n");
     const std::vector<std::string> refused = engine.ReadUntilE();
     ASSERT_EQ(refused.size(), 2u);
