@@ -124,11 +124,11 @@ std::uint32_t CorpusData::SearchSentence(std::uint32_t place, std::uint32_t from
 }
 
 std::span<const std::uint32_t> CorpusData::Lengths(Charset charset) const {
-    return lengths_[static_cast<std::size_t>(charset)].View();
+    return lengths_[store::CharsetSlot(charset)].View();
 }
 
 const ReceivedWords& CorpusData::Received(Charset charset) const {
-    ReceivedWords& received = received_[static_cast<std::size_t>(charset)];
+    ReceivedWords& received = received_[store::CharsetSlot(charset)];
     if (charset == Charset::Utf8) return received;
     while (received.Covered() < lexicon_.size()) {
         const store::Word stored = lexicon_.Word(received.Covered());
@@ -147,8 +147,8 @@ const ReceivedWords& CorpusData::Received(Charset charset) const {
 }
 
 const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) const {
-    auto& lengths = surfaceLengths_[static_cast<std::size_t>(charset)];
-    auto& pool = surfacePools_[static_cast<std::size_t>(charset)];
+    auto& lengths = surfaceLengths_[store::CharsetSlot(charset)];
+    auto& pool = surfacePools_[store::CharsetSlot(charset)];
     const auto& received = Received(charset);
     if (pool.starts.empty()) pool.starts.push_back(0);
     for (std::size_t id = lengths.size(); id < received.size(); ++id) {
@@ -165,7 +165,7 @@ const SurfaceText& CorpusData::Text(Charset charset) const {
     text_.reset();
     if (TakeMappedText(charset)) return *text_;
     const std::vector<std::uint32_t>& lengths = SurfaceLengths(charset);
-    const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
+    const SurfacePool& pool = surfacePools_[store::CharsetSlot(charset)];
     auto text = std::make_unique<SurfaceText>();
     text->blanks = info_.spacing == store::Spacing::English;
     // Sized exactly, since it is one of the largest things the engine holds.
@@ -218,7 +218,7 @@ const WordPostings& CorpusData::Postings() const {
 
 SurfaceFinder CorpusData::Surfaces(Charset charset) const {
     SurfaceLengths(charset);
-    const SurfacePool& pool = surfacePools_[static_cast<std::size_t>(charset)];
+    const SurfacePool& pool = surfacePools_[store::CharsetSlot(charset)];
     return {pool.bytes, pool.starts};
 }
 
@@ -278,7 +278,7 @@ void CorpusData::ReadWords(store::Snapshot& snapshot, WordId first) {
             const store::ByteCounts lengths =
                 entry.id <= store::kEos ? store::ByteCounts{} : store::EncodedLengths(entry.word[store::kMorph]);
             for (const Charset charset : store::kCharsets)
-                lengths_[static_cast<std::size_t>(charset)].push_back(lengths[charset]);
+                lengths_[store::CharsetSlot(charset)].push_back(lengths[charset]);
         },
         first);
 }
