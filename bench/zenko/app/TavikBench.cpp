@@ -118,8 +118,12 @@ BENCHMARK(Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)
 void FirstRows(benchmark::State& state) {
     zenko::CChildFrame* child = Shared().Child();
     SetMaximum(child, 1);
-    QTest::keyClick(child->View(), Qt::Key_F5);  // loads the corpus into the engine
-    WaitForTheButtons(child);
+    // The first search loads the corpus into the engine, which keeps its image once it has answered; the second
+    // waits for that.
+    for (int search = 0; search < 2; ++search) {
+        QTest::keyClick(child->View(), Qt::Key_F5);
+        WaitForTheButtons(child);
+    }
     SetMaximum(child, 1000);
     for (auto _ : state) {
         child->View()->DeleteAll();
