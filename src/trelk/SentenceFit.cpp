@@ -18,10 +18,6 @@ bool Ordered(char separator, std::int64_t before, std::int64_t after) {
 
 }  // namespace
 
-std::uint64_t DependencySearch::SentenceFit::BoxBit(unsigned index) {
-    return index < 64 ? std::uint64_t{1} << index : 0;
-}
-
 DependencySearch::SentenceFit::SentenceFit(const DependencyQuery& query, const CorpusData& data,
                                            const std::vector<std::uint64_t>& wordBoxes, std::uint64_t budget)
     : query_(query), data_(data), wordBoxes_(wordBoxes), budget_(budget) {

@@ -17,7 +17,7 @@ namespace trelk {
 class DependencySearch::SentenceFit {
 public:
     // The bit of the box that is the query's `index`-th, counting every line's boxes in order; none past the 64th.
-    static std::uint64_t BoxBit(unsigned index);
+    static std::uint64_t BoxBit(unsigned index) { return index < 64 ? std::uint64_t{1} << index : 0; }
 
     // `wordBoxes` holds, for each word id, which boxes the word meets, as WordBoxes() gives them.
     SentenceFit(const DependencyQuery& query, const CorpusData& data, const std::vector<std::uint64_t>& wordBoxes,
@@ -56,43 +56,46 @@ public:
     const std::vector<std::size_t>& Chosen() const { return chosen_; }
 
 private:
+    // Declared inline, as they stood in the class body, so that the trials, which call them for each word and phrase
+    // tried, keep them inlined; SentenceFit.cpp, their only caller, defines them.
+
     // Where the phrases of a sentence of `size` words lie, and their heads and labels. Marks in `opens_` where
     // each begins, for MeetBoxes(). A sentence costs no allocation once the buffers have grown, and no call to clear.
-    void LayPhrases(const PhraseLinks& links, std::uint32_t size);
+    inline void LayPhrases(const PhraseLinks& links, std::uint32_t size);
 
     // Which boxes the words of each phrase meet, and returns which boxes any of them meets. One run over the words
     // rather than one for each phrase, whose varied lengths the processor would mispredict: the phrases opened so
     // far name the phrase of a word, an empty phrase being opened where the next one opens.
-    std::uint64_t MeetBoxes();
+    inline std::uint64_t MeetBoxes();
 
-    void Step();
+    inline void Step();
 
     // A phrase of one box, which has no order or group to try, takes the first word that it can: one look a word.
-    bool FitOneBox(const DependencyQuery::Phrase& line, std::pair<std::uint32_t, std::uint32_t> words,
-                   std::int64_t fixedBox, std::uint32_t fixedAt);
+    inline bool FitOneBox(const DependencyQuery::Phrase& line, std::pair<std::uint32_t, std::uint32_t> words,
+                          std::int64_t fixedBox, std::uint32_t fixedAt);
 
-    bool NextWord(const DependencyQuery::Phrase& line, std::pair<std::uint32_t, std::uint32_t> words, std::size_t box,
-                  std::int64_t fixedBox, std::uint32_t fixedAt);
+    inline bool NextWord(const DependencyQuery::Phrase& line, std::pair<std::uint32_t, std::uint32_t> words,
+                         std::size_t box, std::int64_t fixedBox, std::uint32_t fixedAt);
 
     // The groups that end with `box` stand on words next to each other.
-    bool GroupsHold(const DependencyQuery::Phrase& line, std::size_t box) const;
+    inline bool GroupsHold(const DependencyQuery::Phrase& line, std::size_t box) const;
 
-    bool NextPhrase(std::size_t centre);
+    inline bool NextPhrase(std::size_t centre);
 
     // The phrases that `line` may take: the centre's line takes the centre, and a link from a chosen phrase to it
     // leaves only that phrase's head, which spares a query of linked phrases a look at every phrase of the sentence
     // for each choice before it.
-    std::pair<std::size_t, std::size_t> Candidates(std::size_t line, std::size_t centre) const;
+    inline std::pair<std::size_t, std::size_t> Candidates(std::size_t line, std::size_t centre) const;
 
     // Each link whose two phrases are chosen: the first depends on the second, with a label of that initial.
-    bool LinksHold() const;
+    inline bool LinksHold() const;
 
     // An empty label's first character is its terminating zero, which no link asks for.
-    bool LabelHolds(const DependencyQuery::Link& link, const PhraseLink& dependent) const;
+    inline bool LabelHolds(const DependencyQuery::Link& link, const PhraseLink& dependent) const;
 
     // Whether each link from query phrase `line` may hold when it takes `phrase`: the phrase has a head, with the
     // label, that holds words for the boxes of the link's head. A phrase that fails is settled without a trial.
-    bool HeadsMayFit(std::size_t line, std::size_t phrase) const;
+    inline bool HeadsMayFit(std::size_t line, std::size_t phrase) const;
 
     const DependencyQuery& query_;
     const CorpusData& data_;
