@@ -114,6 +114,17 @@ void Window(benchmark::State& state) {
 }
 BENCHMARK(Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Times F5 from the key to the first rows on screen, then lets the search end: Abort would stop the engine, and the
+// next search would load the corpus again.
+void TimeFirstRows(benchmark::State& state, zenko::CChildFrame* child) {
+    QElapsedTimer clock;
+    clock.start();
+    PressF5UntilFirstRows(child);
+    child->View()->viewport()->repaint();
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    WaitForTheButtons(child);
+}
+
 // F5 on a loaded corpus: the time from the key to the first rows on screen.
 void FirstRows(benchmark::State& state) {
     zenko::CChildFrame* child = Shared().Child();
@@ -127,13 +138,7 @@ void FirstRows(benchmark::State& state) {
     SetMaximum(child, 1000);
     for (auto _ : state) {
         child->View()->DeleteAll();
-        QElapsedTimer clock;
-        clock.start();
-        PressF5UntilFirstRows(child);
-        child->View()->viewport()->repaint();
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        // Abort would stop the engine, and the next search would load the corpus again.
-        WaitForTheButtons(child);
+        TimeFirstRows(state, child);
     }
     state.counters["goal_s"] = 0.1;
 }
@@ -148,12 +153,7 @@ void FirstRowsReplacing(benchmark::State& state) {
         QTest::keyClick(child->View(), Qt::Key_F5);
         WaitForTheButtons(child);
         SetMaximum(child, 1000);
-        QElapsedTimer clock;
-        clock.start();
-        PressF5UntilFirstRows(child);
-        child->View()->viewport()->repaint();
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        WaitForTheButtons(child);
+        TimeFirstRows(state, child);
     }
     state.counters["goal_s"] = 0.05;
 }
