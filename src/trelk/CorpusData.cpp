@@ -38,7 +38,8 @@ constexpr std::uint32_t kLabelsCompared = 8;
 
 }  // namespace
 
-CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()), sources_(snapshot.Sources()) {
+CorpusData::CorpusData(store::Snapshot& snapshot) : info_(snapshot.Info()) {
+    for (const store::Source& source : snapshot.Sources()) sources_.push_back(source.name);
     InternLabel("");
     lexicon_.reserve(info_.lexiconSize);
     frequencies_.reserve(info_.lexiconSize);

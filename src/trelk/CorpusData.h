@@ -17,7 +17,6 @@
 #include "trelk/PackedLexicon.h"
 #include "trelk/PhraseLinks.h"
 #include "trelk/ReceivedWords.h"
-#include "trelk/SourceNames.h"
 #include "trelk/SurfaceFinder.h"
 #include "trelk/SurfaceText.h"
 #include "trelk/WordPostings.h"
@@ -55,7 +54,7 @@ public:
 
     const store::CorpusInfo& Info() const { return info_; }
     // Each source's name, by its id.
-    const SourceNames& Sources() const { return sources_; }
+    const PackedStrings& Sources() const { return sources_; }
     std::span<const SentenceData> Sentences() const { return sentences_.View(); }
     // At least one past the highest source id that a sentence has.
     std::uint32_t SourceEnd() const { return sourceEnd_; }
@@ -134,7 +133,7 @@ private:
     // The image that the arrays read in place, if any.
     std::shared_ptr<const MappedFile> image_;
     store::CorpusInfo info_;
-    SourceNames sources_;
+    PackedStrings sources_;
     MappedArray<SentenceData> sentences_;
     std::uint32_t sourceEnd_ = 0;
     MappedArray<store::WordId> words_;

@@ -333,7 +333,7 @@ std::unique_ptr<CorpusData> CorpusImage::Read(std::shared_ptr<const MappedFile> 
     data->image_ = std::move(file);
     data->info_ = info;
     data->sourceEnd_ = sourceEnd;
-    data->sources_ = SourceNames(As<char>(sections[kSourceNames]), As<std::uint32_t>(sections[kSourceEnds]));
+    data->sources_ = PackedStrings(As<char>(sections[kSourceNames]), As<std::uint32_t>(sections[kSourceEnds]));
     const auto labels = As<char>(sections[kLabelBytes]);
     std::uint32_t from = 0;
     for (const std::uint32_t labelEnd : As<std::uint32_t>(sections[kLabelEnds])) {

@@ -53,7 +53,8 @@ void SendHits(ReplyStream& out, OpenCorpus& corpus, const CorpusData& found, con
         }
         const Hit centre = Reread(found, shown, hit);
         std::string& line = out.BeginLine('R');
-        records.AppendRecord(line, corpus.Name(), shown.Sources()[record->source], *record, centre.begin, centre.end);
+        records.AppendRecord(line, corpus.Name(), shown.Sources().at(record->source), *record, centre.begin,
+                             centre.end);
         out.EndLine();
     }
 }

@@ -3,16 +3,7 @@
 namespace trelk {
 
 void PackedLexicon::push_back(const store::Word& word) {
-    std::vector<char>& bytes = bytes_.Own();
-    std::vector<std::uint32_t>& ends = ends_.Own();
-    for (const std::string& value : word) {
-        bytes.insert(bytes.end(), value.begin(), value.end());
-        ends.push_back(static_cast<std::uint32_t>(bytes.size()));
-    }
-}
-
-void PackedLexicon::reserve(std::size_t words) {
-    ends_.reserve(words * store::kAttributeCount + 1);
+    for (const std::string& value : word) values_.push_back(value);
 }
 
 WordView PackedLexicon::operator[](std::size_t id) const {

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "store/Records.h"
-#include "trelk/MappedArray.h"
+#include "trelk/PackedStrings.h"
 
 namespace trelk {
 
@@ -20,32 +21,28 @@ inline WordView ViewOf(const store::Word& word) {
     return view;
 }
 
-// The words of a lexicon with all their values run together in one buffer, and where each value ends: a lexicon of
-// 200,000 words in about a third of the memory that seven strings a word take. Views of it hold until it grows.
+// The words of a lexicon with all their values run together in one buffer, seven a word: a lexicon of 200,000
+// words in about a third of the memory that seven strings a word take. Views of it hold until it grows.
 class PackedLexicon {
 public:
     PackedLexicon() = default;
     // The words whose values are `bytes`, ending at `ends`: both as Bytes() and Ends() gave them, read in place.
-    PackedLexicon(std::span<const char> bytes, std::span<const std::uint32_t> ends)
-        : bytes_(MappedArray<char>::Viewing(bytes)), ends_(MappedArray<std::uint32_t>::Viewing(ends)) {}
+    PackedLexicon(std::span<const char> bytes, std::span<const std::uint32_t> ends) : values_(bytes, ends) {}
 
-    std::size_t size() const { return (ends_.size() - 1) / store::kAttributeCount; }
+    std::size_t size() const { return values_.size() / store::kAttributeCount; }
     void push_back(const store::Word& word);
-    void reserve(std::size_t words);
+    void reserve(std::size_t words) { values_.reserve(words * store::kAttributeCount); }
 
     std::string_view Value(std::size_t id, std::size_t attribute) const {
-        const std::size_t at = id * store::kAttributeCount + attribute;
-        return {bytes_.data() + ends_[at], ends_[at + 1] - ends_[at]};
+        return values_[id * store::kAttributeCount + attribute];
     }
     WordView operator[](std::size_t id) const;
     store::Word Word(std::size_t id) const;
-    std::span<const char> Bytes() const { return bytes_.View(); }
-    std::span<const std::uint32_t> Ends() const { return ends_.View(); }
+    std::span<const char> Bytes() const { return values_.Bytes(); }
+    std::span<const std::uint32_t> Ends() const { return values_.Ends(); }
 
 private:
-    MappedArray<char> bytes_;
-    // The start of the first value, and then the end of each: seven a word.
-    MappedArray<std::uint32_t> ends_{std::vector<std::uint32_t>{0}};
+    PackedStrings values_;
 };
 
 }  // namespace trelk

@@ -31,9 +31,9 @@ Readings Read(OpenCorpus& corpus, const SessionSettings& settings) {
 
 std::vector<bool> Searches::SourcesPassing(const CorpusData& data, const std::string& filter) const {
     std::vector<bool> passing;
-    const SourceNames& names = data.Sources();
+    const PackedStrings& names = data.Sources();
     for (std::size_t source = 0; source < names.size(); ++source)
-        passing.push_back(filter.empty() || names[source].find(filter) != std::string_view::npos);
+        passing.push_back(filter.empty() || names.at(source).find(filter) != std::string_view::npos);
     return passing;
 }
 
