@@ -102,6 +102,14 @@ protected:
             act(*dialog);
         });
     }
+    // A box near the top left corner of a shown window.
+    static CPropertyBox* ShowBox(QWidget& window) {
+        window.resize(300, 200);
+        auto* box = new CPropertyBox(&window);
+        box->move(10, 10);
+        window.show();
+        return box;
+    }
     void ClickRow(CPropertyBox& box, int row) {
         QTest::mouseClick(&box, Qt::LeftButton, {}, box.RowRect(row).center());
     }
@@ -161,10 +169,7 @@ TEST_F(PropertyBoxTest, EveryHintFitsInsideTheBox) {
 
 TEST_F(PropertyBoxTest, AClickEditsTheRowAndAClickOutsideConfirms) {
     QWidget window;
-    window.resize(300, 200);
-    auto* box = new CPropertyBox(&window);
-    box->move(10, 10);
-    window.show();
+    CPropertyBox* box = ShowBox(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QSignalSpy changed(box, &CPropertyBox::changed);
 
@@ -198,10 +203,7 @@ TEST_F(PropertyBoxTest, AClickEditsTheRowAndAClickOutsideConfirms) {
 // A click on "R" or "C" moves the focus to that box; Return there confirms the edit as it does in the value.
 TEST_F(PropertyBoxTest, ReturnConfirmsAfterAClickOnAnOption) {
     QWidget window;
-    window.resize(300, 200);
-    auto* box = new CPropertyBox(&window);
-    box->move(10, 10);
-    window.show();
+    CPropertyBox* box = ShowBox(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const struct {
         int row;

@@ -66,6 +66,15 @@ protected:
         child_ = main_.NewWorksheet();
     }
 
+    // The definition file of a corpus "k" in the test's folder.
+    QString Definition() const {
+        QString path = folder_.filePath("k.def");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("corpusname=k\n");
+        return path;
+    }
+
     QTemporaryDir folder_;
     CMainFrame main_;
     CChildFrame* child_ = nullptr;
@@ -184,12 +193,8 @@ TEST_F(ChildFrameTest, AttributeColorSettingsChangeTheCurrentCorpusInEveryWorksh
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].text, "No corpus selected.  Please specify corpus first.");
 
-    QFile definition(folder_.filePath("k.def"));
-    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
-    definition.write("corpusname=k\n");
-    definition.close();
     engine::Corpus corpus;
-    ASSERT_TRUE(corpus.ReadDefinition(definition.fileName()));
+    ASSERT_TRUE(corpus.ReadDefinition(Definition()));
     CChildFrame* other = main_.NewWorksheet();
     for (CChildFrame* frame : {child_, other}) {
         frame->SearchBar()->ClearCorpora();
@@ -256,12 +261,8 @@ TEST_F(ChildFrameTest, HitsAnnouncedWhileAGridCountsAreSharesOfTheDistinctWords)
         "esac; done\n");
     engine.close();
     engine.setPermissions(engine.permissions() | QFileDevice::ExeOwner);
-    QFile definition(folder_.filePath("k.def"));
-    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
-    definition.write("corpusname=k\n");
-    definition.close();
     engine::Corpus corpus;
-    ASSERT_TRUE(corpus.ReadDefinition(definition.fileName()));
+    ASSERT_TRUE(corpus.ReadDefinition(Definition()));
 
     const kwicoption::ScopedSetting engineCommand(kwicoption::setting::EngineCmd, engine.fileName());
     const kwicoption::ScopedSetting noGridPrompt(kwicoption::setting::SaveGridOnClose, false);
