@@ -280,12 +280,13 @@ std::unique_ptr<CorpusData> CorpusImage::Map(const Key& key) {
     if (bytes.size() < sizeof header) return nullptr;
     std::memcpy(&header, bytes.data(), sizeof header);
     if (!Fits(header, bytes.size())) return nullptr;
-    const std::uint64_t textOffset = header.sections[kTextBytes].offset;
-    MappedFile::Populate(bytes.first(textOffset));
-    if (Checksum(bytes.subspan(kChecked, textOffset - kChecked)) != header.checksum) return nullptr;
+    // Another corpus's or load's image is turned away before the checksum reads the whole of it.
     const Extent& keyExtent = header.sections[kKey];
     const std::string_view keyText(reinterpret_cast<const char*>(bytes.data() + keyExtent.offset), keyExtent.size);
     if (header.info.loadId != key.loadId || keyText != KeyText(key)) return nullptr;
+    const std::uint64_t textOffset = header.sections[kTextBytes].offset;
+    MappedFile::Populate(bytes.first(textOffset));
+    if (Checksum(bytes.subspan(kChecked, textOffset - kChecked)) != header.checksum) return nullptr;
     Contents contents;
     for (std::size_t s = 0; s < kSectionCount; ++s)
         contents.sections[s] = bytes.subspan(header.sections[s].offset, header.sections[s].size);
