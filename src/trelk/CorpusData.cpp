@@ -201,7 +201,6 @@ const SurfaceText& CorpusData::Text(Charset charset) const {
 
 bool CorpusData::TakeMappedText(Charset charset) const {
     if (charset != Charset::Utf8 || !mappedText_) return false;
-    if (!mappedText_->checked) MappedFile::Populate(mappedText_->bytes);
     if (!mappedText_->checked && Checksum(mappedText_->bytes) != mappedText_->checksum) {
         mappedText_.reset();
         return false;

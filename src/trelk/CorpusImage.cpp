@@ -285,7 +285,6 @@ std::unique_ptr<CorpusData> CorpusImage::Map(const Key& key) {
     const std::string_view keyText(reinterpret_cast<const char*>(bytes.data() + keyExtent.offset), keyExtent.size);
     if (header.info.loadId != key.loadId || keyText != KeyText(key)) return nullptr;
     const std::uint64_t textOffset = header.sections[kTextBytes].offset;
-    MappedFile::Populate(bytes.first(textOffset));
     if (Checksum(bytes.subspan(kChecked, textOffset - kChecked)) != header.checksum) return nullptr;
     Contents contents;
     for (std::size_t s = 0; s < kSectionCount; ++s)

@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdint>
-
 namespace trelk {
 
 std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& path) {
@@ -22,15 +20,6 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     ::close(fd);
     if (address == MAP_FAILED) return nullptr;
     return std::shared_ptr<const MappedFile>(new MappedFile(address, size));
-}
-
-void MappedFile::Populate(std::span<const std::byte> part) {
-    if (part.empty()) return;
-    // madvise takes whole pages: from the page that holds the part's first byte.
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t skew = reinterpret_cast<std::uintptr_t>(part.data()) % page;
-    // An older kernel does not know the advice: the pages then come as they are read.
-    ::madvise(const_cast<std::byte*>(part.data() - skew), part.size() + skew, MADV_POPULATE_READ);
 }
 
 MappedFile::~MappedFile() {

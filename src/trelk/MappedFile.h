@@ -18,9 +18,6 @@ public:
     ~MappedFile();
 
     std::span<const std::byte> Bytes() const { return {static_cast<const std::byte*>(address_), size_}; }
-    // Maps the pages of `part`, a part of Bytes(), in one call rather than a fault each, for a part that is about
-    // to be read whole. Parts never read stay out of the process's resident set.
-    static void Populate(std::span<const std::byte> part);
 
 private:
     MappedFile(void* address, std::size_t size) : address_(address), size_(size) {}
