@@ -147,26 +147,35 @@ const ReceivedWords& CorpusData::Received(Charset charset) const {
     return received;
 }
 
-const std::vector<std::uint32_t>& CorpusData::SurfaceLengths(Charset charset) const {
-    auto& lengths = surfaceLengths_[store::CharsetSlot(charset)];
-    auto& pool = surfacePools_[store::CharsetSlot(charset)];
+const CorpusData::SurfacePool& CorpusData::Pool(Charset charset) const {
+    SurfacePool& pool = surfacePools_[store::CharsetSlot(charset)];
     const auto& received = Received(charset);
-    if (pool.starts.empty()) pool.starts.push_back(0);
+    if (pool.lengths.size() == received.size()) return pool;
+    std::vector<std::uint32_t>& lengths = pool.lengths.Own();
+    std::vector<char>& bytes = pool.bytes.Own();
+    std::vector<std::uint32_t>& starts = pool.starts.Own();
+    if (starts.empty()) starts.push_back(0);
     for (std::size_t id = lengths.size(); id < received.size(); ++id) {
         const std::string_view surface = received.Value(id, store::kMorph);
         lengths.push_back(id <= store::kEos ? 0 : static_cast<std::uint32_t>(surface.size()));
-        if (id > store::kEos) pool.bytes += surface;
-        pool.starts.push_back(static_cast<std::uint32_t>(pool.bytes.size()));
+        if (id > store::kEos) bytes.insert(bytes.end(), surface.begin(), surface.end());
+        starts.push_back(static_cast<std::uint32_t>(bytes.size()));
     }
-    return lengths;
+    return pool;
+}
+
+std::span<const std::uint32_t> CorpusData::SurfaceLengths(Charset charset) const {
+    return Pool(charset).lengths.View();
 }
 
 const SurfaceText& CorpusData::Text(Charset charset) const {
     if (text_ && textCharset_ == charset) return *text_;
     text_.reset();
     if (TakeMappedText(charset)) return *text_;
-    const std::vector<std::uint32_t>& lengths = SurfaceLengths(charset);
-    const SurfacePool& pool = surfacePools_[store::CharsetSlot(charset)];
+    const SurfacePool& pool = Pool(charset);
+    const std::span<const std::uint32_t> lengths = pool.lengths.View();
+    const std::span<const std::uint32_t> starts = pool.starts.View();
+    const char* const surfaces = pool.bytes.data();
     auto text = std::make_unique<SurfaceText>();
     text->blanks = info_.spacing == store::Spacing::English;
     // Sized exactly, since it is one of the largest things the engine holds.
@@ -186,8 +195,8 @@ const SurfaceText& CorpusData::Text(Charset charset) const {
         bool firstWord = true;
         for (const WordId word : InnerWords(sentence)) {
             if (text->blanks && !firstWord) *at++ = ' ';
-            const std::uint32_t length = pool.starts[word + 1] - pool.starts[word];
-            std::memcpy(at, pool.bytes.data() + pool.starts[word], length);
+            const std::uint32_t length = starts[word + 1] - starts[word];
+            std::memcpy(at, surfaces + starts[word], length);
             at += length;
             firstWord = false;
         }
@@ -217,9 +226,8 @@ const WordPostings& CorpusData::Postings() const {
 }
 
 SurfaceFinder CorpusData::Surfaces(Charset charset) const {
-    SurfaceLengths(charset);
-    const SurfacePool& pool = surfacePools_[store::CharsetSlot(charset)];
-    return {pool.bytes, pool.starts};
+    const SurfacePool& pool = Pool(charset);
+    return {{pool.bytes.data(), pool.bytes.size()}, pool.starts.View()};
 }
 
 std::span<const WordId> CorpusData::ValueIndex(Charset charset, std::size_t attribute) const {

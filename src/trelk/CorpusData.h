@@ -85,7 +85,7 @@ public:
     // The lexicon as an engine in that encoding receives it back: the values that plain conditions compare with.
     const ReceivedWords& Received(store::Charset charset) const;
     // The bytes of each word's surface as received in that encoding, in UTF-8; 0 for the boundary words.
-    const std::vector<std::uint32_t>& SurfaceLengths(store::Charset charset) const;
+    std::span<const std::uint32_t> SurfaceLengths(store::Charset charset) const;
     // The running text of every sentence as received in that encoding, built when first asked for and again after
     // a sentence changed. Only the latest encoding's is kept.
     const SurfaceText& Text(store::Charset charset) const;
@@ -151,13 +151,15 @@ private:
     // Filled when first asked for, and extended when the lexicon grows.
     mutable std::array<ReceivedWords, store::kCharsets.size()> received_{
         ReceivedWords(lexicon_), ReceivedWords(lexicon_), ReceivedWords(lexicon_)};
-    mutable std::array<std::vector<std::uint32_t>, store::kCharsets.size()> surfaceLengths_;
     // The received surfaces run together, from which Text() copies and in which Surfaces() finds strings: only the
-    // surfaces, where the packed lexicon holds every value.
+    // surfaces, where the packed lexicon holds every value. An image holds the UTF-8 one.
     struct SurfacePool {
-        std::string bytes;
-        std::vector<std::uint32_t> starts;  // one per id, and the end
+        MappedArray<std::uint32_t> lengths;  // one per id
+        MappedArray<char> bytes;
+        MappedArray<std::uint32_t> starts;  // one per id, and the end
     };
+    // Extended to the lexicon's size first.
+    const SurfacePool& Pool(store::Charset charset) const;
     mutable std::array<SurfacePool, store::kCharsets.size()> surfacePools_;
     // About as large as the word ids: one byte a byte of text, and four a sentence.
     mutable std::unique_ptr<SurfaceText> text_;

@@ -24,7 +24,7 @@ using store::Charset;
 using store::WordId;
 
 constexpr std::array<char, 8> kMagic{'T', 'R', 'E', 'L', 'K', 'I', 'M', 'G'};
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 constexpr std::uint32_t kByteOrder = 0x01020304;
 
 enum Section : std::uint32_t {
@@ -43,6 +43,9 @@ enum Section : std::uint32_t {
     kLengths,
     kPostingBegins = kLengths + store::kCharsets.size(),
     kPostingBytes,
+    // The UTF-8 surfaces run together, and where each one starts.
+    kSurfaceBytes,
+    kSurfaceStarts,
     // The UTF-8 index of each attribute's values.
     kValueIndexes,
     // The running text in UTF-8, last, since its own checksum covers it: it is checked only when first needed.
@@ -167,7 +170,7 @@ constexpr std::array<std::size_t, kSectionCount> ElementSizes() {
     std::array<std::size_t, kSectionCount> sizes{};
     sizes.fill(sizeof(std::uint32_t));
     sizes[kKey] = sizes[kSourceNames] = sizes[kLabelBytes] = sizes[kLexiconBytes] = sizes[kPostingBytes] =
-        sizes[kTextBytes] = 1;
+        sizes[kSurfaceBytes] = sizes[kTextBytes] = 1;
     sizes[kSentences] = sizeof(SentenceData);
     sizes[kWidePhrases] = sizeof(PhraseLink);
     sizes[kPostingBegins] = sizeof(std::uint64_t);
@@ -190,7 +193,7 @@ bool Fits(const Header& header, std::size_t fileSize) {
     const auto count = [&](Section s) { return header.sections[s].size / kElementSizes[s]; };
     const std::uint64_t words = (count(kLexiconEnds) - 1) / store::kAttributeCount;
     if (count(kLexiconEnds) != words * store::kAttributeCount + 1 || count(kFrequencies) != words ||
-        count(kPostingBegins) != words + 1 || count(kSourceEnds) == 0 ||
+        count(kPostingBegins) != words + 1 || count(kSurfaceStarts) != words + 1 || count(kSourceEnds) == 0 ||
         count(kSentences) != header.info.sentenceCount ||
         count(kTextStarts) != std::uint64_t{header.info.sentenceCount} + 1)
         return false;
@@ -318,6 +321,9 @@ CorpusImage::Contents CorpusImage::Gather(const CorpusData& data, const Key& key
     const WordPostings& postings = data.Postings();
     sections[kPostingBegins] = BytesOf(postings.Begins());
     sections[kPostingBytes] = BytesOf(postings.Bytes());
+    const CorpusData::SurfacePool& surfaces = data.Pool(Charset::Utf8);
+    sections[kSurfaceBytes] = BytesOf(surfaces.bytes.View());
+    sections[kSurfaceStarts] = BytesOf(surfaces.starts.View());
     for (std::size_t a = 0; a < store::kAttributeCount; ++a)
         sections[kValueIndexes + a] = BytesOf(data.ValueIndex(Charset::Utf8, a));
     const SurfaceText& text = data.Text(Charset::Utf8);
@@ -351,6 +357,11 @@ std::unique_ptr<CorpusData> CorpusImage::Read(std::shared_ptr<const MappedFile> 
         data->lengths_[c] = MappedArray<std::uint32_t>::Viewing(As<std::uint32_t>(sections[kLengths + c]));
     data->postings_ = std::make_unique<WordPostings>(As<std::uint64_t>(sections[kPostingBegins]),
                                                      As<std::uint8_t>(sections[kPostingBytes]));
+    // In UTF-8 a surface's length as received is its length in the encoding.
+    CorpusData::SurfacePool& surfaces = data->surfacePools_[store::CharsetSlot(Charset::Utf8)];
+    surfaces.lengths = data->lengths_[store::CharsetSlot(Charset::Utf8)];
+    surfaces.bytes = MappedArray<char>::Viewing(As<char>(sections[kSurfaceBytes]));
+    surfaces.starts = MappedArray<std::uint32_t>::Viewing(As<std::uint32_t>(sections[kSurfaceStarts]));
     for (std::size_t a = 0; a < store::kAttributeCount; ++a) {
         data->valueIndexes_[{Charset::Utf8, a}] = MappedArray<WordId>::Viewing(As<WordId>(sections[kValueIndexes + a]));
     }

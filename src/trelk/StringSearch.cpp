@@ -113,7 +113,7 @@ private:
     }
 
     const CorpusData& data_;
-    const std::vector<std::uint32_t>& lengths_;
+    std::span<const std::uint32_t> lengths_;
     ResultFilter& hits_;
     // The sentence that the next matches are expected in, and its words, once asked of memory.
     const SentenceData* expected_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +20,7 @@ public:
 
     // `bytes` holds the surfaces run together and `starts` where each word id's begins, and, last, the end. Both
     // must outlive this and stay as they are.
-    SurfaceFinder(const std::string& bytes, const std::vector<std::uint32_t>& starts)
-        : bytes_(&bytes), starts_(&starts) {}
+    SurfaceFinder(std::string_view bytes, std::span<const std::uint32_t> starts) : bytes_(bytes), starts_(starts) {}
 
     // Every place where a surface holds `text`, overlapping ones included; nullopt when they are more than `most`.
     std::optional<std::vector<Place>> Holding(std::string_view text, std::size_t most) const;
@@ -31,8 +30,8 @@ public:
 private:
     std::optional<std::vector<Place>> Find(std::string_view text, std::size_t most, bool atEnd) const;
 
-    const std::string* bytes_;
-    const std::vector<std::uint32_t>* starts_;
+    std::string_view bytes_;
+    std::span<const std::uint32_t> starts_;
 };
 
 }  // namespace trelk
