@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,6 +108,7 @@ struct CorpusImage::Contents {
     std::string labelBytes;
     std::span<const std::byte> text;  // the part of the image that the text's checksum covers
     std::uint64_t textChecksum = 0;
+    bool textChecked = false;
 };
 
 namespace {
@@ -206,6 +208,36 @@ bool Fits(const Header& header, std::size_t fileSize) {
     return true;
 }
 
+// The seal that a writer leaves beside the image it wrote: while the file is that very one, unchanged, its checksums
+// hold without being read.
+std::filesystem::path SealOf(const std::filesystem::path& image) {
+    std::filesystem::path seal = image;
+    return seal.replace_extension(".seal");
+}
+
+struct Seal {
+    std::array<char, 8> magic{'T', 'R', 'E', 'L', 'K', 'S', 'E', 'L'};
+    FileIdentity image;
+};
+
+// A seal cut short or half written names no file.
+void PutSeal(const std::filesystem::path& image, const FileIdentity& identity) {
+    const int fd = ::open(SealOf(image).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    const Seal seal{.image = identity};
+    WriteAll(fd, std::as_bytes(std::span(&seal, 1)));
+    ::close(fd);
+}
+
+bool IsSealed(const std::filesystem::path& image, const FileIdentity& identity) {
+    const int fd = ::open(SealOf(image).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    Seal seal;
+    const bool read = ::read(fd, &seal, sizeof seal) == sizeof seal;
+    ::close(fd);
+    return read && seal.magic == Seal{}.magic && seal.image == identity;
+}
+
 // A writer locks its new file until the file has its name. One that nobody holds was left by a writer that was
 // killed, unless it is so new that its writer may not yet have locked it.
 constexpr std::chrono::minutes kLockTaken{1};
@@ -268,15 +300,20 @@ bool CorpusImage::Write(const CorpusData& data, const Key& key) {
     header.info = data.info_;
     header.sourceEnd = data.sourceEnd_;
     header.sectionCount = kSectionCount;
-    const bool written = WriteSections(fd, header, contents.sections) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    ::unlink(temporary.c_str());
-    return false;
+    // The file's identity once it has its name, which the rename may have changed.
+    struct stat status {};
+    const bool written = WriteSections(fd, header, contents.sections) && ::fsync(fd) == 0 &&
+                         ::rename(temporary.c_str(), path.c_str()) == 0;
+    const bool known = written && ::fstat(fd, &status) == 0;
+    ::close(fd);
+    if (known) PutSeal(path, FileIdentity::Of(status));
+    if (!written) ::unlink(temporary.c_str());
+    return written;
 }
 
 std::unique_ptr<CorpusData> CorpusImage::Map(const Key& key) {
-    std::shared_ptr<const MappedFile> file = MappedFile::Open(PathOf(key));
+    const std::filesystem::path path = PathOf(key);
+    std::shared_ptr<const MappedFile> file = MappedFile::Open(path);
     if (!file) return nullptr;
     const std::span<const std::byte> bytes = file->Bytes();
     Header header;
@@ -288,12 +325,14 @@ std::unique_ptr<CorpusData> CorpusImage::Map(const Key& key) {
     const std::string_view keyText(reinterpret_cast<const char*>(bytes.data() + keyExtent.offset), keyExtent.size);
     if (header.info.loadId != key.loadId || keyText != KeyText(key)) return nullptr;
     const std::uint64_t textOffset = header.sections[kTextBytes].offset;
-    if (Checksum(bytes.subspan(kChecked, textOffset - kChecked)) != header.checksum) return nullptr;
+    const bool sealed = IsSealed(path, file->Identity());
+    if (!sealed && Checksum(bytes.subspan(kChecked, textOffset - kChecked)) != header.checksum) return nullptr;
     Contents contents;
     for (std::size_t s = 0; s < kSectionCount; ++s)
         contents.sections[s] = bytes.subspan(header.sections[s].offset, header.sections[s].size);
     contents.text = bytes.subspan(textOffset);
     contents.textChecksum = header.textChecksum;
+    contents.textChecked = sealed;
     return Read(std::move(file), contents, header.info, header.sourceEnd);
 }
 
@@ -368,7 +407,8 @@ std::unique_ptr<CorpusData> CorpusImage::Read(std::shared_ptr<const MappedFile> 
     SurfaceText text{MappedArray<char>::Viewing(As<char>(sections[kTextBytes])),
                      MappedArray<std::uint32_t>::Viewing(As<std::uint32_t>(sections[kTextStarts])),
                      info.spacing == store::Spacing::English};
-    data->mappedText_ = CorpusData::MappedText{std::move(text), contents.text, contents.textChecksum};
+    data->mappedText_ =
+        CorpusData::MappedText{std::move(text), contents.text, contents.textChecksum, contents.textChecked};
     return data;
 }
 

@@ -16,7 +16,9 @@ namespace trelk {
 // of another corpus, server or load are not read, and are replaced when the corpus is next read from the database.
 //
 // Checking an image costs one checksum over it, summed on a few threads: about one count over the corpus's word
-// ids. Whatever its bytes, an image that passes the check was written whole by Write().
+// ids. Whatever its bytes, an image that passes the check was written whole by Write(). Write() also leaves a
+// seal beside the image that names the file, down to its change time: while the seal names the file that an
+// engine maps, nothing has written to the file since its checksums were summed, and they need not be read again.
 class CorpusImage {
 public:
     struct Key {

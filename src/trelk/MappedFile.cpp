@@ -7,6 +7,11 @@
 
 namespace trelk {
 
+FileIdentity FileIdentity::Of(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size), status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
 std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
@@ -19,7 +24,7 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     }
     ::close(fd);
     if (address == MAP_FAILED) return nullptr;
-    return std::shared_ptr<const MappedFile>(new MappedFile(address, size));
+    return std::shared_ptr<const MappedFile>(new MappedFile(address, size, FileIdentity::Of(status)));
 }
 
 MappedFile::~MappedFile() {

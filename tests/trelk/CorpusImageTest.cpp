@@ -63,7 +63,9 @@ public:
         std::vector<fs::path> images;
         const fs::path folder = Folder() / "tavik" / "trelk";
         if (!fs::exists(folder)) return images;
-        for (const auto& entry : fs::directory_iterator(folder)) images.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".image") images.push_back(entry.path());
+        }
         return images;
     }
 
@@ -153,7 +155,7 @@ TEST_F(CorpusImageTest, AnEngineThatMapsTheImageAnswersAsOneThatReadTheDatabase)
 }
 
 // Each damage is found, the engine answers from the database, and the image it writes again is the same as the
-// first.
+// first. Each is made in the file that its writer sealed as checked.
 TEST_F(CorpusImageTest, ADamagedTruncatedOrForeignImageIsNotReadAndIsWrittenAgain) {
     const std::vector<std::string> expected = AnswersFromTheDatabase();
     std::string other = corpus_ + "_other";
@@ -184,8 +186,11 @@ TEST_F(CorpusImageTest, ADamagedTruncatedOrForeignImageIsNotReadAndIsWrittenAgai
         {"of another corpus", Bytes(foreign)},
         {"empty", ""},
     };
+    fs::path seal = image;
+    seal.replace_extension(".seal");
     for (const auto& [damage, bytes] : damages) {
         SCOPED_TRACE(damage);
+        ASSERT_TRUE(fs::exists(seal));
         Put(image, bytes);
         EXPECT_EQ(Answers(), expected);
         EXPECT_EQ(Bytes(image), good);
@@ -275,7 +280,7 @@ TEST_F(CorpusImageTest, WritingAnImageRemovesTheNewFilesThatKilledWritersLeft) {
     EXPECT_TRUE(fs::exists(held));
     EXPECT_TRUE(fs::exists(fresh));
     EXPECT_TRUE(fs::exists(other));
-    EXPECT_EQ(cache.Images().size(), 4u);  // the image, and the three it kept
+    EXPECT_EQ(cache.Images().size(), 1u);
 }
 
 }  // namespace
