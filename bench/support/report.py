@@ -81,6 +81,11 @@ def seconds_of(program, case, scale=1.0):
     return lambda m: m.seconds(program, case) * scale
 
 
+def beyond(program, case, later_case):
+    """What the first case costs beyond the second."""
+    return lambda m: m.seconds(program, case) - m.seconds(program, later_case)
+
+
 def counter_of(program, case, name):
     return lambda m: m.counter(program, case, name)
 
@@ -150,10 +155,11 @@ FIGURES = [
      lambda m: m.counter("morvane_benchmarks", morvane_case(m, 4), "peak_MB"), fixed(400), True),
     ("Inserts alone", "s", lambda m: m.seconds("morvane_benchmarks", f"Inserts/{m.words}"), linear(5), True),
     ("Trelk: first query, load included", "s", seconds_of("trelk_benchmark", "FirstQuery/Cold"), passes(330), True),
-    # A mapped image's first query is held to passes over ten million ids at any size, since the connection that O
-    # makes takes as long for a small corpus.
-    ("Trelk: first query, corpus image mapped", "s", seconds_of("trelk_benchmark", "FirstQuery/Warm"),
-     passes(2, True), True),
+    # The first query here is a string search, itself several passes: what it costs beyond the same search later is
+    # held to a pass over ten million ids at any size, since the connection that O makes takes as long for a small
+    # corpus.
+    ("Trelk: first query beyond a later one, image mapped", "s",
+     beyond("trelk_benchmark", "FirstQuery/Warm", "Query/RareWord"), passes(1, True), True),
     ("Trelk: a rare word", "s", seconds_of("trelk_benchmark", "Query/TagRareWord"), passes(0.04), True),
     ("Trelk: one Z", "s", seconds_of("trelk_benchmark", "Query/OneZ"), passes(0.04), True),
     ("Trelk: a frequent word", "s", seconds_of("trelk_benchmark", "Query/TagFrequentWord"), passes(1), True),
