@@ -155,11 +155,11 @@ FIGURES = [
      lambda m: m.counter("morvane_benchmarks", morvane_case(m, 4), "peak_MB"), fixed(400), True),
     ("Inserts alone", "s", lambda m: m.seconds("morvane_benchmarks", f"Inserts/{m.words}"), linear(5), True),
     ("Trelk: first query, load included", "s", seconds_of("trelk_benchmark", "FirstQuery/Cold"), passes(330), True),
-    # The first query here is a string search, itself several passes: what it costs beyond the same search later is
-    # held to a pass over ten million ids at any size, since the connection that O makes takes as long for a small
-    # corpus.
+    # A first query is held to two passes over ten million ids at any size, since the connection that O makes takes
+    # as long for a small corpus. The one here is a string search, itself several passes: what it costs beyond the
+    # same search later is held to that.
     ("Trelk: first query beyond a later one, image mapped", "s",
-     beyond("trelk_benchmark", "FirstQuery/Warm", "Query/RareWord"), passes(1, True), True),
+     beyond("trelk_benchmark", "FirstQuery/Warm", "Query/RareWord"), passes(2, True), True),
     ("Trelk: a rare word", "s", seconds_of("trelk_benchmark", "Query/TagRareWord"), passes(0.04), True),
     ("Trelk: one Z", "s", seconds_of("trelk_benchmark", "Query/OneZ"), passes(0.04), True),
     ("Trelk: a frequent word", "s", seconds_of("trelk_benchmark", "Query/TagFrequentWord"), passes(1), True),

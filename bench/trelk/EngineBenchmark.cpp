@@ -78,7 +78,8 @@ void FirstQuery(benchmark::State& state, bool cold) {
         Search("E1", bench::GeneratedSurface(150'000)), cold);
 }
 BENCHMARK_CAPTURE(FirstQuery, Cold, true)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK_CAPTURE(FirstQuery, Warm, false)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+// A mapped first answer is quick: more of them keep one slow start from standing for all.
+BENCHMARK_CAPTURE(FirstQuery, Warm, false)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void Query(benchmark::State& state, const std::string& line) {
     LoadOnce();

@@ -187,7 +187,7 @@ void Register() {
         benchmark::RegisterBenchmark(cold ? "Real/FirstQuery/Cold" : "Real/FirstQuery/Warm", FirstQuery,
                                      queries.front().second, cold)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3)
+            ->Iterations(cold ? 3 : 10)
             ->UseManualTime();
     }
     for (const char* format : {"Plain", "CaboCha", "XML"})
