@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 namespace trelk {
@@ -48,19 +50,26 @@ std::uint64_t FoldChecksums(std::span<const std::uint64_t> blocks) {
     return hash;
 }
 
+// Each thread takes the next block not yet taken, so that a helper that cannot be started leaves its share to the
+// others rather than a block unsummed.
 std::uint64_t Checksum(std::span<const std::byte> bytes, unsigned threads) {
     const std::size_t count = (bytes.size() + kChecksumBlock - 1) / kChecksumBlock;
     std::vector<std::uint64_t> blocks(count);
-    const auto sum = [&](std::size_t first, std::size_t step) {
-        for (std::size_t block = first; block < count; block += step)
+    std::atomic<std::size_t> next{0};
+    const auto sum = [&] {
+        for (std::size_t block = next++; block < count; block = next++)
             blocks[block] = BlockChecksum(
                 bytes.subspan(block * kChecksumBlock, std::min(kChecksumBlock, bytes.size() - block * kChecksumBlock)));
     };
-    const std::size_t workers = std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(count, 1));
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t worker = 1; worker < workers; ++worker) helpers.emplace_back(sum, worker, workers);
-        sum(0, workers);
+        try {
+            for (std::size_t helper = 1; helper < std::min<std::size_t>(threads, count); ++helper)
+                helpers.emplace_back(sum);
+        } catch (const std::system_error&) {
+            // The helpers started, and this thread, sum every block between them.
+        }
+        sum();
     }
     return FoldChecksums(blocks);
 }
