@@ -287,11 +287,11 @@ bool CorpusImage::Write(const CorpusData& data, const Key& key) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     RemoveLeftovers(path.parent_path());
+    const Contents contents = Gather(data, key);
     std::string temporary = path.string() + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
     ::flock(fd, LOCK_EX);
-    const Contents contents = Gather(data, key);
     Header header;
     header.magic = kMagic;
     header.version = kVersion;

@@ -1,5 +1,6 @@
 #include "trelk/OpenCorpus.h"
 
+#include <exception>
 #include <utility>
 
 #include "trelk/CorpusImage.h"
@@ -55,14 +56,23 @@ const CorpusData& OpenCorpus::Data(bool compounds) {
 // Read from the database, the corpus is kept as an image once the command that needed it has been answered, and
 // then read in place from there, as it was, so that this engine's pages are those that the others share. The copy
 // read is dropped first, so that both are never held at once. Should the image be gone again, the next command
-// reads the corpus once more.
+// reads the corpus once more. The command has been answered, so an image that cannot be made or mapped, even for
+// want of memory, costs speed and no answer: the engine goes on with the corpus it holds, or reads it again.
 void OpenCorpus::KeepImage() {
     if (!std::exchange(imageWanted_, false) || !data_) return;
     const CorpusImage::Key key = ImageKey();
-    if (!CorpusImage::Write(*data_, key)) return;
+    try {
+        if (!CorpusImage::Write(*data_, key)) return;
+    } catch (const std::exception&) {
+        return;
+    }
     compoundView_.reset();
     data_.reset();
-    data_ = CorpusImage::Map(key);
+    try {
+        data_ = CorpusImage::Map(key);
+    } catch (const std::exception&) {
+        // Nothing is held, and the next command reads the corpus again.
+    }
     if (!data_) current_ = false;
 }
 
